@@ -1,0 +1,13 @@
+# cmake -DSRC=<dir> -DDST=<dir> -P CopyIfMissing.cmake
+file(MAKE_DIRECTORY ${DST})
+if(NOT IS_DIRECTORY ${SRC})
+  return()
+endif()
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+foreach(f ${files})
+  if(NOT EXISTS ${DST}/${f})
+    get_filename_component(d ${DST}/${f} DIRECTORY)
+    file(MAKE_DIRECTORY ${d})
+    file(COPY ${SRC}/${f} DESTINATION ${d})
+  endif()
+endforeach()

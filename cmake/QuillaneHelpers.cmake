@@ -1,0 +1,22 @@
+include(GoogleTest)
+
+# quillane_add_test(<name> <sources...>): a GoogleTest program over the three libraries and the
+# test support library; tests are discovered when ctest runs, each in its own process with the
+# offscreen platform, so they run in parallel.
+function(quillane_add_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE quillane_gui quillane_test_support GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Copies every file of <src_dir> into <dst_dir> that is not there yet: a rebuild never touches a
+# settings file or journal that the program folder already holds.
+function(quillane_seed_folder target src_dir dst_dir)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DSRC=${src_dir} -DDST=${dst_dir} -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfMissing.cmake
+    VERBATIM)
+endfunction()

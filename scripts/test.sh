@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test (offscreen, in parallel).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$ROOT/build" --output-on-failure -j "$JOBS" --timeout 300

@@ -1,0 +1,140 @@
+#include "platform/FileOps.h"
+
+#include "platform/FileFaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+QString refused(const QString &path)
+{
+    return QStringLiteral("Impossible d'écrire dans le fichier %1").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (FileFaults::writeRefused(path))
+        return fail(error, refused(path));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return fail(error, refused(path));
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return fail(error, refused(path));
+    }
+    if (!f.commit())
+        return fail(error, refused(path));
+    return true;
+}
+
+bool FileOps::append(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (FileFaults::writeRefused(path))
+        return fail(error, refused(path));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return fail(error, refused(path));
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return fail(error, refused(path));
+    return true;
+}
+
+bool FileOps::read(const QString &path, QByteArray *bytes, QString *error)
+{
+    bytes->clear();
+    QFile f(path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)));
+    *bytes = f.readAll();
+    return true;
+}
+
+bool FileOps::renameNoReplace(const QString &from, const QString &to, QString *error)
+{
+    const QString text = QStringLiteral("Impossible de renommer %1 en %2")
+                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to))
+        return fail(error, text);
+    if (!QFileInfo::exists(from))
+        return fail(error, text);
+    // A name that differs only in case names the same file on Windows: renaming to it is allowed.
+    const bool caseOnly = from.compare(to, Qt::CaseInsensitive) == 0 && from != to;
+    if (!caseOnly) {
+        // link() fails when the target exists, so no other process can slip a file in between.
+        const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+        if (::link(f.constData(), t.constData()) == 0) {
+            ::unlink(f.constData());
+            return true;
+        }
+        if (errno == EEXIST || QFileInfo::exists(to))
+            return fail(error, text);
+        // Folders and file systems without hard links: check, then rename.
+    } else if (QFileInfo::exists(to) && QFileInfo(from).canonicalFilePath() != QFileInfo(to).canonicalFilePath()) {
+        return fail(error, text);
+    }
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return fail(error, text);
+    return true;
+}
+
+bool FileOps::copy(const QString &from, const QString &to, bool overwrite, QString *error)
+{
+    const QString text = QStringLiteral("Impossible de copier %1 vers %2")
+                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    if (FileFaults::writeRefused(to))
+        return fail(error, text);
+    if (QFileInfo::exists(to) && !overwrite)
+        return fail(error, text);
+    QByteArray bytes;
+    QFile src(from);
+    if (!src.open(QIODevice::ReadOnly))
+        return fail(error, text);
+    bytes = src.readAll();
+    if (src.error() != QFileDevice::NoError)
+        return fail(error, text);
+    if (!writeAtomically(to, bytes))
+        return fail(error, text);
+    QFile::setPermissions(to, src.permissions());
+    return true;
+}
+
+bool FileOps::remove(const QString &path, QString *error)
+{
+    const QString text = QStringLiteral("Impossible de supprimer le fichier %1").arg(QDir::toNativeSeparators(path));
+    if (FileFaults::writeRefused(path))
+        return fail(error, text);
+    if (!QFile::remove(path))
+        return fail(error, text);
+    return true;
+}
+
+bool FileOps::makeFolder(const QString &path, QString *error)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString text = QStringLiteral("Impossible de créer le dossier %1").arg(QDir::toNativeSeparators(path));
+    if (FileFaults::writeRefused(path))
+        return fail(error, text);
+    if (!QDir().mkpath(path))
+        return fail(error, text);
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File operations of the whole program. Each reports failure instead of raising, asks
+// FileFaults first, and never replaces a file that it was not asked to replace.
+class FileOps
+{
+public:
+    // Writes the bytes to a temporary file beside the target and renames it over the target, so
+    // a crash mid-write leaves the old file whole. The folder must exist.
+    static bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // Appends to the file, creating it when missing.
+    static bool append(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // The whole file; false when it cannot be read (a missing file is not an error: empty bytes).
+    static bool read(const QString &path, QByteArray *bytes, QString *error = nullptr);
+
+    // Renames a file; fails when the target exists (it is never replaced) or the source is missing.
+    static bool renameNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+    // Copies a file; fails when the target exists unless overwrite is asked for.
+    static bool copy(const QString &from, const QString &to, bool overwrite = false, QString *error = nullptr);
+    static bool remove(const QString &path, QString *error = nullptr);
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool makeFolder(const QString &path, QString *error = nullptr);
+};

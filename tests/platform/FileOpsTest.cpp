@@ -1,0 +1,91 @@
+#include "platform/FileFaults.h"
+#include "platform/FileOps.h"
+#include "platform/ProgramFolder.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using FileOpsTest = ProgramFolderFixture;
+
+TEST_F(FileOpsTest, ProgramFolderEndsWithSlashAndFindsFilesWhateverTheirCase)
+{
+    EXPECT_TRUE(ProgramFolder::path().endsWith('/'));
+    EXPECT_EQ(ProgramFolder::path(), programFolder());
+    writeFile("Param/Quilpar.ini", "x");
+    writeFile("Doc/Notes.TXT", "y");
+    EXPECT_EQ(ProgramFolder::file("param\\QUILPAR.INI"), path("Param/Quilpar.ini"));
+    EXPECT_EQ(ProgramFolder::file("DOC/notes.txt"), path("Doc/Notes.TXT"));
+    // What does not exist keeps its given spelling below the part that matched.
+    EXPECT_EQ(ProgramFolder::file("PARAM/J_New.txt"), path("Param/J_New.txt"));
+    EXPECT_EQ(ProgramFolder::file("Nothing/Here.txt"), path("Nothing/Here.txt"));
+}
+
+TEST_F(FileOpsTest, ProgramFolderWithSpacesAndAccents)
+{
+    const QString odd = home() + QStringLiteral("/Mes programmes/Quillané/");
+    QDir().mkpath(odd + "Param");
+    ProgramFolder::setForTests(odd);
+    EXPECT_EQ(ProgramFolder::file("Param\\Quilpar.ini"), odd + "Param/Quilpar.ini");
+}
+
+TEST_F(FileOpsTest, RenameNeverReplaces)
+{
+    writeFile("Param/a.txt", "a");
+    writeFile("Param/b.txt", "b");
+    QString error;
+    EXPECT_FALSE(FileOps::renameNoReplace(path("Param/a.txt"), path("Param/b.txt"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile("Param/b.txt"), "b");
+    EXPECT_EQ(readFile("Param/a.txt"), "a");
+
+    EXPECT_TRUE(FileOps::renameNoReplace(path("Param/a.txt"), path("Param/c.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path("Param/a.txt")));
+    EXPECT_EQ(readFile("Param/c.txt"), "a");
+    EXPECT_FALSE(FileOps::renameNoReplace(path("Param/missing.txt"), path("Param/d.txt")));
+    EXPECT_TRUE(FileOps::renameNoReplace(path("Param/c.txt"), path("Param/C.txt"))) << "a change of case only";
+}
+
+TEST_F(FileOpsTest, CopyReportsFailure)
+{
+    writeFile("Param/src.txt", "data");
+    EXPECT_TRUE(FileOps::copy(path("Param/src.txt"), path("Doc/dst.txt")));
+    EXPECT_EQ(readFile("Doc/dst.txt"), "data");
+    EXPECT_FALSE(FileOps::copy(path("Param/src.txt"), path("Doc/dst.txt"))) << "target exists";
+    EXPECT_TRUE(FileOps::copy(path("Param/src.txt"), path("Doc/dst.txt"), true));
+    EXPECT_FALSE(FileOps::copy(path("Param/none.txt"), path("Doc/x.txt")));
+    EXPECT_FALSE(FileOps::copy(path("Param/src.txt"), path("NoFolder/x.txt")));
+}
+
+TEST_F(FileOpsTest, InjectedFaultsRefuseEveryChange)
+{
+    writeFile("Param/a.txt", "a");
+    FileFaults::setReadOnly(path("Param"));
+    EXPECT_FALSE(FileOps::writeAtomically(path("Param/a.txt"), "new"));
+    EXPECT_FALSE(FileOps::append(path("Param/a.txt"), "more"));
+    EXPECT_FALSE(FileOps::renameNoReplace(path("Param/a.txt"), path("Param/b.txt")));
+    EXPECT_FALSE(FileOps::copy(path("Doc/../Param/a.txt"), path("Param/c.txt")));
+    EXPECT_FALSE(FileOps::remove(path("Param/a.txt")));
+    EXPECT_FALSE(FileOps::makeFolder(path("Param/Sub")));
+    EXPECT_EQ(readFile("Param/a.txt"), "a");
+    EXPECT_TRUE(FileOps::writeAtomically(path("Doc/ok.txt"), "ok")) << "other folders stay writable";
+
+    FileFaults::clear();
+    FileFaults::setDiskFull(true);
+    QString error;
+    EXPECT_FALSE(FileOps::writeAtomically(path("Doc/ok.txt"), "full", &error));
+    EXPECT_TRUE(error.contains("ok.txt"));
+    EXPECT_EQ(readFile("Doc/ok.txt"), "ok");
+}
+
+TEST_F(FileOpsTest, AtomicWriteReplacesWholeAndAppendAppends)
+{
+    EXPECT_TRUE(FileOps::writeAtomically(path("Param/j.txt"), "one\r\n"));
+    EXPECT_TRUE(FileOps::append(path("Param/j.txt"), "two\r\n"));
+    EXPECT_EQ(readFile("Param/j.txt"), "one\r\ntwo\r\n");
+    EXPECT_TRUE(FileOps::writeAtomically(path("Param/j.txt"), "x"));
+    EXPECT_EQ(readFile("Param/j.txt"), "x");
+    EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files), QStringList({"j.txt"})) << "no temporary file left";
+}

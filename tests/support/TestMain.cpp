@@ -1,0 +1,28 @@
+#include "platform/QuillaneApplication.h"
+#include "support/ErrorBoxRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Before the application object exists, the process gets a private runtime folder and HOME;
+    // each fixture then gives every test its own.
+    QTemporaryDir scratch;
+    QDir(scratch.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path() + QStringLiteral("/runtime")));
+    qputenv("HOME", QFile::encodeName(scratch.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QuillaneApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    ErrorBoxRecorder::installFailingSink();
+    return RUN_ALL_TESTS();
+}
