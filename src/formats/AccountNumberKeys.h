@@ -1,0 +1,16 @@
+#pragma once
+
+#include "formats/BankFormat.h"
+
+#include <QString>
+
+// Keys of the account number and of the next cheque number of one account of a format, in
+// [CHOIX BANQUE]: "Compte"/"Cheque", the account digit 1..AccountCount, the format's ChoixKey.
+class AccountNumberKeys
+{
+public:
+    static QString section() { return QStringLiteral("CHOIX BANQUE"); }
+    // Asserts 1 <= account <= format.AccountCount.
+    static QString accountNumberKey(const BankFormat &format, int account);
+    static QString chequeNumberKey(const BankFormat &format, int account);
+};
