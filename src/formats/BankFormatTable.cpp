@@ -139,10 +139,10 @@ std::array<BankFormat, BankFormatTable::Count> buildRows()
     return rows;
 }
 
-template <typename Field> const BankFormat *find(QStringView text, Field field)
+template <typename Field> const BankFormat *find(QAnyStringView text, Field field)
 {
     for (const BankFormat &f : BankFormatTable::rows())
-        if (f.*field == text)
+        if (QAnyStringView::equal(f.*field, text))
             return &f;
     return nullptr;
 }
@@ -166,22 +166,22 @@ const BankFormat *BankFormatTable::byIndex(int index)
     return index >= 0 && index < Count ? &rows()[index] : nullptr;
 }
 
-const BankFormat *BankFormatTable::byMenuItem(QStringView menuItem)
+const BankFormat *BankFormatTable::byMenuItem(QAnyStringView menuItem)
 {
     return find(menuItem, &BankFormat::MenuItem);
 }
 
-const BankFormat *BankFormatTable::byFormatTab(QStringView formatTab)
+const BankFormat *BankFormatTable::byFormatTab(QAnyStringView formatTab)
 {
     return find(formatTab, &BankFormat::FormatTab);
 }
 
-const BankFormat *BankFormatTable::byNomsKey(QStringView nomsKey)
+const BankFormat *BankFormatTable::byNomsKey(QAnyStringView nomsKey)
 {
     return find(nomsKey, &BankFormat::NomsKey);
 }
 
-const BankFormat *BankFormatTable::byChoixKey(QStringView choixKey)
+const BankFormat *BankFormatTable::byChoixKey(QAnyStringView choixKey)
 {
     return find(choixKey, &BankFormat::ChoixKey);
 }

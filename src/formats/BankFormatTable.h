@@ -4,7 +4,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
+#include <QAnyStringView>
 
 #include <array>
 #include <optional>
@@ -32,10 +32,10 @@ public:
     // Asserts 0 <= index < Count.
     static const BankFormat &at(int index);
     static const BankFormat *byIndex(int index);
-    static const BankFormat *byMenuItem(QStringView menuItem);
-    static const BankFormat *byFormatTab(QStringView formatTab);
-    static const BankFormat *byNomsKey(QStringView nomsKey);
-    static const BankFormat *byChoixKey(QStringView choixKey);
+    static const BankFormat *byMenuItem(QAnyStringView menuItem);
+    static const BankFormat *byFormatTab(QAnyStringView formatTab);
+    static const BankFormat *byNomsKey(QAnyStringView nomsKey);
+    static const BankFormat *byChoixKey(QAnyStringView choixKey);
 
     // The value of [CHOIX BANQUE] Banque for the checked format, or for none.
     static int choiceValue(std::optional<int> formatIndex);
