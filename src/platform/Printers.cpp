@@ -165,10 +165,12 @@ int Printers::currentIndex()
 
 bool Printers::setCurrentIndex(int index)
 {
+    State &s = state();
+    if (s.current && s.current->printing())
+        return false;
     std::unique_ptr<PrinterDevice> device = openAt(index);
     if (!device)
         return false;
-    State &s = state();
     static const bool registered = (qAddPostRoutine(releaseCurrent), true);
     Q_UNUSED(registered);
     s.current = std::move(device);

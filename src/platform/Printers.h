@@ -32,11 +32,11 @@ public:
     static std::unique_ptr<PrinterDevice> open(const QString &name);
     static std::unique_ptr<PrinterDevice> openAt(int index);
 
-    // The current printer; null only when the list is empty.
+    // The current printer; null only when the list is empty. Valid until the current printer changes.
     static PrinterDevice *current();
     static int currentIndex();
     // Makes the printer of that index current with its default settings, even when it already
-    // was. False, and nothing changes, when the index is outside the list.
+    // was. False, and nothing changes, when the index is outside the list or a job is running.
     static bool setCurrentIndex(int index);
 
     // The printer's settings dialog (paper, tray, quality), owned by the parent. On the current

@@ -5,10 +5,13 @@
 #include "support/ProgramFolderFixture.h"
 #include "support/VirtualPrinter.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,15 @@ TEST_F(PrintersTest, SystemPrintersComeSortedByNameThenPdfAndTheSystemDefaultIsC
     EXPECT_EQ(Printers::defaultName(), "PDF");
 }
 
+TEST_F(PrintersTest, TheSystemListAlwaysEndsWithThePdfPrinter)
+{
+    const QStringList names = Printers::names();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last(), "PDF");
+    EXPECT_GE(Printers::defaultIndex(), 0);
+    EXPECT_EQ(Printers::names(), names) << "the list is read once";
+}
+
 TEST_F(PrintersTest, AnEmptyListHasNoDefaultAndNoCurrentPrinter)
 {
     useSystem({}, QString(), false);
@@ -116,7 +128,10 @@ TEST_F(PrintersTest, ASubstitutedPrinterIsHandedOutThroughTheNormalPath)
     EXPECT_EQ(Printers::currentIndex(), 0);
     EXPECT_EQ(printer->dpiX(), 300);
     EXPECT_EQ(printer->physicalOffsetX(), 50);
-    ASSERT_TRUE(printOneWord(*printer, 10, 10, "Bonjour"));
+    ASSERT_TRUE(printer->beginJob("Quillane"));
+    EXPECT_FALSE(Printers::setCurrentIndex(1)) << "no change in the middle of a job";
+    drawTopLeft(printer->canvas(), 10, 10, "Bonjour");
+    ASSERT_TRUE(printer->endJob());
     EXPECT_EQ(dynamic_cast<VirtualPrinter *>(printer)->jobsEnded(), 1);
     EXPECT_TRUE(PdfText(out).find("Bonjour").has_value());
 }
@@ -232,4 +247,27 @@ TEST_F(PrintersTest, LandscapeTurnsTheSheetAndPagesFollowEachOther)
     EXPECT_NEAR(text.pageWidth(1), 841.9, 0.5);
     ASSERT_TRUE(text.find("Deux").has_value());
     EXPECT_EQ(text.find("Deux")->page, 2);
+}
+
+TEST_F(PrintersTest, PropertiesOfThePdfPrinterLeaveItWritingToTheDesktop)
+{
+    useSystem({}, QString());
+    EXPECT_FALSE(Printers::showProperties("absente", nullptr));
+
+    QString seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            seen = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    EXPECT_FALSE(Printers::showProperties("PDF", nullptr));
+    closer.stop();
+    EXPECT_TRUE(seen.contains("PDF")) << seen.toStdString();
+
+    ASSERT_TRUE(printOneWord(*Printers::current(), 100, 100, "Apres"));
+    ASSERT_EQ(desktopFiles().size(), 1);
+    EXPECT_TRUE(desktopFiles().first().startsWith("Quillane-"));
 }
