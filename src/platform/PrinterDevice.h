@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class QPainter;
+
+// One printer as the print code sees it: its device capabilities and a canvas for one job at a
+// time. Capabilities follow the orientation chosen for the next job. The canvas works in device
+// pixels with its origin at the top-left corner of the printable area, so what is drawn at
+// (0, 0) lands physicalOffsetX/Y pixels from the corner of the paper.
+class PrinterDevice
+{
+public:
+    virtual ~PrinterDevice() = default;
+
+    virtual QString name() const = 0;
+
+    // Dots per inch across and down.
+    virtual int dpiX() const = 0;
+    virtual int dpiY() const = 0;
+    // Distance from the paper's corner to the printable area, in device pixels.
+    virtual int physicalOffsetX() const = 0;
+    virtual int physicalOffsetY() const = 0;
+    // The whole sheet, in device pixels.
+    virtual int physicalWidth() const = 0;
+    virtual int physicalHeight() const = 0;
+    // The printable area, in device pixels.
+    virtual int printableWidth() const = 0;
+    virtual int printableHeight() const = 0;
+
+    // Orientation of the sheet for the jobs that start from now on; ignored while printing.
+    virtual void setLandscape(bool landscape) = 0;
+    virtual bool landscape() const = 0;
+
+    // Starts a job titled with the document name. False, with a French message, when the job
+    // cannot start (then nothing is printing).
+    virtual bool beginJob(const QString &documentName, QString *error = nullptr) = 0;
+    // The painter of the running job; null while not printing.
+    virtual QPainter *canvas() = 0;
+    virtual bool newPage() = 0;
+    // Ends the job and hands it over. False, with a French message, when it could not be.
+    virtual bool endJob(QString *error = nullptr) = 0;
+    // Drops the running job; does nothing while not printing.
+    virtual void abortJob() = 0;
+    virtual bool printing() const = 0;
+};
