@@ -7,7 +7,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WaveFile.h"
 
 namespace {
 QPointer<QAction> &theSwitch()
@@ -88,8 +90,10 @@ void SoundCues::playProgramSound(const QString &fileName, bool stopCurrent)
     if (muted())
         return;
     const QString path = ProgramFolder::file(QStringLiteral("Wav/") + fileName);
-    const bool present = QFileInfo(path).isFile();
-    send({present ? Played::Kind::File : Played::Kind::DefaultBeep, fileName, present ? path : QString(), stopCurrent});
+    QByteArray bytes;
+    const bool playable = QFileInfo(path).isFile() && FileOps::read(path, &bytes) && WaveFile::isPlayable(bytes);
+    send({playable ? Played::Kind::File : Played::Kind::DefaultBeep, fileName, playable ? path : QString(),
+          stopCurrent});
 }
 
 void SoundCues::playMedia(const QString &fileName)

@@ -2,6 +2,7 @@
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/WaveBytes.h"
 #include "support/TestClock.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderFixture::SetUp();
-        writeFile(QStringLiteral("Wav/Son000.wav"), "RIFF");
+        writeFile(QStringLiteral("Wav/Son000.wav"), waveBytes());
         SoundCues::setOutput([this](const SoundCues::Played &p) { played << p.name; });
         NoSound.setObjectName(QStringLiteral("NoSound"));
         NoSound.setCheckable(true);

@@ -1,5 +1,6 @@
 #include "platform/SoundCues.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/WaveBytes.h"
 
 #include <QAction>
 #include <QFile>
@@ -38,7 +39,7 @@ protected:
         ProgramFolderFixture::SetUp();
         for (const char *n :
              {"Son000", "Son001", "Son002", "Son003", "Son004", "Son005", "Son006", "Son007", "Son010", "Son011"})
-            writeFile(QStringLiteral("Wav/%1.wav").arg(QLatin1String(n)), "RIFF");
+            writeFile(QStringLiteral("Wav/%1.wav").arg(QLatin1String(n)), waveBytes());
         SoundCues::setOutput([this](const SoundCues::Played &p) { played.push_back(p); });
         NoSound = std::make_unique<QAction>();
         NoSound->setCheckable(true);
@@ -69,18 +70,21 @@ TEST_F(SoundCuesTest, EachCuePlaysItsOwnSound)
     }
 }
 
-TEST_F(SoundCuesTest, AMissingProgramSoundGivesTheDefaultBeep)
+TEST_F(SoundCuesTest, AMissingOrBrokenProgramSoundGivesTheDefaultBeep)
 {
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Wav/Son007.wav"))));
+    writeFile(QStringLiteral("Wav/Son004.wav"), waveBytes().left(50));
     // Files from Windows keep their own case.
     ASSERT_TRUE(QFile::rename(path(QStringLiteral("Wav/Son003.wav")), path(QStringLiteral("Wav/SON003.WAV"))));
     SoundCues::JoueSon007();
+    SoundCues::JoueSon004();
     SoundCues::JoueSon003();
-    ASSERT_EQ(played.size(), 2u);
+    ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0].kind, Kind::DefaultBeep);
     EXPECT_EQ(played[0].name, QStringLiteral("Son007.wav"));
-    EXPECT_EQ(played[1].kind, Kind::File);
-    EXPECT_EQ(played[1].path, path(QStringLiteral("Wav/SON003.WAV")));
+    EXPECT_EQ(played[1].kind, Kind::DefaultBeep);
+    EXPECT_EQ(played[2].kind, Kind::File);
+    EXPECT_EQ(played[2].path, path(QStringLiteral("Wav/SON003.WAV")));
 }
 
 TEST_F(SoundCuesTest, TheSwitchMutesEveryCueAndIsTestedAtEachCue)
