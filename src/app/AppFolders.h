@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The program folder: the folder of the running executable, with its trailing "/". Every data
+// path of the program starts from it.
+QString DonneFolderAppli();
+
+// The file-system path of a shell special folder, without trailing "/"; empty when it cannot be
+// determined or created (callers report it). Only 0, the desktop, is known; the desktop folder is
+// created when missing.
+QString SpecialFolder(int csidl);
