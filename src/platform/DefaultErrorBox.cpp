@@ -1,7 +1,8 @@
 #include "platform/DefaultErrorBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "platform/Prompter.h"
+
+#include <QCoreApplication>
 
 namespace {
 DefaultErrorBox::Sink &sink()
@@ -29,6 +30,11 @@ void DefaultErrorBox::setSink(Sink s)
     sink() = std::move(s);
 }
 
+DefaultErrorBox::Sink DefaultErrorBox::currentSink()
+{
+    return sink();
+}
+
 void DefaultErrorBox::show(const QString &text)
 {
     const QString shown = boxText(text);
@@ -36,7 +42,5 @@ void DefaultErrorBox::show(const QString &text)
         sink()(caption(), shown);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, caption(), shown, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    box.exec();
+    Prompter::instance()->error(caption(), shown);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The application's default error box: error icon, an OK button, the application title as
-// caption and the error text.
+// caption and the error text, shown through the prompter.
 class DefaultErrorBox
 {
 public:
@@ -18,6 +18,7 @@ public:
     // Tests catch the boxes instead of showing them. An empty function restores the real box.
     using Sink = std::function<void(const QString &caption, const QString &text)>;
     static void setSink(Sink sink);
+    static Sink currentSink();
 
     static QString caption();
 };

@@ -1,5 +1,7 @@
 #include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,10 @@ int main(int argc, char **argv)
 
     QuillaneApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    // No test may block on a dialog or reach the real desktop: outside a test's own doubles, a
+    // prompt fails the test and the shell only records.
+    ScriptedPrompter noPrompts;
+    RecordingShell noDesktop;
     ErrorBoxRecorder::installFailingSink();
     return RUN_ALL_TESTS();
 }
