@@ -5,8 +5,11 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -200,4 +203,39 @@ TEST(ScriptedPrompter, SeesTheDefaultErrorBoxUnlessARecorderTakesIt)
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Erreur !")});
     }
     EXPECT_EQ(prompts.prompts().size(), 1);
+}
+
+TEST(RealPrompter, SaveChooserAddsTheSuffixAndLeavesTheReplaceQuestionToTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existing(dir.filePath(QStringLiteral("entete.RTF")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    Prompter real;
+    const auto chooseWith = [&](const QString &typed, bool accept) {
+        QTimer::singleShot(0, [typed, accept] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Enregistrer votre document RTF"));
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject");
+        });
+        // Anything more (Qt's own replace question) would block: dismiss whatever is open, one
+        // dialog per round, so the chooser ends cancelled and the test fails.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(modal, "reject");
+        });
+        guard.start(5000);
+        return real.saveFile({QStringLiteral("Enregistrer votre document RTF"),
+                              dir.path(),
+                              {},
+                              QStringLiteral("Fichiers RTF (*.rtf)"),
+                              QStringLiteral("RTF")});
+    };
+    EXPECT_EQ(chooseWith(QStringLiteral("entete"), true), dir.filePath(QStringLiteral("entete.RTF")));
+    EXPECT_EQ(chooseWith(QStringLiteral("nouveau"), true), dir.filePath(QStringLiteral("nouveau.RTF")));
+    EXPECT_EQ(chooseWith(QStringLiteral("nouveau"), false), std::nullopt);
 }
