@@ -2,28 +2,28 @@
 
 #include <cmath>
 
-#include <QFontMetricsF>
+#include <QImage>
 
 #include "platform/WindowsFonts.h"
 
 namespace {
 
-std::shared_ptr<const QImage> hundredDpiDevice()
+const QImage &hundredDpiDevice()
 {
     // 100 dots per inch is 3937 dots per metre; Qt rounds it back to exactly 100.
-    static const std::shared_ptr<const QImage> device = [] {
-        auto image = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32);
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
         const int dotsPerMeter = qRound(TextWidthAt100Dpi::DotsPerInch / 0.0254);
-        image->setDotsPerMeterX(dotsPerMeter);
-        image->setDotsPerMeterY(dotsPerMeter);
-        return std::shared_ptr<const QImage>(image);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
     }();
     return device;
 }
 
 } // namespace
 
-TextWidthAt100Dpi::TextWidthAt100Dpi(const QFont &font) : m_device(hundredDpiDevice()), m_font(font) {}
+TextWidthAt100Dpi::TextWidthAt100Dpi(const QFont &font) : m_metrics(font, &hundredDpiDevice()) {}
 
 TextWidthAt100Dpi::TextWidthAt100Dpi(const QString &windowsFontName, int pointSize, bool bold)
     : TextWidthAt100Dpi(WindowsFonts::font(windowsFontName, pointSize, bold))
@@ -34,6 +34,5 @@ int TextWidthAt100Dpi::operator()(const QString &text) const
 {
     if (text.isEmpty())
         return 0;
-    const QFontMetricsF metrics(m_font, const_cast<QImage *>(m_device.get()));
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) - 1e-6));
+    return static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text) - 1e-6));
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
+#include <QFontMetricsF>
 #include <QString>
-
-#include <memory>
 
 // Width in pixels of a text drawn in a font as if the screen had 100 pixels to the inch, so
 // that the measured lengths and the split of the words line do not depend on the screen.
@@ -22,6 +20,5 @@ public:
     static constexpr int DotsPerInch = 100;
 
 private:
-    std::shared_ptr<const QImage> m_device;
-    QFont m_font;
+    QFontMetricsF m_metrics;
 };

@@ -1,4 +1,5 @@
 #include "face/CurrencyWording.h"
+#include "face/FrancConversion.h"
 
 #include "support/QtPrinters.h"
 
