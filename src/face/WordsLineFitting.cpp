@@ -158,7 +158,7 @@ QString WordsLineFitting::Ajout_TagsLettres_Beneficiaire(const QString &payee, q
     QString filler = QLatin1Char(' ') + payee;
     while (filler.size() < 80)
         filler += filler;
-    // Unsigned 16-bit as on the original line: below 5 mm the whole filler is used.
+    // Unsigned 16-bit: below 5 mm the target wraps round and the whole filler is used.
     const quint16 target = static_cast<quint16>(length - 5);
     return appendUntilPast(payee, filler.left(80), target, measure);
 }
