@@ -1,0 +1,38 @@
+#include "face/TextWidthAt100Dpi.h"
+
+#include <cmath>
+
+#include <QImage>
+
+#include "platform/WindowsFonts.h"
+
+namespace {
+
+const QImage &hundredDpiDevice()
+{
+    // 100 dots per inch is 3937 dots per metre; Qt rounds it back to exactly 100.
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(TextWidthAt100Dpi::DotsPerInch / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+} // namespace
+
+TextWidthAt100Dpi::TextWidthAt100Dpi(const QFont &font) : m_metrics(font, &hundredDpiDevice()) {}
+
+TextWidthAt100Dpi::TextWidthAt100Dpi(const QString &windowsFontName, int pointSize, bool bold)
+    : TextWidthAt100Dpi(WindowsFonts::font(windowsFontName, pointSize, bold))
+{
+}
+
+int TextWidthAt100Dpi::operator()(const QString &text) const
+{
+    if (text.isEmpty())
+        return 0;
+    return static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text) - 1e-6));
+}
