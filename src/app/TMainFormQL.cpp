@@ -1,13 +1,366 @@
 #include "app/TMainFormQL.h"
 
+#include "app/MainShell.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsRows.h"
+#include "app/ProgramBody.h"
+#include "app/TipOfDay.h"
+#include "face/TBigDigits.h"
+#include "platform/Clock.h"
+#include "supervision/UpdateCheck.h"
+#include "app/TSplashScreen.h"
+#include "app/WindowPositions.h"
+#include "face/FaceArea.h"
+#include "formats/FormatsArea.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/PageControl.h"
+#include "platform/Printers.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+#include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+TMainFormQL *MainFormQL = nullptr;
+int StartupDone = 0;
+int PrintedChequeCount = 0;
 
 TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 {
+    MainFormQL = this;
     setObjectName(QStringLiteral("MainFormQL"));
     setWindowTitle(QStringLiteral(" Quillane portable version 6.2.0"));
-    resize(900, 420);
-    auto *label = new QLabel(QStringLiteral("Quillane"), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Controls::hint(this, QStringLiteral("Touche F1 pour Foire Aux Questions... "));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(m_client);
+    setOuterHeight(kClosedHeight);
+
+    // Each area creates its controls; later areas place theirs on the panels of earlier ones.
+    m_shell = new MainShell(*this);
+    m_face = new FaceArea(*this);
+    m_formats = new FormatsArea(*this);
+    m_printing = new PrintingArea(*this);
+    m_stubBack = new StubBackArea(*this);
+}
+
+TMainFormQL::~TMainFormQL()
+{
+    if (MainFormQL == this)
+        MainFormQL = nullptr;
+}
+
+QObject *TMainFormQL::findControl(const QString &name) const
+{
+    auto it = m_controlCache.constFind(name);
+    if (it != m_controlCache.constEnd() && it.value())
+        return it.value();
+    QObject *o = findChild<QObject *>(name);
+    if (o)
+        m_controlCache.insert(name, o);
+    return o;
+}
+
+void TMainFormQL::missingControl(const QString &name)
+{
+    throw QuillaneError(QStringLiteral("Contrôle introuvable : %1").arg(name));
+}
+
+void TMainFormQL::setOuterHeight(int height)
+{
+    m_outerHeight = height;
+    setFixedSize(kWidth - kFrameWidth, height - kFrameHeight);
+}
+
+void TMainFormQL::reportSettingsWriteFailure(const QString &detail)
+{
+    if (m_settingsWriteReported)
+        return;
+    m_settingsWriteReported = true;
+    Prompter::instance()->warning(
+        QString(), QStringLiteral("Les paramètres ne peuvent pas être enregistrés : %1\r\n\r\n"
+                                  "Vérifiez que le dossier Param du programme n'est pas en lecture seule.")
+                       .arg(detail));
+}
+
+bool TMainFormQL::FormCreate(TSplashScreen *splash)
+{
+    StartupDone = 0;
+    setOuterHeight(kClosedHeight);
+
+    if (Printers::count() == 0) {
+        SoundCues::JoueSon004();
+        Prompter::Message m;
+        m.caption = QStringLiteral("Imprimante absente !");
+        m.text = QStringLiteral("Ce programme ne peut fonctionner sans au moins une \r\nimprimante installée.\r\n\r\n"
+                                "Merci d'installer une imprimante.");
+        m.icon = Prompter::Icon::Error;
+        Prompter::instance()->message(m);
+        return false;
+    }
+
+    TestValidCodeV();
+    QGuiApplication::setApplicationDisplayName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+
+    FormShowDone = 0;
+    UpdateCheckPending = 0;
+    TipPending = 0;
+    Migr4To5Done = 0;
+    ChoiceCodes.fill(0);
+
+    if (splash) {
+        splash->setVersion(windowTitle());
+        splash->step(1, QStringLiteral("Initialisation ..."));
+    }
+    PrintedChequeCount = 0;
+    SettingsRows::splash(splash, 2, QStringLiteral("CreateFolderUser ..."));
+
+    {
+        IniFile ini(SettingsFile::path());
+        if (ini.SectionExists(QStringLiteral("MainFormQL")))
+            move(ini.ReadInteger(QStringLiteral("MainFormQL"), QStringLiteral("Left"), 0),
+                 ini.ReadInteger(QStringLiteral("MainFormQL"), QStringLiteral("Top"), 0));
+        else if (QScreen *s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(kWidth / 2, kClosedHeight / 2));
+        keepOnScreen(this);
+        SettingsRows::load(*this, ini, splash);
+    }
+
+    ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->hide();
+    ctl<QWidget>(QStringLiteral("gbB_IVSL"))->move(107, ctl<QWidget>(QStringLiteral("gbB_IVSL"))->y());
+    ctl<QWidget>(QStringLiteral("gbIHBH4"))->move(398, ctl<QWidget>(QStringLiteral("gbIHBH4"))->y());
+
+    auto checked = [this](const char *name) { return ctl<QAction>(QString::fromLatin1(name))->isChecked(); };
+    if (!checked("DatageEspace") && !checked("DatageTirets") && !checked("DatageSlach"))
+        ctl<QAction>(QStringLiteral("DatageDefaut"))->setChecked(true);
+    if (!checked("PrintVertical") && !checked("PrintVertical2") && !checked("PrintVertical3") &&
+        !checked("PrintCentral") && !checked("PrintCenterLaser") && !checked("PrintA4Bas"))
+        ctl<QAction>(QStringLiteral("PrintHorizontal"))->setChecked(true);
+
+    m_formats->AffecteNumeroChqEtCpt();
+    // A downloaded update left from an earlier run.
+    QFile::remove(GetTempDirectory() + QStringLiteral("quillane.exe"));
+
+    bool anyShortcut = false;
+    for (int n = 1; n <= 7; ++n)
+        anyShortcut = anyShortcut || !ctl<QWidget>(QStringLiteral("btnRacBq%1").arg(n))->isHidden();
+    if (!anyShortcut)
+        ctl<QWidget>(QStringLiteral("Separ4"))->hide();
+
+    m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
+    return true;
+}
+
+void TMainFormQL::FormShow()
+{
+    try {
+        RestaurePosFenetre(this);
+    } catch (const QuillaneError &) {
+        // reading never fails; nothing to report
+    }
+    keepOnScreen(this);
+    ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    m_face->fillDate();
+    ctl<QLabel>(QStringLiteral("LieuDate"))
+        ->setText(QStringLiteral("À ") + ctl<QLineEdit>(QStringLiteral("EditLieu"))->text() + QStringLiteral(", le ") +
+                  ctl<QLineEdit>(QStringLiteral("EditDate"))->text());
+    FormShowDone = 1;
+
+    auto *indicator = ctl<QLabel>(QStringLiteral("LabelIndicCptSG"));
+    for (int n = 4; n <= 9; ++n)
+        if (ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n))->isChecked()) {
+            indicator->setText(QString::number(n));
+            indicator->show();
+        }
+
+    const bool stubShown = !ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
+    ctl<QWidget>(QStringLiteral("BtnSoucheUp"))->setVisible(!stubShown);
+    ctl<QWidget>(QStringLiteral("BtnSoucheDown"))->setVisible(stubShown);
+
+    m_printing->selectRememberedPrinter();
+
+    auto *ca3l = qobject_cast<QAction *>(findControl(QStringLiteral("CreditAgricole3L")));
+    if (!ca3l || !ca3l->isChecked())
+        ctl<QLabel>(QStringLiteral("lblCTRL_L3"))->clear();
+}
+
+void TMainFormQL::FormPaint()
+{
+    StartupDone = 1;
+    if (UpdateCheckPending) {
+        UpdateCheckPending = 0;
+        VerifMisesAJourClick(*this);
+    }
+    m_printing->showCurrentPrinter();
+    if (BigDigits)
+        BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
+    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(palette().color(QPalette::Window));
+    UpdateCheckPending = 0;
+    if (TipPending) {
+        TipPending = 0;
+        TipOfDayExecute(*this);
+    }
+    if (m_formats->noFormat()) {
+        m_formats->AffecteNumeroChqEtCpt();
+        m_formats->btnChoixBanqueClick();
+    }
+}
+
+void TMainFormQL::queuePaintSteps()
+{
+    if (m_paintQueued || m_closing || !m_shownOnce)
+        return;
+    m_paintQueued = true;
+    // Nothing modal may open inside a paint event: the paint steps run just after it.
+    QTimer::singleShot(0, this, [this] {
+        m_paintQueued = false;
+        if (!m_closing && isVisible())
+            HandlerGuard::run([this] { FormPaint(); });
+    });
+}
+
+void TMainFormQL::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        HandlerGuard::run([this] { FormShow(); });
+        m_shownOnce = true;
+        queuePaintSteps();
+    }
+}
+
+bool TMainFormQL::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
+        queuePaintSteps();
+    return QMainWindow::event(event);
+}
+
+void TMainFormQL::btnQuitClick()
+{
+    close();
+}
+
+void TMainFormQL::FormCloseQuery()
+{
+    SoundCues::JoueSon010();
+    WaitProcessMessages(500);
+}
+
+void TMainFormQL::FormClose()
+{
+    Fermer();
+}
+
+void TMainFormQL::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        HandlerGuard::run([this] { FormCloseQuery(); });
+        HandlerGuard::run([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TMainFormQL::Fermer()
+{
+    // Nothing stops the save halfway: each part that fails is reported once and the rest goes on.
+    auto guardWrite = [this](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const FileWriteError &e) {
+            reportSettingsWriteFailure(e.text());
+        }
+    };
+    if (BigDigits)
+        guardWrite([] { SauvePosFenetre(BigDigits); });
+    guardWrite([this] { SauvePosFenetre(this); });
+
+    IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
+    SettingsRows::save(*this, batch);
+    if (!batch.save())
+        reportSettingsWriteFailure(batch.errorString());
+
+    if (ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden())
+        guardWrite([this] { m_stubBack->SauveDosCheque(); });
+    if (!ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        guardWrite([this] { m_stubBack->WriteSoucheSup(); });
+}
+
+void TMainFormQL::FormDestroy()
+{
+    ProgramBody::releaseSingleInstance();
+}
+
+void TMainFormQL::TestValidCodeV()
+{
+    constexpr int kVersionCode = 6002000;
+    const int digits = QString::number(kVersionCode).size();
+    if (digits != 7)
+        Prompter::instance()->information(QString(), QStringLiteral("Bad code version : %1").arg(digits));
+}
+
+void TMainFormQL::WaitProcessMessages(unsigned ms)
+{
+    Clock::sleepProcessing(static_cast<int>(ms));
+}
+
+QString TMainFormQL::GetTempDirectory() const
+{
+    // Our own folder below the user's cache, never a fixed name in the shared /tmp.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.cache/Quillane");
+    dir += QStringLiteral("/tmp/");
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
+}
+
+void TMainFormQL::keepOnScreen(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen) {
+        // The nearest screen to the corner.
+        int best = INT_MAX;
+        for (QScreen *s : QGuiApplication::screens()) {
+            const QRect g = s->availableGeometry();
+            const int dx = std::max({g.left() - frame.left(), 0, frame.left() - g.right()});
+            const int dy = std::max({g.top() - frame.top(), 0, frame.top() - g.bottom()});
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                screen = s;
+            }
+        }
+    }
+    if (!screen)
+        return;
+    const QRect g = screen->availableGeometry();
+    QPoint p = frame.topLeft();
+    p.setX(std::max(g.left(), std::min(p.x(), g.right() + 1 - frame.width())));
+    p.setY(std::max(g.top(), std::min(p.y(), g.bottom() + 1 - frame.height())));
+    if (p != frame.topLeft())
+        window->move(p);
 }

@@ -1,11 +1,135 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
 
-// The main window, the hub whose controls hold the program's state.
+#include <array>
+#include <cstdint>
+
+class MainShell;
+class FormatsArea;
+class FaceArea;
+class PrintingArea;
+class StubBackArea;
+class TSplashScreen;
+class TMainFormQL;
+
+// The one main window, through which every other window reaches the program's state.
+extern TMainFormQL *MainFormQL;
+// 0 from the start of FormCreate until the first paint of the main window; never reset.
+extern int StartupDone;
+// Cheques printed so far ([SHOW] NbrChqPrint).
+extern int PrintedChequeCount;
+
+// The hub: one window whose controls hold the program's state. Each area creates its controls
+// in it, under their given names, and holds their handlers; areas reach each other's controls
+// through ctl().
 class TMainFormQL : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TMainFormQL(QWidget *parent = nullptr);
+    ~TMainFormQL() override;
+
+    // The control of that name; raises an error when there is none, which is a programming fault.
+    template <typename T = QObject> T *ctl(const QString &name) const
+    {
+        auto *t = qobject_cast<T *>(findControl(name));
+        if (!t)
+            missingControl(name);
+        return t;
+    }
+    QObject *findControl(const QString &name) const;
+    // The client area where the absolute positions of the controls apply (below the menu bar of
+    // the window manager, toolbar included).
+    QWidget *client() const { return m_client; }
+
+    MainShell &shell() const { return *m_shell; }
+    FormatsArea &formats() const { return *m_formats; }
+    FaceArea &face() const { return *m_face; }
+    PrintingArea &printing() const { return *m_printing; }
+    StubBackArea &stubBack() const { return *m_stubBack; }
+
+    // Methods the start-up and the neighbouring windows rely on.
+    void TestValidCodeV();
+    // Returns when at least ms milliseconds have passed, processing messages all the while.
+    void WaitProcessMessages(unsigned ms);
+    // The user's own temporary folder, with its trailing "/" (created when missing).
+    QString GetTempDirectory() const;
+    // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
+    static void keepOnScreen(QWidget *window);
+
+    // Outer height of the window as the layout was drawn: 420 with the settings panel closed,
+    // 592 open.
+    int outerHeight() const { return m_outerHeight; }
+    void setOuterHeight(int height);
+    static constexpr int kWidth = 779;
+    static constexpr int kClosedHeight = 420;
+    static constexpr int kOpenHeight = 592;
+    // What the drawn outer sizes give to the title bar and borders.
+    static constexpr int kFrameWidth = 8;
+    static constexpr int kFrameHeight = 30;
+
+    // The life of the window. FormCreate returns false when the program must end (no printer).
+    bool FormCreate(TSplashScreen *splash);
+    void FormShow();
+    void FormPaint();
+    void FormCloseQuery();
+    void FormClose();
+    void Fermer();
+    void FormDestroy();
+    void btnQuitClick();
+
+    // Start-up state of the window.
+    int FormShowDone = 0;
+    int UpdateCheckPending = 0;
+    int TipPending = 0;
+    int Migr4To5Done = 0;
+    // Last loaded or saved codes of Banque, Orientation, Datage, Compte, Tags, AngleTOSize, AngleTOColor.
+    std::array<std::uint8_t, 7> ChoiceCodes{};
+    enum ChoiceCode {
+        CodeBanque,
+        CodeOrientation,
+        CodeDatage,
+        CodeCompte,
+        CodeTags,
+        CodeAngleTOSize,
+        CodeAngleTOColor
+    };
+    QString PrinterIndexText;
+    // The remembered printer's name ([PRINT] PrinterName), found first since the index can change.
+    QString printerNameText;
+    QString PayeeCopy;
+    QString ChosenFontName;
+    bool BankPromptOpen = false;
+
+    // Tests ask whether the settings file could not be written (the user was told once).
+    bool settingsWriteFailed() const { return m_settingsWriteReported; }
+    // Tells the user once that the settings file cannot be written.
+    void reportSettingsWriteFailure(const QString &detail);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    [[noreturn]] static void missingControl(const QString &name);
+    void queuePaintSteps();
+
+    QWidget *m_client = nullptr;
+    // The areas are children of the window.
+    MainShell *m_shell = nullptr;
+    FaceArea *m_face = nullptr;
+    FormatsArea *m_formats = nullptr;
+    PrintingArea *m_printing = nullptr;
+    StubBackArea *m_stubBack = nullptr;
+    mutable QHash<QString, QPointer<QObject>> m_controlCache;
+    int m_outerHeight = kClosedHeight;
+    bool m_shownOnce = false;
+    bool m_paintQueued = false;
+    bool m_closing = false;
+    bool m_settingsWriteReported = false;
 };

@@ -1,11 +1,6 @@
-#include "app/TMainFormQL.h"
-#include "platform/QuillaneApplication.h"
+#include "app/ProgramBody.h"
 
 int main(int argc, char *argv[])
 {
-    QuillaneApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
-    TMainFormQL window;
-    window.show();
-    return app.exec();
+    return ProgramBody::run(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Runs a handler so that no exception crosses Qt: an uncaught error ends the handler and is shown
@@ -16,11 +17,16 @@ public:
     static QString describeCurrentException();
 };
 
-// Wraps a handler for connect(): guarded(this, [this] { ... }).
-template <typename F>
-auto guarded(F &&f)
+// Wraps a handler for connect(): connect(b, &QPushButton::clicked, this, guarded([this] { ... })).
+// A handler that takes no arguments ignores the signal's.
+template <typename F> auto guarded(F &&f)
 {
     return [f = std::forward<F>(f)](auto &&...args) {
-        HandlerGuard::run([&] { f(std::forward<decltype(args)>(args)...); });
+        HandlerGuard::run([&] {
+            if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
     };
 }

@@ -1,0 +1,168 @@
+#include "app/MainShell.h"
+
+#include "app/TMainFormQL.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PageControl.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
+using Controls::hint;
+using Controls::item;
+using Controls::make;
+
+namespace {
+
+struct ToolItem {
+    const char *name;
+    int width; // separators have no hint
+    const char *hint;
+};
+
+// Left to right, as drawn; the bank shortcuts follow at 293.
+constexpr ToolItem kToolBar[] = {
+    {"Separ1", 38, nullptr},
+    {"btnQuit", 24, "Quitter       Ctrl + Q"},
+    {"Separ2", 8, nullptr},
+    {"btnOptions", 24, "Diverses options : Habillage - Journal des écritures - Préférences - etc.       Ctrl + D"},
+    {"btnChoixPrinter", 24, ""},
+    {"btnChoixBanque", 24, "Banques, formats bancaires       Ctrl + B"},
+    {"btnOrientPrint", 24, "Orientation d''impression       Ctrl + O"},
+    {"Separ3", 8, nullptr},
+    {"btnInfosDiverses", 24, "Infos diverses :  A propos - Licence - Remerciements - etc.       Ctrl + Alt + I"},
+    {"btnAide", 24, "Aide : Principe de fonctionnement - [F1] Foire Aux Questions       Ctrl + A"},
+    {"Separ4", 8, nullptr},
+    {"btnSupervision", 24, ""},
+    {"Separ5", 39, nullptr},
+};
+
+struct Tab {
+    const char *name;
+    const char *caption;
+};
+
+// The page order of the settings panel: the format tabs, then the settings tabs.
+constexpr Tab kTabs[] = {
+    {"OngletA", "A"},
+    {"OngletB", "B"},
+    {"OngletC", "C"},
+    {"OngletF", "F"},
+    {"OngletH", "H"},
+    {"OngletL", "L"},
+    {"OngletS", "S"},
+    {"OngletCESU", "CESU"},
+    {"OngletPreferences", "Préférences"},
+    {"OngletParamCtrl1", "Paramètres de contrôle 1"},
+    {"OngletParamCtrl2", "Paramètres de contrôle 2"},
+    {"OngletParamImpr1", "Paramètres d'impression 1"},
+    {"OngletParamImpr2", "Paramètres d'impression 2"},
+    {"OngletAffGeant", "Affichage géant"},
+    {"OngletDosCheque", "Dos chèque"},
+    {"OngletJournalEcrit", "Journal des écritures"},
+    {"OngletMonnaie", "Monnaie"},
+    {"OngletConfigFonte", "Configuration de fonte"},
+    {"OngletSignature", "Signature"},
+    {"OngletSoucheSup", "Souche supérieure"},
+    {"OngletLibelInclin", "Libellé incliné"},
+    {"OngletBenPrior", "Bénéficiaire prioritaire"},
+    {"OngletPRIVE", "Privé Ctr 3 lignes"},
+};
+
+} // namespace
+
+MainShell::MainShell(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    buildToolBar();
+    buildMenus();
+    buildPages();
+
+    auto *status = new QStatusBar(&w);
+    status->setObjectName(QStringLiteral("StsBarBottom"));
+    status->setSizeGripEnabled(false);
+    w.setStatusBar(status);
+}
+
+void MainShell::buildToolBar()
+{
+    m_toolBar = make<QWidget>(m_w.client(), QStringLiteral("ToolBar1"), 0, 0,
+                              TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 29);
+    int left = 0;
+    for (const ToolItem &t : kToolBar) {
+        if (!t.hint) {
+            make<QWidget>(m_toolBar, QString::fromLatin1(t.name), left, 0, t.width, 29);
+        } else {
+            auto *b = make<QToolButton>(m_toolBar, QString::fromLatin1(t.name), left, 2, t.width, 24);
+            b->setAutoRaise(true);
+            if (*t.hint)
+                hint(b, QString::fromUtf8(t.hint));
+        }
+        left += t.width;
+    }
+    connect(m_w.ctl<QToolButton>(QStringLiteral("btnQuit")), &QToolButton::clicked, this,
+            guarded([this] { m_w.btnQuitClick(); }));
+}
+
+void MainShell::buildMenus()
+{
+    m_options = make<QMenu>(&m_w, QStringLiteral("ppmOptions"));
+    item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    QMenu *dates = m_options->addMenu(QStringLiteral("Format date"));
+    dates->setObjectName(QStringLiteral("FormatDate"));
+    auto *dateGroup = new QActionGroup(dates);
+    for (const auto &[name, caption] :
+         {std::pair{"DatageDefaut", "14 mai 2007 (par défaut)"}, std::pair{"DatageEspace", "14 05 2007"},
+          std::pair{"DatageTirets", "14-05-2007"}, std::pair{"DatageSlach", "14/05/2007"}})
+        dateGroup->addAction(item(dates, QString::fromLatin1(name), QString::fromUtf8(caption), true));
+    dateGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    m_infos = make<QMenu>(&m_w, QStringLiteral("ppmInfosDiverses"));
+    item(m_infos, QStringLiteral("Apropos1"), QStringLiteral("A propos..."));
+    item(m_infos, QStringLiteral("Licence1"), QStringLiteral("Licence"));
+    item(m_infos, QStringLiteral("ppmCredits"), QStringLiteral("Crédits"));
+    m_infos->addSeparator();
+    item(m_infos, QStringLiteral("SurLeWeb"), QStringLiteral("Quillane sur le Web"));
+    item(m_infos, QStringLiteral("DetectIP"), QStringLiteral("Trouver mon IP"));
+    item(m_infos, QStringLiteral("ppmMisesAJour"), QStringLiteral("Vérifier la mise à jour"));
+
+    m_aide = make<QMenu>(&m_w, QStringLiteral("ppmAide"));
+    item(m_aide, QStringLiteral("PrincipeFonctionnement"), QStringLiteral("Principe de fonctionnement"));
+    item(m_aide, QStringLiteral("FAQ"), QStringLiteral("Foire Aux Questions (FAQ)  F1"));
+
+    const std::pair<const char *, QMenu *> drops[] = {
+        {"btnOptions", m_options}, {"btnInfosDiverses", m_infos}, {"btnAide", m_aide}};
+    for (const auto &[button, menu] : drops) {
+        auto *b = m_w.ctl<QToolButton>(QString::fromLatin1(button));
+        QMenu *m = menu;
+        connect(b, &QToolButton::clicked, this, guarded([b, m] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); }));
+    }
+}
+
+void MainShell::buildPages()
+{
+    m_pages = make<PageControl>(m_w.client(), QStringLiteral("PageCtrlBase"), 17, 401, 739, 154);
+    m_pages->setTabPosition(QTabWidget::South);
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    for (const Tab &t : kTabs)
+        m_pages->addPage(QString::fromLatin1(t.name), QString::fromUtf8(t.caption));
+    m_pages->setTabShown(page("OngletPRIVE"), false);
+
+    auto *ctrl1 = make<QGroupBox>(page("OngletParamCtrl1"), QStringLiteral("gbParamCtrl1"), 8, 4, 720, 118);
+    ctrl1->setTitle(QStringLiteral(" Paramètres de contrôle du programme "));
+    make<QCheckBox>(ctrl1, QStringLiteral("cbCheckMaJ"), 12, 90, 250, 17)
+        ->setText(QStringLiteral("Mise à jour automatique"));
+}
+
+QWidget *MainShell::page(const char *name) const
+{
+    return m_w.ctl<QWidget>(QString::fromLatin1(name));
+}
+
+void MainShell::ShowHintInStatusBar(const QString &hintText)
+{
+    m_w.ctl<QStatusBar>(QStringLiteral("StsBarBottom"))->showMessage(hintText);
+}

@@ -1,0 +1,84 @@
+#include "app/ProgramBody.h"
+
+#include "app/TMainFormQL.h"
+#include "app/TSplashScreen.h"
+#include "face/TBigDigits.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneApplication.h"
+#include "platform/SingleInstance.h"
+
+#include <QFont>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<SingleInstance> &instanceLock()
+{
+    static std::unique_ptr<SingleInstance> lock;
+    return lock;
+}
+} // namespace
+
+bool ProgramBody::CheckSingleInstance()
+{
+    auto lock = std::make_unique<SingleInstance>(QStringLiteral("MonMtx"));
+    if (lock->acquire()) {
+        instanceLock() = std::move(lock);
+        return false;
+    }
+    if (lock->failed()) {
+        Prompter::instance()->information(QString(), QStringLiteral("Erreur de Mutex"));
+        return true;
+    }
+    QApplication::beep();
+    return true;
+}
+
+void ProgramBody::releaseSingleInstance()
+{
+    if (instanceLock())
+        instanceLock()->release();
+}
+
+void ProgramBody::createStartupWindows(TMainFormQL &w)
+{
+    // In the order of the program body; each later window is added here by its area.
+    HandlerGuard::run([&w] { TBigDigits::create(w); });
+}
+
+int ProgramBody::run(int &argc, char **argv)
+{
+    QuillaneApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    // The layout was drawn for an 11-pixel sans face.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    if (CheckSingleInstance())
+        return 0;
+
+    int code = 0;
+    {
+        auto splash = std::make_unique<TSplashScreen>();
+        splash->show();
+        splash->repaint();
+
+        auto *main = new TMainFormQL;
+        bool ok = false;
+        HandlerGuard::run([&] { ok = main->FormCreate(splash.get()); });
+        createStartupWindows(*main);
+        splash->hide();
+        splash.reset();
+
+        if (ok) {
+            main->show();
+            code = app.exec();
+        }
+        main->FormDestroy();
+        delete main;
+    }
+    releaseSingleInstance();
+    return code;
+}

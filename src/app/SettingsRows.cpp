@@ -1,0 +1,408 @@
+#include "app/SettingsRows.h"
+
+#include "app/TSplashScreen.h"
+#include "app/TMainFormQL.h"
+#include "platform/ColorPanel.h"
+#include "platform/IniFile.h"
+#include "platform/QuillaneError.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVariant>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+SettingsRow choiceRow(int loadOrder, const char *section, const char *key, TMainFormQL::ChoiceCode code,
+                      QStringList items, int saveOrder);
+QStringList names(const char *prefix, int count);
+void loadMarkers(TMainFormQL &w, IniFile &ini);
+
+} // namespace
+
+SettingsRow splashStep(int loadOrder, int value, const QString &text)
+{
+    SettingsRow r;
+    r.loadOrder = loadOrder;
+    r.carrier = Carrier::Splash;
+    r.splashValue = value;
+    r.key = text;
+    return r;
+}
+
+SettingsRow settingsRow(int loadOrder, const char *section, const char *key, const char *control, Carrier carrier,
+                        const char *def, int saveOrder)
+{
+    SettingsRow r;
+    r.loadOrder = loadOrder;
+    r.section = QString::fromLatin1(section);
+    r.key = QString::fromLatin1(key);
+    r.control = QString::fromLatin1(control);
+    r.carrier = carrier;
+    r.def = QString::fromUtf8(def);
+    r.saveOrder = saveOrder;
+    return r;
+}
+
+namespace {
+// A group of menu items or radio buttons whose checked item is stored as its number, through
+// its byte of ChoiceCodes: a stored value that names no item leaves the designed check, and a
+// group with nothing checked saves the byte it loaded.
+SettingsRow choiceRow(int loadOrder, const char *section, const char *key, TMainFormQL::ChoiceCode code,
+                      QStringList items, int saveOrder)
+{
+    SettingsRow r;
+    r.loadOrder = loadOrder;
+    r.section = QString::fromLatin1(section);
+    r.key = QString::fromLatin1(key);
+    r.carrier = Carrier::Custom;
+    r.saveOrder = saveOrder;
+    const QString sec = r.section, k = r.key;
+    r.load = [=](TMainFormQL &w, IniFile &ini) {
+        const int value = ini.ReadInteger(sec, k, 0);
+        w.ChoiceCodes[code] = static_cast<std::uint8_t>(value & 0xFF);
+        const int n = w.ChoiceCodes[code];
+        if (n >= 1 && n <= items.size())
+            w.ctl<QObject>(items[n - 1])->setProperty("checked", true);
+    };
+    r.save = [=](TMainFormQL &w, IniFile &ini) {
+        for (int i = 0; i < items.size(); ++i)
+            if (w.ctl<QObject>(items[i])->property("checked").toBool()) {
+                w.ChoiceCodes[code] = static_cast<std::uint8_t>(i + 1);
+                break;
+            }
+        ini.WriteInteger(sec, k, w.ChoiceCodes[code]);
+    };
+    return r;
+}
+
+QStringList names(const char *prefix, int count)
+{
+    QStringList l;
+    for (int n = 1; n <= count; ++n)
+        l << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n);
+    return l;
+}
+
+// The new-file markers: a file that every save writes [PRINT] and [PATH] into is new when they
+// are missing, and needs neither migration.
+void loadMarkers(TMainFormQL &w, IniFile &ini)
+{
+    try {
+        if (ini.SectionExists(QStringLiteral("PRINT"))) {
+            w.Migr4To5Done = ini.ValueExists(QStringLiteral("PRINT"), QStringLiteral("Migr4To5")) ? 1 : 0;
+        } else {
+            w.Migr4To5Done = 1;
+            if (QObject *panel = w.findControl(QStringLiteral("pnlBUTTON")))
+                panel->setProperty("visible", false);
+            ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("Migr4To5"), true);
+        }
+        if (!ini.SectionExists(QStringLiteral("PATH")))
+            ini.WriteString(QStringLiteral("PASSING"), QStringLiteral("V6"), QStringLiteral("1"));
+    } catch (const FileWriteError &e) {
+        w.reportSettingsWriteFailure(e.text());
+    }
+}
+
+} // namespace
+
+std::vector<SettingsRow> shellSettingsRows()
+{
+    using namespace LoadOrder;
+    std::vector<SettingsRow> t;
+    // The splash steps of the whole load, each after the keys it follows.
+    const std::pair<int, const char *> formats[] = {
+        {3, "BP"},   {4, "K"},     {5, "SD"},     {6, "CEE"},   {8, "BNP"}, {10, "HSBC"}, {12, "CA"},
+        {14, "CA_"}, {16, "CA3L"}, {18, "LCL"},   {20, "LCL_"}, {22, "CM"}, {24, "CX"},   {26, "LB"},
+        {28, "NS"},  {30, "SoGe"}, {32, "SoGe_"}, {34, "CIC"},  {36, "Ax"}, {38, "Fo"},   {40, "CCo"},
+        {42, "CMa"}, {44, "CNo"},  {46, "LBP"},   {50, "BRA"}};
+    for (int k = 0; k < int(std::size(formats)); ++k)
+        t.push_back(splashStep(
+            splashAfterFormat(k), formats[k].first,
+            QStringLiteral("Chargement paramètres ReadString(%1 ... )").arg(QLatin1String(formats[k].second))));
+    t.push_back(splashStep(splashAfterCesu(), 54, QStringLiteral("Chargement paramètres ReadString(CESU ... )")));
+    const std::tuple<int, int, const char *> rows[] = {
+        {4, 56, "ReadString(Monnaies ... )"},
+        {6, 58, "ReadString(Devises ... )"},
+        {8, 60, "ReadString(LaserX ... )"},
+        {10, 62, "ReadString(PrintA4 ... )"},
+        {11, 64, "ReadString(VerticalX ... )"},
+        {12, 66, "ReadString(VerticalX2 ... )"},
+        {13, 68, "ReadString(HauteurSouche ... )"},
+        {15, 70, "ReadInteger(ChoixBanques ... )"},
+        {16, 74, "ReadInteger(PrintOrientation ... )"},
+        {17, 78, "ReadInteger(ShowDatage ... )"},
+        {18, 80, "ReadBool(ShowWav ... )"},
+        {19, 82, "ReadBool(ShowJournalUnique ... )"},
+        {20, 84, "ReadBool(ShowTipOfDay ... )"},
+        {21, 86, "ReadBool(YesDecimal ... )"},
+        {22, 88, "ReadBool(ThreeDecimal ... )"},
+        {23, 90, "ReadBool(ShowSeptante ... )"},
+        {24, 92, "ReadInteger(PrintTags ... )"},
+        {27, 93, "ReadBool(ShowBenefPriorText ... )"},
+        {28, 100, "ReadBoolShow(JournalActiv ... )"},
+        {29, 100, "ReadInteger(ShowBack ... )"},
+        {32, 100, "ReadString(ChoixBanque ... )"},
+        {33, 100, "ReadString(ShowLabelBtnValid ... )"},
+        {36, 100, "ReadString(ShowLabelFrancConvert ... )"},
+        {37, 100, "ReadString(ListBenefLB ... )"},
+        {38, 100, "ReadString(ListsommesLS ... )"},
+        {41, 100, "ReadString(PathProgr2Name ... )"},
+        {42, 100, "ReadString(RacToolBar ... )"},
+        {43, 100, "ReadString(Signature ... )"},
+        {45, 100, "ReadBool(SignChecked ... )"},
+        {48, 100, "ReadInteger(ShowBigChiffres ... )"},
+        {49, 100, "ReadBool(ShowReset ... )"},
+        {50, 100, "ReadBool(ShowFrameBtnValidate ... )"},
+        {51, 100, "ReadBool(ShowFontDosCustom ... )"},
+        {52, 100, "ReadInteger(ShowAngleTOSize ... )"},
+        {53, 100, "ReadInteger(ShowAngleToColor ... )"},
+        {54, 100, "ReadInteger(ShowAngleToShow ... )"},
+        {55, 100, "ReadString(ShowAngleTO ... )"},
+        {57, 100, "ReadBool(ShowFontDefault ... )"},
+        {58, 100, "ReadBool(ShowFontMaj ... )"},
+        {59, 100, "ReadString(ShowFontName ... )"},
+    };
+    for (const auto &[n, value, text] : rows)
+        t.push_back(
+            splashStep(splashAfterRow(n), value, QStringLiteral("Chargement paramètres ") + QString::fromLatin1(text)));
+    const QString verif = QStringLiteral("Vérification ValueExists(SHOW_VerifMaJ) et lancement de Quillane ... )");
+    // Row 60: a step after the sizes, the chosen font applied, the same step again.
+    t.push_back(splashStep(splashAfterRow(60, 50), 100, verif));
+    t.push_back(splashStep(splashAfterRow(60, 90), 100, verif));
+    t.push_back(splashStep(splashAfterRow(63), 100, QStringLiteral("Vérification ValueExists(SHOW ... )")));
+    t.push_back(splashStep(splashAfterRow(65), 100, QStringLiteral("Vérification ReadBool(SOUCHESUP ... )")));
+    t.push_back(splashStep(splashAfterRow(71), 100, QStringLiteral("Vérification ValueExists(PASSING ... )")));
+
+    // The shell's own keys.
+    t.push_back(choiceRow(row(17), "SHOW", "Datage", TMainFormQL::CodeDatage,
+                          {"DatageDefaut", "DatageEspace", "DatageTirets", "DatageSlach"}, saveStep(8)));
+    t.push_back(settingsRow(row(18), "SHOW", "Wav", "NoSound", Carrier::Bool, "0", saveStep(9, 0)));
+    {
+        SettingsRow r = settingsRow(row(20), "SHOW", "TipOfDay_Show", "", Carrier::Custom, "", -1);
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.TipPending = ini.ValueExists(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show")) &&
+                                   ini.ReadBool(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show"), false)
+                               ? 1
+                               : 0;
+        };
+        t.push_back(r);
+    }
+    t.push_back(
+        choiceRow(row(25), "CHOIX BANQUE", "Compte", TMainFormQL::CodeCompte, names("RbRBCpt", 9), saveStep(11)));
+    {
+        SettingsRow r =
+            settingsRow(row(29), "SHOW", "Back", "RbPanelFaceCheque", Carrier::Colour, "16773360", saveStep(13, 1));
+        r.afterLoad = [](TMainFormQL &w, const QString &) {
+            w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))
+                ->setColor(w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color());
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(30), "SHOW", "Frame", "RbPanelBase", Carrier::Colour, "16777215", saveStep(13, 2)));
+    t.push_back(
+        settingsRow(row(31), "CHOIX BANQUE", "NumChqEnCours", "RbPanelNumeroChq", Carrier::Text, "", saveStep(14, 0)));
+    t.push_back(
+        settingsRow(row(32), "CHOIX BANQUE", "NumCptEnCours", "RbPanelNumeroCpt", Carrier::Text, "", saveStep(14, 1)));
+    {
+        // The printer is remembered by its index text and, since the order of the system's
+        // printers can change, by its name too.
+        SettingsRow r = settingsRow(row(39), "PRINT", "PrinterIndex", "", Carrier::Custom, "0", saveStep(16, 0));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.PrinterIndexText =
+                ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), QStringLiteral("0")).left(2);
+            w.printerNameText = ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterName"), QString());
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            if (w.PrinterIndexText.isEmpty())
+                return;
+            ini.WriteString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), w.PrinterIndexText);
+            if (!w.printerNameText.isEmpty())
+                ini.WriteString(QStringLiteral("PRINT"), QStringLiteral("PrinterName"), w.printerNameText);
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(62), "SHOW", "VerifMaJ", "cbCheckMaJ", Carrier::Bool, "0", saveStep(24, 0));
+        r.onlyWhenPresent = true;
+        r.afterLoad = [](TMainFormQL &w, const QString &) {
+            w.UpdateCheckPending = w.ctl<QObject>(QStringLiteral("cbCheckMaJ"))->property("checked").toBool() ? 1 : 0;
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(64), "SHOW", "NbrChqPrint", "", Carrier::Custom, "0", saveStep(24, 2));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            PrintedChequeCount = ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0);
+            w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(PrintedChequeCount));
+        };
+        r.save = [](TMainFormQL &, IniFile &ini) {
+            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), PrintedChequeCount);
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r;
+        r.loadOrder = row(71);
+        r.carrier = Carrier::Custom;
+        r.load = loadMarkers;
+        t.push_back(r);
+    }
+    return t;
+}
+
+namespace {
+std::vector<SettingsRow> buildTable()
+{
+    std::vector<SettingsRow> t;
+    for (auto rows :
+         {shellSettingsRows, formatsSettingsRows, faceSettingsRows, printingSettingsRows, stubBackSettingsRows}) {
+        std::vector<SettingsRow> r = rows();
+        t.insert(t.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    std::stable_sort(t.begin(), t.end(),
+                     [](const SettingsRow &a, const SettingsRow &b) { return a.loadOrder < b.loadOrder; });
+    return t;
+}
+} // namespace
+
+const std::vector<SettingsRow> &SettingsRows::table()
+{
+    static const std::vector<SettingsRow> t = buildTable();
+    return t;
+}
+
+int SettingsRows::numberOf(const QString &text, int def)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : def;
+}
+
+void SettingsRows::splash(TSplashScreen *s, int value, const QString &text)
+{
+    if (s)
+        s->step(value, text);
+}
+
+void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
+{
+    if (r.carrier == Carrier::Custom) {
+        if (r.load)
+            r.load(w, ini);
+        return;
+    }
+    if (r.onlyWhenPresent && !ini.ValueExists(r.section, r.key))
+        return;
+    QObject *c = w.ctl<QObject>(r.control);
+    QString value;
+    switch (r.carrier) {
+    case Carrier::Text:
+    case Carrier::Number:
+        value = ini.ReadString(r.section, r.key, r.def);
+        c->setProperty("text", value);
+        break;
+    case Carrier::Bool:
+    case Carrier::BoolInverted: {
+        const bool b = ini.ReadBool(r.section, r.key, r.def == QLatin1String("1"));
+        value = b ? QStringLiteral("1") : QStringLiteral("0");
+        c->setProperty("checked", r.carrier == Carrier::Bool ? b : !b);
+        break;
+    }
+    case Carrier::Visible: {
+        const bool b = ini.ReadBool(r.section, r.key, r.def == QLatin1String("1"));
+        value = b ? QStringLiteral("1") : QStringLiteral("0");
+        c->setProperty("visible", b);
+        break;
+    }
+    case Carrier::Colour: {
+        const int v = ini.ReadInteger(r.section, r.key, r.def.toInt());
+        value = QString::number(v);
+        c->setProperty("color", v);
+        break;
+    }
+    case Carrier::List: {
+        auto *combo = qobject_cast<QComboBox *>(c);
+        for (int i = 0;; ++i) {
+            const QString k = r.key + QString::number(i);
+            if (!ini.ValueExists(r.section, k))
+                break;
+            combo->addItem(ini.ReadString(r.section, k, QString()));
+        }
+        break;
+    }
+    case Carrier::Custom:
+    case Carrier::Splash:
+        break;
+    }
+    if (r.afterLoad)
+        r.afterLoad(w, value);
+}
+
+void SettingsRows::load(TMainFormQL &w, IniFile &ini, TSplashScreen *s)
+{
+    for (const SettingsRow &r : table()) {
+        if (r.carrier == Carrier::Splash)
+            splash(s, r.splashValue, r.key);
+        else
+            loadRow(w, ini, r);
+    }
+}
+
+void SettingsRows::saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
+{
+    if (r.carrier == Carrier::Custom) {
+        if (r.save)
+            r.save(w, ini);
+        return;
+    }
+    QObject *c = w.ctl<QObject>(r.control);
+    switch (r.carrier) {
+    case Carrier::Text:
+        ini.WriteString(r.section, r.key, c->property("text").toString());
+        break;
+    case Carrier::Number:
+        ini.WriteInteger(r.section, r.key, numberOf(c->property("text").toString(), r.def.toInt()));
+        break;
+    case Carrier::Bool:
+        ini.WriteBool(r.section, r.key, c->property("checked").toBool());
+        break;
+    case Carrier::BoolInverted:
+        ini.WriteBool(r.section, r.key, !c->property("checked").toBool());
+        break;
+    case Carrier::Visible: {
+        auto *widget = qobject_cast<QWidget *>(c);
+        ini.WriteBool(r.section, r.key, widget ? widget->isVisibleTo(widget->window()) : false);
+        break;
+    }
+    case Carrier::Colour:
+        ini.WriteInteger(r.section, r.key, c->property("color").toInt());
+        break;
+    case Carrier::List: {
+        auto *combo = qobject_cast<QComboBox *>(c);
+        ini.EraseSection(r.section);
+        for (int i = 0; i < combo->count(); ++i)
+            ini.WriteString(r.section, r.key + QString::number(i), combo->itemText(i));
+        break;
+    }
+    case Carrier::Custom:
+    case Carrier::Splash:
+        break;
+    }
+}
+
+void SettingsRows::save(TMainFormQL &w, IniFile &batch)
+{
+    std::vector<const SettingsRow *> rows;
+    for (const SettingsRow &r : table())
+        if (r.saveOrder >= 0)
+            rows.push_back(&r);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SettingsRow *a, const SettingsRow *b) { return a->saveOrder < b->saveOrder; });
+    for (const SettingsRow *r : rows)
+        saveRow(w, batch, *r);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class IniFile;
+class QObject;
+class TSplashScreen;
+class TMainFormQL;
+
+// How a control carries its key between the main window and the settings file.
+enum class Carrier {
+    Text,         // ReadString into the text or caption; WriteString of it
+    Number,       // as Text, but written as the integer of the text (default when it holds none)
+    Bool,         // ReadBool into Checked; WriteBool of Checked
+    BoolInverted, // stored as the opposite of Checked
+    Visible,      // ReadBool into the control's visibility; WriteBool of it
+    Colour,       // ReadInteger into the panel's colour; WriteInteger of it
+    List,         // entries <key>0, <key>1 ... until the first missing; the save erases the section first
+    Custom,       // load and save are the row's own functions
+    Splash,       // a step of the splash screen's progress, load only
+};
+
+// Where a row stands in the load: the layouts of the formats, their names, then the numbered
+// rows of the other keys, each followed by its splash step.
+namespace LoadOrder {
+// Format k of the layout load order (CESU's layout comes after the names), key seq of its list.
+constexpr int banques(int k, int seq)
+{
+    return 1000 + k * 100 + seq;
+}
+constexpr int splashAfterFormat(int k)
+{
+    return 1000 + k * 100 + 99;
+}
+constexpr int name(int j)
+{
+    return 4000 + j;
+}
+constexpr int cesu(int seq)
+{
+    return 4500 + seq;
+}
+constexpr int splashAfterCesu()
+{
+    return 4599;
+}
+// Row n of the other keys; sub orders several steps of one row.
+constexpr int row(int n, int sub = 0)
+{
+    return 10000 + n * 100 + sub;
+}
+constexpr int splashAfterRow(int n, int sub = 90)
+{
+    return 10000 + n * 100 + sub;
+}
+} // namespace LoadOrder
+
+// Where a row stands in the save: step s of the save list, item j of that step.
+constexpr int saveStep(int s, int j = 0)
+{
+    return s * 100 + j;
+}
+
+// One row of the settings load and save lists. The load runs the rows in the order of
+// loadOrder, the save in the order of saveOrder (rows without one are not saved).
+struct SettingsRow {
+    int loadOrder = 0;
+    QString section;
+    QString key;
+    QString control; // objectName of the control that holds the value
+    Carrier carrier = Carrier::Text;
+    QString def;                  // the default, as text ("1"/"0" for booleans)
+    bool onlyWhenPresent = false; // read only when the key exists
+    int saveOrder = -1;
+    // Special handling after the value went into its control (load), with the value read.
+    std::function<void(TMainFormQL &, const QString &value)> afterLoad;
+    std::function<void(TMainFormQL &, IniFile &)> load; // Custom
+    std::function<void(TMainFormQL &, IniFile &)> save; // Custom
+    int splashValue = 0;                                // Splash
+};
+
+// Each area gives the rows of the keys its controls hold.
+std::vector<SettingsRow> shellSettingsRows();
+std::vector<SettingsRow> formatsSettingsRows();
+std::vector<SettingsRow> faceSettingsRows();
+std::vector<SettingsRow> printingSettingsRows();
+std::vector<SettingsRow> stubBackSettingsRows();
+
+// A row whose control carries the value; the default is text ("1"/"0" for booleans).
+SettingsRow settingsRow(int loadOrder, const char *section, const char *key, const char *control, Carrier carrier,
+                        const char *def, int saveOrder);
+// A splash step at that place of the load.
+SettingsRow splashStep(int loadOrder, int value, const QString &text);
+
+// The load and save lists of the main window's settings.
+class SettingsRows
+{
+public:
+    // The whole table, in load order.
+    static const std::vector<SettingsRow> &table();
+
+    // Loads every row into the controls; each splash row moves the splash screen (may be null).
+    static void load(TMainFormQL &w, IniFile &ini, TSplashScreen *splash);
+    // Writes every saved row into the batch; never stops halfway.
+    static void save(TMainFormQL &w, IniFile &batch);
+
+    // The integer of a control's text, or the default when the text holds none.
+    static int numberOf(const QString &text, int def);
+
+    static void splash(TSplashScreen *splash, int value, const QString &text);
+
+private:
+    static void loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &row);
+    static void saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &row);
+};

@@ -1,0 +1,215 @@
+#include "app/ProgramBody.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsRows.h"
+#include "app/TMainFormQL.h"
+#include "platform/ColorPanel.h"
+#include "platform/FileFaults.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+#include "platform/SingleInstance.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+
+#include <algorithm>
+
+using StartupTest = MainWindowFixture;
+using B = Prompter::Button;
+
+TEST_F(StartupTest, NewFolderGetsOnlyTheMarkersAndTheGiantDisplayFont)
+{
+    ASSERT_TRUE(create());
+    EXPECT_EQ(settingsBytes(), QByteArray("[PRINT]\r\nMigr4To5=1\r\n"
+                                          "[PASSING]\r\nV6=1\r\n"
+                                          "[SHOW]\r\nBigChiffres_Name=Courier New\r\nBigChiffres_Size=72\r\n"
+                                          "BigChiffres_Color=8388608\r\nBigChiffres_Style=1\r\n"));
+    EXPECT_EQ(w()->Migr4To5Done, 1);
+    EXPECT_EQ(w()->TipPending, 0);
+    EXPECT_EQ(w()->UpdateCheckPending, 0);
+    EXPECT_TRUE(w()->ctl<QAction>("BqDefaut")->isChecked());
+    EXPECT_TRUE(w()->ctl<QAction>("DatageDefaut")->isChecked());
+    EXPECT_TRUE(w()->ctl<QAction>("PrintHorizontal")->isChecked());
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kClosedHeight);
+    EXPECT_EQ(StartupDone, 0);
+
+    show();
+    EXPECT_EQ(w()->FormShowDone, 1);
+    EXPECT_EQ(StartupDone, 1) << "the first paint steps ran";
+    EXPECT_TRUE(w()->ctl<QLabel>("LieuDate")->text().startsWith(QStringLiteral("À Villeneuve la Vieille, le ")));
+    EXPECT_FALSE(w()->ctl<QLineEdit>("EditDate")->text().isEmpty());
+}
+
+TEST_F(StartupTest, AFileOfAnOlderVersionKeepsItsMigrationState)
+{
+    giveSettings("[PRINT]\r\nOrientation=1\r\n[PATH]\r\nProgr1Name=\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(w()->Migr4To5Done, 0) << "[PRINT] without Migr4To5";
+    IniFile ini(SettingsFile::path());
+    EXPECT_FALSE(ini.ValueExists("PRINT", "Migr4To5"));
+    EXPECT_FALSE(ini.ValueExists("PASSING", "V6")) << "a file with [PATH] gets no marker here";
+}
+
+TEST_F(StartupTest, NoPrinterRefusesToStartAndSavesNothing)
+{
+    Printers::setSystemSourceForTests([] { return Printers::SystemList{}; }, false);
+    prompter().expectMessage("ne peut fonctionner sans au moins une", B::Ok);
+    EXPECT_FALSE(create());
+    EXPECT_TRUE(cues().contains("Son004.wav"));
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    EXPECT_EQ(prompter().prompts()[0].caption, QStringLiteral("Imprimante absente !"));
+    EXPECT_EQ(prompter().prompts()[0].icon, Prompter::Icon::Error);
+    IniFile ini(SettingsFile::path());
+    EXPECT_FALSE(ini.SectionExists("PRINT")) << "no settings were loaded, so no marker was written";
+    EXPECT_FALSE(ini.SectionExists("MainFormQL"));
+}
+
+TEST_F(StartupTest, ReadOnlyFolderStillStartsAndClosesAndTellsOnce)
+{
+    FileFaults::setReadOnly(path("Param"));
+    prompter().expectMessage("ne peuvent pas être enregistrés", B::Ok);
+    ASSERT_TRUE(create());
+    show();
+    close();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(prompter().prompts().size(), 1) << "told once for the markers, the font keys and the close";
+    EXPECT_TRUE(readFile("Param/Quilpar.ini").isEmpty());
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefused)
+{
+    SingleInstance other;
+    ASSERT_TRUE(other.acquire());
+    EXPECT_TRUE(ProgramBody::CheckSingleInstance());
+    other.release();
+    EXPECT_FALSE(ProgramBody::CheckSingleInstance());
+    ProgramBody::releaseSingleInstance();
+}
+
+TEST_F(StartupTest, CloseSavesEveryShellSettingAndTheNextStartRestoresIt)
+{
+    ASSERT_TRUE(create());
+    show();
+    w()->ctl<QAction>("NoSound")->setChecked(true);
+    w()->ctl<QAction>("DatageTirets")->setChecked(true);
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText("0001234");
+    w()->ctl<QLabel>("RbPanelNumeroCpt")->setText("12345678901");
+    w()->ctl<ColorPanel>("RbPanelFaceCheque")->setColor(0x00FF00);
+    PrintedChequeCount = 7;
+    w()->move(20, 80);
+    const int clockSleepsBefore = clock().sleepCount();
+    close();
+
+    EXPECT_TRUE(cues().contains("Son010.wav"));
+    EXPECT_EQ(clock().sleepCount(), clockSleepsBefore + 1);
+    EXPECT_EQ(clock().sleeps().back(), 500);
+
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadInteger("MainFormQL", "Left", -1), 20);
+    EXPECT_EQ(ini.ReadInteger("MainFormQL", "Top", -1), 80);
+    EXPECT_EQ(ini.ReadString("SHOW", "Wav", ""), "1");
+    EXPECT_EQ(ini.ReadString("SHOW", "Datage", ""), "3");
+    EXPECT_EQ(ini.ReadString("CHOIX BANQUE", "Compte", ""), "2");
+    EXPECT_EQ(ini.ReadString("CHOIX BANQUE", "NumChqEnCours", ""), "0001234");
+    EXPECT_EQ(ini.ReadString("CHOIX BANQUE", "NumCptEnCours", ""), "12345678901");
+    EXPECT_EQ(ini.ReadString("SHOW", "Back", ""), QString::number(0x00FF00));
+    EXPECT_EQ(ini.ReadString("SHOW", "Frame", ""), "16777215");
+    EXPECT_EQ(ini.ReadString("SHOW", "NbrChqPrint", ""), "7");
+    EXPECT_EQ(ini.ReadString("PRINT", "PrinterIndex", ""), "0");
+    EXPECT_EQ(ini.ReadString("PRINT", "PrinterName", ""), "PDF");
+    EXPECT_EQ(ini.ReadString("SHOW", "VerifMaJ", ""), "0");
+
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(w()->ctl<QAction>("NoSound")->isChecked());
+    EXPECT_TRUE(w()->ctl<QAction>("DatageTirets")->isChecked());
+    EXPECT_FALSE(w()->ctl<QAction>("DatageDefaut")->isChecked());
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
+    EXPECT_EQ(w()->ctl<ColorPanel>("RbPanelFaceCheque")->color(), 0x00FF00);
+    EXPECT_EQ(w()->ctl<ColorPanel>("PanelHintRB")->color(), 0x00FF00);
+    EXPECT_EQ(PrintedChequeCount, 7);
+    EXPECT_EQ(w()->ctl<QLabel>("lblNbrChqPrint")->text(), "7");
+    EXPECT_EQ(w()->pos(), QPoint(20, 80));
+}
+
+TEST_F(StartupTest, ChoiceValuesOutsideTheirGroupKeepTheDesignedCheck)
+{
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\n[PATH]\r\nX=1\r\n[SHOW]\r\nDatage=9\r\n[CHOIX BANQUE]\r\nCompte=12\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(w()->ctl<QAction>("DatageDefaut")->isChecked());
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt1")->isChecked());
+    show();
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadString("SHOW", "Datage", ""), "1");
+    EXPECT_EQ(ini.ReadString("CHOIX BANQUE", "Compte", ""), "1");
+}
+
+TEST_F(StartupTest, UpdateCheckAndTipArmOnlyFromTheirKeys)
+{
+    giveSettings("[SHOW]\r\nVerifMaJ=1\r\nTipOfDay_Show=1\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(w()->UpdateCheckPending, 1);
+    EXPECT_EQ(w()->TipPending, 1);
+    EXPECT_TRUE(w()->ctl<QObject>("cbCheckMaJ")->property("checked").toBool());
+    show();
+    EXPECT_EQ(w()->UpdateCheckPending, 0);
+    EXPECT_EQ(w()->TipPending, 0);
+}
+
+TEST_F(StartupTest, ARememberedPrinterThatIsGoneGivesWayToTheDefaultOnce)
+{
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\nPrinterIndex=3\r\nPrinterName=Bureau\r\n[PATH]\r\nX=1\r\n");
+    prompter().expectMessage("n'est plus disponible", B::Ok);
+    ASSERT_TRUE(create());
+    show();
+    w()->repaint();
+    settle();
+    EXPECT_EQ(w()->PrinterIndexText, "0");
+    EXPECT_EQ(Printers::currentIndex(), 0);
+    EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), "0");
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadString("PRINT", "PrinterName", ""), "PDF");
+}
+
+TEST_F(StartupTest, APositionOffEveryScreenComesBackOnScreen)
+{
+    giveSettings("[MainFormQL]\r\nLeft=-5000\r\nTop=9000\r\n");
+    ASSERT_TRUE(create());
+    show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w()->frameGeometry())) << w()->frameGeometry().x() << "," << w()->frameGeometry().y();
+}
+
+TEST(SettingsRowsTable, SplashStepsRunFrom3To100InOrder)
+{
+    std::vector<int> values;
+    for (const SettingsRow &r : SettingsRows::table())
+        if (r.carrier == Carrier::Splash)
+            values.push_back(r.splashValue);
+    ASSERT_EQ(values.size(), 71u);
+    EXPECT_EQ(values.front(), 3);
+    EXPECT_EQ(values.back(), 100);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+}
+
+TEST(SettingsRowsTable, EveryKeyIsLoadedAndSavedByOneRowOnly)
+{
+    QSet<QString> loaded;
+    for (const SettingsRow &r : SettingsRows::table()) {
+        if (r.carrier == Carrier::Splash || r.key.isEmpty())
+            continue;
+        const QString id = r.section.toUpper() + '/' + r.key.toUpper();
+        EXPECT_FALSE(loaded.contains(id)) << id.toStdString();
+        loaded.insert(id);
+    }
+}

@@ -1,0 +1,60 @@
+#include "support/MainWindowFixture.h"
+
+#include "app/ProgramBody.h"
+#include "app/TMainFormQL.h"
+#include "face/TBigDigits.h"
+#include "platform/Printers.h"
+#include "platform/SoundCues.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
+
+#include <QCoreApplication>
+
+void MainWindowFixture::SetUp()
+{
+    ProgramFolderFixture::SetUp();
+    m_prompter = std::make_unique<ScriptedPrompter>();
+    m_clock = std::make_unique<TestClock>();
+    Printers::setSystemSourceForTests([] { return Printers::SystemList{}; }, true);
+    SoundCues::setOutput([this](const SoundCues::Played &p) { m_cues.append(p.name); });
+}
+
+void MainWindowFixture::TearDown()
+{
+    delete m_window;
+    m_window = nullptr;
+    SoundCues::setOutput({});
+    Printers::resetForTests();
+    m_clock.reset();
+    m_prompter.reset();
+    ProgramFolderFixture::TearDown();
+}
+
+bool MainWindowFixture::create()
+{
+    m_window = new TMainFormQL;
+    const bool ok = m_window->FormCreate(nullptr);
+    ProgramBody::createStartupWindows(*m_window);
+    return ok;
+}
+
+void MainWindowFixture::settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void MainWindowFixture::show()
+{
+    m_window->show();
+    settle();
+}
+
+void MainWindowFixture::close()
+{
+    m_window->close();
+    m_window->FormDestroy();
+    delete m_window;
+    m_window = nullptr;
+    settle();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/ProgramFolderFixture.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class ScriptedPrompter;
+class TestClock;
+class TMainFormQL;
+
+// A fresh program folder and the main window started in it the way the program body does, with
+// the test prompter answering every question, an instant clock, no system printer (only "PDF")
+// and the sound cues recorded instead of played.
+class MainWindowFixture : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the main window, runs its creation and the start-up windows; the result of FormCreate.
+    bool create();
+    // Shows the window and lets its first paint steps run.
+    void show();
+    // Closes the window as the user does (the save included) and destroys it.
+    void close();
+    // Lets queued events (paint steps, timers) run.
+    void settle();
+
+    TMainFormQL *w() const { return m_window; }
+    ScriptedPrompter &prompter() const { return *m_prompter; }
+    TestClock &clock() const { return *m_clock; }
+    const QStringList &cues() const { return m_cues; }
+
+    QByteArray settingsBytes() const { return readFile(QStringLiteral("Param/Quilpar.ini")); }
+    void giveSettings(const QByteArray &bytes) const { writeFile(QStringLiteral("Param/Quilpar.ini"), bytes); }
+
+private:
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<TestClock> m_clock;
+    TMainFormQL *m_window = nullptr;
+    QStringList m_cues;
+};
