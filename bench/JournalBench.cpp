@@ -58,6 +58,7 @@ struct Folder {
     }
 };
 
+// The journal grows by one entry per iteration.
 void BM_AppendEntry(benchmark::State &state)
 {
     Folder folder;

@@ -15,7 +15,7 @@ struct PrintPlacement {
     int EditA4BasL = 35;       // low A4, X
     int EditA4BasH = 215;      // low A4, Y
     bool stubShown = false;    // RbPanelSoucheHaute visible
-    int spedHauteurSouche = 0; // stub height in mm, counted only while the stub is shown
+    int spedHauteurSouche = 0; // stub height in mm (spin edit)
 
     // The taped central position's fixed offsets.
     static constexpr int CentralX = 18;
