@@ -1,0 +1,271 @@
+#include "printing/JournalFile.h"
+
+#include "formats/BankFormatTable.h"
+#include "platform/FileFaults.h"
+#include "printing/JournalEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+JournalSelection select(const char16_t *menuItem, int account, bool unique = false)
+{
+    JournalSelection s;
+    s.format = BankFormatTable::byMenuItem(menuItem);
+    s.displayName = s.format->DefaultName;
+    s.account = account;
+    s.journalUnique = unique;
+    return s;
+}
+
+JournalEntry entryFor(const JournalSelection &s, const QString &payee = QStringLiteral("Durand"))
+{
+    JournalEntry e;
+    e.selection = s;
+    e.journalOn = true;
+    e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
+    e.accountNumber = QStringLiteral("123");
+    e.chequeNumber = QStringLiteral("42");
+    e.currencyPlural = QStringLiteral("euros");
+    e.amountFigures = QStringLiteral("10,00");
+    e.payee = payee;
+    e.place = QStringLiteral("Paris");
+    e.date = QStringLiteral("16 décembre 2024");
+    return e;
+}
+
+class JournalFileTest : public ProgramFolderFixture
+{
+protected:
+    QString param() const { return path(QStringLiteral("Param/")); }
+};
+
+} // namespace
+
+TEST_F(JournalFileTest, PerAccountNames)
+{
+    const struct {
+        const char16_t *format;
+        int account;
+        const char *name;
+    } cases[] = {
+        {u"AXA", 1, "J_AXA-Banque1.txt"},
+        {u"AXA", 2, "J_AXA-Banque2.txt"},
+        {u"CreditAgricole", 1, "J_Crédit-Agricole-[=]1.txt"},
+        {u"CreditAgricole_", 1, "J_Crédit-Agricole-[--]_1.txt"},
+        {u"CreditAgricole3L", 3, "J_CA-[3-lignes-en-lettres]3L-3.txt"},
+        {u"CIC", 1, "J_Crédit-Industriel-et-Commercial1.txt"},
+        {u"SocieteGenerale_", 9, "J_Société-Générale-[--]_9.txt"},
+        {u"CreditLyonnais_", 2, "J_Crédit-Lyonnais-LCL-[--]_2.txt"},
+    };
+    for (const auto &c : cases) {
+        const JournalSelection s = select(c.format, c.account);
+        EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("txt")), QString::fromUtf8(c.name));
+        EXPECT_EQ(JournalFile::GetPathJournal(s), param() + QString::fromUtf8(c.name));
+    }
+    JournalSelection s = select(u"BNP", 1);
+    s.displayName = QStringLiteral("Ma banque");
+    EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("csv")), QStringLiteral("J_Ma-banque1.csv"));
+    s.account = 0;
+    EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("txt")), QStringLiteral("J_Ma-banque.txt"));
+}
+
+TEST_F(JournalFileTest, CommonJournalOnlyOnceTheFileExists)
+{
+    const JournalSelection s = select(u"AXA", 1, true);
+    EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("txt")), QStringLiteral("J_AXA-Banque1.txt"));
+
+    writeFile(QStringLiteral("Param/Journal.TXT"), "x\r\n");
+    EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("txt")), QStringLiteral("Journal.txt"));
+    EXPECT_EQ(JournalFile::GetNameJournal(s, QStringLiteral("csv")), QStringLiteral("Journal.csv"));
+    // The file that came from Windows is found whatever its case.
+    EXPECT_EQ(JournalFile::GetPathJournal(s), param() + QStringLiteral("Journal.TXT"));
+    EXPECT_EQ(JournalFile::GetNameJournal(select(u"AXA", 1), QStringLiteral("txt")),
+              QStringLiteral("J_AXA-Banque1.txt"));
+}
+
+TEST_F(JournalFileTest, LegacyNames)
+{
+    EXPECT_EQ(JournalFile::GetNameOldJournal(select(u"AXA", 1)), QStringLiteral("J_AXABA1.TXT"));
+    EXPECT_EQ(JournalFile::GetNameOldJournal(select(u"CreditAgricole3L", 2)), QStringLiteral("J_CA2_3L.TXT"));
+    EXPECT_EQ(JournalFile::GetNameOldJournal(select(u"SocieteGenerale_", 9, true)), QStringLiteral("J_SG9_.TXT"));
+    JournalSelection none;
+    EXPECT_EQ(JournalFile::GetNameOldJournal(none), QString());
+    none.journalUnique = true;
+    EXPECT_EQ(JournalFile::GetNameOldJournal(none), QStringLiteral("Journal.TXT"));
+}
+
+TEST_F(JournalFileTest, HostileDisplayNamesStayInParam)
+{
+    const QString hostile[] = {QStringLiteral("../x"),        QStringLiteral("a/b"),    QStringLiteral("a\\b"),
+                               QStringLiteral("..\\..\\etc"), QStringLiteral("/tmp/x"), QStringLiteral("a\nb"),
+                               QStringLiteral("ab\x01\x7f"),  QStringLiteral(".."),     QStringLiteral("x/../../y")};
+    const QString paramDir = QDir(param()).canonicalPath();
+    for (const QString &name : hostile) {
+        EXPECT_FALSE(JournalFile::isSafeDisplayName(name)) << name.toStdString();
+        JournalSelection s = select(u"AXA", 1);
+        s.displayName = name;
+        const QString file = JournalFile::GetPathJournal(s);
+        const QString fileName = JournalFile::GetNameJournal(s, QStringLiteral("txt"));
+        EXPECT_TRUE(fileName.startsWith(QStringLiteral("J_"))) << fileName.toStdString();
+        EXPECT_FALSE(fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
+                     fileName.contains(QLatin1String("..")))
+            << fileName.toStdString();
+        EXPECT_EQ(QFileInfo(file).absolutePath(), paramDir) << file.toStdString();
+
+        // Writing goes to that file and nowhere else.
+        ASSERT_TRUE(JournalFile::GestionJournalEcritures(entryFor(s)).ok);
+        EXPECT_TRUE(QFileInfo(file).isFile());
+        EXPECT_EQ(QDir(paramDir).entryList(QDir::Files).size(), 1);
+        QFile::remove(file);
+    }
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(JournalFile::UnsafeDisplayNameMessage.isEmpty());
+}
+
+TEST_F(JournalFileTest, DefaultAndOrdinaryNamesAreSafe)
+{
+    for (const BankFormat &f : BankFormatTable::rows())
+        EXPECT_TRUE(JournalFile::isSafeDisplayName(f.DefaultName)) << f.DefaultName.toStdString();
+    for (const char *name : {"Ma banque.", "L'Épargne & Cie", "Banque [1-2]", "A.B.C", ""})
+        EXPECT_TRUE(JournalFile::isSafeDisplayName(QString::fromUtf8(name))) << name;
+}
+
+TEST_F(JournalFileTest, MissingJournalIsCreatedAndAnnouncedEvenWhileOff)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    JournalEntry e = entryFor(s);
+    e.journalOn = false;
+    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.created);
+    EXPECT_TRUE(r.announce);
+    EXPECT_FALSE(r.entryWritten);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), QByteArray());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Param/J_AXA-Banque1.txt"))));
+    EXPECT_EQ(r.creationMessage(), QStringLiteral("Le journal nommé J_AXA-Banque1.txt vient d'être créé suivant ce "
+                                                  "chemin :\n\n") +
+                                       param() + QStringLiteral("J_AXA-Banque1.txt"));
+
+    // Next cheque, journal on: the file exists, nothing is announced.
+    e.journalOn = true;
+    const JournalFile::WriteResult again = JournalFile::GestionJournalEcritures(e);
+    EXPECT_TRUE(again.ok && again.entryWritten);
+    EXPECT_FALSE(again.created || again.announce);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), e.bytes());
+}
+
+TEST_F(JournalFileTest, CommonJournalBoxWithoutTheFileCreatesThePerAccountOneSilently)
+{
+    const JournalEntry e = entryFor(select(u"CIC", 2, true));
+    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
+    EXPECT_TRUE(r.ok && r.created && r.entryWritten);
+    EXPECT_FALSE(r.announce);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Crédit-Industriel-et-Commercial2.txt")), e.bytes());
+}
+
+TEST_F(JournalFileTest, EntriesAppendOrGoFirstWhenInverted)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    const JournalEntry first = entryFor(s, QStringLiteral("Premier"));
+    JournalEntry second = entryFor(s, QStringLiteral("Second"));
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(first).ok);
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(second).ok);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), first.bytes() + second.bytes());
+
+    JournalEntry third = entryFor(s, QStringLiteral("Troisième"));
+    third.inverted = true;
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(third).ok);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), third.bytes() + first.bytes() + second.bytes());
+}
+
+TEST_F(JournalFileTest, HandEditedLastLineKeepsItsOwnLine)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    const JournalEntry e = entryFor(s);
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "note sans fin de ligne");
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(e).ok);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "note sans fin de ligne\r\n" + e.bytes());
+
+    JournalEntry inverted = e;
+    inverted.inverted = true;
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "ancienne\nnote");
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(inverted).ok);
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), e.bytes() + "ancienne\nnote\r\n");
+}
+
+TEST_F(JournalFileTest, RefusedWriteIsReportedAndLosesNothing)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    const QByteArray old = entryFor(s, QStringLiteral("Ancien")).bytes();
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), old);
+    FileFaults::setReadOnly(param());
+
+    for (bool inverted : {false, true}) {
+        JournalEntry e = entryFor(s);
+        e.inverted = inverted;
+        const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.entryWritten || r.announce);
+        EXPECT_TRUE(r.error.contains(param() + QStringLiteral("J_AXA-Banque1.txt"))) << r.error.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), old);
+    }
+
+    // A journal that cannot even be created.
+    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(entryFor(select(u"AXA", 2)));
+    EXPECT_FALSE(r.ok || r.created || r.announce);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("J_AXA-Banque2.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Param/J_AXA-Banque2.txt"))));
+    EXPECT_EQ(QDir(param()).entryList(QDir::Files), QStringList{QStringLiteral("J_AXA-Banque1.txt")});
+}
+
+TEST_F(JournalFileTest, ReadingBack)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    JournalEntry withStub = entryFor(s, QStringLiteral("Chèque n° faux"));
+    withStub.stubShown = true;
+    withStub.cbDateSouche = true;
+    withStub.stubLines[0] = QStringLiteral("Facture");
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(withStub).ok);
+    ASSERT_TRUE(JournalFile::GestionJournalEcritures(entryFor(s)).ok);
+
+    QStringList lines;
+    ASSERT_TRUE(JournalFile::readLines(JournalFile::GetPathJournal(s), &lines));
+    EXPECT_EQ(lines.size(), 2 * 15 + 3);
+    // A payee holding "Chèque n°" counts as one more entry, as the journal window counts.
+    EXPECT_EQ(JournalFile::countEntries(lines), 3);
+
+    // Without the stub lines the readers' positions hold: "Date" is line 12 of each block.
+    const QStringList kept = JournalFile::withoutStubLines(lines);
+    ASSERT_EQ(kept.size(), 30);
+    EXPECT_EQ(kept[11], QStringLiteral("Date : 16 décembre 2024"));
+    EXPECT_EQ(kept[11 - 8], QStringLiteral("Ligne optionnelle : "));
+    EXPECT_EQ(kept[11 - 7], QStringLiteral("Compte AXA Banque n° 123"));
+    EXPECT_EQ(kept[15 + 11 - 6], QStringLiteral("Chèque n° 42"));
+
+    EXPECT_TRUE(JournalFile::readLines(path(QStringLiteral("Param/absent.txt")), &lines));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST(JournalFileLines, SplitLikeAStringList)
+{
+    const struct {
+        const char *text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JournalFile::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
