@@ -85,6 +85,7 @@ struct SettingsRow {
 // Each area gives the rows of the keys its controls hold.
 std::vector<SettingsRow> shellSettingsRows();
 std::vector<SettingsRow> formatsSettingsRows();
+std::vector<SettingsRow> layoutSettingsRows();
 std::vector<SettingsRow> faceSettingsRows();
 std::vector<SettingsRow> printingSettingsRows();
 std::vector<SettingsRow> stubBackSettingsRows();

@@ -1,0 +1,6 @@
+#include "app/SettingsRows.h"
+
+std::vector<SettingsRow> layoutSettingsRows()
+{
+    return {};
+}
