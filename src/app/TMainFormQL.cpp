@@ -368,3 +368,20 @@ void TMainFormQL::keepOnScreen(QWidget *window)
     if (p != frame.topLeft())
         window->move(p);
 }
+
+void TMainFormQL::MsgFugNoOngletDosChq()
+{
+    TransientNotice::WithOk n;
+    n.text = QStringLiteral("L'ouverture de cet onglet n'est pas autorisé en étant sur l'interface du dos de chèques.");
+    n.caption = QStringLiteral("Onglet non autorisé...");
+    n.type = TransientNotice::Type::Information;
+    n.width = 550;
+    n.height = 127;
+    n.cue = [] { SoundCues::JoueSon000(); };
+    TransientNotice::showWithOk(noticePace, n);
+}
+
+bool TMainFormQL::faceShown() const
+{
+    return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+}

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/TransientNotice.h"
+
 #include <array>
 #include <cstdint>
 
@@ -60,6 +62,13 @@ public:
     void WaitProcessMessages(unsigned ms);
     // The user's own temporary folder, with its trailing "/" (created when missing).
     QString GetTempDirectory() const;
+    // The notice that refuses a face settings tab or a format while the back of the cheque is shown.
+    void MsgFugNoOngletDosChq();
+    // The pace of the main window's notices with an OK button (TimerCMDialog).
+    NoticePace noticePace;
+    // True while the cheque face is shown (the back is shown when it is hidden).
+    bool faceShown() const;
+
     // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
     static void keepOnScreen(QWidget *window);
 
