@@ -1,5 +1,6 @@
 #include "app/TMainFormQL.h"
 
+#include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsRows.h"
@@ -11,6 +12,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -60,6 +62,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_shell = new MainShell(*this);
     m_face = new FaceArea(*this);
     m_formats = new FormatsArea(*this);
+    m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
 }
@@ -168,6 +171,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     if (!anyShortcut)
         ctl<QWidget>(QStringLiteral("Separ4"))->hide();
 
+    FactoryValuesCheck(*this);
     m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
     return true;
 }

@@ -10,6 +10,7 @@
 
 class MainShell;
 class FormatsArea;
+class FormatLayoutTabs;
 class FaceArea;
 class PrintingArea;
 class StubBackArea;
@@ -48,6 +49,7 @@ public:
 
     MainShell &shell() const { return *m_shell; }
     FormatsArea &formats() const { return *m_formats; }
+    FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
@@ -124,6 +126,7 @@ private:
     MainShell *m_shell = nullptr;
     FaceArea *m_face = nullptr;
     FormatsArea *m_formats = nullptr;
+    FormatLayoutTabs *m_layoutTabs = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
