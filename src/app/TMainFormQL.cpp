@@ -3,6 +3,7 @@
 #include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
 #include "app/TipOfDay.h"
@@ -65,6 +66,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_panel = new SettingsPanel(*this);
 }
 
 TMainFormQL::~TMainFormQL()
@@ -367,4 +369,21 @@ void TMainFormQL::keepOnScreen(QWidget *window)
     p.setY(std::max(g.top(), std::min(p.y(), g.bottom() + 1 - frame.height())));
     if (p != frame.topLeft())
         window->move(p);
+}
+
+void TMainFormQL::MsgFugNoOngletDosChq()
+{
+    TransientNotice::WithOk n;
+    n.text = QStringLiteral("L'ouverture de cet onglet n'est pas autorisé en étant sur l'interface du dos de chèques.");
+    n.caption = QStringLiteral("Onglet non autorisé...");
+    n.type = TransientNotice::Type::Information;
+    n.width = 550;
+    n.height = 127;
+    n.cue = [] { SoundCues::JoueSon000(); };
+    TransientNotice::showWithOk(noticePace, n);
+}
+
+bool TMainFormQL::faceShown() const
+{
+    return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
 }

@@ -5,10 +5,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/TransientNotice.h"
+
 #include <array>
 #include <cstdint>
 
 class MainShell;
+class SettingsPanel;
 class FormatsArea;
 class FormatLayoutTabs;
 class FaceArea;
@@ -48,6 +51,7 @@ public:
     QWidget *client() const { return m_client; }
 
     MainShell &shell() const { return *m_shell; }
+    SettingsPanel &panel() const { return *m_panel; }
     FormatsArea &formats() const { return *m_formats; }
     FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
     FaceArea &face() const { return *m_face; }
@@ -60,6 +64,13 @@ public:
     void WaitProcessMessages(unsigned ms);
     // The user's own temporary folder, with its trailing "/" (created when missing).
     QString GetTempDirectory() const;
+    // The notice that refuses a face settings tab or a format while the back of the cheque is shown.
+    void MsgFugNoOngletDosChq();
+    // The pace of the main window's notices with an OK button (TimerCMDialog).
+    NoticePace noticePace;
+    // True while the cheque face is shown (the back is shown when it is hidden).
+    bool faceShown() const;
+
     // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
     static void keepOnScreen(QWidget *window);
 
@@ -129,6 +140,7 @@ private:
     FormatLayoutTabs *m_layoutTabs = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
+    SettingsPanel *m_panel = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
     int m_outerHeight = kClosedHeight;
     bool m_shownOnce = false;
