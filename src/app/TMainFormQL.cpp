@@ -62,6 +62,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_formats = new FormatsArea(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_formats->bindFormatTabs();
 }
 
 TMainFormQL::~TMainFormQL()

@@ -13,6 +13,10 @@ public:
 
     // Fills EditDate with today's date in the checked date style, and LieuDate after it.
     void fillDate();
+    // Entry points of the format selection, filled in with the cheque face.
+    void GardeBenefAuto() {}
+    void SeeScreenLines() {}
+    void GetFont() {}
 
 private:
     TMainFormQL &m_w;
