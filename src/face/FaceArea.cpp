@@ -58,3 +58,20 @@ void FaceArea::fillDate()
         return;
     m_w.ctl<QLineEdit>(QStringLiteral("EditDate"))->setText(text);
 }
+
+void FaceArea::SeeScreenLines()
+{
+}
+
+void FaceArea::GetFont()
+{
+}
+
+void FaceArea::GardeBenefAuto()
+{
+}
+
+bool FaceArea::Convertir()
+{
+    return true;
+}

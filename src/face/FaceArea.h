@@ -13,10 +13,15 @@ public:
 
     // Fills EditDate with today's date in the checked date style, and LieuDate after it.
     void fillDate();
-    // Entry points of the format selection, filled in with the cheque face.
-    void GardeBenefAuto() {}
-    void SeeScreenLines() {}
-    void GetFont() {}
+    // Entry points the format selection, the print and the series rely on.
+    // Places every field of the on-screen cheque from the current format's layout edits.
+    void SeeScreenLines();
+    // Applies the fonts of the cheque fields and re-splits the amount in words.
+    void GetFont();
+    // Puts the priority payee into the payee field when it is on.
+    void GardeBenefAuto();
+    // Converts the amount into words; false when the conversion refused (nothing may be printed).
+    bool Convertir();
 
 private:
     TMainFormQL &m_w;

@@ -35,3 +35,8 @@ void StubBackArea::WriteSoucheSup()
 {
     // Nothing of the upper stub can change yet.
 }
+
+void StubBackArea::ReadSoucheSup()
+{
+    // Nothing of the upper stub is stored yet.
+}

@@ -15,8 +15,8 @@ public:
     void SauveDosCheque();
     // Saves the upper-stub settings of the current account; called at close while the stub is shown.
     void WriteSoucheSup();
-    // Loads the upper-stub settings of the current account while the stub is shown.
-    void ReadSoucheSup() {}
+    // Loads the upper-stub settings of the current account; called last by every format selection.
+    void ReadSoucheSup();
 
 private:
     TMainFormQL &m_w;
