@@ -13,6 +13,7 @@ public:
 
     // Fills EditDate with today's date in the checked date style, and LieuDate after it.
     void fillDate();
+
     // Entry points the format selection, the print and the series rely on.
     // Places every field of the on-screen cheque from the current format's layout edits.
     void SeeScreenLines();
