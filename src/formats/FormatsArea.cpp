@@ -63,6 +63,8 @@ QLabel *numberPanel(QWidget *parent, const QString &name, int left, int top, int
     auto *l = make<QLabel>(parent, name, left, top, width, 19);
     QFont f(WindowsFonts::family(QStringLiteral("System")));
     f.setPixelSize(16);
+    // The Windows face is narrower: thirteen characters must fit.
+    f.setStretch(QFont::SemiCondensed);
     l->setFont(f);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -184,11 +186,13 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
     indicator->hide();
     indicator->installEventFilter(this);
 
-    // The numbers of the current account, left and right of the name panel.
-    numberTitle(base, QStringLiteral("PanelNumeroCpt"), QStringLiteral("Compte n°"), 2, 8, 54)->installEventFilter(this);
-    numberPanel(base, QStringLiteral("RbPanelNumeroCpt"), 56, 6, 115)->installEventFilter(this);
-    numberTitle(base, QStringLiteral("PanelNumeroChq"), QStringLiteral("Chèque n°"), 570, 8, 52)->installEventFilter(this);
-    numberPanel(base, QStringLiteral("RbPanelNumeroChq"), 622, 6, 110)->installEventFilter(this);
+    // The numbers of the current account, under the cheque after the account radios.
+    numberTitle(base, QStringLiteral("PanelNumeroCpt"), QStringLiteral("Compte n°"), 172, 304, 54)
+        ->installEventFilter(this);
+    numberPanel(base, QStringLiteral("RbPanelNumeroCpt"), 226, 302, 115)->installEventFilter(this);
+    numberTitle(base, QStringLiteral("PanelNumeroChq"), QStringLiteral("Chèque n°"), 356, 304, 54)
+        ->installEventFilter(this);
+    numberPanel(base, QStringLiteral("RbPanelNumeroChq"), 410, 302, 110)->installEventFilter(this);
     BlueSiRBChecked();
 
     // The ten bank shortcuts on the toolbar, hidden until one is assigned.

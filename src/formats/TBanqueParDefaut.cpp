@@ -65,6 +65,9 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
     panel2->setColor(0xFFFBF0);
     auto *memo = make<QPlainTextEdit>(panel2, QStringLiteral("Memo1"), 11, 8, 465, 197);
     memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
     memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
