@@ -1,5 +1,6 @@
 #include "app/TMainFormQL.h"
 
+#include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsRows.h"
@@ -11,6 +12,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -60,6 +62,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_shell = new MainShell(*this);
     m_face = new FaceArea(*this);
     m_formats = new FormatsArea(*this);
+    m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_formats->bindFormatTabs();
@@ -169,6 +172,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     if (!anyShortcut)
         ctl<QWidget>(QStringLiteral("Separ4"))->hide();
 
+    FactoryValuesCheck(*this);
     m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
     return true;
 }
@@ -364,4 +368,21 @@ void TMainFormQL::keepOnScreen(QWidget *window)
     p.setY(std::max(g.top(), std::min(p.y(), g.bottom() + 1 - frame.height())));
     if (p != frame.topLeft())
         window->move(p);
+}
+
+void TMainFormQL::MsgFugNoOngletDosChq()
+{
+    TransientNotice::WithOk n;
+    n.text = QStringLiteral("L'ouverture de cet onglet n'est pas autorisé en étant sur l'interface du dos de chèques.");
+    n.caption = QStringLiteral("Onglet non autorisé...");
+    n.type = TransientNotice::Type::Information;
+    n.width = 550;
+    n.height = 127;
+    n.cue = [] { SoundCues::JoueSon000(); };
+    TransientNotice::showWithOk(noticePace, n);
+}
+
+bool TMainFormQL::faceShown() const
+{
+    return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/TransientNotice.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,6 +14,7 @@
 
 class MainShell;
 class FormatsArea;
+class FormatLayoutTabs;
 class FaceArea;
 class PrintingArea;
 class StubBackArea;
@@ -50,6 +53,7 @@ public:
 
     MainShell &shell() const { return *m_shell; }
     FormatsArea &formats() const { return *m_formats; }
+    FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
@@ -60,6 +64,13 @@ public:
     void WaitProcessMessages(unsigned ms);
     // The user's own temporary folder, with its trailing "/" (created when missing).
     QString GetTempDirectory() const;
+    // The notice that refuses a face settings tab or a format while the back of the cheque is shown.
+    void MsgFugNoOngletDosChq();
+    // The pace of the main window's notices with an OK button (TimerCMDialog).
+    NoticePace noticePace;
+    // True while the cheque face is shown (the back is shown when it is hidden).
+    bool faceShown() const;
+
     // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
     static void keepOnScreen(QWidget *window);
 
@@ -128,6 +139,7 @@ private:
     MainShell *m_shell = nullptr;
     FaceArea *m_face = nullptr;
     FormatsArea *m_formats = nullptr;
+    FormatLayoutTabs *m_layoutTabs = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;

@@ -213,3 +213,11 @@ TEST(SettingsRowsTable, EveryKeyIsLoadedAndSavedByOneRowOnly)
         loaded.insert(id);
     }
 }
+
+TEST(SettingsRowsTable, EveryLayoutKeyHasItsRow)
+{
+    int banques = 0;
+    for (const SettingsRow &r : SettingsRows::table())
+        banques += r.section == QLatin1String("BANQUES");
+    EXPECT_EQ(banques, 393);
+}
