@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/TransientNotice.h"
-
 class MainShell;
 class FormatsArea;
 class FormatLayoutTabs;
@@ -117,8 +115,6 @@ public:
     QString PayeeCopy;
     QString ChosenFontName;
     bool BankPromptOpen = false;
-    // The pace of the window's notices with an OK button.
-    NoticePace noticePace;
 
     // Tests ask whether the settings file could not be written (the user was told once).
     bool settingsWriteFailed() const { return m_settingsWriteReported; }

@@ -354,19 +354,7 @@ void FormatsArea::refuseWhileBackShown()
     for (const char *name : {"BtnCacherVoletDos", "BtnCacherVolet"})
         if (QObject *o = m_w.findControl(QString::fromLatin1(name)))
             o->setProperty("visible", false);
-    MsgFugNoOngletDosChq();
-}
-
-void FormatsArea::MsgFugNoOngletDosChq()
-{
-    TransientNotice::WithOk n;
-    n.text = QStringLiteral("L'ouverture de cet onglet n'est pas autorisé en étant sur l'interface du dos de chèques.");
-    n.caption = QStringLiteral("Onglet non autorisé...");
-    n.type = TransientNotice::Type::Information;
-    n.width = 550;
-    n.height = 127;
-    n.cue = [] { SoundCues::JoueSon000(); };
-    TransientNotice::showWithOk(m_w.noticePace, n);
+    m_w.MsgFugNoOngletDosChq();
 }
 
 void FormatsArea::RoutineSecurDiv_1()

@@ -44,7 +44,6 @@ public:
     // The format command: the no-format prompt while no format is chosen, else the format menu.
     void btnChoixBanqueClick();
     void BqDefautClick();
-    void MsgFugNoOngletDosChq();
     void ppmChoixBanquePopup();
     void PanelFormatChq1Click();
     void PanelNumeroCpt1Click();
