@@ -3,6 +3,7 @@
 #include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
 #include "app/TipOfDay.h"
@@ -65,6 +66,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_panel = new SettingsPanel(*this);
     m_formats->bindFormatTabs();
 }
 

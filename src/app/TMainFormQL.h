@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class MainShell;
+class SettingsPanel;
 class FormatsArea;
 class FormatLayoutTabs;
 class FaceArea;
@@ -50,6 +51,7 @@ public:
     QWidget *client() const { return m_client; }
 
     MainShell &shell() const { return *m_shell; }
+    SettingsPanel &panel() const { return *m_panel; }
     FormatsArea &formats() const { return *m_formats; }
     FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
     FaceArea &face() const { return *m_face; }
@@ -138,6 +140,7 @@ private:
     FormatLayoutTabs *m_layoutTabs = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
+    SettingsPanel *m_panel = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
     int m_outerHeight = kClosedHeight;
     bool m_shownOnce = false;
