@@ -6,6 +6,7 @@
 #include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
+#include "app/PublisherSite.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -23,6 +24,7 @@
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
+#include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
@@ -32,7 +34,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +72,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
     m_formats->bindFormatTabs();
+    qApp->installEventFilter(this);
 }
 
 TMainFormQL::~TMainFormQL()
@@ -387,4 +392,31 @@ void TMainFormQL::MsgFugNoOngletDosChq()
 bool TMainFormQL::faceShown() const
 {
     return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+}
+
+bool TMainFormQL::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // Once per key: at its first delivery, to the focused control.
+        if (widget && widget == QApplication::focusWidget() && widget->window() == this) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape || key == Qt::Key_F1)
+                HandlerGuard::run([this, key] { FormKeyDown(key); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainFormQL::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape) {
+        PrinterDevice *printer = Printers::current();
+        if (printer && printer->printing()) {
+            printer->abortJob();
+            Prompter::instance()->information(QString(), QStringLiteral("Impression annulée"));
+        }
+    } else if (key == Qt::Key_F1) {
+        Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html")));
+    }
 }

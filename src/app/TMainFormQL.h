@@ -94,6 +94,8 @@ public:
     void Fermer();
     void FormDestroy();
     void btnQuitClick();
+    // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
+    void FormKeyDown(int key);
 
     // Start-up state of the window.
     int FormShowDone = 0;
@@ -127,6 +129,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] static void missingControl(const QString &name);
