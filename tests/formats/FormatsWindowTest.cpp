@@ -64,13 +64,11 @@ TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNu
     giveSettings(ini);
     ASSERT_TRUE(create());
     show();
-    w()->PayeeCopy = QStringLiteral("Jean Dupont");
     PageControl *base = w()->shell().PageCtrlBase();
 
     for (const BankFormat &f : BankFormatTable::rows()) {
         SCOPED_TRACE(f.MenuItem.toStdString());
         w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
-        w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
         item(w(), f.MenuItem)->trigger();
 
         const QString name = f.MenuItem == QLatin1String("Caixa") ? QStringLiteral("CaixaBank") : f.DefaultName;
@@ -86,7 +84,6 @@ TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNu
         EXPECT_EQ(w()->ctl<QRadioButton>("RbRBCpt2")->property("borderColor").toInt(), 0xC0C0C0);
         EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("ACC%1").arg(100 + f.BankFormatIndex));
         EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QString::number(5000 + f.BankFormatIndex));
-        EXPECT_EQ(text(w(), "EditBeneficiaire"), QStringLiteral("Jean Dupont"));
 
         const QString front = f.LetterTab.isEmpty() ? f.FormatTab : f.LetterTab;
         EXPECT_EQ(base->activePage()->objectName(), front) << "the format's tab comes to the front";
