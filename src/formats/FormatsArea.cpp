@@ -1,6 +1,7 @@
 #include "formats/FormatsArea.h"
 
 #include "app/TMainFormQL.h"
+#include "formats/ChequeNumber.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 
@@ -78,4 +79,12 @@ void FormatsArea::btnChoixBanqueClick()
     if (m_w.BankPromptOpen)
         return;
     // The no-format prompt and the format menu come with the formats themselves.
+}
+
+void FormatsArea::IncrementerChqMemory()
+{
+    // Storing the number per account comes with the account numbers.
+    auto *number = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
+    if (!number->text().isEmpty())
+        number->setText(ChequeNumber::advance(number->text()));
 }

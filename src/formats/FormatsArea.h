@@ -24,6 +24,8 @@ public:
     void AffecteNumeroChqEtCpt();
     // The format command: opens the no-format prompt while no format is chosen.
     void btnChoixBanqueClick();
+    // Advances the current account's cheque number after a printed cheque.
+    void IncrementerChqMemory();
 
 private:
     TMainFormQL &m_w;
