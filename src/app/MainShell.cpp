@@ -109,8 +109,24 @@ void MainShell::buildToolBar()
 
 void MainShell::buildMenus()
 {
+    // The options menu, in its order; each command's handler comes with its own window or area.
     m_options = make<QMenu>(&m_w, QStringLiteral("ppmOptions"));
+    item(m_options, QStringLiteral("Imprimergabarit1"), QStringLiteral("Imprimer le gabarit d'impression centrale"));
+    QMenu *skin = m_options->addMenu(QStringLiteral("Habillage"));
+    skin->setObjectName(QStringLiteral("Habillage"));
+    QMenu *background = skin->addMenu(QStringLiteral("Couleur du fond central"));
+    background->setObjectName(QStringLiteral("Couleurdufond1"));
+    item(background, QStringLiteral("PersonnaliserFond"), QStringLiteral("Personnaliser la couleur du fond"));
+    item(background, QStringLiteral("AnnulColorPerso"), QStringLiteral("Annuler cette personnalisation"));
+    QMenu *frame = skin->addMenu(QStringLiteral("Couleur du cadre"));
+    frame->setObjectName(QStringLiteral("ColorFrame"));
+    item(frame, QStringLiteral("PersoColorFrame"), QStringLiteral("Personnaliser la couleur du cadre"));
+    item(frame, QStringLiteral("AnnulColorPersoFrame"), QStringLiteral("Annuler cette personnalisation"));
+    item(m_options, QStringLiteral("ReplaceAlertPrint"), QStringLiteral("Replacer le panneau de pré-impression"));
     item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    item(m_options, QStringLiteral("ppmBigAffichage"), QStringLiteral("Affichage géant de la somme en chiffres"));
+    item(m_options, QStringLiteral("SerieAuto"), QStringLiteral("Séries Automatiques"));
+    item(m_options, QStringLiteral("Editeur_sa"), QStringLiteral("Éditeur RTF d'entête"));
     QMenu *dates = m_options->addMenu(QStringLiteral("Format date"));
     dates->setObjectName(QStringLiteral("FormatDate"));
     auto *dateGroup = new QActionGroup(dates);
@@ -119,6 +135,31 @@ void MainShell::buildMenus()
           std::pair{"DatageTirets", "14-05-2007"}, std::pair{"DatageSlach", "14/05/2007"}})
         dateGroup->addAction(item(dates, QString::fromLatin1(name), QString::fromUtf8(caption), true));
     dateGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_options->addSeparator();
+    item(m_options, QStringLiteral("Journal"), QStringLiteral("Journal des écritures suivant format banque en cours"));
+    item(m_options, QStringLiteral("Notes"), QStringLiteral("Notes banque"));
+    item(m_options, QStringLiteral("Reglage"), QStringLiteral("Réglage des champs d'impression"));
+    m_options->addSeparator();
+    item(m_options, QStringLiteral("Sauv_Restaur"), QStringLiteral("Sauvegarde fichier des paramètres de réglage"));
+    item(m_options, QStringLiteral("ppmSaveDirectINI"),
+         QStringLiteral("Sauvegarde fichier des paramètres de réglage sur bureau"));
+    item(m_options, QStringLiteral("CopyFolderPersoToDesktop"),
+         QStringLiteral("Copie dossier utilisateur personnel sur bureau"));
+    item(m_options, QStringLiteral("Restaurationdesparamtresderglages1"),
+         QStringLiteral("Restauration des paramètres de réglage"));
+    m_options->addSeparator();
+    item(m_options, QStringLiteral("ItemModifNomBq"), QStringLiteral("Modifier le nom de la banque en cours"));
+    item(m_options, QStringLiteral("MemoriserProgrammes"), QStringLiteral("Mémoriser deux programmes à lancer"));
+    item(m_options, QStringLiteral("ItemMemoryRaccourcisBq"),
+         QStringLiteral("Mémoriser dix raccourcis de formats bancaires"));
+    item(m_options, QStringLiteral("DosCheque"), QStringLiteral("Retourner le chèque"));
+    m_options->addSeparator();
+    item(m_options, QStringLiteral("ParamControl"), QStringLiteral("Paramètres de contrôle"));
+    item(m_options, QStringLiteral("Paramfonte"), QStringLiteral("Paramètres de fonte"));
+    item(m_options, QStringLiteral("ParamPrint"), QStringLiteral("Paramètres d'impression"));
+    item(m_options, QStringLiteral("ppmSignature"), QStringLiteral("Signature"));
+    item(m_options, QStringLiteral("ppmAngleTextOut"), QStringLiteral("Libellé incliné"));
+    item(m_options, QStringLiteral("Preferences"), QStringLiteral("Préférences..."));
 
     m_infos = make<QMenu>(&m_w, QStringLiteral("ppmInfosDiverses"));
     item(m_infos, QStringLiteral("Apropos1"), QStringLiteral("A propos..."));

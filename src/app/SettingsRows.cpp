@@ -259,8 +259,8 @@ namespace {
 std::vector<SettingsRow> buildTable()
 {
     std::vector<SettingsRow> t;
-    for (auto rows :
-         {shellSettingsRows, formatsSettingsRows, faceSettingsRows, printingSettingsRows, stubBackSettingsRows}) {
+    for (auto rows : {shellSettingsRows, formatsSettingsRows, layoutSettingsRows, faceSettingsRows,
+                      printingSettingsRows, stubBackSettingsRows}) {
         std::vector<SettingsRow> r = rows();
         t.insert(t.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     }

@@ -1,9 +1,12 @@
 #include "app/TMainFormQL.h"
 
+#include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
+#include "app/PublisherSite.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -11,6 +14,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -20,6 +24,7 @@
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
+#include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
@@ -29,7 +34,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,8 +67,11 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_shell = new MainShell(*this);
     m_face = new FaceArea(*this);
     m_formats = new FormatsArea(*this);
+    m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_panel = new SettingsPanel(*this);
+    qApp->installEventFilter(this);
 }
 
 TMainFormQL::~TMainFormQL()
@@ -168,6 +178,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     if (!anyShortcut)
         ctl<QWidget>(QStringLiteral("Separ4"))->hide();
 
+    FactoryValuesCheck(*this);
     m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
     return true;
 }
@@ -363,4 +374,48 @@ void TMainFormQL::keepOnScreen(QWidget *window)
     p.setY(std::max(g.top(), std::min(p.y(), g.bottom() + 1 - frame.height())));
     if (p != frame.topLeft())
         window->move(p);
+}
+
+void TMainFormQL::MsgFugNoOngletDosChq()
+{
+    TransientNotice::WithOk n;
+    n.text = QStringLiteral("L'ouverture de cet onglet n'est pas autorisé en étant sur l'interface du dos de chèques.");
+    n.caption = QStringLiteral("Onglet non autorisé...");
+    n.type = TransientNotice::Type::Information;
+    n.width = 550;
+    n.height = 127;
+    n.cue = [] { SoundCues::JoueSon000(); };
+    TransientNotice::showWithOk(noticePace, n);
+}
+
+bool TMainFormQL::faceShown() const
+{
+    return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+}
+
+bool TMainFormQL::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // Once per key: at its first delivery, to the focused control.
+        if (widget && widget == QApplication::focusWidget() && widget->window() == this) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape || key == Qt::Key_F1)
+                HandlerGuard::run([this, key] { FormKeyDown(key); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainFormQL::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape) {
+        PrinterDevice *printer = Printers::current();
+        if (printer && printer->printing()) {
+            printer->abortJob();
+            Prompter::instance()->information(QString(), QStringLiteral("Impression annulée"));
+        }
+    } else if (key == Qt::Key_F1) {
+        Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html")));
+    }
 }

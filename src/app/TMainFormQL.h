@@ -5,11 +5,15 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/TransientNotice.h"
+
 #include <array>
 #include <cstdint>
 
 class MainShell;
+class SettingsPanel;
 class FormatsArea;
+class FormatLayoutTabs;
 class FaceArea;
 class PrintingArea;
 class StubBackArea;
@@ -47,7 +51,9 @@ public:
     QWidget *client() const { return m_client; }
 
     MainShell &shell() const { return *m_shell; }
+    SettingsPanel &panel() const { return *m_panel; }
     FormatsArea &formats() const { return *m_formats; }
+    FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
@@ -58,6 +64,13 @@ public:
     void WaitProcessMessages(unsigned ms);
     // The user's own temporary folder, with its trailing "/" (created when missing).
     QString GetTempDirectory() const;
+    // The notice that refuses a face settings tab or a format while the back of the cheque is shown.
+    void MsgFugNoOngletDosChq();
+    // The pace of the main window's notices with an OK button (TimerCMDialog).
+    NoticePace noticePace;
+    // True while the cheque face is shown (the back is shown when it is hidden).
+    bool faceShown() const;
+
     // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
     static void keepOnScreen(QWidget *window);
 
@@ -81,6 +94,8 @@ public:
     void Fermer();
     void FormDestroy();
     void btnQuitClick();
+    // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
+    void FormKeyDown(int key);
 
     // Start-up state of the window.
     int FormShowDone = 0;
@@ -116,6 +131,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] static void missingControl(const QString &name);
@@ -126,8 +142,10 @@ private:
     MainShell *m_shell = nullptr;
     FaceArea *m_face = nullptr;
     FormatsArea *m_formats = nullptr;
+    FormatLayoutTabs *m_layoutTabs = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
+    SettingsPanel *m_panel = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
     int m_outerHeight = kClosedHeight;
     bool m_shownOnce = false;

@@ -48,7 +48,9 @@ QList<Replacement> buildReplacements()
 
     for (const char *s : {"dix sept", "dix huit", "dix neuf"})
         add(QString::fromLatin1(s));
-    for (const char *tens : {"vingt ", "trente ", "quarante ", "cinquante ", "soixante "}) {
+    // The Belgian and Swiss tens take their hyphen as the others do.
+    for (const char *tens :
+         {"vingt ", "trente ", "quarante ", "cinquante ", "soixante ", "septante ", "huitante ", "nonante "}) {
         for (const QString &u : units)
             add(QString::fromLatin1(tens) + u);
     }
@@ -60,7 +62,10 @@ QList<Replacement> buildReplacements()
         add(QStringLiteral("quatre-vingt ") + QString::fromLatin1(s));
     pairs.append({QStringLiteral("quatre-vingt millions"), QStringLiteral("quatre-vingts millions")});
     pairs.append({QStringLiteral("d' "), QStringLiteral("d'"), true});
-    pairs.append({QStringLiteral("trois cent millions"), QStringLiteral("trois cents millions")});
+    // "cent" multiplied and directly followed by "millions" takes its "s", whatever the multiplier.
+    for (const char *m : {"deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"})
+        pairs.append({QString::fromLatin1(m) + QStringLiteral(" cent millions"),
+                      QString::fromLatin1(m) + QStringLiteral(" cents millions")});
     return pairs;
 }
 
@@ -74,7 +79,7 @@ QString AmountConversion::Result::message() const
     case Status::Overflow:
         return amountHadSeparator ? OverflowWithSeparator : OverflowWithoutSeparator;
     case Status::InvalidDecimals:
-        return InvalidDecimalsMessage;
+        return invalidDecimalsMessage(allowedDecimals);
     case Status::Converted:
     case Status::NoFormatChosen:
         break;
@@ -84,7 +89,19 @@ QString AmountConversion::Result::message() const
 
 QString AmountConversion::Result::caption() const
 {
-    return status == Status::Overflow ? OverflowCaption : QString();
+    return status == Status::Overflow          ? OverflowCaption
+           : status == Status::InvalidDecimals ? InvalidDecimalsCaption
+                                               : QString();
+}
+
+QString AmountConversion::invalidDecimalsMessage(int allowed)
+{
+    const QString rule = allowed == 0   ? QStringLiteral("L'option de refus des décimales est activée.")
+                         : allowed == 3 ? QStringLiteral("Le montant doit comporter trois décimales au plus.")
+                                        : QStringLiteral("Le montant doit comporter deux décimales au plus.");
+    return QStringLiteral("Montant non valide : les chiffres après la virgule ne peuvent pas être convertis en "
+                          "lettres.\r\n\r\n") +
+           rule + QStringLiteral("\r\n\r\nAucun chèque ne sera imprimé avec ce montant.");
 }
 
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
@@ -159,11 +176,7 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
         r.status = Status::NoFormatChosen;
         return r;
     }
-    QString text = amountText;
-    // With decimals refused the entry field keeps the integer part only.
-    if (options.decimals == AmountDecimals::None)
-        text = AmountFigures::integerPart(text);
-    text = normaliseDecimals(text, options.decimals);
+    QString text = normaliseDecimals(amountText, options.decimals);
     r.normalisedAmount = text;
     r.integerPart = AmountFigures::integerPart(text);
     r.amountHadSeparator = text.contains(QLatin1Char(','));
@@ -181,9 +194,13 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
     QString decimals;
     if (r.amountHadSeparator) {
         decimals = text.mid(r.integerPart.size() + 1);
-        const qsizetype wanted = options.decimals == AmountDecimals::Three ? 3 : 2;
+        const qsizetype wanted = options.decimals == AmountDecimals::Three ? 3
+                                 : options.decimals == AmountDecimals::None ? 0
+                                                                             : 2;
+        // Words and figures must agree: more decimals than the mode allows are refused, not cut.
         if (decimals.size() != wanted || !allDigits(decimals)) {
             r.status = Status::InvalidDecimals;
+            r.allowedDecimals = static_cast<int>(wanted);
             return r;
         }
         hundredths = decimals.toInt();

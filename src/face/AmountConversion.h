@@ -25,7 +25,7 @@ public:
         NoFormatChosen,  // nothing converted; the caller opens the bank choice
         EmptyAmount,     // EmptyAmountMessage, after sound cue JoueSon000
         Overflow,        // overflowMessage() box (error icon, OverflowCaption), then the overflow state
-        InvalidDecimals, // decimals that are not digits or too many of them: InvalidDecimalsMessage
+        InvalidDecimals, // decimals that are not digits or more than the mode allows: invalidDecimalsMessage
     };
 
     struct Result {
@@ -41,6 +41,7 @@ public:
         QString grouped;                 // EditCurrency and edtSom
         QString amountField;             // EditSaisieSomme after the conversion: the figure without its "."
         bool amountHadSeparator = false; // chooses between the two overflow texts
+        int allowedDecimals = 2;         // InvalidDecimals: what the mode allows
 
         bool converted() const { return status == Status::Converted; }
         // The refusal text to show, empty when converted or when no format is chosen.
@@ -52,7 +53,8 @@ public:
     static inline const QString OverflowCaption = QStringLiteral("Dépassement de capacité");
     static inline const QString OverflowWithSeparator = QStringLiteral("EconvertError #1");
     static inline const QString OverflowWithoutSeparator = QStringLiteral("EconvertError #2");
-    static inline const QString InvalidDecimalsMessage = QStringLiteral("Saisie incorrecte !");
+    static inline const QString InvalidDecimalsCaption = QStringLiteral("Montant refusé...");
+    static QString invalidDecimalsMessage(int allowedDecimals);
     // The overflow state (WarnCapa10): the text of Label8 and of its information dialog.
     static inline const QString OverflowLabel = QStringLiteral("DÉPASSEMENT DE CAPACITÉ");
     static inline const QString OverflowNotice =

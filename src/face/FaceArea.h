@@ -1,29 +1,113 @@
 #pragma once
 
-#include <QObject>
+#include "face/AmountDecimals.h"
 
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+struct BankFormat;
 class TMainFormQL;
 
-// The cheque face: the frame panel, the face panel and its entry fields, the words lines.
+// Millimetres on the cheque to pixels of the on-screen cheque (truncated toward zero).
+inline int MillimetresToScreenX(int mm)
+{
+    return mm * 100 / 26;
+}
+inline int MillimetresToScreenY(int mm)
+{
+    return mm * 100 / 30;
+}
+
+// The cheque face: the amount, payee, place and date fields with their keys and erasers, the
+// amount in words and its split over the format's lines, the fields' places from the format's
+// layout, the fonts, the currency words and the priority payee and amount.
 class FaceArea : public QObject
 {
     Q_OBJECT
 public:
     explicit FaceArea(TMainFormQL &w);
 
-    // Fills EditDate with today's date in the checked date style, and LieuDate after it.
+    // Fills EditDate with today's date in the checked date style (the start-up fill).
     void fillDate();
 
-    // Entry points the format selection, the print and the series rely on.
-    // Places every field of the on-screen cheque from the current format's layout edits.
-    void SeeScreenLines();
-    // Applies the fonts of the cheque fields and re-splits the amount in words.
-    void GetFont();
-    // Puts the priority payee into the payee field when it is on.
-    void GardeBenefAuto();
-    // Converts the amount into words; false when the conversion refused (nothing may be printed).
+    // The amount in words. False when nothing may be printed: no format, no amount, overflow,
+    // decimals the mode does not allow, or words that do not fit the format's lines.
     bool Convertir();
+    // The fonts of the face fields, then the split of the words line.
+    void GetFont();
+    // Moves every field of the face (and the stub preview) to the checked format's layout.
+    void SeeScreenLines();
+    // The priority payee onto the cheque after a format switch.
+    void GardeBenefAuto();
+    // Shows the print button when payee, place and date are filled.
+    void BtnTestSiEditsPleinsClick();
+    void GommeSaisieSomme();
+    void GommeBeneficiaireClick();
+    void WarnCapa10();
+    void MiniCalendrierClick();
+    // Writes the font sample list (rich text) to that path; raises FileWriteError on failure.
+    void EcrireListePolices(const QString &path);
+    // The font list command: the sample list on the desktop, then opened.
+    void ListePolicesClick();
+
+    // The stars printed after the amount in figures.
+    const QString &StarFill() const { return m_starFill; }
+    AmountDecimals decimals() const;
+    // The zero text of the amount in the decimal mode in force.
+    QString zeroText() const;
+    // The checked format, or null while none is chosen.
+    const BankFormat *checkedFormat() const;
 
 private:
+    QLineEdit *edit(const char *name) const;
+    bool checked(const char *name) const;
+    void setChecked(const char *name, bool on) const;
+    void setShown(const char *name, bool shown) const;
+    // A layout value of the format; nothing when its edit does not exist (yet).
+    std::optional<int> layoutValue(const BankFormat &f, int number) const;
+
+    void buildFace(QWidget *face);
+    void buildTabs();
+    void connectHandlers();
+
+    bool amountKeyPress(QLineEdit *e, const QString &key);
+    void EditSaisieSommeChange();
+    void EditNoVirguleChange();
+    void EditCurrencyChange();
+    void EditPiocheChange();
+    void hideWordsAndPrint();
+    void ItemCollerClick();
+    void ItemEffacerClick();
+    void PPM_CollerPopup();
+    void cbDecimalOptionClick(const char *other);
+    bool ConvertirAddEnd();
+    bool GetTo3Lines();
+    void Conversion();
+    void setAmount(const QString &text);
+
+    void fieldKey(QLineEdit *e, int key, const char *up, const char *down, const char *enter);
+    void DatageClick(const char *item);
+    void CheckBoxActiveBenefClick();
+    void CheckBoxActiveSomClick();
+    void cbFontDefautClick();
+    void cbFontCustonChange();
+    void cbFontMajClick();
+    void sizeChange(const char *spin);
+    void lblResultConversionClick();
+    void resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,
+                    const QStringList &values);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     TMainFormQL &m_w;
+    QString m_starFill;
+    QString m_unitWord = QStringLiteral(" euros");
+    QString m_centsWord = QStringLiteral(" centimes");
+    bool m_decimalsFull = false;
+    bool m_amountHasSeparator = false;
+    bool m_priorityAmountRefreshed = false;
+    bool m_fitOverflow = false;
 };

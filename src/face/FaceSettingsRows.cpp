@@ -1,6 +1,220 @@
 #include "app/SettingsRows.h"
 
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+const QString Show = QStringLiteral("SHOW");
+
+QLineEdit *edit(TMainFormQL &w, const char *name)
+{
+    return w.ctl<QLineEdit>(QString::fromLatin1(name));
+}
+
+bool isChecked(TMainFormQL &w, const char *name)
+{
+    return w.ctl<QObject>(QString::fromLatin1(name))->property("checked").toBool();
+}
+
+// A priority text with its switch: the switch is stored true only with a text to apply.
+SettingsRow priorityRow(int loadOrder, const char *boolKey, const char *textKey, const char *box, const char *field,
+                        int saveOrder, std::function<void(TMainFormQL &, const QString &)> apply)
+{
+    SettingsRow r = settingsRow(loadOrder, "SHOW", boolKey, "", Carrier::Custom, "", saveOrder);
+    const QString b = QString::fromLatin1(boolKey), t = QString::fromLatin1(textKey);
+    r.load = [=](TMainFormQL &w, IniFile &ini) {
+        const bool on = ini.ReadBool(Show, b, false);
+        const QString text = ini.ReadString(Show, t, QString());
+        if (on) {
+            w.ctl<QObject>(QString::fromLatin1(box))->setProperty("checked", true);
+            apply(w, text);
+        } else {
+            edit(w, field)->setText(text);
+        }
+    };
+    r.save = [=](TMainFormQL &w, IniFile &ini) {
+        const QString text = edit(w, field)->text();
+        ini.WriteBool(Show, b, isChecked(w, box) && !text.isEmpty());
+        ini.WriteString(Show, t, text);
+    };
+    return r;
+}
+
+} // namespace
+
 std::vector<SettingsRow> faceSettingsRows()
 {
-    return {};
+    using namespace LoadOrder;
+    std::vector<SettingsRow> t;
+    t.push_back(settingsRow(row(1), "SHOW", "UMonaie", "EditMonaieSingul", Carrier::Text, "euro", saveStep(3, 0)));
+    t.push_back(settingsRow(row(2), "SHOW", "UMonaieS", "EditMonaiePluriel", Carrier::Text, "euros", saveStep(3, 1)));
+    t.push_back(
+        settingsRow(row(3), "SHOW", "U100Monaie", "Edit100MonaieSingul", Carrier::Text, "centime", saveStep(3, 2)));
+    t.push_back(
+        settingsRow(row(4), "SHOW", "U100MonaieS", "Edit100MonaiePluriel", Carrier::Text, "centimes", saveStep(3, 3)));
+    t.push_back(settingsRow(row(5), "SHOW", "Preposition", "EditDoro", Carrier::Text, "d'", saveStep(3, 4)));
+    t.push_back(settingsRow(row(6), "SHOW", "Devise", "btnConvertir", Carrier::Text, "€", saveStep(3, 5)));
+    t.push_back(settingsRow(row(14), "SAISIE LIEU", "Lieu", "EditLieu", Carrier::Text, "Villeneuve la Vieille",
+                            saveStep(5)));
+    {
+        SettingsRow r = settingsRow(row(21), "PRINT", "YesDecimal", "cbNoDecimal", Carrier::Bool, "0", saveStep(9, 4));
+        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+            if (v == QLatin1String("1")) {
+                edit(w, "EditSaisieSomme")->setText(QStringLiteral("0"));
+                edit(w, "EditTransit")->setText(QStringLiteral("0"));
+            }
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(22), "SHOW", "ThreeDecimal", "cb3decimal", Carrier::Bool, "0", saveStep(9, 1));
+        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+            if (v == QLatin1String("1"))
+                edit(w, "EditSaisieSomme")->setText(QStringLiteral("0,000"));
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(23), "SHOW", "Septante", "RbBelgicisme", Carrier::Bool, "0", saveStep(9, 5)));
+    {
+        // The payee fill mode: a stored value naming no radio leaves the designed check; a save
+        // with none checked writes the value loaded.
+        SettingsRow r = settingsRow(row(24), "PRINT", "Tags", "", Carrier::Custom, "0", saveStep(10));
+        static const char *const radios[] = {"rbTagsChars", "rbTags", "rbTagsLine"};
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            const int v = ini.ReadInteger(QStringLiteral("PRINT"), QStringLiteral("Tags"), 0) & 0xFF;
+            w.ChoiceCodes[TMainFormQL::CodeTags] = static_cast<std::uint8_t>(v);
+            if (v >= 1 && v <= 3)
+                w.ctl<QRadioButton>(QString::fromLatin1(radios[v - 1]))->setChecked(true);
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            for (int i = 0; i < 3; ++i)
+                if (isChecked(w, radios[i])) {
+                    w.ChoiceCodes[TMainFormQL::CodeTags] = static_cast<std::uint8_t>(i + 1);
+                    break;
+                }
+            ini.WriteInteger(QStringLiteral("PRINT"), QStringLiteral("Tags"), w.ChoiceCodes[TMainFormQL::CodeTags]);
+        };
+        t.push_back(r);
+    }
+    t.push_back(priorityRow(row(26), "BenefPrior", "BenefPriorText", "CheckBoxActiveBenef", "EditBenefPrioritaire",
+                            saveStep(12, 0), [](TMainFormQL &w, const QString &text) {
+                                edit(w, "EditBenefPrioritaire")->setText(text);
+                                edit(w, "EditBeneficiaire")->setText(text);
+                            }));
+    t.push_back(priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire",
+                            saveStep(12, 1), [](TMainFormQL &w, const QString &text) {
+                                QLineEdit *amount = edit(w, "EditSaisieSomme");
+                                amount->setText(text);
+                                for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit",
+                                                         "EditNoVirgule"})
+                                    edit(w, name)->setText(amount->text());
+                                w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
+                            }));
+    {
+        SettingsRow r = settingsRow(row(33), "SHOW", "LabelBtnValid", "", Carrier::Custom, "Valider", saveStep(15, 0));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            auto *button = w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"));
+            button->setText(ini.ReadString(Show, QStringLiteral("LabelBtnValid"), QStringLiteral("Valider")));
+            edit(w, "EditEuro2")->setText(button->text());
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            ini.WriteString(Show, QStringLiteral("LabelBtnValid"), edit(w, "EditEuro2")->text());
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(34), "SHOW", "ValueConvert", "EditSaisieValeurConversion", Carrier::Text, "6,55957",
+                            saveStep(15, 1)));
+    t.push_back(settingsRow(row(35), "SHOW", "LabelFrancConvert", "EditSaisieMonnaieConvertie", Carrier::Text,
+                            "francs", saveStep(15, 2)));
+    {
+        SettingsRow r =
+            settingsRow(row(36), "SHOW", "Convert", "CheckBoxConversion", Carrier::Bool, "0", saveStep(15, 3));
+        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+            w.ctl<QWidget>(QStringLiteral("lblResultConversion"))->setVisible(v != QLatin1String("1"));
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(49), "SHOW", "Reset", "cbReset", Carrier::Bool, "0", saveStep(20, 1)));
+    {
+        SettingsRow r =
+            settingsRow(row(50), "SHOW", "FrameBtnValidate", "cbFrameBtn", Carrier::Bool, "1", saveStep(20, 2));
+        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+            w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setFlat(v != QLatin1String("1"));
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(56), "SHOW", "AngleTOString", "editAngleTextOut", Carrier::Text, "CHÈQUE ANNULÉ",
+                            saveStep(21, 6)));
+    {
+        SettingsRow r = settingsRow(row(57), "SHOW", "FontDefault", "cbFontDefaut", Carrier::Bool, "1", saveStep(22, 0));
+        r.onlyWhenPresent = true;
+        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+            if (v != QLatin1String("1"))
+                w.ctl<QWidget>(QStringLiteral("cbFontCuston"))->show();
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(58), "SHOW", "FontMaj", "cbFontMaj", Carrier::Bool, "1", saveStep(22, 1));
+        r.onlyWhenPresent = true;
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(59), "SHOW", "FontName", "", Carrier::Custom, "MS Sans Serif", saveStep(22, 2));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.ChosenFontName =
+                ini.ReadString(Show, QStringLiteral("FontName"), QStringLiteral("MS Sans Serif")).left(72);
+            auto *list = w.ctl<QFontComboBox>(QStringLiteral("cbFontCuston"));
+            const int at = list->findText(w.ChosenFontName);
+            QSignalBlocker block(list);
+            list->setCurrentIndex(at);
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) { ini.WriteString(Show, QStringLiteral("FontName"), w.ChosenFontName); };
+        t.push_back(r);
+    }
+    const std::tuple<const char *, const char *, const char *> sizes[] = {{"FontSizeSL", "seSizeFontCustomSTL", "9"},
+                                                                          {"FontSizeB", "seSizeFontCustomB", "12"},
+                                                                          {"FontSizeSC", "seSizeFontCustomSC", "14"},
+                                                                          {"FontSizeLD", "seSizeFontCustomLD", "8"}};
+    for (int i = 0; i < 4; ++i) {
+        const auto &[key, spin, def] = sizes[i];
+        t.push_back(settingsRow(row(60, i), "SHOW", key, spin, Carrier::Text, def, saveStep(22, 3 + i)));
+    }
+    {
+        // The chosen font on the face fields once the sizes are read.
+        SettingsRow r;
+        r.loadOrder = row(60, 60);
+        r.carrier = Carrier::Custom;
+        r.load = [](TMainFormQL &w, IniFile &) {
+            if (isChecked(w, "cbFontDefaut"))
+                return;
+            auto apply = [&](const char *field, const char *spin) {
+                QWidget *c = w.ctl<QWidget>(QString::fromLatin1(field));
+                QFont f = c->font();
+                f.setFamily(w.ChosenFontName);
+                const int size = edit(w, spin)->text().toInt();
+                if (size > 0)
+                    f.setPointSize(size);
+                c->setFont(f);
+            };
+            for (const char *l : {"Label8", "Label9", "Label10"})
+                apply(l, "seSizeFontCustomSTL");
+            apply("EditBeneficiaire", "seSizeFontCustomB");
+            apply("EditSaisieSomme", "seSizeFontCustomSC");
+            apply("EditLieu", "seSizeFontCustomLD");
+            apply("EditDate", "seSizeFontCustomLD");
+        };
+        t.push_back(r);
+    }
+    return t;
 }

@@ -50,7 +50,8 @@ QString FrenchNumberWords::words(qint32 n, bool belgian, bool upperCase)
         QString part;
         if (t > 1) {
             part = word(t + 14);
-            if (t < 8 && (u == 1 || u == 11))
+            // "et" before "un" in every tens but quatre-vingt (and its folded 90s).
+            if ((belgian || t < 8) && (u == 1 || u == 11))
                 part += QStringLiteral(" et");
         }
         if (u > 16) {

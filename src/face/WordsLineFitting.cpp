@@ -181,10 +181,13 @@ WordsLineFitting::Stars WordsLineFitting::SizeChampSCMM(const QString &amountFie
     const quint16 e = measuredLength(currency, figure);
     const int k = static_cast<int>(currency.size());
     const int perChar = k > 0 ? e / k : 0;
-    // Characters under a millimetre (or no figure at all) leave no room to count: no stars.
-    quint16 n = 0;
-    if (perChar > 0)
-        n = static_cast<quint16>(static_cast<quint16>(27 - e) / perChar);
+    // Characters under a millimetre (or no figure at all) cannot be counted: the figure is
+    // taken as not fitting, so that the print is refused rather than left without stars.
+    if (perChar == 0) {
+        s.unmeasurable = true;
+        return s;
+    }
+    quint16 n = static_cast<quint16>(static_cast<quint16>(27 - e) / perChar);
     if (n > 50)
         n = 0;
     if (n == 0) {
@@ -271,6 +274,8 @@ WordsLineFitting::Output WordsLineFitting::fit(const Input &input, const Measure
     out.amountField = stars.amountField;
     out.starFill = stars.starFill;
     out.labelCurrency = stars.labelCurrency;
+    if (stars.unmeasurable)
+        out.overflow = true;
     return out;
 }
 

@@ -93,6 +93,8 @@ public:
         QString amountField;
         std::optional<QString> starFill;
         std::optional<QString> labelCurrency;
+        // The figure's characters measure under a millimetre: no star count; refuse the print.
+        bool unmeasurable = false;
     };
     // SizeChampSCMM: the stars after the amount in figures, up to 27 mm, at most 20.
     static Stars SizeChampSCMM(const QString &amountField, const QString &grouped, AmountDecimals decimals,

@@ -20,7 +20,7 @@ struct LayoutField {
     Group Box;
     int Row;          // row on the tabs of the two-words-line formats and CESU
     int ThreeLineRow; // row on the CreditAgricole3L tab
-    int Column;
+    int Column; // from 0, left to right
     QString Hint;
 
     // Every field number in ascending order (1..16, 30, 31); use FormatLayout for one format's.

@@ -1,6 +1,89 @@
 #include "app/SettingsRows.h"
 
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+#include "platform/IniFile.h"
+#include "platform/Prompter.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The order in which the load and the save take the formats' layouts; CESU comes after the
+// display names.
+const char *const kLoadOrder[] = {"BP",  "BK",   "SD",  "CEE", "BNP", "CCF", "CA",   "CA_",   "CA3L",
+                                  "LCL", "LCL_", "CM",  "CX",  "LB",  "NS",  "SoGe", "SoGe_", "CIC",
+                                  "Ax",  "Fo",   "CCo", "CMa", "CNo", "LBP", "BRA"};
+
+const BankFormat &byPrefix(const QString &prefix)
+{
+    for (const BankFormat &f : BankFormatTable::rows())
+        if (f.BanquesPrefix == prefix)
+            return f;
+    Q_UNREACHABLE();
+}
+
+// A stored layout value must be a whole number of millimetres: anything else loads as the
+// factory value, with one notice for the whole load.
+SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, int saveOrder)
+{
+    const FormatLayout layout(f);
+    SettingsRow r;
+    r.loadOrder = loadOrder;
+    r.saveOrder = saveOrder;
+    r.section = FormatLayout::section();
+    r.key = layout.settingsKey(n);
+    r.control = layout.editName(n);
+    r.carrier = Carrier::Custom;
+    r.def = layout.loadDefault(n);
+    const QString key = r.key, control = r.control, def = r.def;
+    const QString factory = FactoryLayout::text(f.BankFormatIndex, n);
+    r.load = [key, control, def, factory](TMainFormQL &w, IniFile &ini) {
+        static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+        QString value = ini.ReadString(FormatLayout::section(), key, def);
+        if (!value.isEmpty() && !whole.match(value).hasMatch()) {
+            if (!w.property("layoutValueRefused").toBool()) {
+                w.setProperty("layoutValueRefused", true);
+                Prompter::instance()->warning(
+                    QString(), QStringLiteral("Le réglage [BANQUES] %1 = \"%2\" n'est pas un nombre entier de "
+                                              "millimètres.\r\n\r\nLa valeur d'origine %3 est reprise pour ce "
+                                              "réglage et pour tout autre réglage de disposition illisible.")
+                                   .arg(key, value, factory));
+            }
+            value = factory;
+        }
+        w.ctl<QObject>(control)->setProperty("text", value);
+    };
+    r.save = [key, control, factory](TMainFormQL &w, IniFile &ini) {
+        ini.WriteInteger(FormatLayout::section(), key,
+                         SettingsRows::numberOf(w.ctl<QObject>(control)->property("text").toString(), factory.toInt()));
+    };
+    return r;
+}
+
+void addFormat(std::vector<SettingsRow> &t, const BankFormat &f, int k, bool cesu)
+{
+    const FormatLayout layout(f);
+    const auto load = layout.numbers(FormatLayout::Order::Load);
+    const auto save = layout.numbers(FormatLayout::Order::Ascending);
+    for (int seq = 0; seq < int(load.size()); ++seq) {
+        const LayoutFieldNumber n = load[seq];
+        const int saveSeq = int(std::find(save.begin(), save.end(), n) - save.begin());
+        t.push_back(
+            layoutRow(f, n, cesu ? LoadOrder::cesu(seq) : LoadOrder::banques(k, seq), saveStep(1, k * 20 + saveSeq)));
+    }
+}
+
+} // namespace
+
 std::vector<SettingsRow> layoutSettingsRows()
 {
-    return {};
+    std::vector<SettingsRow> t;
+    int k = 0;
+    for (const char *prefix : kLoadOrder)
+        addFormat(t, byPrefix(QString::fromLatin1(prefix)), k++, false);
+    addFormat(t, byPrefix(QStringLiteral("CESU")), k, true);
+    return t;
 }

@@ -8,6 +8,7 @@
 #include "platform/Printers.h"
 #include "platform/SingleInstance.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 
@@ -212,4 +214,26 @@ TEST(SettingsRowsTable, EveryKeyIsLoadedAndSavedByOneRowOnly)
         EXPECT_FALSE(loaded.contains(id)) << id.toStdString();
         loaded.insert(id);
     }
+}
+
+TEST(SettingsRowsTable, EveryLayoutKeyHasItsRow)
+{
+    int banques = 0;
+    for (const SettingsRow &r : SettingsRows::table())
+        banques += r.section == QLatin1String("BANQUES");
+    EXPECT_EQ(banques, 393);
+}
+
+TEST_F(StartupTest, F1OpensTheFaqFromAnyControlAndEscWithoutAJobDoesNothing)
+{
+    RecordingShell shell;
+    ASSERT_TRUE(create());
+    show();
+    QWidget *payee = w()->ctl<QWidget>("EditBeneficiaire");
+    payee->setFocus();
+    QTest::keyClick(payee, Qt::Key_F1);
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_TRUE(shell.opened()[0].toString().endsWith("/faq_ql.html"));
+    QTest::keyClick(payee, Qt::Key_Escape);
+    EXPECT_TRUE(prompter().prompts().isEmpty());
 }

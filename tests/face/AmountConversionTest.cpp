@@ -56,7 +56,10 @@ TEST(AmountConversion, BuildsTheWholeWordsLine)
         {"2000000,50", "Deux millions d'euros et cinquante centimes", "2.000.000,50", "2000000,50"},
         {"80000000", "Quatre-vingts millions d'euros", "80.000.000,00", "80000000,00"},
         {"300000000", "Trois cents millions d'euros", "300.000.000,00", "300000000,00"},
-        {"200000000", "Deux cent millions d'euros", "200.000.000,00", "200000000,00"},
+        {"200000000", "Deux cents millions d'euros", "200.000.000,00", "200000000,00"},
+        {"900000000", "Neuf cents millions d'euros", "900.000.000,00", "900000000,00"},
+        {"200000", "Deux cent mille euros", "200.000,00", "200000,00"},
+        {"100000000", "Cent millions d'euros", "100.000.000,00", "100000000,00"},
         {"2147483647",
          "Deux milliards cent quarante-sept millions quatre cent quatre-vingt-trois mille six cent quarante-sept euros",
          "2.147.483.647,00", "2147483647,00"},
@@ -88,8 +91,11 @@ TEST(AmountConversion, UpperCaseAndBelgianWords)
         const char *words;
     };
     const Case cases[] = {
-        {"77", "Septante sept euros"},
-        {"71,91", "Septante et un euros et nonante un centimes"},
+        {"77", "Septante-sept euros"},
+        {"71,91", "Septante et un euros et nonante et un centimes"},
+        {"81", "Huitante et un euros"},
+        {"89", "Huitante-neuf euros"},
+        {"97,72", "Nonante-sept euros et septante-deux centimes"},
         {"80000000", "Huitante millions d'euros"},
         {"22", "Vingt-deux euros"},
     };
@@ -111,7 +117,6 @@ TEST(AmountConversion, SingularHoldsInEveryDecimalMode)
         {"1", AmountDecimals::None, "Un euro", "1", "1"},
         {"0", AmountDecimals::None, "Zéro euro", "0", "0"},
         {"2", AmountDecimals::None, "Deux euros", "2", "2"},
-        {"1,50", AmountDecimals::None, "Un euro", "1", "1"},
         {"1234", AmountDecimals::None, "Mille deux cent trente-quatre euros", "1.234", "1234"},
         {"1", AmountDecimals::Three, "Un euro", "1,000", "1,000"},
         {"1,000", AmountDecimals::Three, "Un euro", "1,000", "1,000"},
@@ -188,14 +193,24 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         {"12a", AmountDecimals::Two, S::Overflow, "EconvertError #2"},
         {"-5", AmountDecimals::Two, S::Overflow, "EconvertError #2"},
         {",50", AmountDecimals::Two, S::Overflow, "EconvertError #1"},
-        {"12,123", AmountDecimals::Two, S::InvalidDecimals, "Saisie incorrecte !"},
-        {"12,1a", AmountDecimals::Two, S::InvalidDecimals, "Saisie incorrecte !"},
-        {"12,1,2", AmountDecimals::Two, S::InvalidDecimals, "Saisie incorrecte !"},
+        {"12,123", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,1a", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,1,2", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,1234", AmountDecimals::Three, S::InvalidDecimals, nullptr},
+        {"1,50", AmountDecimals::None, S::InvalidDecimals, nullptr},
     };
     for (const Case &c : cases) {
         const auto r = AmountConversion::Convertir(QString::fromUtf8(c.amount), lowerCase(c.decimals));
         EXPECT_EQ(r.status, c.status) << c.amount;
-        EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.amount;
+        if (c.message)
+            EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.amount;
+        else
+            EXPECT_EQ(r.message(), AmountConversion::invalidDecimalsMessage(
+                                       c.decimals == AmountDecimals::Three  ? 3
+                                       : c.decimals == AmountDecimals::None ? 0
+                                                                            : 2))
+                << c.amount;
+        EXPECT_FALSE(r.message().isEmpty()) << c.amount;
         EXPECT_TRUE(r.wordsLine.isEmpty()) << c.amount;
         EXPECT_FALSE(r.converted()) << c.amount;
     }
@@ -308,4 +323,67 @@ TEST(AmountFigures, GroupsThousands)
     EXPECT_EQ(AmountFigures::Label_StrToMil(QStringLiteral("1234567")), QStringLiteral("1 234 567"));
     EXPECT_EQ(AmountFigures::Label_StrToMil(QStringLiteral("1234,5012")), QStringLiteral("1 234,50"));
     EXPECT_EQ(AmountFigures::Label_StrToMil(QStringLiteral("1234,00")), QStringLiteral("1 234"));
+}
+
+// The rule boundaries of both word variants, each as the complete words line of an amount with
+// hundredths, in lower and upper case.
+TEST(AmountConversion, CompleteLinesAtTheRuleBoundaries)
+{
+    struct Case {
+        const char *amount;
+        const char *france;
+        const char *belgian; // nullptr: the same words
+    };
+    const Case cases[] = {
+        {"0", "Zéro euro", nullptr},
+        {"1,01", "Un euro et un centime", nullptr},
+        {"16,16", "Seize euros et seize centimes", nullptr},
+        {"17,17", "Dix-sept euros et dix-sept centimes", nullptr},
+        {"21,21", "Vingt et un euros et vingt et un centimes", nullptr},
+        {"71,71", "Soixante et onze euros et soixante et onze centimes",
+         "Septante et un euros et septante et un centimes"},
+        {"80,80", "Quatre-vingts euros et quatre-vingts centimes", "Huitante euros et huitante centimes"},
+        {"81,81", "Quatre-vingt-un euros et quatre-vingt-un centimes", "Huitante et un euros et huitante et un centimes"},
+        {"91,91", "Quatre-vingt-onze euros et quatre-vingt-onze centimes",
+         "Nonante et un euros et nonante et un centimes"},
+        {"99,99", "Quatre-vingt-dix-neuf euros et quatre-vingt-dix-neuf centimes",
+         "Nonante-neuf euros et nonante-neuf centimes"},
+        {"100", "Cent euros", nullptr},
+        {"101", "Cent un euros", nullptr},
+        {"180", "Cent quatre-vingts euros", "Cent huitante euros"},
+        {"200", "Deux cents euros", nullptr},
+        {"201", "Deux cent un euros", nullptr},
+        {"1000", "Mille euros", nullptr},
+        {"1001", "Mille un euros", nullptr},
+        {"21000", "Vingt et un mille euros", nullptr},
+        {"80000", "Quatre-vingt mille euros", "Huitante mille euros"},
+        {"200000", "Deux cent mille euros", nullptr},
+        {"1001000", "Un million mille euros", nullptr},
+        {"2000000", "Deux millions d'euros", nullptr},
+        {"80000000", "Quatre-vingts millions d'euros", "Huitante millions d'euros"},
+        {"200000000", "Deux cents millions d'euros", nullptr},
+        {"300000000", "Trois cents millions d'euros", nullptr},
+        {"1000000000", "Un milliard d'euros", nullptr},
+        {"2147483647,01",
+         "Deux milliards cent quarante-sept millions quatre cent quatre-vingt-trois mille six cent quarante-sept "
+         "euros et un centime",
+         "Deux milliards cent quarante-sept millions quatre cent huitante-trois mille six cent quarante-sept "
+         "euros et un centime"},
+    };
+    for (const Case &c : cases) {
+        for (bool belgian : {false, true}) {
+            const QString words = QString::fromUtf8(belgian && c.belgian ? c.belgian : c.france);
+            AmountConversion::Options o = lowerCase();
+            o.belgianWords = belgian;
+            EXPECT_EQ(AmountConversion::Convertir(QString::fromUtf8(c.amount), o).wordsLine,
+                      line(words.toUtf8().constData()))
+                << c.amount << " belgian " << belgian;
+            o.upperCase = true;
+            const QString upper = QStringLiteral("*** ") + AmountConversion::applyLetterCase(words, true) + Nbsp +
+                                  QStringLiteral("***");
+            EXPECT_EQ(AmountConversion::Convertir(QString::fromUtf8(c.amount), o).wordsLine,
+                      words == QStringLiteral("Zéro euro") ? line("ZÉRO EURO") : upper)
+                << c.amount << " belgian " << belgian;
+        }
+    }
 }

@@ -173,6 +173,13 @@ TEST(WordsLineFitting, OverflowAndNoFills)
     EXPECT_EQ(out.payee, QStringLiteral("Dupont"));
     EXPECT_TRUE(out.payeeCaption.isEmpty());
     EXPECT_EQ(out.label10Shown, false);
+
+    // A figure font too small to count stars refuses the print as a line that does not fit.
+    Fit::Measures tinyFigure = fixedMeasures();
+    tinyFigure.figure = perChar(2);
+    in = input(words("Cent euros"), twoLines());
+    in.amountField = in.grouped = QStringLiteral("100,00");
+    EXPECT_TRUE(Fit::fit(in, tinyFigure).overflow);
 }
 
 TEST(WordsLineFitting, PayeeFollowingTextMode)
@@ -214,7 +221,6 @@ TEST(WordsLineFitting, StarsAfterTheAmountInFigures)
         {"0,", "0,", D::Two, 10, "0,", std::nullopt},
         {"1234567890,00", "1.234.567.890,00", D::Two, 10, "1234567890,00", QString()}, // wider than 27 mm
         {"1,00", "1,00", D::Two, 4, "1,00", QString(20, '*')},                         // 23 stars cut to 20
-        {"1,00", "1,00", D::Two, 2, "1,00", QString()}, // under a millimetre per character
     };
     for (const Case &c : cases) {
         const Fit::Stars s = Fit::SizeChampSCMM(QString::fromUtf8(c.field), QString::fromUtf8(c.grouped), c.decimals,
@@ -222,7 +228,12 @@ TEST(WordsLineFitting, StarsAfterTheAmountInFigures)
         EXPECT_EQ(s.amountField, QString::fromUtf8(c.newField)) << c.field;
         EXPECT_EQ(s.starFill, c.stars) << c.field;
         EXPECT_EQ(s.labelCurrency.has_value(), c.stars && !c.stars->isEmpty()) << c.field;
+        EXPECT_FALSE(s.unmeasurable) << c.field;
     }
+    // Characters under a millimetre cannot be counted: the figure counts as not fitting.
+    const Fit::Stars tiny = Fit::SizeChampSCMM(QStringLiteral("1,00"), QStringLiteral("1,00"), D::Two, perChar(2));
+    EXPECT_TRUE(tiny.unmeasurable);
+    EXPECT_FALSE(tiny.starFill.has_value());
 }
 
 TEST(WordsLineFitting, OverflowMessage)

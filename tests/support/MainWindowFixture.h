@@ -1,6 +1,8 @@
 #pragma once
 
 #include "support/ProgramFolderFixture.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
 
 #include <QStringList>
 

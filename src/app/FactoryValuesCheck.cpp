@@ -1,0 +1,120 @@
+#include "app/FactoryValuesCheck.h"
+
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum class Compare { Text, Number };
+
+struct Default {
+    const char *control;
+    const char *value;
+};
+
+int numberOf(const QString &text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? v : 0;
+}
+
+// One block: when every control holds its default, the button is disabled. A block whose
+// controls are not on the window is left alone.
+void check(TMainFormQL &w, const char *button, Compare how, std::initializer_list<Default> defaults)
+{
+    QObject *b = w.findControl(QString::fromLatin1(button));
+    if (!b)
+        return;
+    for (const Default &d : defaults) {
+        QObject *c = w.findControl(QString::fromLatin1(d.control));
+        if (!c)
+            return;
+        const QString text = c->property("text").toString();
+        const QString def = QString::fromUtf8(d.value);
+        if (how == Compare::Text ? text != def : numberOf(text) != def.toInt())
+            return;
+    }
+    b->setProperty("enabled", false);
+}
+
+// The order in which the formats are tested.
+const char *const kFormatOrder[] = {"AXA",
+                                    "Kolb",
+                                    "BNP",
+                                    "BanquePopulaire",
+                                    "RhoneAlpes",
+                                    "ScalbertDupont",
+                                    "Neuflize",
+                                    "CaisseEpargne",
+                                    "CreditAgricole",
+                                    "CreditAgricole_",
+                                    "CreditAgricole3L",
+                                    "Caixa",
+                                    "CreditCooperatif",
+                                    "CIC",
+                                    "CreditMaritime",
+                                    "CreditMutuel",
+                                    "CreditNord",
+                                    "Fortis",
+                                    "HSBC",
+                                    "LaBanquePostale",
+                                    "CreditLyonnais",
+                                    "CreditLyonnais_",
+                                    "Lyonnaise",
+                                    "SocieteGenerale",
+                                    "SocieteGenerale_",
+                                    "CESU"};
+
+} // namespace
+
+void FactoryValuesCheck(TMainFormQL &w)
+{
+    for (const char *item : kFormatOrder) {
+        const BankFormat *f = BankFormatTable::byMenuItem(QLatin1String(item));
+        const FormatLayout layout(*f);
+        const bool atFactory = FactoryLayout::matches(f->BankFormatIndex, [&](LayoutFieldNumber n) {
+            return w.ctl<QObject>(layout.editName(n))->property("text").toString();
+        });
+        if (atFactory)
+            w.ctl<QWidget>(f->ResetButton)->setEnabled(false);
+    }
+    check(w, "BtnDefautStd", Compare::Number, {{"EditStdX", "129"}});
+    check(w, "BtnDefautLaser", Compare::Number, {{"EditLaserH", "121"}, {"EditLaserL", "64"}});
+    check(w, "BtnA4Bas", Compare::Number, {{"EditA4BasL", "35"}, {"EditA4BasH", "215"}});
+    check(w, "BtnVerti2", Compare::Number, {{"EditVertical2", "64"}});
+    check(w, "BtnVerti3", Compare::Number, {{"EditVertical3", "0"}});
+    check(w, "BtnRemiseParDefautConversion", Compare::Text,
+          {{"EditSaisieValeurConversion", "6,55957"}, {"EditSaisieMonnaieConvertie", "francs"}});
+    check(w, "BtnDefautMonaie", Compare::Text, {{"EditMonaieSingul", "euro"}, {"EditMonaiePluriel", "euros"}});
+    check(w, "BtnDefaut100Monaie", Compare::Text,
+          {{"Edit100MonaieSingul", "centime"}, {"Edit100MonaiePluriel", "centimes"}});
+    check(w, "btnRemiseDefautPrep", Compare::Text, {{"EditDoro", "d'"}});
+    check(w, "BtnRemiseDefautSigneEuro", Compare::Text, {{"EditEuro2", "Valider"}});
+}
+
+void FactoryValuesCheckSoucheSup(TMainFormQL &w)
+{
+    check(w, "btnRAZ_3LignesSouche", Compare::Number,
+          {{"seLine1HSouche", "3"},
+           {"seLine1VSouche", "3"},
+           {"seLine2HSouche", "3"},
+           {"seLine2VSouche", "8"},
+           {"seLine3HSouche", "3"},
+           {"seLine3VSouche", "13"}});
+    check(w, "btnRAZ_DateBenSomSouche", Compare::Number,
+          {{"seDateHSouche", "140"},
+           {"seDateVSouche", "3"},
+           {"seBenHSouche", "70"},
+           {"seBenVSouche", "8"},
+           {"seSomHSouche", "70"},
+           {"seSomVSouche", "3"}});
+}

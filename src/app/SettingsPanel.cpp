@@ -1,0 +1,218 @@
+#include "app/SettingsPanel.h"
+
+#include "app/FactoryValuesCheck.h"
+#include "app/MainShell.h"
+#include "app/TMainFormQL.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PageControl.h"
+
+#include <QAction>
+#include <QToolButton>
+
+using Controls::make;
+
+namespace {
+
+QToolButton *arrow(QWidget *parent, const char *name, int left, int top, Qt::ArrowType type, const char *hintText)
+{
+    auto *b = make<QToolButton>(parent, QString::fromLatin1(name), left, top, 17, 17);
+    b->setArrowType(type);
+    b->setAutoRaise(true);
+    Controls::hint(b, QString::fromUtf8(hintText));
+    return b;
+}
+
+// The settings tabs refused while the back of the cheque is shown.
+const char *const kRefusingTabs[] = {"OngletSignature",  "OngletAffGeant",   "OngletLibelInclin",
+                                     "OngletParamCtrl1", "OngletParamCtrl2", "OngletJournalEcrit",
+                                     "OngletParamImpr1", "OngletParamImpr2", "OngletPreferences",
+                                     "OngletBenPrior",   "OngletMonnaie",    "OngletConfigFonte"};
+
+} // namespace
+
+SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *band = qobject_cast<QWidget *>(w.findControl(QStringLiteral("RbPanelBasChq")));
+    if (!band)
+        band = make<QWidget>(face, QStringLiteral("RbPanelBasChq"), 0, face->height() - 37, face->width(), 37);
+    auto *show =
+        arrow(band, "BtnMontrerVolet", 603, 12, Qt::DownArrow, "Options de réglages du format de chèques en cours...");
+    auto *hide = arrow(band, "BtnCacherVolet", 603, 12, Qt::UpArrow, "Cacher ces options de réglages...");
+    QWidget *back = w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
+    auto *showBack =
+        arrow(back, "btnMontrerVoletDos", 605, 239, Qt::DownArrow, "Options de réglages du dos de chèques...");
+    auto *hideBack = arrow(back, "BtnCacherVoletDos", 605, 239, Qt::UpArrow, "Cacher ces options de réglages...");
+    hide->hide();
+    hideBack->hide();
+
+    connect(hide, &QToolButton::clicked, this, guarded([this] { CacherVolet(); }));
+    connect(showBack, &QToolButton::clicked, this, guarded([this] {
+                // The back's own opener: always on the back's tab.
+                m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+                m_w.shell().PageCtrlBase()->setActivePage(tab("OngletDosCheque"));
+                setOpenButtons();
+            }));
+    connect(hideBack, &QToolButton::clicked, this, guarded([this] {
+                m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+                setClosedButtons();
+            }));
+    Q_UNUSED(show);
+
+    const std::pair<const char *, void (SettingsPanel::*)()> items[] = {
+        {"ParamControl", &SettingsPanel::GetOngletParamCtrl},
+        {"ParamPrint", &SettingsPanel::GetOngletParamAvances},
+        {"Preferences", &SettingsPanel::GetOngletPreferences},
+        {"ppmSignature", &SettingsPanel::GetOngletSignature},
+        {"ppmAngleTextOut", &SettingsPanel::GetOngletAngleTextOut},
+        {"Paramfonte", &SettingsPanel::GetOngletParamFont}};
+    for (const auto &[name, handler] : items) {
+        auto h = handler;
+        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this,
+                guarded([this, h] { (this->*h)(); }));
+    }
+
+    PageControl *pages = w.shell().PageCtrlBase();
+    for (const char *name : kRefusingTabs)
+        pages->setOnShow(tab(name), [this] { refuseOnBack(); });
+    pages->setOnShow(tab("OngletSoucheSup"), [this] {
+        refuseOnBack();
+        FactoryValuesCheckSoucheSup(m_w);
+    });
+}
+
+QWidget *SettingsPanel::tab(const char *name) const
+{
+    return m_w.shell().page(name);
+}
+
+bool SettingsPanel::isOpen() const
+{
+    return m_w.outerHeight() == TMainFormQL::kOpenHeight;
+}
+
+void SettingsPanel::setOpenButtons()
+{
+    m_w.ctl<QWidget>(QStringLiteral("btnMontrerVoletDos"))->hide();
+    m_w.ctl<QWidget>(QStringLiteral("BtnMontrerVolet"))->hide();
+    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVolet"))->show();
+    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVoletDos"))->show();
+}
+
+void SettingsPanel::setClosedButtons()
+{
+    m_w.ctl<QWidget>(QStringLiteral("btnMontrerVoletDos"))->show();
+    m_w.ctl<QWidget>(QStringLiteral("BtnMontrerVolet"))->show();
+    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVolet"))->hide();
+    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVoletDos"))->hide();
+}
+
+void SettingsPanel::toggle(QWidget *target)
+{
+    PageControl *pages = m_w.shell().PageCtrlBase();
+    if (isOpen()) {
+        if (pages->activePage() == target) {
+            m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+            setClosedButtons();
+        } else {
+            pages->setActivePage(target);
+            setOpenButtons();
+        }
+        return;
+    }
+    // The tab's show handler runs here, and may close the panel and refuse; the toggle opens it after.
+    pages->setActivePage(target);
+    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+    setOpenButtons();
+}
+
+void SettingsPanel::GetOngletParamCtrl()
+{
+    toggle(tab("OngletParamCtrl1"));
+}
+
+void SettingsPanel::GetOngletParamAvances()
+{
+    toggle(tab("OngletParamImpr1"));
+}
+
+void SettingsPanel::GetOngletPreferences()
+{
+    toggle(tab("OngletPreferences"));
+}
+
+void SettingsPanel::GetOngletSignature()
+{
+    toggle(tab("OngletSignature"));
+}
+
+void SettingsPanel::GetOngletParamLogos()
+{
+    toggle(tab("OngletDosCheque"));
+}
+
+void SettingsPanel::GetOngletAngleTextOut()
+{
+    toggle(tab("OngletLibelInclin"));
+}
+
+void SettingsPanel::GetOngletParamFont()
+{
+    toggle(tab("OngletConfigFonte"));
+}
+
+void SettingsPanel::GetOngletSoucheSup()
+{
+    toggle(tab("OngletSoucheSup"));
+}
+
+void SettingsPanel::EditLigne3SoucheHauteDblClick()
+{
+    GetOngletSoucheSup();
+}
+
+void SettingsPanel::CacherVolet()
+{
+    setClosedButtons();
+    m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+    for (const char *name :
+         {"Reglage", "ParamPrint", "ParamControl", "Preferences", "ppmSignature", "ppmBigAffichage", "ppmAngleTextOut"})
+        m_w.ctl<QAction>(QString::fromLatin1(name))->setEnabled(true);
+    if (m_w.faceShown())
+        m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    else if (QWidget *line = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("EditDosLigne1"))))
+        line->setFocus();
+}
+
+void SettingsPanel::GestionFlechesUpDown()
+{
+    setOpenButtons();
+}
+
+void SettingsPanel::WarningParamSignature()
+{
+    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab("OngletDosCheque")) {
+        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+        m_w.ctl<QAction>(QStringLiteral("ppmSignature"))->setEnabled(true);
+        setClosedButtons();
+    }
+}
+
+void SettingsPanel::WarningParamLogosHB()
+{
+    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab("OngletSignature")) {
+        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+        m_w.ctl<QAction>(QStringLiteral("ppmSignature"))->setEnabled(true);
+        setClosedButtons();
+    }
+}
+
+void SettingsPanel::refuseOnBack()
+{
+    if (m_w.faceShown())
+        return;
+    m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+    setClosedButtons();
+    m_w.MsgFugNoOngletDosChq();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class TMainFormQL;
+
+// The settings panel under the cheque: open when the window is 592 pixels high, closed at 420.
+// The state is the window's height; the four arrow buttons show it on both sides of the cheque.
+class SettingsPanel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SettingsPanel(TMainFormQL &w);
+
+    bool isOpen() const;
+
+    // The toggles of the options menu and the double-clicks, one per target tab.
+    void GetOngletParamCtrl();
+    void GetOngletParamAvances();
+    void GetOngletPreferences();
+    void GetOngletSignature();
+    void GetOngletParamLogos();
+    void GetOngletAngleTextOut();
+    void GetOngletParamFont();
+    void GetOngletSoucheSup();
+    void EditLigne3SoucheHauteDblClick();
+    // Opens, closes or switches the panel on the tab.
+    void toggle(QWidget *tab);
+
+    void CacherVolet();
+    // Open buttons; the height is the caller's.
+    void GestionFlechesUpDown();
+    void WarningParamSignature();
+    void WarningParamLogosHB();
+
+    // Both "show" buttons visible and both "hide" buttons hidden, or the reverse.
+    void setClosedButtons();
+    void setOpenButtons();
+
+private:
+    void refuseOnBack();
+    QWidget *tab(const char *name) const;
+
+    TMainFormQL &m_w;
+};

@@ -1,0 +1,202 @@
+#include "formats/FormatLayoutTabs.h"
+
+#include "app/MainShell.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PageControl.h"
+#include "platform/Prompter.h"
+#include "platform/SpinEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+
+using Controls::make;
+
+namespace {
+
+// Row labels: first column of the horizontal group (and of the vertical one), by row.
+const char *const kLineLabels[] = {"Ligne 1 en lettres  :", "Ligne 2 en lettres  :", "Ligne bénéficiaire :"};
+const char *const kLine3Label = "Ligne 3 en lettres  :";
+// Third column of the horizontal group, second of the vertical one.
+const char *const kFieldLabels[] = {"Champ chiffres :", "Ligne du lieu    :", "Ligne de date  :"};
+
+struct Geometry {
+    int groupTop;
+    int groupHeight;
+    int rowTops[4];
+    int verticalLeft;
+    int resetLeft, resetTop, resetWidth;
+};
+
+Geometry geometryOf(const BankFormat &f)
+{
+    Geometry g{4, 94, {16, 40, 64, 0}, 444, 407, 9, 12};
+    if (f.Shape == LayoutShape::ThreeLine)
+        g = Geometry{-1, 102, {14, 35, 56, 77}, 444, 407, 9, 12};
+    else if (f.Shape == LayoutShape::Cesu)
+        g = Geometry{27, 94, {16, 40, 64, 0}, 450, 411, 32, 12};
+    if (f.ResetButton == QLatin1String("BtnAxParDefaut")) {
+        g.resetLeft = 408;
+        g.resetWidth = 11;
+    } else if (f.ResetButton == QLatin1String("BtnLCL_ParDefaut")) {
+        g.resetWidth = 13;
+    }
+    return g;
+}
+
+} // namespace
+
+FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    for (const LetterTabGroup &group : BankFormatTable::letterTabs()) {
+        QWidget *letter = w.ctl<QWidget>(group.LetterTab);
+        auto *pages = make<PageControl>(letter, group.PageControl, 0, 0, 733, 128);
+        for (int index : group.Formats) {
+            const BankFormat &f = BankFormatTable::at(index);
+            QWidget *page = pages->addPage(f.FormatTab, f.TabCaption);
+            pages->setTabToolTip(pages->indexOf(page), f.TabHint);
+            buildTab(f, page);
+        }
+    }
+    for (const BankFormat &f : BankFormatTable::rows())
+        if (f.Shape == LayoutShape::Cesu) {
+            QWidget *page = w.ctl<QWidget>(f.FormatTab);
+            auto *title = make<QLabel>(page, QStringLiteral("lblCESU"), 200, 4, 293, 20);
+            title->setAlignment(Qt::AlignCenter);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(16);
+            title->setFont(font);
+            title->setText(QStringLiteral("Chèque Emploi Service Universel"));
+            buildTab(f, page);
+        }
+}
+
+void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page)
+{
+    const Geometry g = geometryOf(f);
+    auto *horizontal = make<QGroupBox>(page, f.FormatTab + QStringLiteral("GbH"), 17, g.groupTop, 364, g.groupHeight);
+    horizontal->setTitle(QStringLiteral(" Réglages horizontaux en millimètres "));
+    Controls::hint(horizontal,
+                   QStringLiteral("Distances à partir du côté gauche du chèque (sauf les longueurs de lignes)"));
+    auto *vertical =
+        make<QGroupBox>(page, f.FormatTab + QStringLiteral("GbV"), g.verticalLeft, g.groupTop, 262, g.groupHeight);
+    vertical->setTitle(QStringLiteral(" Réglages verticaux en millimètres "));
+    Controls::hint(vertical, QStringLiteral("Distances à partir du haut du chèque"));
+
+    auto *reset = make<QToolButton>(page, f.ResetButton, g.resetLeft, g.resetTop, g.resetWidth, 89);
+    reset->setText(QStringLiteral(" "));
+    Controls::hint(reset, f.ResetButton == QLatin1String("BtnCAParDefaut")
+                              ? QStringLiteral("Remise aux valeurs par défaut à ce format de chèques")
+                              : QStringLiteral("Remise aux valeurs du réglage par défaut, correspondant à seulement "
+                                               "ce format de chèques"));
+    connect(reset, &QToolButton::clicked, this, guarded([this, &f] { resetClick(f); }));
+
+    const FormatLayout layout(f);
+    const bool threeLine = f.Shape == LayoutShape::ThreeLine;
+    // Which columns of which rows hold an edit, to put each row's captions before them.
+    bool used[2][4][3] = {};
+    for (LayoutFieldNumber n : layout.numbers()) {
+        const LayoutField *field = LayoutField::find(n);
+        const int row = threeLine ? field->ThreeLineRow : field->Row;
+        const int top = g.rowTops[row - 1];
+        const bool isHorizontal = field->Box == LayoutField::Group::Horizontal;
+        static const int hLeft[] = {98, 194, 319}, vLeft[] = {100, 222};
+        const int left = isHorizontal ? hLeft[field->Column] : vLeft[field->Column];
+        used[isHorizontal ? 0 : 1][row - 1][field->Column] = true;
+
+        auto *e = make<SpinEdit>(isHorizontal ? horizontal : vertical, layout.editName(n), left, top,
+                                 field->MaxLength == 2 ? 36 : 41, 21);
+        e->setRange(field->MinValue, field->MaxValue);
+        e->setMaxDigits(field->MaxLength);
+        Controls::hint(e, field->Hint);
+        if (field->IsLength)
+            e->setStyleSheet(QStringLiteral("SpinEdit { background: yellow; }"));
+        connect(e, &QLineEdit::textChanged, this, guarded([this, &f, n] { layoutEditChange(f, n); }));
+    }
+    const int rows = threeLine ? 4 : 3;
+    for (int row = 1; row <= rows; ++row) {
+        const int top = g.rowTops[row - 1] + 3;
+        QString line = QString::fromUtf8(kLineLabels[std::min(row, 3) - 1]);
+        if (threeLine && row == 3)
+            line = QString::fromUtf8(kLine3Label);
+        else if (threeLine && row == 4)
+            line = QString::fromUtf8(kLineLabels[2]);
+        const QString field = row <= 3 ? QString::fromUtf8(kFieldLabels[row - 1]) : QString();
+        auto label = [](QWidget *box, int left, int top, const QString &text) {
+            make<QLabel>(box, QString(), left, top, 95, 16)->setText(text);
+        };
+        if (used[0][row - 1][0])
+            label(horizontal, 5, top, line);
+        if (used[0][row - 1][1])
+            make<QLabel>(horizontal, QString(), 139, top, 55, 16)->setText(QStringLiteral("Longueur : "));
+        if (used[0][row - 1][2])
+            label(horizontal, 241, top, field);
+        if (used[1][row - 1][0])
+            label(vertical, 7, top, line);
+        if (used[1][row - 1][1])
+            label(vertical, 144, top, field);
+    }
+}
+
+SpinEdit *FormatLayoutTabs::edit(const BankFormat &format, LayoutFieldNumber n) const
+{
+    return m_w.ctl<SpinEdit>(FormatLayout(format).editName(n));
+}
+
+const char *FormatLayoutTabs::backupAdvice()
+{
+    return "IL EST CONSEILLÉ, UNE FOIS TERMINÉ LE RÉGLAGE DE CES CHAMPS\r\n\r\nD'effectuer une sauvegarde de votre "
+           "fichier d'initialisation de Quillane, mémorisant ces réglages de disposition de champs, et de tous les "
+           "autres paramètres de ce programme d'édition de chèques.\r\n\r\nVous avez le choix entre :\r\n\r\n1. "
+           "Sauvegarder directement une copie dans votre dossier attitré de Quillane.\r\n(Clic sur la deuxième icône "
+           "en haut de l'interface principale > clic sur icône \"bouée rouge\")\r\n\r\n2. Sauvegarder une copie de "
+           "\"Quilpar.ini\" directement sur votre bureau.\r\n(Clic sur la deuxième icône en haut de l'interface "
+           "principale > clic sur icône \"bouée verte\")\r\n\r\nIMPORTANT : dans ces deux choix, faut auparavant "
+           "redémarrer Quillane, afin que ces paramètres soient effectivement mémorisés en ce précieux fichier "
+           "d'initialisation de Quillane nommé \"Quilpar.ini\".\r\nEnsuite une fois redémarré ; n'oubliez pas "
+           "d'effectuer l'une ou ces deux options différentes de sauvegardes.";
+}
+
+void FormatLayoutTabs::layoutEditChange(const BankFormat &f, LayoutFieldNumber n)
+{
+    SpinEdit *e = edit(f, n);
+    if (e->text().isEmpty()) {
+        // Runs this handler again, for the refilled text, before going on.
+        e->setText(FormatLayout(f).emptyEditText(n));
+    }
+    m_w.face().SeeScreenLines();
+    auto *reset = m_w.ctl<QToolButton>(f.ResetButton);
+    if (!reset->isEnabled()) {
+        reset->setEnabled(true);
+        Prompter::Message m;
+        m.caption =
+            QStringLiteral("Format de chèques en cours : ") + m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+        m.text = QString::fromUtf8(backupAdvice());
+        m.icon = Prompter::Icon::Information;
+        Prompter::instance()->message(m);
+    }
+    reset->setEnabled(true);
+}
+
+void FormatLayoutTabs::resetClick(const BankFormat &f)
+{
+    const QString question =
+        QStringLiteral("Souhaitez-vous remettre les réglages d'origines de ce format de chèque\r\n") +
+        m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text() + QStringLiteral(" en cours ?");
+    if (Prompter::instance()->question(QStringLiteral("Votre attention s'il vous plaît..."), question,
+                                       Prompter::Button::No, Prompter::Icon::Warning)) {
+        const FormatLayout layout(f);
+        for (LayoutFieldNumber n : layout.numbers(FormatLayout::Order::Reset))
+            edit(f, n)->setText(FactoryLayout::text(f.BankFormatIndex, n));
+        m_w.ctl<QToolButton>(f.ResetButton)->setEnabled(false);
+    }
+    m_w.face().SeeScreenLines();
+}

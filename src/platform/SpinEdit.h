@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QToolButton;
+
+// A spin edit of whole numbers that keeps its text as given: a value set by the program (a
+// stored setting above the maximum, say) stays as it is until the user works in the edit; then
+// leaving the edit brings a number outside the range to the nearest bound. Typing and pasting
+// accept digits only (and a leading "-" when the range allows it), so the user can never enter
+// a text that is not a whole number. The arrows and the Up/Down keys step by one within range.
+class SpinEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    void setRange(int minValue, int maxValue);
+    // The most characters the user can type; a text set by the program may be longer.
+    void setMaxDigits(int digits);
+    int minValue() const { return m_min; }
+    int maxValue() const { return m_max; }
+
+    // The text as a whole number; the minimum when it holds none.
+    int value() const;
+    // True when the text is a whole number.
+    bool hasValue() const;
+    void stepBy(int steps);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeArrows();
+    void updateValidator();
+
+    int m_min = 0;
+    int m_max = 100;
+    int m_maxDigits = 0; // 0: no limit
+    bool m_edited = false;
+    QToolButton *m_up = nullptr;
+    QToolButton *m_down = nullptr;
+};

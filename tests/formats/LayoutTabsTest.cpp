@@ -1,0 +1,152 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+#include "formats/FormatLayoutTabs.h"
+#include "platform/IniFile.h"
+#include "platform/SpinEdit.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using LayoutTabsTest = MainWindowFixture;
+using B = Prompter::Button;
+
+namespace {
+
+SpinEdit *edit(TMainFormQL *w, const char *menuItem, int n)
+{
+    return w->ctl<SpinEdit>(FormatLayout(*BankFormatTable::byMenuItem(QLatin1String(menuItem))).editName(n));
+}
+
+QToolButton *resetButton(TMainFormQL *w, const char *menuItem)
+{
+    return w->ctl<QToolButton>(BankFormatTable::byMenuItem(QLatin1String(menuItem))->ResetButton);
+}
+
+} // namespace
+
+TEST_F(LayoutTabsTest, AFreshInstallHoldsTheFactoryLayoutsAndNoFormatLooksChanged)
+{
+    ASSERT_TRUE(create());
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        const FormatLayout layout(f);
+        for (int n : layout.numbers())
+            EXPECT_EQ(w()->ctl<SpinEdit>(layout.editName(n))->text(), FactoryLayout::text(f.BankFormatIndex, n))
+                << layout.editName(n).toStdString();
+        EXPECT_FALSE(w()->ctl<QToolButton>(f.ResetButton)->isEnabled()) << f.ResetButton.toStdString();
+    }
+}
+
+TEST_F(LayoutTabsTest, TheFirstChangeAdvisesABackupOnceAndEnablesTheReset)
+{
+    ASSERT_TRUE(create());
+    show();
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "AXA", 4)->setText(QString());
+    EXPECT_EQ(edit(w(), "AXA", 4)->text(), "0") << "an emptied edit holds 0 at once";
+    ASSERT_EQ(prompter().prompts().size(), 1) << "the nested refill advises once";
+    EXPECT_TRUE(prompter().prompts()[0].caption.startsWith("Format de chèques en cours : "));
+    EXPECT_TRUE(resetButton(w(), "AXA")->isEnabled());
+    edit(w(), "AXA", 4)->setText("12");
+    EXPECT_EQ(prompter().prompts().size(), 1) << "later changes advise nothing";
+
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "CreditLyonnais_", 10)->setText(QString());
+    EXPECT_EQ(edit(w(), "CreditLyonnais_", 10)->text(), "10");
+}
+
+TEST_F(LayoutTabsTest, ResetAsksWithNoAsDefaultAndPutsTheFactoryValuesBack)
+{
+    ASSERT_TRUE(create());
+    show();
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "CreditAgricole3L", 30)->setText("12");
+    edit(w(), "CreditAgricole3L", 15)->setText("99");
+
+    prompter().expectMessage("Souhaitez-vous remettre", B::No);
+    resetButton(w(), "CreditAgricole3L")->click();
+    EXPECT_EQ(edit(w(), "CreditAgricole3L", 30)->text(), "12") << "No keeps the values";
+    EXPECT_TRUE(resetButton(w(), "CreditAgricole3L")->isEnabled());
+    EXPECT_EQ(prompter().prompts().back().defaultButton, B::No);
+    EXPECT_EQ(prompter().prompts().back().icon, Prompter::Icon::Warning);
+    EXPECT_EQ(prompter().prompts().back().caption, QStringLiteral("Votre attention s'il vous plaît..."));
+
+    prompter().expectMessage("Souhaitez-vous remettre", B::Yes);
+    resetButton(w(), "CreditAgricole3L")->click();
+    EXPECT_EQ(edit(w(), "CreditAgricole3L", 30)->text(), "46");
+    EXPECT_EQ(edit(w(), "CreditAgricole3L", 15)->text(), "73");
+    EXPECT_FALSE(resetButton(w(), "CreditAgricole3L")->isEnabled());
+
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "CreditAgricole3L", 1)->setText("70");
+    EXPECT_EQ(prompter().pending(), 0) << "after a reset the next change advises again";
+}
+
+TEST_F(LayoutTabsTest, LayoutKeysRoundTripAndASecondSaveChangesNothing)
+{
+    ASSERT_TRUE(create());
+    show();
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "HSBC", 16)->setText("101");
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadSection("BANQUES").size(), 393);
+    EXPECT_EQ(ini.ReadString("BANQUES", "CCF16", ""), "101");
+    EXPECT_EQ(ini.ReadString("BANQUES", "CA3L31", ""), "32");
+    EXPECT_EQ(ini.ReadString("BANQUES", "BK14", ""), "113");
+    const QByteArray first = settingsBytes();
+
+    ASSERT_TRUE(create());
+    EXPECT_EQ(edit(w(), "HSBC", 16)->text(), "101");
+    EXPECT_TRUE(resetButton(w(), "HSBC")->isEnabled()) << "a changed format keeps its reset";
+    EXPECT_FALSE(resetButton(w(), "AXA")->isEnabled());
+    show();
+    close();
+    EXPECT_EQ(settingsBytes(), first);
+}
+
+TEST_F(LayoutTabsTest, AStoredValueThatIsNoNumberLoadsAsFactoryWithOneNoticeAndTheSaveGoesOn)
+{
+    giveSettings("[BANQUES]\r\nAx1=abc\r\nBP4=1.5\r\nCX7=120\r\nSD2=\r\n");
+    prompter().expectMessage("n'est pas un nombre entier", B::Ok);
+    ASSERT_TRUE(create());
+    EXPECT_EQ(edit(w(), "AXA", 1)->text(), "42");
+    EXPECT_EQ(edit(w(), "BanquePopulaire", 4)->text(), "133");
+    EXPECT_EQ(edit(w(), "Caixa", 7)->text(), "120") << "above the maximum, kept as stored";
+    EXPECT_EQ(edit(w(), "ScalbertDupont", 2)->text(), "0") << "an empty value loads as 0";
+    show();
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadString("BANQUES", "Ax1", ""), "42");
+    EXPECT_EQ(ini.ReadString("BANQUES", "CX7", ""), "120");
+    EXPECT_EQ(ini.ReadSection("BANQUES").size(), 393);
+}
+
+TEST_F(LayoutTabsTest, SpinEditsTakeDigitsOnlyAndClampWhenTheUserLeaves)
+{
+    ASSERT_TRUE(create());
+    show();
+    SpinEdit *e = edit(w(), "AXA", 7); // 0..70
+    e->setFocus();
+    e->selectAll();
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    QTest::keyClicks(e, "8a5");
+    EXPECT_EQ(e->text(), "85") << "letters are refused, a value above the maximum stays while typing";
+    w()->ctl<QWidget>("EditSaisieSomme")->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != e)
+        EXPECT_EQ(e->text(), "70") << "leaving the edit brings it to the maximum";
+    e->setText("70");
+    e->stepBy(1);
+    EXPECT_EQ(e->text(), "70");
+    e->setText("0");
+    e->stepBy(-1);
+    EXPECT_EQ(e->text(), "0");
+}
