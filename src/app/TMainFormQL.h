@@ -117,8 +117,6 @@ public:
     // The remembered printer's name ([PRINT] PrinterName), found first since the index can change.
     QString printerNameText;
     QString PayeeCopy;
-    // The stars printed after the amount in figures.
-    QString StarFill;
     QString ChosenFontName;
     bool BankPromptOpen = false;
 

@@ -2,6 +2,7 @@
 
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/BankFormat.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
@@ -92,7 +93,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         fields.push_back({Element::Words3, textOf(w, QStringLiteral("Label10"))});
     fields.push_back({Element::Payee, textOf(w, QStringLiteral("EditBeneficiaire"))});
     fields.push_back(
-        {Element::Figures, QStringLiteral("***") + textOf(w, QStringLiteral("EditCurrency")) + w.StarFill});
+        {Element::Figures, QStringLiteral("***") + textOf(w, QStringLiteral("EditCurrency")) + w.face().StarFill()});
     fields.push_back({Element::Place, textOf(w, QStringLiteral("EditLieu"))});
     fields.push_back({Element::Date, textOf(w, QStringLiteral("EditDate"))});
 
