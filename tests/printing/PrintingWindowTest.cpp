@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QActionGroup>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,7 +210,8 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     w()->ctl<QWidget>("LedU")->show();
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
     fillFace(QStringLiteral("*** DIX EUROS"), QString(), QStringLiteral("10"));
-    FileFaults::setReadOnly(path(QStringLiteral("Param")));
+    // A folder where the journal should be: the journal alone cannot be written.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Param/J_BNP-PARIBAS1.txt"))));
     prompter().expectMessage(QStringLiteral("J_BNP-PARIBAS1.txt"), B::Ok);
     w()->printing().PrintCheque();
     EXPECT_EQ(prompter().pending(), 0);
