@@ -13,6 +13,7 @@
 #include "formats/FormatLayout.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/SpinEdit.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -33,6 +34,8 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -40,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -244,6 +248,68 @@ void FaceArea::buildTabs()
     QWidget *slanted = shell.page("OngletLibelInclin");
     if (!m_w.findControl(QStringLiteral("editAngleTextOut")))
         line(slanted, "editAngleTextOut", 8, 8, 200, 40, "CHÈQUE ANNULÉ");
+    buildSettingsOnlyControls();
+}
+
+// The controls whose settings load and save with the others; the commands that use them (lists,
+// giant display, slanted label) come with their own windows.
+void FaceArea::buildSettingsOnlyControls()
+{
+    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    make<QComboBox>(face, QStringLiteral("cbbListBenef"), 40, 135, 430, 20)->hide();
+    make<QComboBox>(face, QStringLiteral("cbbListSom"), 470, 50, 130, 20)->hide();
+
+    MainShell &shell = m_w.shell();
+    QWidget *giant = shell.page("OngletAffGeant");
+    make<QRadioButton>(giant, QStringLiteral("rbOkBigChiffres"), 8, 8, 220, 17)
+        ->setText(QStringLiteral("Activer l'affichage géant"));
+    make<QRadioButton>(giant, QStringLiteral("rbNoBigChiffres"), 8, 28, 220, 17)
+        ->setText(QStringLiteral("Désactiver l'affichage géant"));
+    auto *alpha = make<QSlider>(giant, QStringLiteral("tbBigChiffresTransp"), 240, 8, 200, 20);
+    alpha->setOrientation(Qt::Horizontal);
+    alpha->setRange(0, 255);
+    alpha->setValue(170);
+
+    QWidget *slanted = shell.page("OngletLibelInclin");
+    auto *show = new QButtonGroup(slanted);
+    auto *on = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
+    on->setText(QStringLiteral("Activer"));
+    auto *off = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutDesactiver"), 220, 28, 120, 17);
+    off->setText(QStringLiteral("Désactiver"));
+    off->setChecked(true);
+    show->addButton(on);
+    show->addButton(off);
+    auto *sizes = new QButtonGroup(slanted);
+    for (int n = 1; n <= 6; ++n) {
+        auto *rb =
+            make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutTaille%1").arg(n), 350, 4 + 17 * (n - 1), 90, 16);
+        rb->setText(QStringLiteral("Taille %1").arg(n));
+        sizes->addButton(rb);
+    }
+    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutTaille6"))->setChecked(true);
+    auto *colours = new QButtonGroup(slanted);
+    const std::pair<const char *, const char *> colourRadios[] = {{"rbAngleTextOutColorN", "Noir"},
+                                                                  {"rbAngleTextOutColorBf", "Bleu foncé"},
+                                                                  {"rbAngleTextOutColorG", "Gris"},
+                                                                  {"rbAngleTextOutColorR", "Rouge"},
+                                                                  {"rbAngleTextOutColorBc", "Bleu"}};
+    int top = 4;
+    for (const auto &[name, caption] : colourRadios) {
+        auto *rb = make<QRadioButton>(slanted, QString::fromLatin1(name), 450, top, 100, 16);
+        rb->setText(QString::fromUtf8(caption));
+        colours->addButton(rb);
+        top += 17;
+    }
+    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutColorR"))->setChecked(true);
+    const std::tuple<const char *, int, int, int> spins[] = {
+        {"seAngleTextOutX", 8, 170, 27}, {"seAngleTextOutY", 58, 70, 42}, {"seAngleTextOut", 108, 90, 12}};
+    for (const auto &[name, left, max, value] : spins) {
+        auto *e = make<SpinEdit>(slanted, QString::fromLatin1(name), left, 60, 44, 21);
+        e->setRange(0, max);
+        e->setText(QString::number(value));
+    }
+    auto *label = make<QLabel>(face, QStringLiteral("lblAngleTextOut"), 100, 100, 300, 40);
+    label->hide();
 }
 
 QLineEdit *FaceArea::edit(const char *name) const

@@ -63,6 +63,7 @@ public:
     const BankFormat *checkedFormat() const;
 
 private:
+    void buildSettingsOnlyControls();
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
     void setChecked(const char *name, bool on) const;

@@ -138,11 +138,20 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         canvas.setBrush(Qt::NoBrush);
         for (const Placed &f : fields) {
             switch (f.element) {
-            case Element::Words1: canvas.setFont(fontOf(w, kWords)); break;
-            case Element::Payee: canvas.setFont(fontOf(w, kPayee)); break;
-            case Element::Figures: canvas.setFont(fontOf(w, kFigures)); break;
-            case Element::Place: canvas.setFont(fontOf(w, kPlaceDate)); break;
-            default: break;
+            case Element::Words1:
+                canvas.setFont(fontOf(w, kWords));
+                break;
+            case Element::Payee:
+                canvas.setFont(fontOf(w, kPayee));
+                break;
+            case Element::Figures:
+                canvas.setFont(fontOf(w, kFigures));
+                break;
+            case Element::Place:
+                canvas.setFont(fontOf(w, kPlaceDate));
+                break;
+            default:
+                break;
             }
             if (f.text.isEmpty())
                 continue;

@@ -46,13 +46,20 @@ const FacePrintRow *FacePrintRow::bySuffix(const QString &spinSuffix)
 LayoutFieldNumber FacePrintRow::horizontalField(Element e)
 {
     switch (e) {
-    case Element::Words1: return 1;
-    case Element::Words2: return 2;
-    case Element::Words3: return 30;
-    case Element::Payee: return 3;
-    case Element::Figures: return 4;
-    case Element::Place: return 5;
-    case Element::Date: return 6;
+    case Element::Words1:
+        return 1;
+    case Element::Words2:
+        return 2;
+    case Element::Words3:
+        return 30;
+    case Element::Payee:
+        return 3;
+    case Element::Figures:
+        return 4;
+    case Element::Place:
+        return 5;
+    case Element::Date:
+        return 6;
     }
     return 0;
 }
@@ -60,13 +67,20 @@ LayoutFieldNumber FacePrintRow::horizontalField(Element e)
 LayoutFieldNumber FacePrintRow::verticalField(Element e)
 {
     switch (e) {
-    case Element::Words1: return 7;
-    case Element::Words2: return 8;
-    case Element::Words3: return 31;
-    case Element::Payee: return 9;
-    case Element::Figures: return 10;
-    case Element::Place: return 11;
-    case Element::Date: return 12;
+    case Element::Words1:
+        return 7;
+    case Element::Words2:
+        return 8;
+    case Element::Words3:
+        return 31;
+    case Element::Payee:
+        return 9;
+    case Element::Figures:
+        return 10;
+    case Element::Place:
+        return 11;
+    case Element::Date:
+        return 12;
     }
     return 0;
 }
@@ -74,22 +88,32 @@ LayoutFieldNumber FacePrintRow::verticalField(Element e)
 int FacePrintRow::correctionX(Element e) const
 {
     switch (e) {
-    case Element::Payee: return payeeX;
-    case Element::Figures: return figuresX;
-    case Element::Place: return placeX;
-    case Element::Date: return dateX;
-    default: return 0;
+    case Element::Payee:
+        return payeeX;
+    case Element::Figures:
+        return figuresX;
+    case Element::Place:
+        return placeX;
+    case Element::Date:
+        return dateX;
+    default:
+        return 0;
     }
 }
 
 int FacePrintRow::correctionY(Element e) const
 {
     switch (e) {
-    case Element::Payee: return payeeY;
-    case Element::Figures: return figuresY;
-    case Element::Place: return placeY;
-    case Element::Date: return dateY;
-    default: return wordsY;
+    case Element::Payee:
+        return payeeY;
+    case Element::Figures:
+        return figuresY;
+    case Element::Place:
+        return placeY;
+    case Element::Date:
+        return dateY;
+    default:
+        return wordsY;
     }
 }
 

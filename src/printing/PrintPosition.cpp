@@ -16,9 +16,8 @@ const std::array<PrintPosition, 7> &PrintPosition::all()
         {P::CenterLaser, QStringLiteral("PrintCenterLaser"), 4, true, QStringLiteral("ImgVertLaser"),
          QStringLiteral("ImgVertLaser_"), QStringLiteral("PictoLaser"),
          QStringLiteral("Impression centrale verticale spéciale laser")},
-        {P::Central, QStringLiteral("PrintCentral"), 3, false, QStringLiteral("ImgCentr"),
-         QStringLiteral("ImgCentr_"), QStringLiteral("PictoA4Sco"),
-         QStringLiteral("Impression centrale A4 via scotchage")},
+        {P::Central, QStringLiteral("PrintCentral"), 3, false, QStringLiteral("ImgCentr"), QStringLiteral("ImgCentr_"),
+         QStringLiteral("PictoA4Sco"), QStringLiteral("Impression centrale A4 via scotchage")},
         {P::A4Bas, QStringLiteral("PrintA4Bas"), 6, false, QStringLiteral("ImgA4Bas"), QStringLiteral("ImgA4Bas_"),
          QStringLiteral("PictoA4Pre"), QStringLiteral("Impression A4 sur préimprimé")},
     }};

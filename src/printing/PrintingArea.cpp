@@ -87,9 +87,9 @@ QPixmap pictogram(const PrintPosition &p, bool turned)
 } // namespace
 
 const PrintingArea::OffsetEdit PrintingArea::kOffsets[7] = {
-    {"EditStdX", "BtnDefautStd", 129},     {"EditVertical2", "BtnVerti2", 64}, {"EditVertical3", "BtnVerti3", 0},
-    {"EditLaserH", "BtnDefautLaser", 121}, {"EditLaserL", "BtnDefautLaser", 64},
-    {"EditA4BasL", "BtnA4Bas", 35},        {"EditA4BasH", "BtnA4Bas", 215},
+    {"EditStdX", "BtnDefautStd", 129},     {"EditVertical2", "BtnVerti2", 64},   {"EditVertical3", "BtnVerti3", 0},
+    {"EditLaserH", "BtnDefautLaser", 121}, {"EditLaserL", "BtnDefautLaser", 64}, {"EditA4BasL", "BtnA4Bas", 35},
+    {"EditA4BasH", "BtnA4Bas", 215},
 };
 
 PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
@@ -128,8 +128,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildPictograms();
     buildJournalSwitches();
 
-    auto *gabarit = Controls::item(w.shell().ppmOptions(), QStringLiteral("Imprimergabarit1"),
-                                   QStringLiteral("Imprimer le gabarit d'impression centrale"));
+    auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
 
     if (auto *chooser = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnChoixPrinter"))))
@@ -155,9 +154,12 @@ void PrintingArea::buildOffsets()
         int left, top;
     };
     const Place places[7] = {
-        {gbV, " Impression verticale standard  Y : ", 8, 20}, {gbV, " Impression verticale 2  Y : ", 8, 52},
-        {gbV, " Impression verticale 3  Y : ", 8, 84},        {gbLaser, "X :", 8, 24},
-        {gbLaser, "Y : ", 8, 56},                             {gbLow, "X :", 8, 24},
+        {gbV, " Impression verticale standard  Y : ", 8, 20},
+        {gbV, " Impression verticale 2  Y : ", 8, 52},
+        {gbV, " Impression verticale 3  Y : ", 8, 84},
+        {gbLaser, "X :", 8, 24},
+        {gbLaser, "Y : ", 8, 56},
+        {gbLow, "X :", 8, 24},
         {gbLow, "Y : ", 8, 56},
     };
     const auto digits = QRegularExpression(QStringLiteral("-?\\d{0,3}"));
@@ -167,7 +169,8 @@ void PrintingArea::buildOffsets()
         const bool wide = pl.parent == gbV;
         auto *label = new QLabel(QString::fromUtf8(pl.label), pl.parent);
         label->setGeometry(pl.left, pl.top + 2, wide ? 200 : 30, 18);
-        auto *edit = make<QLineEdit>(pl.parent, QString::fromLatin1(o.edit), pl.left + (wide ? 205 : 32), pl.top, 44, 22);
+        auto *edit =
+            make<QLineEdit>(pl.parent, QString::fromLatin1(o.edit), pl.left + (wide ? 205 : 32), pl.top, 44, 22);
         edit->setMaxLength(3);
         edit->setValidator(new QRegularExpressionValidator(digits, edit));
         edit->setText(QString::number(o.def));
@@ -206,8 +209,10 @@ void PrintingArea::buildJournalSwitches()
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
     led->setColor(0x00C000);
     led->hide();
-    make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22)->setText(QStringLiteral("Journal non activé"));
-    make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)->setText(QStringLiteral(" Journal unique"));
+    make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22)
+        ->setText(QStringLiteral("Journal non activé"));
+    make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)
+        ->setText(QStringLiteral(" Journal unique"));
     make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
         ->setText(QStringLiteral("Écritures inversées"));
 }
@@ -294,13 +299,32 @@ void PrintingArea::PanneauAlertPrint()
 
 void PrintingArea::PrintCheque()
 {
-    static const char *const order[] = {
-        "BanquePopulaire", "ScalbertDupont",   "BNP",          "CaisseEpargne",   "HSBC",
-        "CreditAgricole",  "CreditAgricole_",  "CreditAgricole3L", "CreditLyonnais", "CreditLyonnais_",
-        "CreditMutuel",    "Caixa",            "Lyonnaise",    "Neuflize",        "SocieteGenerale",
-        "SocieteGenerale_", "Kolb",            "AXA",          "Fortis",          "CreditCooperatif",
-        "CreditMaritime",  "CreditNord",       "RhoneAlpes",   "LaBanquePostale", "CIC",
-        "CESU"};
+    static const char *const order[] = {"BanquePopulaire",
+                                        "ScalbertDupont",
+                                        "BNP",
+                                        "CaisseEpargne",
+                                        "HSBC",
+                                        "CreditAgricole",
+                                        "CreditAgricole_",
+                                        "CreditAgricole3L",
+                                        "CreditLyonnais",
+                                        "CreditLyonnais_",
+                                        "CreditMutuel",
+                                        "Caixa",
+                                        "Lyonnaise",
+                                        "Neuflize",
+                                        "SocieteGenerale",
+                                        "SocieteGenerale_",
+                                        "Kolb",
+                                        "AXA",
+                                        "Fortis",
+                                        "CreditCooperatif",
+                                        "CreditMaritime",
+                                        "CreditNord",
+                                        "RhoneAlpes",
+                                        "LaBanquePostale",
+                                        "CIC",
+                                        "CESU"};
     int printed = 0;
     for (const char *item : order) {
         auto *a = qobject_cast<QAction *>(m_w.findControl(QString::fromLatin1(item)));
@@ -505,8 +529,7 @@ void PrintingArea::PrintGabarit()
     if (!Prompter::instance()->question(
             QStringLiteral("Gabarit d'impression..."),
             QStringLiteral("Désirez-vous imprimer un gabarit d'impression centrale sur\r\n\r\nl'imprimante ") +
-                d->name() +
-                QStringLiteral(" ?\r\n\r\nSi oui, veuillez placer une feuille A4 dans votre imprimante."),
+                d->name() + QStringLiteral(" ?\r\n\r\nSi oui, veuillez placer une feuille A4 dans votre imprimante."),
             Prompter::Button::No))
         return;
     d->setLandscape(false);

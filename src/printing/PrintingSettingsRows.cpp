@@ -53,8 +53,7 @@ std::vector<SettingsRow> printingSettingsRows()
         t.push_back(r);
     }
     t.push_back(orientationRow());
-    t.push_back(
-        settingsRow(row(19), "SHOW", "JournalUnique", "cbJournalUnique", Carrier::Bool, "0", saveStep(9, 3)));
+    t.push_back(settingsRow(row(19), "SHOW", "JournalUnique", "cbJournalUnique", Carrier::Bool, "0", saveStep(9, 3)));
     {
         SettingsRow r = settingsRow(row(28), "SHOW", "Journal", "LedU", Carrier::Visible, "0", saveStep(13, 0));
         r.afterLoad = [](TMainFormQL &w, const QString &value) {

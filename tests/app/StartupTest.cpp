@@ -237,3 +237,20 @@ TEST_F(StartupTest, F1OpensTheFaqFromAnyControlAndEscWithoutAJobDoesNothing)
     QTest::keyClick(payee, Qt::Key_Escape);
     EXPECT_TRUE(prompter().prompts().isEmpty());
 }
+
+TEST_F(StartupTest, EveryControlNameIsUnique)
+{
+    ASSERT_TRUE(create());
+    QHash<QString, int> seen;
+    for (QObject *o : w()->findChildren<QObject *>()) {
+        const QString name = o->objectName();
+        // Qt names the scroll buttons of every tab bar alike.
+        if (!name.isEmpty() && !name.startsWith("qt_") && !name.startsWith("Scroll"))
+            ++seen[name];
+    }
+    QStringList twice;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > 1)
+            twice << it.key();
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(", ").toStdString();
+}
