@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 
 using Controls::hint;
@@ -22,22 +23,26 @@ struct ToolItem {
     const char *name;
     int width; // separators have no hint
     const char *hint;
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
 };
 
 // Left to right, as drawn; the bank shortcuts follow at 293.
 constexpr ToolItem kToolBar[] = {
     {"Separ1", 38, nullptr},
-    {"btnQuit", 24, "Quitter       Ctrl + Q"},
+    {"btnQuit", 24, "Quitter       Ctrl + Q", QStyle::SP_DialogCloseButton},
     {"Separ2", 8, nullptr},
-    {"btnOptions", 24, "Diverses options : Habillage - Journal des écritures - Préférences - etc.       Ctrl + D"},
-    {"btnChoixPrinter", 24, ""},
-    {"btnChoixBanque", 24, "Banques, formats bancaires       Ctrl + B"},
-    {"btnOrientPrint", 24, "Orientation d''impression       Ctrl + O"},
+    {"btnOptions", 24, "Diverses options : Habillage - Journal des écritures - Préférences - etc.       Ctrl + D",
+     QStyle::SP_FileDialogDetailedView},
+    {"btnChoixPrinter", 24, "", QStyle::SP_DriveNetIcon},
+    {"btnChoixBanque", 24, "Banques, formats bancaires       Ctrl + B", QStyle::SP_DirHomeIcon},
+    {"btnOrientPrint", 24, "Orientation d''impression       Ctrl + O", QStyle::SP_BrowserReload},
     {"Separ3", 8, nullptr},
-    {"btnInfosDiverses", 24, "Infos diverses :  A propos - Licence - Remerciements - etc.       Ctrl + Alt + I"},
-    {"btnAide", 24, "Aide : Principe de fonctionnement - [F1] Foire Aux Questions       Ctrl + A"},
+    {"btnInfosDiverses", 24, "Infos diverses :  A propos - Licence - Remerciements - etc.       Ctrl + Alt + I",
+     QStyle::SP_MessageBoxInformation},
+    {"btnAide", 24, "Aide : Principe de fonctionnement - [F1] Foire Aux Questions       Ctrl + A",
+     QStyle::SP_DialogHelpButton},
     {"Separ4", 8, nullptr},
-    {"btnSupervision", 24, ""},
+    {"btnSupervision", 24, "", QStyle::SP_ComputerIcon},
     {"Separ5", 39, nullptr},
 };
 
@@ -98,6 +103,8 @@ void MainShell::buildToolBar()
         } else {
             auto *b = make<QToolButton>(m_toolBar, QString::fromLatin1(t.name), left, 2, t.width, 24);
             b->setAutoRaise(true);
+            if (t.icon != QStyle::SP_CustomBase)
+                b->setIcon(m_w.style()->standardIcon(t.icon));
             if (*t.hint)
                 hint(b, QString::fromUtf8(t.hint));
         }

@@ -71,6 +71,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
+    m_formats->bindFormatTabs();
     qApp->installEventFilter(this);
 }
 

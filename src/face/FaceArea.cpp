@@ -49,7 +49,8 @@ using Controls::make;
 
 namespace {
 
-const char *const Pictograms[] = {"ImgVert", "ImgVert2", "imgVert3", "ImgHoriz", "ImgCentr", "ImgA4Bas", "ImgVertLaser"};
+const char *const Pictograms[] = {"ImgVert",  "ImgVert2", "imgVert3",    "ImgHoriz",
+                                  "ImgCentr", "ImgA4Bas", "ImgVertLaser"};
 
 const QString BackupAdvice = QStringLiteral(
     "Avant toute modification : il est recommandé d'effectuer une\r\nsauvegarde de votre fichier personnel "
@@ -87,7 +88,7 @@ void FaceArea::buildFace(QWidget *face)
         l->hide();
     }
     make<QLabel>(face, QStringLiteral("LabelBenef"), 25, 137, 14, 16)->setText(QStringLiteral("à"));
-    auto *payee = make<QLineEdit>(face, QStringLiteral("EditBeneficiaire"), 40, 135, 430, 22);
+    auto *payee = make<QLineEdit>(face, QStringLiteral("EditBeneficiaire"), 40, 135, 430, 20);
     payee->setMaxLength(117);
     payee->setFrame(false);
     auto *rule = make<QFrame>(face, QStringLiteral("LigneBeneficiaire"), 25, 155, 450, 1);
@@ -110,22 +111,25 @@ void FaceArea::buildFace(QWidget *face)
     make<QPushButton>(face, QStringLiteral("GommeEditSaisieSomme"), 624, 50, 16, 16)->setText(QStringLiteral("X"));
 
     make<QLabel>(face, QStringLiteral("LabelA"), 405, 215, 14, 16)->setText(QStringLiteral("à"));
-    auto *place = make<QLineEdit>(face, QStringLiteral("EditLieu"), 420, 213, 110, 18);
+    auto *place = make<QLineEdit>(face, QStringLiteral("EditLieu"), 420, 213, 110, 12);
     place->setMaxLength(30);
     place->setFrame(false);
     place->setText(QStringLiteral("Villeneuve la Vieille"));
     make<QFrame>(face, QStringLiteral("LigneA"), 419, 224, 110, 1)->setFrameShape(QFrame::HLine);
     make<QLabel>(face, QStringLiteral("LabelLE"), 522, 215, 16, 16)->setText(QStringLiteral("le"));
-    auto *date = make<QLineEdit>(face, QStringLiteral("EditDate"), 540, 213, 110, 18);
+    auto *date = make<QLineEdit>(face, QStringLiteral("EditDate"), 540, 213, 110, 12);
     date->setMaxLength(24);
     date->setFrame(false);
+    // The entry fields are written on the cheque itself, above their rules.
+    for (QLineEdit *e : {payee, place, date})
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
     make<QFrame>(face, QStringLiteral("LigneLE"), 539, 224, 110, 1)->setFrameShape(QFrame::HLine);
     make<QLabel>(face, QStringLiteral("lblResultConversion"), 20, 40, 400, 16)->hide();
     make<QLabel>(face, QStringLiteral("LieuDate"), 420, 190, 220, 16)->hide();
 
     // Hidden fields that carry the amount between the handlers.
-    for (const char *name : {"EditCurrency", "EditTransit", "EditNoVirgule", "edtSom", "EditPioche",
-                             "EditCollerValide", "edtBen"})
+    for (const char *name :
+         {"EditCurrency", "EditTransit", "EditNoVirgule", "edtSom", "EditPioche", "EditCollerValide", "edtBen"})
         make<QLineEdit>(face, fromKey(name), 0, 0, 10, 10)->hide();
 
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPM_Coller"));
@@ -353,9 +357,8 @@ void FaceArea::connectHandlers()
                     }
                 }));
 
-    connect(edit("EditBenefPrioritaire"), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
-                edit("EditBeneficiaire")->setText(text);
-            }));
+    connect(edit("EditBenefPrioritaire"), &QLineEdit::textChanged, this,
+            guarded([this](const QString &text) { edit("EditBeneficiaire")->setText(text); }));
     connect(m_w.ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), &QPushButton::clicked, this,
             guarded([this] {
                 edit("EditBenefPrioritaire")->clear();
@@ -797,7 +800,8 @@ void FaceArea::ItemEffacerClick()
 void FaceArea::PPM_CollerPopup()
 {
     const QString amount = edit("EditSaisieSomme")->text();
-    const bool zero = amount == QLatin1String("0") || amount == QLatin1String("0,00") || amount == QLatin1String("0,000");
+    const bool zero =
+        amount == QLatin1String("0") || amount == QLatin1String("0,00") || amount == QLatin1String("0,000");
     m_w.ctl<QAction>(QStringLiteral("ItemEffacer"))->setEnabled(!zero);
     m_w.ctl<QAction>(QStringLiteral("ItemColler"))->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
 }
@@ -929,11 +933,11 @@ bool FaceArea::ConvertirAddEnd()
 void FaceArea::Conversion()
 {
     const QString amount = edit("EditSaisieSomme")->text();
-    const std::optional<QString> line = FrancConversion::Conversion(
-        amount, edit("EditSaisieValeurConversion")->text(), edit("EditSaisieMonnaieConvertie")->text());
+    const std::optional<QString> line = FrancConversion::Conversion(amount, edit("EditSaisieValeurConversion")->text(),
+                                                                    edit("EditSaisieMonnaieConvertie")->text());
     if (!line)
-        throw QuillaneError(
-            QStringLiteral("'%1' n'est pas une valeur numérique correcte").arg(edit("EditSaisieValeurConversion")->text()));
+        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur numérique correcte")
+                                .arg(edit("EditSaisieValeurConversion")->text()));
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->setText(*line);
     setShown("cbbListBenef", false);
 }

@@ -1,31 +1,79 @@
 #pragma once
 
+#include "formats/BankFormat.h"
+
 #include <QObject>
 
+#include <optional>
+
 class QAction;
+class QLabel;
 class QMenu;
 class TMainFormQL;
 
 // The choice of the bank format and account: the format menu, the chosen format's name, the
-// account radios and the account and cheque number panels.
+// account radios and the account and cheque number panels, the no-format prompt.
 class FormatsArea : public QObject
 {
     Q_OBJECT
 public:
     explicit FormatsArea(TMainFormQL &w);
 
+    // Where a selection comes from: only a selection from the format's own menu item brings the
+    // format's tabs to the front.
+    enum class Source { MenuItem, Tab, Shortcut, Window };
+
     QMenu *ppmChoixBanque() const { return m_menu; }
     // True while no format is chosen (the welcome item is checked).
     bool noFormat() const;
+    // The checked format item's BankFormatIndex, none while no format is chosen.
+    std::optional<int> checkedFormat() const;
     // The checked account radio, 1 to 9; 0 when none is checked.
     int checkedAccount() const;
+    QAction *formatItem(int index) const;
+
+    // Interface<Bank>: makes the format current and brings the window into line with it. Refused
+    // with a notice while the back of the cheque is shown.
+    void selectFormat(int index, Source source);
+    // Binds the show handlers of the letter tabs and of the format tabs that exist; run once all
+    // areas have made their controls.
+    void bindFormatTabs();
 
     // Shows the current format's name and its account and cheque numbers.
     void AffecteNumeroChqEtCpt();
-    // The format command: opens the no-format prompt while no format is chosen.
+    // The format command: the no-format prompt while no format is chosen, else the format menu.
     void btnChoixBanqueClick();
+    void BqDefautClick();
+    void ppmChoixBanquePopup();
+    void PanelFormatChq1Click();
+    void PanelNumeroCpt1Click();
+
+    void RAZ_NumeroChqAndCpt();
+    void BlueSiRBChecked();
+    // After each printed cheque: the next cheque number, shown and stored for the current account.
+    void IncrementerChqMemory();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void RoutineSecurDiv_1();
+    void RoutineSecurDiv_2();
+    void HideBtnPrint();
+    void BqDecheckedAll();
+    void GestionCheckedSG();
+    void Protect_Sign_Aleat_Chq();
+    void Protect_Sign_Aleat_Cpt();
+    void refuseWhileBackShown();
+    void bringTabsToFront(const BankFormat &f);
+    void letterTabShown(const QString &pageControl);
+    void openPrompt();
+    void reopenPromptLater();
+    void saveStubOfSlotLeft();
+    bool backShown() const;
+    void highlightPair(const char *title, const char *panel, bool on);
+
     TMainFormQL &m_w;
     QMenu *m_menu = nullptr;
+    QLabel *m_name = nullptr;
+    int m_selectionDepth = 0;
 };

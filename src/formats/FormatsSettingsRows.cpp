@@ -1,6 +1,74 @@
 #include "app/SettingsRows.h"
 
+#include "app/TMainFormQL.h"
+#include "formats/AccountNumberKeys.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
+#include "platform/IniFile.h"
+#include "stub_back/AccountSlot.h"
+
+#include <QAction>
+#include <QLabel>
+
 std::vector<SettingsRow> formatsSettingsRows()
 {
-    return {};
+    std::vector<SettingsRow> t;
+    // [NOMS BANQUES]: the display names are the captions of the format items.
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        SettingsRow r;
+        r.loadOrder = LoadOrder::name(f.BankFormatIndex);
+        r.section = QStringLiteral("NOMS BANQUES");
+        r.key = f.NomsKey;
+        r.control = f.MenuItem;
+        r.carrier = Carrier::Text;
+        r.def = f.DefaultName;
+        r.saveOrder = saveStep(2, f.BankFormatIndex);
+        t.push_back(r);
+    }
+    {
+        // The chosen format: 1 for none, BankFormatIndex + 2 otherwise. A value that names no
+        // format leaves none chosen; with no item checked at all the save writes the byte it read.
+        SettingsRow r = settingsRow(LoadOrder::row(15), "CHOIX BANQUE", "Banque", "", Carrier::Custom, "0", saveStep(6));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            auto *none = w.ctl<QAction>(QStringLiteral("BqDefaut"));
+            none->setChecked(true);
+            const int value = ini.ReadInteger(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Banque"), 0);
+            w.ChoiceCodes[TMainFormQL::CodeBanque] = static_cast<std::uint8_t>(value & 0xFF);
+            if (const auto index = BankFormatTable::formatFromChoiceValue(value)) {
+                QAction *item = w.formats().formatItem(*index);
+                item->setChecked(true);
+                if (item->isChecked())
+                    none->setChecked(false);
+            }
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            if (w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked())
+                w.ChoiceCodes[TMainFormQL::CodeBanque] = BankFormatTable::NoFormatChoice;
+            else if (const auto index = w.formats().checkedFormat())
+                w.ChoiceCodes[TMainFormQL::CodeBanque] = static_cast<std::uint8_t>(BankFormatTable::choiceValue(index));
+            ini.WriteInteger(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Banque"),
+                             w.ChoiceCodes[TMainFormQL::CodeBanque]);
+        };
+        t.push_back(r);
+    }
+    {
+        // The numbers of the current account as each print and the account dialog stored them,
+        // over the panel texts of the last close: a crash after a print must not bring back a
+        // cheque number already used.
+        SettingsRow r = settingsRow(LoadOrder::row(32, 10), "CHOIX BANQUE", "", "", Carrier::Custom, "", -1);
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
+            if (!slot)
+                return;
+            const QString section = AccountNumberKeys::section();
+            const QString cpt = AccountNumberKeys::accountNumberKey(slot->format(), slot->account());
+            const QString chq = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
+            if (ini.ValueExists(section, cpt))
+                w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(ini.ReadString(section, cpt, QString()));
+            if (ini.ValueExists(section, chq))
+                w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(ini.ReadString(section, chq, QString()));
+        };
+        t.push_back(r);
+    }
+    return t;
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TMainFormQL;
+
+// The prompt shown while no bank format is chosen: it explains the choice, opens the format menu,
+// confirms once a format is chosen and then closes itself. While it exists the main window's
+// BankPromptOpen is set, so no second one opens.
+class TBanqueParDefaut : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TBanqueParDefaut(TMainFormQL &w);
+    ~TBanqueParDefaut() override;
+
+    void ChoisirBtnClick();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    QPushButton *ChoisirBtn() const { return m_choisir; }
+    QTimer *Timer1() const { return m_timer1; }
+    QTimer *Timer2() const { return m_timer2; }
+
+    // Tests that type into the main window without choosing a format have the prompt shown
+    // without modality and without taking the focus.
+    static void setModalForTests(bool modal) { s_modal = modal; }
+    static bool modal() { return s_modal; }
+
+    // Every way the prompt ends (Esc, the close button, Timer2) comes here.
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    TMainFormQL &m_w;
+    QPushButton *m_choisir = nullptr;
+    QLabel *m_info = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer2 = nullptr;
+    bool m_closed = false;
+    static inline bool s_modal = true;
+};
+
+// The prompt while it exists.
+extern TBanqueParDefaut *BanqueParDefaut;

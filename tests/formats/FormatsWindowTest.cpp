@@ -1,0 +1,290 @@
+#include "app/MainShell.h"
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
+#include "formats/TBanqueParDefaut.h"
+#include "platform/ColorPanel.h"
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+#include "platform/PageControl.h"
+#include "platform/QuillaneError.h"
+#include "platform/TransientNotice.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+using FormatsWindowTest = MainWindowFixture;
+
+namespace {
+
+QString text(TMainFormQL *w, const char *name)
+{
+    return w->ctl<QObject>(QString::fromLatin1(name))->property("text").toString();
+}
+
+QAction *item(TMainFormQL *w, const QString &name)
+{
+    return w->ctl<QAction>(name);
+}
+
+QList<TBanqueParDefaut *> prompts(TMainFormQL *w)
+{
+    QList<TBanqueParDefaut *> open;
+    for (auto *p : w->findChildren<TBanqueParDefaut *>())
+        if (p->isVisible())
+            open << p;
+    return open;
+}
+
+QString storedKey(const QString &key)
+{
+    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("CHOIX BANQUE"), key, QStringLiteral("<absent>"));
+}
+
+} // namespace
+
+TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNumbers)
+{
+    QByteArray ini = "[NOMS BANQUES]\r\nCX=Caixa&Bank\r\n[CHOIX BANQUE]\r\n";
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        ini += "Compte1" + f.ChoixKey.toLatin1() + "=ACC" + QByteArray::number(100 + f.BankFormatIndex) + "\r\n";
+        ini += "Cheque1" + f.ChoixKey.toLatin1() + "=" + QByteArray::number(5000 + f.BankFormatIndex) + "\r\n";
+        ini += "Cheque2" + f.ChoixKey.toLatin1() + "=999\r\n";
+    }
+    giveSettings(ini);
+    ASSERT_TRUE(create());
+    show();
+    PageControl *base = w()->shell().PageCtrlBase();
+
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        SCOPED_TRACE(f.MenuItem.toStdString());
+        w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+        item(w(), f.MenuItem)->trigger();
+
+        const QString name = f.MenuItem == QLatin1String("Caixa") ? QStringLiteral("CaixaBank") : f.DefaultName;
+        EXPECT_EQ(text(w(), "lblBqChoisie"), name);
+        EXPECT_EQ(w()->formats().checkedFormat(), f.BankFormatIndex);
+        EXPECT_FALSE(item(w(), "BqDefaut")->isChecked());
+        int checked = 0;
+        for (const BankFormat &g : BankFormatTable::rows())
+            checked += item(w(), g.MenuItem)->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt1")->isChecked()) << "back to account 1";
+        EXPECT_EQ(w()->ctl<QRadioButton>("RbRBCpt1")->property("borderColor").toInt(), 0xFF0000);
+        EXPECT_EQ(w()->ctl<QRadioButton>("RbRBCpt2")->property("borderColor").toInt(), 0xC0C0C0);
+        EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("ACC%1").arg(100 + f.BankFormatIndex));
+        EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QString::number(5000 + f.BankFormatIndex));
+
+        const QString front = f.LetterTab.isEmpty() ? f.FormatTab : f.LetterTab;
+        EXPECT_EQ(base->activePage()->objectName(), front) << "the format's tab comes to the front";
+        if (auto *tab = qobject_cast<QWidget *>(w()->findControl(f.FormatTab))) {
+            auto *tabs = qobject_cast<QTabWidget *>(tab->parentWidget()->parentWidget());
+            ASSERT_TRUE(tabs);
+            EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), name);
+        }
+    }
+}
+
+TEST_F(FormatsWindowTest, ImplausibleStoredNumbersAreClearedAfterTheSelection)
+{
+    struct Case {
+        const char *cheque, *account, *chequeShown, *accountShown;
+    } const cases[] = {
+        {"A1234", "1234", "", ""},
+        {"7", "12345", "7", "12345"},
+        {"12AB", "ABCDEFGHIJKLM", "12AB", "ABCDEFGHIJKLM"},
+        {"1X", "", "", ""},
+    };
+    QByteArray ini = "[CHOIX BANQUE]\r\n";
+    const char *formats[] = {"BNP", "CIC", "Kolb", "Fortis"};
+    for (int i = 0; i < 4; ++i)
+        ini += QByteArray("Cheque1") + formats[i] + "=" + cases[i].cheque + "\r\nCompte1" + formats[i] + "=" +
+               cases[i].account + "\r\n";
+    giveSettings(ini);
+    ASSERT_TRUE(create());
+    show();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(formats[i]);
+        item(w(), QString::fromLatin1(formats[i]))->trigger();
+        EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QString::fromLatin1(cases[i].chequeShown));
+        EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QString::fromLatin1(cases[i].accountShown));
+    }
+    item(w(), "CreditMutuel")->trigger();
+    EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QString()) << "missing keys give empty numbers";
+    EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QString());
+}
+
+TEST_F(FormatsWindowTest, WhileTheBackIsShownEveryWayToChooseIsRefusedWithTheNotice)
+{
+    ASSERT_TRUE(create());
+    show();
+    item(w(), "BNP")->trigger();
+    w()->ctl<QWidget>("RbPanelFaceCheque")->hide();
+    w()->setOuterHeight(TMainFormQL::kOpenHeight);
+    QStringList notices;
+    clock().onSleep = [&](int) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible() &&
+                !notices.contains(top->windowTitle()))
+                notices << top->windowTitle();
+    };
+    const int cuesBefore = int(cues().size());
+
+    item(w(), "AXA")->trigger();
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Onglet non autorisé...")});
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kClosedHeight);
+    EXPECT_TRUE(item(w(), "BNP")->isChecked());
+    EXPECT_FALSE(item(w(), "AXA")->isChecked()) << "the click does not toggle the item by itself";
+    EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("BNP PARIBAS"));
+    EXPECT_TRUE(cues().mid(cuesBefore).contains(QStringLiteral("Son000.wav")));
+
+    const int sleepsBefore = clock().sleepCount();
+    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletCESU"));
+    EXPECT_GT(clock().sleepCount(), sleepsBefore) << "the CESU tab shows the notice too";
+    EXPECT_TRUE(item(w(), "BNP")->isChecked());
+}
+
+TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountOnly)
+{
+    giveSettings("[CHOIX BANQUE]\r\nCheque1CCF=77\r\nCheque2CCF=0001233\r\n");
+    ASSERT_TRUE(create());
+    show();
+    item(w(), "HSBC")->trigger();
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("0001233"));
+    w()->formats().IncrementerChqMemory();
+    EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("1234"));
+    EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("1234"));
+    EXPECT_EQ(storedKey("Cheque1CCF"), QStringLiteral("77"));
+
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("99999999999999999999"));
+    w()->formats().IncrementerChqMemory();
+    EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("100000000000000000000")) << "no wrap past 32 bits";
+
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("12a"));
+    EXPECT_THROW(w()->formats().IncrementerChqMemory(), QuillaneError);
+    EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("12a"));
+    EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("100000000000000000000"));
+
+    item(w(), "SocieteGenerale_")->trigger();
+    w()->ctl<QRadioButton>("RbRBCpt7")->setChecked(true);
+    w()->formats().IncrementerChqMemory();
+    EXPECT_EQ(storedKey("Cheque7SocieteGenerale_"), QString()) << "an empty number stays empty and is stored";
+}
+
+TEST_F(FormatsWindowTest, ThePromptIsOpenOnceAndComesBackUntilAFormatIsChosen)
+{
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_EQ(prompts(w()).size(), 1) << "the first paint opens the prompt";
+    TBanqueParDefaut *first = prompts(w()).front();
+    EXPECT_TRUE(w()->BankPromptOpen);
+    EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
+
+    w()->formats().btnChoixBanqueClick();
+    w()->formats().BqDefautClick();
+    w()->FormPaint();
+    settle();
+    EXPECT_EQ(prompts(w()).size(), 1) << "no opener opens a second prompt";
+
+    first->Timer1Timer();
+    first->Timer2Timer();
+    EXPECT_TRUE(first->ChoisirBtn()) << "the timers wait while no format is chosen";
+
+    first->reject(); // Esc or the close button
+    settle();
+    ASSERT_EQ(prompts(w()).size(), 1) << "closed without a choice, it comes back";
+    TBanqueParDefaut *second = prompts(w()).front();
+    EXPECT_NE(second, first);
+
+    item(w(), "CIC")->trigger();
+    EXPECT_EQ(prompts(w()).size(), 1) << "the choice is confirmed before the prompt closes";
+    second->Timer1Timer();
+    EXPECT_FALSE(second->ChoisirBtn());
+    EXPECT_FALSE(second->findChild<QLabel *>("LabelInfo")->isHidden());
+    second->Timer2Timer();
+    settle();
+    EXPECT_TRUE(prompts(w()).isEmpty());
+    EXPECT_FALSE(w()->BankPromptOpen);
+    w()->FormPaint();
+    EXPECT_TRUE(prompts(w()).isEmpty()) << "a format is chosen: no prompt";
+}
+
+TEST_F(FormatsWindowTest, TheChoiceIsSavedAndTheNextStartShowsTheLastStoredNumbers)
+{
+    struct Case {
+        QByteArray stored;
+        std::optional<int> format;
+        int saved;
+    } const cases[] = {{"27", 25, 27}, {"28", std::nullopt, 1}, {"0", std::nullopt, 1}, {"261", 3, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        giveSettings("[CHOIX BANQUE]\r\nBanque=" + c.stored + "\r\n");
+        ASSERT_TRUE(create());
+        EXPECT_EQ(w()->formats().checkedFormat(), c.format);
+        EXPECT_EQ(w()->formats().noFormat(), !c.format.has_value());
+        if (c.format)
+            EXPECT_EQ(text(w(), "lblBqChoisie"), BankFormatTable::at(*c.format).DefaultName);
+        close();
+        EXPECT_EQ(IniFile(SettingsFile::path()).ReadInteger("CHOIX BANQUE", "Banque", -1), c.saved);
+    }
+
+    // The per-account keys written by each print win over the panel texts of the last close.
+    giveSettings("[CHOIX BANQUE]\r\nBanque=5\r\nCompte=2\r\nNumChqEnCours=100\r\nNumCptEnCours=OLD0000\r\n"
+                 "Cheque2RhoneAlpes=105\r\nCompte2RhoneAlpes=ACC2222\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
+    EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("105"));
+    EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("ACC2222"));
+    show();
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked()) << "start-up keeps the stored account";
+    EXPECT_EQ(w()->ctl<QRadioButton>("RbRBCpt2")->property("borderColor").toInt(), 0x008000);
+    close();
+
+    giveSettings("[CHOIX BANQUE]\r\nBanque=5\r\nCompte=2\r\nNumChqEnCours=100\r\nNumCptEnCours=OLD0000\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("100")) << "without the keys, the close-time texts";
+    EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("OLD0000"));
+}
+
+TEST_F(FormatsWindowTest, TheMenuShowsItsHomeItemOnlyWithoutAFormatAndDrawsTheCurrentOneOnPurple)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=3\r\n[NOMS BANQUES]\r\nBP=Banque &Pop\r\n");
+    ASSERT_TRUE(create());
+    QMenu *menu = w()->formats().ppmChoixBanque();
+    w()->formats().ppmChoixBanquePopup();
+    EXPECT_FALSE(item(w(), "BqDefaut")->isVisible());
+    EXPECT_FALSE(item(w(), "N1")->isVisible());
+    EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("Banque Pop"));
+
+    menu->adjustSize();
+    const QImage img = menu->grab().toImage();
+    const QRect current = menu->actionGeometry(item(w(), "BanquePopulaire"));
+    const QRect other = menu->actionGeometry(item(w(), "Kolb"));
+    EXPECT_EQ(QColor(img.pixel(current.left() + 1, current.bottom() - 1)), ColorPanel::toQColor(0xC0367A));
+    EXPECT_NE(QColor(img.pixel(other.left() + 1, other.bottom() - 1)), ColorPanel::toQColor(0xC0367A));
+
+    item(w(), "BqDefaut")->setChecked(true);
+    w()->formats().ppmChoixBanquePopup();
+    EXPECT_TRUE(item(w(), "BqDefaut")->isVisible());
+    EXPECT_TRUE(item(w(), "N1")->isVisible());
+}
+
+TEST_F(FormatsWindowTest, TheNumberPanelsRefuseWithoutAFormat)
+{
+    ASSERT_TRUE(create());
+    prompter().expectMessage("Il faut auparavant sélectionner un format bancaire !", Prompter::Button::Ok);
+    w()->formats().PanelNumeroCpt1Click();
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son000.wav")));
+    EXPECT_EQ(prompter().pending(), 0);
+}
