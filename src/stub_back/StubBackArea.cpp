@@ -18,6 +18,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
+#include "printing/TAlertePrint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -135,6 +136,8 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
         make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
 
     connectHandlers();
+    connect(w.ctl<QAction>(QStringLiteral("ReplaceAlertPrint")), &QAction::triggered, this,
+            guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
 }
 
 void StubBackArea::buildStrip()
@@ -591,7 +594,7 @@ void StubBackArea::BtnAideSoucheClick()
 
 void StubBackArea::CaptionDateSoucheClick()
 {
-    plainMessage(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    plainMessage(StubPrinting::ShortDate(QDate::currentDate()));
 }
 
 void StubBackArea::CaptionSomSoucheClick()
@@ -709,7 +712,7 @@ StubContent StubBackArea::stubContent() const
     s.somH = value("seSomHSouche");
     s.somV = value("seSomVSouche");
     s.height = value("spedHauteurSouche");
-    s.today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    s.today = StubPrinting::ShortDate(QDate::currentDate());
     s.payee = m_w.PayeeCopy;
     s.amount = StubPrinting::StubAmountText(m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text(),
                                             m_w.ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"))->text(),

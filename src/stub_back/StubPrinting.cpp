@@ -2,9 +2,18 @@
 
 #include "printing/PrinterGeometry.h"
 
+#include <QLocale>
 #include <QPainter>
 
 namespace StubPrinting {
+
+QString ShortDate(const QDate &date)
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    return system.toString(date, QLocale::ShortFormat);
+}
 
 bool DetectPluriel(const QString &currency)
 {

@@ -3,6 +3,7 @@
 #include "printing/PrintPlacement.h"
 #include "printing/PrinterCaps.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -34,6 +35,9 @@ struct StubElement {
 
 namespace StubPrinting {
 
+// The date in the system's short date format; dd/MM/yyyy (the French one) when the system has no
+// regional setting (C locale).
+QString ShortDate(const QDate &date);
 // True when the currency word must be plural: false only for a text that begins with "0" or
 // "1" followed by the decimal comma, or that is exactly "1" (an amount without decimals).
 bool DetectPluriel(const QString &currency);
