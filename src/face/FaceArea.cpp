@@ -95,13 +95,13 @@ void FaceArea::buildFace(QWidget *face)
     rule->setFrameShape(QFrame::HLine);
     make<QPushButton>(face, QStringLiteral("GommeBeneficiaire"), 477, 138, 16, 16)->setText(QStringLiteral("X"));
 
-    auto *amountFrame = make<ColorPanel>(face, QStringLiteral("RbPanel3"), 470, 14, 172, 34);
+    auto *amountFrame = make<ColorPanel>(face, QStringLiteral("RbPanel3"), 470, 14, 130, 34);
     amountFrame->setFrameShape(QFrame::Box);
     // The default button (Enter) sits under the amount frame, as drawn.
     auto *def = make<QPushButton>(face, QStringLiteral("btnConvertir"), 470, 14, 25, 25);
     def->setText(QStringLiteral("€"));
     def->lower();
-    auto *amount = make<QLineEdit>(amountFrame, QStringLiteral("EditSaisieSomme"), 4, 4, 164, 26);
+    auto *amount = make<QLineEdit>(amountFrame, QStringLiteral("EditSaisieSomme"), 4, 4, 122, 26);
     amount->setMaxLength(14);
     amount->setText(QStringLiteral("0,00"));
     amount->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,45 +1,218 @@
 #include "printing/PrintingArea.h"
 
 #include "app/MainShell.h"
+#include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/BankFormatTable.h"
+#include "formats/ChequeNumber.h"
+#include "app/SettingsFile.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
+#include "platform/SoundCues.h"
+#include "platform/WindowsFonts.h"
+#include "printing/ChequeFacePrinter.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrinterGeometry.h"
+#include "printing/TPrinteuses.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include <functional>
 
 using Controls::make;
+
+namespace {
+
+// A pictogram of a print position; a double click turns it.
+class PictoLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (onDoubleClick)
+            onDoubleClick();
+        QLabel::mouseDoubleClickEvent(event);
+    }
+};
+
+// The sheet as it enters the printer, with the cheque where the position puts it; turned, the
+// same picture upside down.
+QPixmap pictogram(const PrintPosition &p, bool turned)
+{
+    using P = PrintPlacement::Position;
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.setPen(Qt::darkGray);
+    g.setBrush(Qt::white);
+    const bool a4 = p.position == P::Central || p.position == P::A4Bas;
+    const QRect sheet = a4 ? QRect(6, 1, 16, 25) : p.landscape ? QRect(2, 5, 24, 17) : QRect(4, 4, 20, 10);
+    g.drawRect(sheet);
+    g.setBrush(QColor(0, 128, 255));
+    QRect cheque(sheet.left() + 2, sheet.top() + 2, sheet.width() - 4, 5);
+    if (p.position == P::Central || p.position == P::CenterLaser)
+        cheque.moveTop(sheet.center().y() - 2);
+    else if (p.position == P::A4Bas || p.position == P::Vertical)
+        cheque.moveBottom(sheet.bottom() - 2);
+    else if (p.position == P::Vertical2)
+        cheque.moveTop(sheet.top() + sheet.height() / 3);
+    g.drawRect(cheque);
+    g.setPen(QPen(Qt::red, 2));
+    g.drawLine(sheet.center().x(), 27, sheet.center().x(), sheet.bottom() + 1);
+    g.end();
+    if (turned)
+        return pm.transformed(QTransform().rotate(180));
+    return pm;
+}
+
+} // namespace
+
+const PrintingArea::OffsetEdit PrintingArea::kOffsets[7] = {
+    {"EditStdX", "BtnDefautStd", 129},     {"EditVertical2", "BtnVerti2", 64}, {"EditVertical3", "BtnVerti3", 0},
+    {"EditLaserH", "BtnDefautLaser", 121}, {"EditLaserL", "BtnDefautLaser", 64},
+    {"EditA4BasL", "BtnA4Bas", 35},        {"EditA4BasH", "BtnA4Bas", 215},
+};
 
 PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
     m_positions = make<QMenu>(&w, QStringLiteral("ppmChoixOrientPrint"));
     auto *group = new QActionGroup(m_positions);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const auto &[name, caption] :
-         {std::pair{"PrintHorizontal", "Impression horizontale (par défaut)"},
-          std::pair{"PrintVertical", "Impression verticale standard"},
-          std::pair{"PrintVertical2", "Impression verticale 2"}, std::pair{"PrintVertical3", "Impression verticale 3"},
-          std::pair{"PrintCenterLaser", "Impression centrale verticale spéciale laser"},
-          std::pair{"PrintCentral", "Impression centrale A4 via scotchage"},
-          std::pair{"PrintA4Bas", "Impression basse A4 sur préimprimé "}})
-        group->addAction(Controls::item(m_positions, QString::fromLatin1(name), QString::fromUtf8(caption), true));
+    for (const PrintPosition &p : PrintPosition::all()) {
+        const QString caption = p.position == PrintPlacement::Position::A4Bas
+                                    ? QStringLiteral("Impression basse A4 sur préimprimé ")
+                                    : p.PositionText;
+        QAction *a = Controls::item(m_positions, p.MenuItem, caption, true);
+        a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+        a->setShortcutContext(Qt::WidgetShortcut); // Ctrl+P stays the print command
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
+    }
 
     QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26)->setText(QStringLiteral("Imprimer"));
+    auto *print = make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
+    print->setText(QStringLiteral("Imprimer"));
+    connect(print, &QPushButton::clicked, this, guarded([this] { PrintChequeCondition(); }));
+    print->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(print, &QWidget::customContextMenuRequested, this,
+            guarded([this, print](const QPoint &at) { m_positions->popup(print->mapToGlobal(at)); }));
 
     QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     make<QLabel>(base, QStringLiteral("lblPrinteusePapier"), 520, 3, 60, 20);
     make<QLabel>(base, QStringLiteral("lblPrinteuseVirtuelle"), 590, 3, 60, 20);
     make<QLabel>(base, QStringLiteral("lblNbrChqPrint"), 660, 3, 60, 20);
 
-    auto *gbPA = make<QGroupBox>(w.shell().page("OngletParamImpr2"), QStringLiteral("gbPA"), 4, 2, 720, 120);
-    make<QGroupBox>(gbPA, QStringLiteral("gbB_IVSL"), 107, 14, 280, 100);
-    make<QGroupBox>(gbPA, QStringLiteral("gbIHBH4"), 398, 14, 280, 100);
+    // The optional journal line of the next cheque, given by the confirmation panel.
+    make<QLineEdit>(face, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10)->hide();
+
+    buildOffsets();
+    buildPictograms();
+    buildJournalSwitches();
+
+    auto *gabarit = Controls::item(w.shell().ppmOptions(), QStringLiteral("Imprimergabarit1"),
+                                   QStringLiteral("Imprimer le gabarit d'impression centrale"));
+    connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
+
+    if (auto *chooser = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnChoixPrinter"))))
+        connect(chooser, &QToolButton::clicked, this, guarded([this] { btnChoixPrinterClick(); }));
 }
+
+void PrintingArea::buildOffsets()
+{
+    QWidget *impr1 = m_w.shell().page("OngletParamImpr1");
+    auto *gbV = make<QGroupBox>(impr1, QStringLiteral("gbVerticales"), 4, 2, 420, 120);
+    gbV->setTitle(QStringLiteral(" Impressions verticales "));
+    auto *gbA4 = make<QGroupBox>(m_w.shell().page("OngletParamImpr2"), QStringLiteral("gbPA"), 4, 2, 720, 120);
+    auto *gbLaser = make<QGroupBox>(gbA4, QStringLiteral("gbB_IVSL"), 107, 14, 280, 100);
+    gbLaser->setTitle(QStringLiteral(" Impression centrale verticale spéciale laser "));
+    auto *gbLow = make<QGroupBox>(gbA4, QStringLiteral("gbIHBH4"), 398, 14, 280, 100);
+    gbLow->setTitle(QStringLiteral(" Impression basse A4 sur préimprimé "));
+    make<QCheckBox>(impr1, QStringLiteral("cbHideBtnPrint"), 440, 10, 280, 20)
+        ->setText(QStringLiteral("Masquer le bouton d'impression à chaque changement de format"));
+
+    struct Place {
+        QWidget *parent;
+        const char *label;
+        int left, top;
+    };
+    const Place places[7] = {
+        {gbV, " Impression verticale standard  Y : ", 8, 20}, {gbV, " Impression verticale 2  Y : ", 8, 52},
+        {gbV, " Impression verticale 3  Y : ", 8, 84},        {gbLaser, "X :", 8, 24},
+        {gbLaser, "Y : ", 8, 56},                             {gbLow, "X :", 8, 24},
+        {gbLow, "Y : ", 8, 56},
+    };
+    const auto digits = QRegularExpression(QStringLiteral("-?\\d{0,3}"));
+    for (int i = 0; i < 7; ++i) {
+        const OffsetEdit &o = kOffsets[i];
+        const Place &pl = places[i];
+        const bool wide = pl.parent == gbV;
+        auto *label = new QLabel(QString::fromUtf8(pl.label), pl.parent);
+        label->setGeometry(pl.left, pl.top + 2, wide ? 200 : 30, 18);
+        auto *edit = make<QLineEdit>(pl.parent, QString::fromLatin1(o.edit), pl.left + (wide ? 205 : 32), pl.top, 44, 22);
+        edit->setMaxLength(3);
+        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        edit->setText(QString::number(o.def));
+        connect(edit, &QLineEdit::textChanged, this, guarded([this, &o] { offsetChanged(o); }));
+        const QString button = QString::fromLatin1(o.button);
+        if (!m_w.findControl(button)) {
+            auto *b = make<QPushButton>(pl.parent, button, wide ? 270 : 120, pl.top, 100, 22);
+            b->setText(QStringLiteral("Par défaut"));
+            connect(b, &QPushButton::clicked, this, guarded([this, &o] { resetClick(o.button); }));
+        }
+    }
+}
+
+void PrintingArea::buildPictograms()
+{
+    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    for (const PrintPosition &p : PrintPosition::all()) {
+        auto *front = make<PictoLabel>(face, p.FrontPicto, 528, 204, 28, 28);
+        front->setPixmap(pictogram(p, false));
+        Controls::hint(front, p.PositionText);
+        front->setContextMenuPolicy(Qt::CustomContextMenu);
+        front->onDoubleClick = guarded([this, &p] { turnPictogram(p); });
+        connect(front, &QWidget::customContextMenuRequested, this,
+                guarded([this, front](const QPoint &at) { m_positions->popup(front->mapToGlobal(at)); }));
+        front->hide();
+        auto *back = make<QLabel>(base, p.BackPicto, 700, 300, 28, 28);
+        back->setPixmap(pictogram(p, false));
+        back->hide();
+    }
+}
+
+void PrintingArea::buildJournalSwitches()
+{
+    QWidget *page = m_w.shell().page("OngletJournalEcrit");
+    auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
+    led->setColor(0x00C000);
+    led->hide();
+    make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22)->setText(QStringLiteral("Journal non activé"));
+    make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)->setText(QStringLiteral(" Journal unique"));
+    make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
+        ->setText(QStringLiteral("Écritures inversées"));
+}
+
+// ---- printer
 
 void PrintingArea::selectRememberedPrinter()
 {
@@ -80,4 +253,288 @@ void PrintingArea::showCurrentPrinter()
     if (ok && index >= 0 && index < Printers::count() && index != Printers::currentIndex())
         Printers::setCurrentIndex(index);
     m_w.ctl<QLabel>(QStringLiteral("lblPrinteusePapier"))->setText(m_w.PrinterIndexText);
+}
+
+void PrintingArea::btnChoixPrinterClick()
+{
+    if (m_w.PrinterIndexText.isEmpty())
+        m_w.PrinterIndexText = QString::number(Printers::currentIndex()).left(2);
+    TPrinteuses dialog(m_w);
+    dialog.exec();
+}
+
+// ---- dispatch
+
+void PrintingArea::PrintChequeCondition()
+{
+    if (!m_w.face().Convertir())
+        return;
+    ChequeFacePrinter::Get_Value_Between_Tags(m_w);
+    bool direct = false;
+    {
+        IniFile ini(SettingsFile::path());
+        direct = ini.ValueExists(QStringLiteral("PRINT"), QStringLiteral("PanelShow")) &&
+                 ini.ReadBool(QStringLiteral("PRINT"), QStringLiteral("PanelShow"), false) &&
+                 ini.ReadBool(QStringLiteral("PRINT"), QStringLiteral("DirectAccept"), true);
+    }
+    if (direct) {
+        SoundCues::JoueSon006();
+        PrintCheque();
+    } else {
+        SoundCues::JoueSon005();
+        PanneauAlertPrint();
+    }
+}
+
+void PrintingArea::PanneauAlertPrint()
+{
+    // The confirmation panel is not there yet: its Yes prints, so print at once.
+    PrintCheque();
+}
+
+void PrintingArea::PrintCheque()
+{
+    static const char *const order[] = {
+        "BanquePopulaire", "ScalbertDupont",   "BNP",          "CaisseEpargne",   "HSBC",
+        "CreditAgricole",  "CreditAgricole_",  "CreditAgricole3L", "CreditLyonnais", "CreditLyonnais_",
+        "CreditMutuel",    "Caixa",            "Lyonnaise",    "Neuflize",        "SocieteGenerale",
+        "SocieteGenerale_", "Kolb",            "AXA",          "Fortis",          "CreditCooperatif",
+        "CreditMaritime",  "CreditNord",       "RhoneAlpes",   "LaBanquePostale", "CIC",
+        "CESU"};
+    int printed = 0;
+    for (const char *item : order) {
+        auto *a = qobject_cast<QAction *>(m_w.findControl(QString::fromLatin1(item)));
+        if (a && a->isChecked())
+            printed += PrintChq(*BankFormatTable::byMenuItem(QLatin1String(item))) ? 1 : 0;
+    }
+    if (printed == 0)
+        return;
+    PrintedChequeCount += printed;
+    m_w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(PrintedChequeCount));
+    if (QObject *giant = m_w.findControl(QStringLiteral("lblNbrChqPrintBD")))
+        giant->setProperty("text", QString::number(PrintedChequeCount));
+}
+
+bool PrintingArea::PrintChq(const BankFormat &format)
+{
+    return ChequeFacePrinter::print(m_w, format);
+}
+
+void PrintingArea::IncrementeNumeroChq()
+{
+    auto *number = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
+    if (!number->text().isEmpty())
+        number->setText(ChequeNumber::advance(number->text()));
+}
+
+// ---- positions
+
+const PrintPosition *PrintingArea::checkedPosition() const
+{
+    for (const PrintPosition &p : PrintPosition::all())
+        if (m_w.ctl<QAction>(p.MenuItem)->isChecked())
+            return &p;
+    return nullptr;
+}
+
+int PrintingArea::offsetValue(const char *edit, int def) const
+{
+    return SettingsRows::numberOf(m_w.ctl<QLineEdit>(QString::fromLatin1(edit))->text(), def);
+}
+
+PrintPlacement PrintingArea::placement() const
+{
+    PrintPlacement p;
+    const PrintPosition *checked = checkedPosition();
+    p.position = checked ? checked->position : PrintPlacement::Position::None;
+    p.EditStdX = offsetValue("EditStdX", 129);
+    p.EditVertical2 = offsetValue("EditVertical2", 64);
+    p.EditVertical3 = offsetValue("EditVertical3", 0);
+    p.EditLaserH = offsetValue("EditLaserH", 121);
+    p.EditLaserL = offsetValue("EditLaserL", 64);
+    p.EditA4BasL = offsetValue("EditA4BasL", 35);
+    p.EditA4BasH = offsetValue("EditA4BasH", 215);
+    p.stubShown = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
+    if (QObject *h = m_w.findControl(QStringLiteral("spedHauteurSouche"))) {
+        const QVariant v = h->property("value");
+        p.spedHauteurSouche = v.isValid() ? v.toInt() : SettingsRows::numberOf(h->property("text").toString(), 0);
+    }
+    return p;
+}
+
+PrinterCaps PrintingArea::currentCaps()
+{
+    PrinterCaps caps;
+    if (PrinterDevice *d = Printers::current()) {
+        caps.dpiX = d->dpiX();
+        caps.dpiY = d->dpiY();
+        caps.physicalOffsetX = d->physicalOffsetX();
+        caps.physicalOffsetY = d->physicalOffsetY();
+        caps.pageWidth = d->physicalWidth();
+        caps.pageHeight = d->physicalHeight();
+    }
+    return caps;
+}
+
+QString PrintingArea::IndicOrientPrint() const
+{
+    const PrintPosition *p = checkedPosition();
+    return p ? p->PositionText : QString();
+}
+
+void PrintingArea::positionClick(const PrintPosition &position)
+{
+    for (const PrintPosition &p : PrintPosition::all())
+        m_w.ctl<QAction>(p.MenuItem)->setChecked(&p == &position);
+    if (!m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden())
+        for (const PrintPosition &p : PrintPosition::all())
+            m_w.ctl<QWidget>(p.FrontPicto)->setVisible(&p == &position);
+    AssignLabelPrintBigDigits();
+    auto *backPrint = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("BtnPrintDosChq")));
+    if (backPrint && !backPrint->isHidden())
+        VisuOrientChqDos();
+}
+
+void PrintingArea::VisuOrientChq()
+{
+    const PrintPosition *checked = checkedPosition();
+    for (const PrintPosition &p : PrintPosition::all())
+        m_w.ctl<QWidget>(p.FrontPicto)->setVisible(&p == checked);
+    VisuOrientChqDos();
+}
+
+void PrintingArea::VisuOrientChqDos()
+{
+    const PrintPosition *checked = checkedPosition();
+    for (const PrintPosition &p : PrintPosition::all())
+        m_w.ctl<QWidget>(p.BackPicto)->setVisible(&p == checked);
+}
+
+void PrintingArea::AssignLabelPrintBigDigits()
+{
+    QObject *label = m_w.findControl(QStringLiteral("lblIndicImprimante"));
+    PrinterDevice *d = Printers::current();
+    if (!label || !d)
+        return;
+    label->setProperty("text", QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") +
+                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + IndicOrientPrint());
+}
+
+void PrintingArea::showPicture(const PrintPosition &p)
+{
+    const bool turned = m_turned.value(p.PictoKey) == QLatin1String("R");
+    m_w.ctl<QLabel>(p.FrontPicto)->setPixmap(pictogram(p, turned));
+    m_w.ctl<QLabel>(p.BackPicto)->setPixmap(pictogram(p, turned));
+}
+
+void PrintingArea::turnPictogram(const PrintPosition &p)
+{
+    QString &state = m_turned[p.PictoKey];
+    if (state.isEmpty())
+        state = QStringLiteral("R");
+    else if (state == QLatin1String("R"))
+        state.clear();
+    else
+        return;
+    showPicture(p);
+    SoundCues::JoueSon003();
+}
+
+void PrintingArea::setTurnedState(const QString &pictoKey, const QString &state)
+{
+    m_turned[pictoKey] = state;
+    for (const PrintPosition &p : PrintPosition::all())
+        if (p.PictoKey == pictoKey)
+            showPicture(p);
+}
+
+// ---- offsets
+
+void PrintingArea::offsetChanged(const OffsetEdit &o)
+{
+    auto *edit = m_w.ctl<QLineEdit>(QString::fromLatin1(o.edit));
+    if (edit->text().isEmpty())
+        edit->setText(QString::number(o.def));
+    auto *button = m_w.ctl<QPushButton>(QString::fromLatin1(o.button));
+    if (!button->isEnabled()) {
+        button->setEnabled(true); // before the box, so a change made inside it asks nothing more
+        Prompter::instance()->information(AttentionCaption, BackupNotice);
+    }
+}
+
+void PrintingArea::resetClick(const char *button)
+{
+    std::vector<const OffsetEdit *> group;
+    for (const OffsetEdit &o : kOffsets)
+        if (qstrcmp(o.button, button) == 0)
+            group.push_back(&o);
+    const QString question = group.size() > 1 ? QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")
+                                              : QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR Y D'ORIGINE ?");
+    if (!Prompter::instance()->question(AttentionCaption, BackupNotice + question, Prompter::Button::No,
+                                        Prompter::Icon::Warning))
+        return;
+    // Laser: EditLaserL then EditLaserH; low A4: EditA4BasL then EditA4BasH.
+    if (group.size() > 1 && qstrcmp(button, "BtnDefautLaser") == 0)
+        std::swap(group[0], group[1]);
+    for (const OffsetEdit *o : group)
+        m_w.ctl<QLineEdit>(QString::fromLatin1(o->edit))->setText(QString::number(o->def));
+    m_w.ctl<QPushButton>(QString::fromLatin1(button))->setEnabled(false);
+}
+
+void PrintingArea::disableResetButtonsAtDefaults()
+{
+    for (const OffsetEdit &o : kOffsets)
+        m_w.ctl<QPushButton>(QString::fromLatin1(o.button))->setEnabled(true);
+    for (const OffsetEdit &o : kOffsets) {
+        auto *b = m_w.ctl<QPushButton>(QString::fromLatin1(o.button));
+        bool atDefaults = true;
+        for (const OffsetEdit &g : kOffsets)
+            if (qstrcmp(g.button, o.button) == 0 &&
+                m_w.ctl<QLineEdit>(QString::fromLatin1(g.edit))->text() != QString::number(g.def))
+                atDefaults = false;
+        b->setEnabled(!atDefaults);
+    }
+}
+
+void PrintingArea::PrintGabarit()
+{
+    SoundCues::JoueSon001();
+    PrinterDevice *d = Printers::current();
+    if (!d)
+        return;
+    if (!Prompter::instance()->question(
+            QStringLiteral("Gabarit d'impression..."),
+            QStringLiteral("Désirez-vous imprimer un gabarit d'impression centrale sur\r\n\r\nl'imprimante ") +
+                d->name() +
+                QStringLiteral(" ?\r\n\r\nSi oui, veuillez placer une feuille A4 dans votre imprimante."),
+            Prompter::Button::No))
+        return;
+    d->setLandscape(false);
+    QString error;
+    if (!d->beginJob(QStringLiteral("Gabarit d'impression"), &error)) {
+        Prompter::instance()->error(QString(), error);
+        return;
+    }
+    try {
+        const PrinterCaps caps = currentCaps();
+        QPainter *g = d->canvas();
+        g->setPen(Qt::black);
+        g->setBrush(Qt::NoBrush);
+        auto at = [&](int xmm, int ymm, const QString &text) {
+            const int x = PrinterGeometry::PrinterMmToPixelsX(caps, xmm) - caps.physicalOffsetX;
+            const int y = PrinterGeometry::PrinterMmToPixelsY(caps, ymm) - caps.physicalOffsetY;
+            g->drawText(QRectF(x, y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+        };
+        g->setFont(WindowsFonts::font(QStringLiteral("Arial"), 12, false));
+        at(17, 190, QStringLiteral("|") + QString(74, QLatin1Char('_')) + QStringLiteral("|"));
+        at(57, 184, QStringLiteral("Cette ligne délimite le DESSOUS de votre chèque"));
+        at(57, 5, QStringLiteral("Côté à entrer en PREMIER dans votre imprimante"));
+        g->setFont(WindowsFonts::font(QStringLiteral("Arial"), 9, false));
+        at(54, 10, QStringLiteral("(Gabarit d'Impression centrale A4 d'Quillane)"));
+    } catch (...) {
+        d->abortJob();
+        throw;
+    }
+    if (!d->endJob(&error))
+        Prompter::instance()->error(QString(), error);
 }

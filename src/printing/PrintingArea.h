@@ -1,11 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "printing/PrintPlacement.h"
+#include "printing/PrinterCaps.h"
 
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
 class QMenu;
 class TMainFormQL;
+struct BankFormat;
+struct PrintPosition;
 
-// Printing in the main window: the print button, the print-position menu, the chosen printer.
+// Printing in the main window: the print button and the print dispatch, the seven print
+// positions with their offsets and pictograms, the chosen printer, the journal switches.
 class PrintingArea : public QObject
 {
     Q_OBJECT
@@ -20,8 +29,67 @@ public:
     // Shows the current printer's index text in lblPrinteusePapier, selecting it when it changed.
     void showCurrentPrinter();
 
+    // The print button: converts the amount, then prints directly or through the confirmation panel.
+    void PrintChequeCondition();
+    void PanneauAlertPrint();
+    // Prints with the routine of the checked format; the count grows only for a printed cheque.
+    void PrintCheque();
+    // One cheque of that format as one print job, then its journal entry and the next cheque
+    // number. False when nothing was printed (the user has been told why).
+    bool PrintChq(const BankFormat &format);
+    // Adds one to the cheque number of RbPanelNumeroChq; an empty number stays empty.
+    void IncrementeNumeroChq();
+
+    // The checked position and its offsets, read from the controls now.
+    PrintPlacement placement() const;
+    // The current printer's capabilities for the orientation it is set to.
+    static PrinterCaps currentCaps();
+    const PrintPosition *checkedPosition() const;
+    QString IndicOrientPrint() const;
+
+    // The handler of a position's menu item.
+    void positionClick(const PrintPosition &position);
+    void VisuOrientChq();
+    void VisuOrientChqDos();
+    void AssignLabelPrintBigDigits();
+    // Double click on a front pictogram: normal and turned picture in turn.
+    void turnPictogram(const PrintPosition &position);
+    QString turnedState(const QString &pictoKey) const { return m_turned.value(pictoKey); }
+    // At start-up: "R" puts the turned picture in place at once.
+    void setTurnedState(const QString &pictoKey, const QString &state);
+
+    // Disables each reset button whose edits hold their defaults (after the settings load).
+    void disableResetButtonsAtDefaults();
+    void PrintGabarit();
+
+    // The printer button: the printer chooser.
+    void btnChoixPrinterClick();
+
+    static inline const QString BackupNotice =
+        QStringLiteral("Avant toute modification : il est recommandé d'effectuer une\r\n"
+                       "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
+                       "également les données de ces réglages d'impression.\r\n"
+                       "Option en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n");
+    static inline const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaît...");
+
 private:
+    struct OffsetEdit {
+        const char *edit;
+        const char *button;
+        int def;
+    };
+    static const OffsetEdit kOffsets[7];
+
+    void buildOffsets();
+    void buildPictograms();
+    void buildJournalSwitches();
+    void offsetChanged(const OffsetEdit &o);
+    void resetClick(const char *button);
+    void showPicture(const PrintPosition &position);
+    int offsetValue(const char *edit, int def) const;
+
     TMainFormQL &m_w;
     QMenu *m_positions = nullptr;
     bool m_fallbackTold = false;
+    QHash<QString, QString> m_turned; // picto key -> "R" or empty
 };

@@ -1,6 +1,104 @@
 #include "app/SettingsRows.h"
 
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrintingArea.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kPrint = QStringLiteral("PRINT");
+
+// [PRINT] Orientation: the code of the checked position item; a code that names none leaves the
+// designed check, and nothing checked saves the code loaded.
+SettingsRow orientationRow()
+{
+    SettingsRow r = settingsRow(LoadOrder::row(16), "PRINT", "Orientation", "", Carrier::Custom, "0", saveStep(7));
+    r.load = [](TMainFormQL &w, IniFile &ini) {
+        const int value = ini.ReadInteger(kPrint, QStringLiteral("Orientation"), 0);
+        w.ChoiceCodes[TMainFormQL::CodeOrientation] = static_cast<std::uint8_t>(value & 0xFF);
+        if (const PrintPosition *p = PrintPosition::byCode(w.ChoiceCodes[TMainFormQL::CodeOrientation]))
+            w.ctl<QAction>(p->MenuItem)->setChecked(true);
+    };
+    r.save = [](TMainFormQL &w, IniFile &ini) {
+        // The codes in the order the save tests them.
+        for (int code = 1; code <= 7; ++code)
+            if (w.ctl<QAction>(PrintPosition::byCode(code)->MenuItem)->isChecked()) {
+                w.ChoiceCodes[TMainFormQL::CodeOrientation] = static_cast<std::uint8_t>(code);
+                break;
+            }
+        ini.WriteInteger(kPrint, QStringLiteral("Orientation"), w.ChoiceCodes[TMainFormQL::CodeOrientation]);
+    };
+    return r;
+}
+
+} // namespace
+
 std::vector<SettingsRow> printingSettingsRows()
 {
-    return {};
+    using namespace LoadOrder;
+    std::vector<SettingsRow> t;
+    t.push_back(settingsRow(row(7), "PRINT", "LaserXmm", "EditLaserL", Carrier::Number, "64", saveStep(4, 0)));
+    t.push_back(settingsRow(row(8), "PRINT", "LaserYmm", "EditLaserH", Carrier::Number, "121", saveStep(4, 1)));
+    t.push_back(settingsRow(row(9), "PRINT", "A4BasXmm", "EditA4BasL", Carrier::Number, "35", saveStep(4, 2)));
+    t.push_back(settingsRow(row(10), "PRINT", "A4BasYmm", "EditA4BasH", Carrier::Number, "215", saveStep(4, 3)));
+    t.push_back(settingsRow(row(11), "PRINT", "VerticalXmm", "EditStdX", Carrier::Number, "129", saveStep(4, 4)));
+    t.push_back(settingsRow(row(12), "PRINT", "VerticalX2mm", "EditVertical2", Carrier::Number, "64", saveStep(4, 5)));
+    {
+        SettingsRow r =
+            settingsRow(row(13), "PRINT", "VerticalX3mm", "EditVertical3", Carrier::Number, "0", saveStep(4, 6));
+        r.afterLoad = [](TMainFormQL &w, const QString &) { w.printing().disableResetButtonsAtDefaults(); };
+        t.push_back(r);
+    }
+    t.push_back(orientationRow());
+    t.push_back(
+        settingsRow(row(19), "SHOW", "JournalUnique", "cbJournalUnique", Carrier::Bool, "0", saveStep(9, 3)));
+    {
+        SettingsRow r = settingsRow(row(28), "SHOW", "Journal", "LedU", Carrier::Visible, "0", saveStep(13, 0));
+        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+            w.ctl<QObject>(QStringLiteral("btn_lbl_Journal"))
+                ->setProperty("text", value == QLatin1String("1") ? QStringLiteral("Journal activé")
+                                                                  : QStringLiteral("Journal non activé"));
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(40), "PRINT", "PrinterIndexIV", "lblPrinteuseVirtuelle", Carrier::Custom, "0",
+                                    saveStep(16, 1));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))
+                ->setProperty("text", ini.ReadString(kPrint, QStringLiteral("PrinterIndexIV"), QStringLiteral("0")));
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            const QString text = w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))->property("text").toString();
+            if (!text.isEmpty())
+                ini.WriteString(kPrint, QStringLiteral("PrinterIndexIV"), text);
+        };
+        t.push_back(r);
+    }
+    t.push_back(
+        settingsRow(row(61), "PRINT", "BtnHidePrint", "cbHideBtnPrint", Carrier::BoolInverted, "0", saveStep(23)));
+    {
+        SettingsRow r =
+            settingsRow(row(63), "SHOW", "InvertJournal", "cbInversEcritures", Carrier::Bool, "0", saveStep(24, 1));
+        r.onlyWhenPresent = true;
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(70), "PICTOPOSPRINT", "", "", Carrier::Custom, "", saveStep(27));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            for (const PrintPosition &p : PrintPosition::all())
+                if (ini.ValueExists(QStringLiteral("PICTOPOSPRINT"), p.PictoKey))
+                    w.printing().setTurnedState(p.PictoKey,
+                                                ini.ReadString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, QString()));
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            for (const PrintPosition &p : PrintPosition::all())
+                ini.WriteString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, w.printing().turnedState(p.PictoKey));
+        };
+        t.push_back(r);
+    }
+    return t;
 }

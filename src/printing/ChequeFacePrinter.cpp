@@ -1,0 +1,248 @@
+#include "printing/ChequeFacePrinter.h"
+
+#include "app/SettingsRows.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/BankFormat.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatLayout.h"
+#include "formats/FormatsArea.h"
+#include "platform/Printers.h"
+#include "platform/Prompter.h"
+#include "platform/SoundCues.h"
+#include "platform/WindowsFonts.h"
+#include "printing/FacePrintRow.h"
+#include "printing/JournalEntry.h"
+#include "printing/JournalFile.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrintingArea.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVariant>
+
+namespace {
+
+using Element = FacePrintRow::Element;
+
+QString textOf(const TMainFormQL &w, const QString &name, const QString &fallback = QString())
+{
+    QObject *c = w.findControl(name);
+    return c ? c->property("text").toString() : fallback;
+}
+
+bool checked(const TMainFormQL &w, const QString &name, bool fallback = false)
+{
+    QObject *c = w.findControl(name);
+    return c ? c->property("checked").toBool() : fallback;
+}
+
+bool shown(const TMainFormQL &w, const QString &name)
+{
+    auto *c = qobject_cast<QWidget *>(w.findControl(name));
+    return c && !c->isHidden();
+}
+
+int spinValue(const TMainFormQL &w, const QString &name, int def)
+{
+    QObject *c = w.findControl(name);
+    if (!c)
+        return def;
+    const QVariant v = c->property("value");
+    return v.isValid() ? v.toInt() : SettingsRows::numberOf(c->property("text").toString(), def);
+}
+
+struct Group {
+    const char *sizeSpin;
+    int defaultSize;
+    bool bold;
+};
+constexpr Group kWords{"seSizeFontCustomSTL", 9, true};
+constexpr Group kPayee{"seSizeFontCustomB", 12, false};
+constexpr Group kFigures{"seSizeFontCustomSC", 14, true};
+constexpr Group kPlaceDate{"seSizeFontCustomLD", 10, false};
+
+QFont fontOf(const TMainFormQL &w, const Group &g)
+{
+    if (checked(w, QStringLiteral("cbFontDefaut"), true))
+        return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
+    return WindowsFonts::font(w.ChosenFontName, spinValue(w, QString::fromLatin1(g.sizeSpin), g.defaultSize), g.bold);
+}
+
+struct Placed {
+    Element element;
+    QString text;
+    int h = 0, v = 0;
+};
+
+} // namespace
+
+bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
+{
+    const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
+    if (!row)
+        return false;
+    const FormatLayout layout(format);
+    std::vector<Placed> fields{
+        {Element::Words1, textOf(w, QStringLiteral("Label8"))},
+        {Element::Words2, textOf(w, QStringLiteral("Label9"))},
+    };
+    if (format.Shape == LayoutShape::ThreeLine)
+        fields.push_back({Element::Words3, textOf(w, QStringLiteral("Label10"))});
+    fields.push_back({Element::Payee, textOf(w, QStringLiteral("EditBeneficiaire"))});
+    fields.push_back(
+        {Element::Figures, QStringLiteral("***") + textOf(w, QStringLiteral("EditCurrency")) + w.face().StarFill()});
+    fields.push_back({Element::Place, textOf(w, QStringLiteral("EditLieu"))});
+    fields.push_back({Element::Date, textOf(w, QStringLiteral("EditDate"))});
+
+    // Every layout value is read before the job starts, so a bad one prints nothing.
+    for (Placed &f : fields) {
+        for (auto [n, out] : {std::pair{FacePrintRow::horizontalField(f.element), &f.h},
+                              std::pair{FacePrintRow::verticalField(f.element), &f.v}}) {
+            const QString name = layout.editName(n);
+            const QString text = w.ctl<QObject>(name)->property("text").toString().trimmed();
+            bool ok = false;
+            *out = text.toInt(&ok);
+            if (!ok) {
+                SoundCues::JoueSon004();
+                Prompter::instance()->error(
+                    QString(), QStringLiteral("La valeur « %1 » du réglage %2 n'est pas un nombre entier de "
+                                              "millimètres.\r\n\r\nAucun chèque n'a été imprimé.")
+                                   .arg(text, name));
+                return false;
+            }
+        }
+    }
+
+    PrinterDevice *device = Printers::current();
+    if (!device)
+        return false;
+    const PrintPlacement placement = w.printing().placement();
+    const PrintPosition *position = PrintPosition::byPosition(placement.position);
+    device->setLandscape(position && position->landscape);
+    QString error;
+    if (!device->beginJob(QStringLiteral("Quillane"), &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error);
+        return false;
+    }
+    try {
+        const PrinterCaps caps = PrintingArea::currentCaps();
+        QPainter &canvas = *device->canvas();
+        RichEditToCanvas(w, canvas, 100);
+        if (checked(w, QStringLiteral("CheckBoxSign")))
+            PrintSign(w, canvas);
+        canvas.setPen(Qt::black);
+        canvas.setBrush(Qt::NoBrush);
+        for (const Placed &f : fields) {
+            switch (f.element) {
+            case Element::Words1: canvas.setFont(fontOf(w, kWords)); break;
+            case Element::Payee: canvas.setFont(fontOf(w, kPayee)); break;
+            case Element::Figures: canvas.setFont(fontOf(w, kFigures)); break;
+            case Element::Place: canvas.setFont(fontOf(w, kPlaceDate)); break;
+            default: break;
+            }
+            if (f.text.isEmpty())
+                continue;
+            const QPoint at = row->canvasPoint(caps, placement, f.element, f.h, f.v);
+            canvas.drawText(QRectF(at.x(), at.y(), 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, f.text);
+        }
+        if (shown(w, QStringLiteral("RbPanelSoucheHaute")))
+            PrintSoucheHaute(w, canvas);
+        if (checked(w, QStringLiteral("rbAngleTextOutActiver")))
+            PrintAngleTextOut(w, canvas);
+    } catch (...) {
+        device->abortJob();
+        throw;
+    }
+    if (!device->endJob(&error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error);
+        return false;
+    }
+    if (auto *amount = qobject_cast<QWidget *>(w.findControl(QStringLiteral("EditSaisieSomme"))))
+        amount->setFocus();
+    GestionJournalEcritures(w);
+    w.formats().IncrementerChqMemory();
+    return true;
+}
+
+JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
+{
+    JournalEntry e;
+    const BankFormat *format = nullptr;
+    if (!w.formats().noFormat())
+        for (const BankFormat &f : BankFormatTable::rows())
+            if (checked(w, f.MenuItem)) {
+                format = &f;
+                break;
+            }
+    e.selection.format = format;
+    e.selection.displayName = textOf(w, QStringLiteral("lblBqChoisie"));
+    e.selection.account = w.formats().checkedAccount();
+    e.selection.journalUnique = checked(w, QStringLiteral("cbJournalUnique"));
+    e.journalOn = shown(w, QStringLiteral("LedU"));
+    e.inverted = checked(w, QStringLiteral("cbInversEcritures"));
+    e.writtenAt = QDateTime::currentDateTime();
+    e.rbTags = checked(w, QStringLiteral("rbTags"));
+    e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
+    e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));
+    e.optionalLine = textOf(w, QStringLiteral("EditLigneOptionnelle"));
+    e.accountNumber = textOf(w, QStringLiteral("RbPanelNumeroCpt"));
+    e.chequeNumber = textOf(w, QStringLiteral("RbPanelNumeroChq"));
+    e.stubShown = shown(w, QStringLiteral("RbPanelSoucheHaute"));
+    e.cbDateSouche = checked(w, QStringLiteral("cbDateSouche"));
+    e.cbBenSouche = checked(w, QStringLiteral("cbBenSouche"));
+    e.cbSomSouche = checked(w, QStringLiteral("cbSomSouche"));
+    for (int i = 0; i < 3; ++i) {
+        e.stubLines[i] = textOf(w, QStringLiteral("EditLigne%1SoucheHaute").arg(i + 1));
+        e.wordsLines[i] = textOf(w, QStringLiteral("Label%1").arg(8 + i));
+    }
+    e.currencyPlural = textOf(w, QStringLiteral("EditMonaiePluriel"), QStringLiteral("euros"));
+    e.amountFigures = textOf(w, QStringLiteral("EditCurrency"));
+    e.payee = w.PayeeCopy;
+    e.place = textOf(w, QStringLiteral("EditLieu"));
+    e.date = textOf(w, QStringLiteral("EditDate"));
+    return e;
+}
+
+void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w)
+{
+    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(journalEntry(w));
+    if (!r.ok) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), r.error);
+        return;
+    }
+    if (r.announce) {
+        SoundCues::JoueSon011();
+        Prompter::instance()->information(QString(), r.creationMessage());
+    }
+}
+
+void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &)
+{
+    // The A4 header's variables come with the header template.
+}
+
+void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &, QPainter &, int)
+{
+    // The A4 letter header of the low A4 position comes with the header template.
+}
+
+void ChequeFacePrinter::PrintSign(TMainFormQL &, QPainter &)
+{
+    // The signature picture comes with the signature settings.
+}
+
+void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &, QPainter &)
+{
+    // The upper stub's lines come with the stub printing.
+}
+
+void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &, QPainter &)
+{
+    // The slanted label comes with its own settings.
+}

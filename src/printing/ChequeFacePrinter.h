@@ -1,0 +1,32 @@
+#pragma once
+
+class QPainter;
+class TMainFormQL;
+struct BankFormat;
+struct JournalEntry;
+
+// The print routine of every format (PrintChq<Bank>): one cheque as one print job on the current
+// printer, its fields at the format's layout positions, then the journal entry and the next
+// cheque number.
+class ChequeFacePrinter
+{
+public:
+    // False when nothing was printed: a layout value that is not a number, or a job that could not
+    // start or end (the user has been told). An error while drawing drops the job and is raised.
+    static bool print(TMainFormQL &w, const BankFormat &format);
+
+    // The journal entry of the cheque on the face now.
+    static JournalEntry journalEntry(const TMainFormQL &w);
+    // Writes the entry, tells about a created or unwritable journal; never stops the caller.
+    static void GestionJournalEcritures(TMainFormQL &w);
+
+    // Values of the A4 header's variables; the header template fills them.
+    static void Get_Value_Between_Tags(TMainFormQL &w);
+
+private:
+    // The optional extras, drawn by their own owners once they exist.
+    static void RichEditToCanvas(TMainFormQL &w, QPainter &canvas, int scale);
+    static void PrintSign(TMainFormQL &w, QPainter &canvas);
+    static void PrintSoucheHaute(TMainFormQL &w, QPainter &canvas);
+    static void PrintAngleTextOut(TMainFormQL &w, QPainter &canvas);
+};
