@@ -724,10 +724,15 @@ void StubBackArea::PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &ca
 {
     if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
         return;
-    QPainter *canvas = device.canvas();
-    if (!canvas)
+    if (QPainter *canvas = device.canvas())
+        PrintSoucheHaute(*canvas, caps, placement);
+}
+
+void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement)
+{
+    if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
         return;
-    StubPrinting::Draw(*canvas, StubPrinting::Elements(stubContent(), caps, placement));
+    StubPrinting::Draw(canvas, StubPrinting::Elements(stubContent(), caps, placement));
 }
 
 void StubBackArea::SauveDosCheque()

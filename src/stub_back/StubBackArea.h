@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPainter;
 class PrinterDevice;
 class SpinEdit;
 class TMainFormQL;
@@ -39,6 +40,7 @@ public:
     // Draws the stub on the running job of the device, with the canvas font the caller set;
     // nothing while the stub is hidden.
     void PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement);
+    void PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement);
 
     // The slot whose stub the controls hold; none before the first load or while hidden.
     const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }
