@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -283,4 +284,17 @@ void Prompter::error(const QString &caption, const QString &text)
 bool Prompter::question(const QString &caption, const QString &text, Button defaultButton, Icon icon)
 {
     return message({caption, text, icon, {Button::Yes, Button::No}, defaultButton}) == Button::Yes;
+}
+
+std::optional<QString> Prompter::inputText(const QString &caption, const QString &prompt, const QString &initial)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

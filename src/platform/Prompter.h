@@ -56,6 +56,8 @@ public:
     virtual std::optional<QFont> chooseFont(const QFont &initial, const QString &caption = {});
     // The print dialog for the printer, which takes the user's settings; true when confirmed.
     virtual bool print(QPrinter *printer, const QString &caption = {});
+    // A one-line input box with OK and Cancel; nothing when cancelled.
+    virtual std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial);
 
     void information(const QString &caption, const QString &text);
     void warning(const QString &caption, const QString &text);

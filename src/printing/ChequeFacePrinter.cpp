@@ -16,6 +16,7 @@
 #include "printing/JournalFile.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -246,9 +247,9 @@ void ChequeFacePrinter::PrintSign(TMainFormQL &, QPainter &)
     // The signature picture comes with the signature settings.
 }
 
-void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &, QPainter &)
+void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
 {
-    // The upper stub's lines come with the stub printing.
+    w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
 
 void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &, QPainter &)

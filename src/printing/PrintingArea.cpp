@@ -18,6 +18,7 @@
 #include "printing/ChequeFacePrinter.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
+#include "printing/TAlertePrint.h"
 #include "printing/TPrinteuses.h"
 
 #include <QActionGroup>
@@ -293,8 +294,9 @@ void PrintingArea::PrintChequeCondition()
 
 void PrintingArea::PanneauAlertPrint()
 {
-    // The confirmation panel is not there yet: its Yes prints, so print at once.
-    PrintCheque();
+    TAlertePrint &panel = TAlertePrint::instance(m_w);
+    panel.setPrintCheque([this] { PrintCheque(); });
+    panel.exec();
 }
 
 void PrintingArea::PrintCheque()

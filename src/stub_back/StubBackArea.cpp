@@ -1,14 +1,114 @@
 #include "stub_back/StubBackArea.h"
 
+#include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
+#include "app/SettingsRows.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/PageControl.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+#include "platform/SpinEdit.h"
+#include "printing/TAlertePrint.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using Controls::make;
+
+namespace {
+
+const QString kSection = QStringLiteral("SOUCHESUP");
+constexpr int kLibelCount = 5;
+
+QString name(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+// The stub spin edits: name, range, default (the read default of its key).
+struct StubSpin {
+    const char *name;
+    int min, max;
+    const char *def;
+};
+const StubSpin kSpins[] = {
+    {"seLine1HSouche", 0, 150, "3"},  {"seLine2HSouche", 0, 150, "3"},  {"seLine3HSouche", 0, 150, "3"},
+    {"seLine1VSouche", 0, 88, "3"},   {"seLine2VSouche", 0, 88, "8"},   {"seLine3VSouche", 0, 88, "13"},
+    {"seDateHSouche", 0, 150, "140"}, {"seBenHSouche", 0, 150, "70"},   {"seSomHSouche", 0, 150, "70"},
+    {"seDateVSouche", 0, 22, "3"},    {"seBenVSouche", 0, 22, "8"},     {"seSomVSouche", 0, 22, "3"},
+};
+
+// The per-slot keys of the stub in their load order, each with its control and read default.
+enum class Kind { Text, Number, Bool };
+struct StubKey {
+    const char *suffix;
+    const char *control;
+    Kind kind;
+    const char *def;
+};
+const StubKey kLines[] = {
+    {"SoucheL1Text", "EditLigne1SoucheHaute", Kind::Text, ""},
+    {"SoucheL2Text", "EditLigne2SoucheHaute", Kind::Text, ""},
+    {"SoucheL3Text", "EditLigne3SoucheHaute", Kind::Text, ""},
+};
+const StubKey kLayout[] = {
+    {"SoucheH.Text", "spedHauteurSouche", Kind::Number, "17"}, {"SoucheL1V", "seLine1VSouche", Kind::Number, "3"},
+    {"SoucheL2V", "seLine2VSouche", Kind::Number, "8"},       {"SoucheL3V", "seLine3VSouche", Kind::Number, "13"},
+    {"SoucheL1H", "seLine1HSouche", Kind::Number, "3"},       {"SoucheL2H", "seLine2HSouche", Kind::Number, "3"},
+    {"SoucheL3H", "seLine3HSouche", Kind::Number, "3"},
+};
+const StubKey kChecks[] = {
+    {"SoucheCheckedDate", "cbDateSouche", Kind::Bool, "0"},
+    {"SoucheCheckedBen", "cbBenSouche", Kind::Bool, "0"},
+    {"SoucheCheckedSom", "cbSomSouche", Kind::Bool, "0"},
+};
+// Pairs of field positions, written only while their switch is on.
+struct FieldKeys {
+    const char *box;
+    StubKey v, h;
+};
+const FieldKeys kFields[] = {
+    {"cbDateSouche", {"SoucheVDat", "seDateVSouche", Kind::Number, "3"}, {"SoucheHDat", "seDateHSouche", Kind::Number, "140"}},
+    {"cbBenSouche", {"SoucheVBen", "seBenVSouche", Kind::Number, "8"}, {"SoucheHBen", "seBenHSouche", Kind::Number, "70"}},
+    {"cbSomSouche", {"SoucheVSom", "seSomVSouche", Kind::Number, "3"}, {"SoucheHSom", "seSomHSouche", Kind::Number, "70"}},
+};
+
+const char *const kLineWarnings[] = {"Cette ligne \"1\" passe hors zone de souche.",
+                                     "Cette ligne \"2\" passe hors zone de souche.",
+                                     "Cette ligne \"3\" passe hors zone de souche."};
+
+const QString kAttention = QStringLiteral("Votre attention s'il vous plaît...");
+
+void plainMessage(const QString &text)
+{
+    Prompter::Message m;
+    m.text = text;
+    Prompter::instance()->message(m);
+}
+
+} // namespace
 
 StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
@@ -16,27 +116,626 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
     auto *back = make<ColorPanel>(base, QStringLiteral("RbPanelDosChq"), 43, 30, 654, 267);
     back->setFrameShape(QFrame::Box);
     back->lower(); // the face covers it while shown
+
+    buildStrip();
+    buildTab();
+
+    // The hidden edits the program keeps its texts in.
+    QWidget *hidden = make<QWidget>(w.client(), QStringLiteral("pnlHideTest"), 0, 0, 10, 10);
+    hidden->hide();
+    const char *const sentences[kLibelCount] = {
+        "Veuillez trouver ci-joint un chèque de $som$ à l'ordre de $ben$ en date du $date$.",
+        "Recevez ce chèque de $som$ à l'ordre de $ben$ en date du $date$.",
+        "Voici comme convenu, le chèque de $som$ à l'ordre de $ben$ en date du $date$.",
+        "Ci-dessous chèque de $som$ à l'ordre de $ben$ en date du $date$.",
+        "Ci-joint chèque de $som$, suivant votre facture n°xxx ($date$)",
+    };
+    for (int k = 1; k <= kLibelCount; ++k)
+        make<QLineEdit>(hidden, QStringLiteral("edtLibelle%1Souche").arg(k))->setText(QString::fromUtf8(sentences[k - 1]));
+    if (!w.findControl(QStringLiteral("EditLigneOptionnelle")))
+        make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
+
+    connectHandlers();
+    connect(w.ctl<QAction>(QStringLiteral("ReplaceAlertPrint")), &QAction::triggered, this,
+            guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
+}
+
+void StubBackArea::buildStrip()
+{
+    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     auto *stub = make<ColorPanel>(base, QStringLiteral("RbPanelSoucheHaute"), 43, 5, 654, 64);
     stub->setFrameShape(QFrame::Box);
+    Controls::hint(stub, QStringLiteral("Zone de la souche supérieure"));
     stub->hide();
 
-    make<QToolButton>(base, QStringLiteral("BtnSoucheUp"), 700, 8, 17, 17)->setArrowType(Qt::UpArrow);
-    make<QToolButton>(base, QStringLiteral("BtnSoucheDown"), 700, 8, 17, 17)->setArrowType(Qt::DownArrow);
-    Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ItemSoucheHaute"),
+    // Places follow the line settings (SeeScreenLines); these are those of the defaults.
+    const int widths[] = {622, 633, 633};
+    const int tops[] = {10, 26, 43};
+    for (int n = 1; n <= 3; ++n) {
+        auto *e = make<QLineEdit>(stub, QStringLiteral("EditLigne%1SoucheHaute").arg(n), 11, tops[n - 1],
+                                  widths[n - 1], 13);
+        e->setFrame(false);
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setAttribute(Qt::WA_MacShowFocusRect, false);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
+        Controls::hint(e, QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
+    }
+    auto *height = make<SpinEdit>(stub, QStringLiteral("spedHauteurSouche"), 606, 42, 44, 19);
+    height->setRange(14, 30);
+    height->setMaxDigits(2);
+    height->setText(QStringLiteral("17"));
+    Controls::hint(height, QStringLiteral("Réglage mémorisé hauteur de souche"));
+    auto *help = make<QToolButton>(stub, QStringLiteral("BtnAideSouche"), 632, 3, 18, 18);
+    help->setText(QStringLiteral("?"));
+    Controls::hint(help, QStringLiteral("Aide de cette souche supérieure..."));
+
+    const std::pair<const char *, const char *> captions[] = {
+        {"CaptionDateSouche", "Date"}, {"CaptionSomSouche", "Somme"}, {"CaptionBenSouche", "Bénéficiaire"}};
+    for (const auto &[n, caption] : captions) {
+        auto *b = make<QPushButton>(stub, name(n), 0, 0, 70, 14);
+        b->setText(QString::fromUtf8(caption));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+    }
+
+    auto *up = make<QToolButton>(base, QStringLiteral("BtnSoucheUp"), 700, 8, 17, 17);
+    up->setArrowType(Qt::UpArrow);
+    Controls::hint(up, QStringLiteral("Montrer la souche supérieure et lire/écrire son contenu"));
+    auto *down = make<QToolButton>(base, QStringLiteral("BtnSoucheDown"), 700, 8, 17, 17);
+    down->setArrowType(Qt::DownArrow);
+    Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
+    Controls::item(m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ItemSoucheHaute"),
                    QStringLiteral("Inclure la souche supérieure"), true);
+}
+
+void StubBackArea::buildTab()
+{
+    QWidget *tab = m_w.shell().page("OngletSoucheSup");
+    auto *all = make<QGroupBox>(tab, QStringLiteral("gbSoucheSup"), 3, 0, 726, 124);
+    all->setTitle(QStringLiteral(
+        " Configuration en millimètres ; libellés de lignes ; variables de saisie en souche supérieure "));
+
+    auto spinAt = [this](QWidget *parent, const char *n, int left, int top) {
+        auto *s = make<SpinEdit>(parent, name(n), left, top, 46, 20);
+        for (const StubSpin &d : kSpins)
+            if (qstrcmp(d.name, n) == 0) {
+                s->setRange(d.min, d.max);
+                s->setText(name(d.def));
+            }
+        s->setMaxDigits(2);
+        return s;
+    };
+    auto group = [&](const char *n, int left, int width) {
+        auto *g = make<QGroupBox>(all, name(n), left, 16, width, 102);
+        g->setTitle(QStringLiteral(" Réglages horizontaux "));
+        return g;
+    };
+
+    auto *gLinesH = group("gbLignesH", 6, 118);
+    auto *gLinesV = group("gbLignesV", 156, 118);
+    gLinesV->setTitle(QStringLiteral(" Réglages verticaux "));
+    const char *const hCaptions[] = {"Ligne 1:", "Ligne 2 :", "Ligne 3 :"};
+    for (int n = 1; n <= 3; ++n) {
+        const int top = 20 + (n - 1) * 26;
+        make<QLabel>(gLinesH, QStringLiteral("lblLigne%1H").arg(n), 8, top + 2, 54, 16)->setText(name(hCaptions[n - 1]));
+        spinAt(gLinesH, QStringLiteral("seLine%1HSouche").arg(n).toLatin1().constData(), 62, top);
+        make<QLabel>(gLinesV, QStringLiteral("lblLigne%1V").arg(n), 8, top + 2, 54, 16)
+            ->setText(QStringLiteral("Ligne %1 :").arg(n));
+        spinAt(gLinesV, QStringLiteral("seLine%1VSouche").arg(n).toLatin1().constData(), 62, top);
+    }
+    auto *reset3 = make<QToolButton>(all, QStringLiteral("btnRAZ_3LignesSouche"), 127, 56, 26, 24);
+    reset3->setText(QStringLiteral("RAZ"));
+    Controls::hint(reset3, QStringLiteral(
+                               "Remise aux valeurs du réglage par défaut, correspondant aux trois lignes en souche supérieure"));
+
+    for (int k = 1; k <= kLibelCount; ++k) {
+        auto *b = make<QPushButton>(all, QStringLiteral("btnLibel%1Souche").arg(k), 280, 14 + (k - 1) * 21, 76, 20);
+        b->setText(QStringLiteral("Libellé %1").arg(k));
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        auto *menu = make<QMenu>(b, QStringLiteral("ppmLibel%1Souche").arg(k));
+        const char *const items[] = {"Coller sur la première ligne en souche supérieure",
+                                     "Coller sur la deuxième ligne en souche supérieure",
+                                     "Coller sur la troisième ligne en souche supérieure"};
+        for (int j = 1; j <= 3; ++j)
+            Controls::item(menu, QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j), QString::fromUtf8(items[j - 1]));
+    }
+
+    auto *gFieldsH = group("gbChampsH", 362, 176);
+    auto *gFieldsV = group("gbChampsV", 574, 146);
+    gFieldsV->setTitle(QStringLiteral(" Réglages verticaux "));
+    const struct {
+        const char *box, *lblH, *lblV, *h, *v, *caption;
+    } fields[] = {
+        {"cbDateSouche", "lblDateH", "lblDateV", "seDateHSouche", "seDateVSouche", "Date :"},
+        {"cbBenSouche", "lblBenH", "lblBenV", "seBenHSouche", "seBenVSouche", "Bénéficiaire :"},
+        {"cbSomSouche", "lblSomH", "lblSomV", "seSomHSouche", "seSomVSouche", "Somme :"},
+    };
+    int top = 20;
+    for (const auto &f : fields) {
+        make<QCheckBox>(gFieldsH, name(f.box), 8, top + 1, 18, 18);
+        auto *lh = make<QLabel>(gFieldsH, name(f.lblH), 28, top + 2, 90, 16);
+        lh->setText(QString::fromUtf8(f.caption));
+        auto *lv = make<QLabel>(gFieldsV, name(f.lblV), 8, top + 2, 86, 16);
+        lv->setText(QString::fromUtf8(f.caption));
+        auto *sh = spinAt(gFieldsH, f.h, 120, top);
+        auto *sv = spinAt(gFieldsV, f.v, 94, top);
+        for (QWidget *c : {static_cast<QWidget *>(lh), static_cast<QWidget *>(lv), static_cast<QWidget *>(sh),
+                           static_cast<QWidget *>(sv)})
+            c->setEnabled(false);
+        top += 26;
+    }
+    auto *resetF = make<QToolButton>(all, QStringLiteral("btnRAZ_DateBenSomSouche"), 543, 56, 26, 24);
+    resetF->setText(QStringLiteral("RAZ"));
+    Controls::hint(resetF, QStringLiteral("Remise aux valeurs du réglage par défaut, correspondant aux trois champs "
+                                          "suivants : date ; bénéficiaire et montant"));
+}
+
+void StubBackArea::connectHandlers()
+{
+    auto click = [this](const char *button, auto handler) {
+        connect(m_w.ctl<QAbstractButton>(name(button)), &QAbstractButton::clicked, this, guarded(handler));
+    };
+    click("BtnSoucheUp", [this] { SoucheHauteClick(); });
+    click("BtnSoucheDown", [this] { SoucheHauteClick(); });
+    connect(m_w.ctl<QAction>(QStringLiteral("ItemSoucheHaute")), &QAction::triggered, this,
+            guarded([this] { SoucheHauteClick(); }));
+    click("BtnAideSouche", [this] { BtnAideSoucheClick(); });
+    click("CaptionDateSouche", [this] { CaptionDateSoucheClick(); });
+    click("CaptionSomSouche", [this] { CaptionSomSoucheClick(); });
+    click("CaptionBenSouche", [this] { CaptionBenSoucheClick(); });
+
+    const struct {
+        const char *spin, *button;
+        int line;
+    } spins[] = {
+        {"seLine1HSouche", "btnRAZ_3LignesSouche", 0},    {"seLine2HSouche", "btnRAZ_3LignesSouche", 0},
+        {"seLine3HSouche", "btnRAZ_3LignesSouche", 0},    {"seLine1VSouche", "btnRAZ_3LignesSouche", 1},
+        {"seLine2VSouche", "btnRAZ_3LignesSouche", 2},    {"seLine3VSouche", "btnRAZ_3LignesSouche", 3},
+        {"seDateHSouche", "btnRAZ_DateBenSomSouche", 0}, {"seDateVSouche", "btnRAZ_DateBenSomSouche", 0},
+        {"seBenHSouche", "btnRAZ_DateBenSomSouche", 0},  {"seBenVSouche", "btnRAZ_DateBenSomSouche", 0},
+        {"seSomHSouche", "btnRAZ_DateBenSomSouche", 0},  {"seSomVSouche", "btnRAZ_DateBenSomSouche", 0},
+    };
+    for (const auto &s : spins) {
+        const char *sp = s.spin, *b = s.button;
+        const int l = s.line;
+        connect(spin(sp), &QLineEdit::textChanged, this, guarded([this, sp, b, l] { spinChange(sp, b, l); }));
+    }
+
+    const struct {
+        const char *box, *caption, *h, *v, *lblH, *lblV;
+    } switches[] = {
+        {"cbDateSouche", "CaptionDateSouche", "seDateHSouche", "seDateVSouche", "lblDateH", "lblDateV"},
+        {"cbBenSouche", "CaptionBenSouche", "seBenHSouche", "seBenVSouche", "lblBenH", "lblBenV"},
+        {"cbSomSouche", "CaptionSomSouche", "seSomHSouche", "seSomVSouche", "lblSomH", "lblSomV"},
+    };
+    for (const auto &s : switches) {
+        const auto c = s;
+        connect(m_w.ctl<QCheckBox>(name(s.box)), &QCheckBox::toggled, this,
+                guarded([this, c] { switchClick(c.box, c.caption, c.h, c.v, c.lblH, c.lblV); }));
+    }
+
+    click("btnRAZ_3LignesSouche", [this] {
+        resetClick("btnRAZ_3LignesSouche",
+                   QStringLiteral("Souhaitez-vous replacer la disposition des\r\n"
+                                  "trois lignes en zone de souche supérieure ?"),
+                   {"seLine1HSouche", "seLine1VSouche", "seLine2HSouche", "seLine2VSouche", "seLine3HSouche",
+                    "seLine3VSouche"},
+                   {"3", "3", "3", "8", "3", "13"});
+    });
+    click("btnRAZ_DateBenSomSouche", [this] {
+        resetClick("btnRAZ_DateBenSomSouche",
+                   QStringLiteral("Souhaitez-vous replacer la disposition des trois données suivantes :\r\n\r\n"
+                                  "\"Date\" ; \"Bénéficiaire\" ; \"Montant\" en zone de souche supérieure ?"),
+                   {"seDateHSouche", "seDateVSouche", "seBenHSouche", "seBenVSouche", "seSomHSouche",
+                    "seSomVSouche"},
+                   {"140", "3", "70", "8", "70", "3"});
+    });
+
+    for (int k = 1; k <= kLibelCount; ++k) {
+        auto *b = m_w.ctl<QPushButton>(QStringLiteral("btnLibel%1Souche").arg(k));
+        auto *menu = m_w.ctl<QMenu>(QStringLiteral("ppmLibel%1Souche").arg(k));
+        connect(b, &QWidget::customContextMenuRequested, this,
+                guarded([b, menu](const QPoint &at) { menu->popup(b->mapToGlobal(at)); }));
+        for (int j = 1; j <= 3; ++j)
+            connect(m_w.ctl<QAction>(QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j)), &QAction::triggered,
+                    this, guarded([this, k, j] {
+                        QLineEdit *l = line(j);
+                        l->setText(l->text() + m_w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k))->text());
+                    }));
+        connect(b, &QPushButton::clicked, this, guarded([this, k] {
+                    auto *sentence = m_w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k));
+                    const std::optional<QString> text = Prompter::instance()->inputText(
+                        QStringLiteral("Modification de saisie"), QStringLiteral("Libellé n°%1").arg(k), sentence->text());
+                    if (text)
+                        sentence->setText(*text);
+                }));
+        b->installEventFilter(this);
+    }
+
+    for (int n = 1; n <= 3; ++n)
+        line(n)->installEventFilter(this);
+    spin("spedHauteurSouche")->installEventFilter(this);
+
+    // Saving before a change of tab: the stub of a format being left is saved before the new one loads.
+    auto guard = [this] { HandlerGuard::run([this] { WriteSoucheSup(); }); };
+    m_w.shell().PageCtrlBase()->setOnChanging(guard);
+    for (const char *pc : {"PageControlB", "PageControlC", "PageControlL", "PageControlS"})
+        if (auto *pages = qobject_cast<PageControl *>(m_w.findControl(name(pc))))
+            pages->setOnChanging(guard);
+
+    // The stub follows the account and the face shown again.
+    for (int n = 1; n <= 9; ++n)
+        if (auto *radio = qobject_cast<QRadioButton *>(m_w.findControl(QStringLiteral("RbRBCpt%1").arg(n))))
+            connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
+                        if (on)
+                            followSelection();
+                    }));
+    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->installEventFilter(this);
+}
+
+QLineEdit *StubBackArea::line(int n) const
+{
+    return m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n));
+}
+
+SpinEdit *StubBackArea::spin(const char *spinName) const
+{
+    return m_w.ctl<SpinEdit>(name(spinName));
+}
+
+std::optional<AccountSlot> StubBackArea::currentSlot() const
+{
+    if (m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked())
+        return std::nullopt;
+    std::optional<int> format;
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        auto *item = qobject_cast<QAction *>(m_w.findControl(f.MenuItem));
+        if (item && item->isChecked()) {
+            format = f.BankFormatIndex;
+            break;
+        }
+    }
+    return AccountSlot::fromSelection(format, m_w.formats().checkedAccount());
+}
+
+bool StubBackArea::stubActive() const
+{
+    return !m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked() &&
+           !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
+}
+
+void StubBackArea::ReadSoucheSup()
+{
+    if (!stubActive())
+        return;
+    const std::optional<AccountSlot> slot = currentSlot();
+    // The values on screen belong to the slot they were loaded for: saved there, never under the new slot.
+    if (m_loadedSlot && m_loadedSlot != slot)
+        writeSlot(*m_loadedSlot);
+
+    const IniFile ini(SettingsFile::path());
+    auto read = [&](const StubKey &k) {
+        if (!slot)
+            return name(k.def);
+        return ini.ReadString(kSection, AccountSlot::SlotKeyName(slot, AccountSlot::Section::Stub, name(k.suffix)),
+                              name(k.def));
+    };
+    for (const StubKey &k : kLines)
+        m_w.ctl<QLineEdit>(name(k.control))->setText(read(k));
+    for (const StubKey &k : kLayout)
+        m_w.ctl<QLineEdit>(name(k.control))->setText(read(k));
+    for (const StubKey &k : kChecks) {
+        const bool on = slot ? ini.ReadBool(kSection, AccountSlot::SlotKeyName(slot, AccountSlot::Section::Stub,
+                                                                               name(k.suffix)),
+                                            false)
+                             : false;
+        m_w.ctl<QCheckBox>(name(k.control))->setChecked(on);
+    }
+    for (const FieldKeys &f : kFields) {
+        m_w.ctl<QLineEdit>(name(f.v.control))->setText(read(f.v));
+        m_w.ctl<QLineEdit>(name(f.h.control))->setText(read(f.h));
+    }
+    m_loadedSlot = slot;
+}
+
+void StubBackArea::WriteSoucheSup()
+{
+    if (!stubActive())
+        return;
+    const std::optional<AccountSlot> slot = m_loadedSlot ? m_loadedSlot : currentSlot();
+    if (!slot) {
+        plainMessage(QStringLiteral("GetNameKeyIniLineSouche1 no string "));
+        return;
+    }
+    writeSlot(*slot);
+}
+
+void StubBackArea::writeSlot(const AccountSlot &slot)
+{
+    IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
+    auto key = [&](const StubKey &k) { return slot.keyName(AccountSlot::Section::Stub, name(k.suffix)); };
+    auto text = [this](const StubKey &k) { return m_w.ctl<QLineEdit>(name(k.control))->text(); };
+    // A text that is not a whole number (a series may put one there) stores the key's default.
+    auto number = [&](const StubKey &k) { batch.WriteInteger(kSection, key(k), SettingsRows::numberOf(text(k), QString::fromLatin1(k.def).toInt())); };
+    for (const StubKey &k : kLines)
+        batch.WriteString(kSection, key(k), text(k));
+    for (const StubKey &k : kLayout)
+        number(k);
+    for (const StubKey &k : kChecks)
+        batch.WriteBool(kSection, key(k), m_w.ctl<QCheckBox>(name(k.control))->isChecked());
+    for (const FieldKeys &f : kFields)
+        if (m_w.ctl<QCheckBox>(name(f.box))->isChecked()) {
+            number(f.v);
+            number(f.h);
+        }
+    if (!batch.save())
+        throw FileWriteError(SettingsFile::path());
+}
+
+void StubBackArea::followSelection()
+{
+    if (!m_w.FormShowDone || !m_w.faceShown() || !stubActive())
+        return;
+    const std::optional<AccountSlot> slot = currentSlot();
+    if (slot && slot != m_loadedSlot)
+        ReadSoucheSup();
+}
+
+void StubBackArea::setStubLinesShown(bool shown)
+{
+    for (int n = 1; n <= 3; ++n)
+        line(n)->setVisible(shown);
+    m_w.ctl<QWidget>(QStringLiteral("BtnAideSouche"))->setVisible(shown);
+    spin("spedHauteurSouche")->setVisible(shown);
+}
+
+void StubBackArea::SoucheHauteClick()
+{
+    auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
+    auto place = [this](int top) {
+        for (const char *panel : {"RbPanelFaceCheque", "RbPanelDosChq"}) {
+            auto *p = m_w.ctl<QWidget>(name(panel));
+            p->move(p->x(), top);
+        }
+    };
+    auto *item = m_w.ctl<QAction>(QStringLiteral("ItemSoucheHaute"));
+    auto *up = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheUp"));
+    auto *down = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheDown"));
+    if (!stub->isHidden()) {
+        WriteSoucheSup();
+        m_loadedSlot.reset(); // what the tab holds while hidden is never saved
+        place(30);
+        stub->hide();
+        item->setChecked(false);
+        up->show();
+        down->hide();
+        if (m_w.faceShown())
+            setStubLinesShown(true);
+    } else {
+        place(67);
+        stub->show();
+        item->setChecked(true);
+        up->hide();
+        down->show();
+        if (m_w.faceShown()) {
+            line(1)->setFocus();
+            ReadSoucheSup();
+        } else {
+            setStubLinesShown(false);
+        }
+    }
+}
+
+void StubBackArea::spinChange(const char *spinName, const char *button, int lineNumber)
+{
+    SpinEdit *s = spin(spinName);
+    if (s->text().isEmpty()) {
+        s->setText(QStringLiteral("0"));
+        return;
+    }
+    m_w.face().SeeScreenLines();
+    if (!m_w.FormShowDone)
+        return;
+    m_w.ctl<QWidget>(name(button))->setEnabled(true);
+    if (lineNumber && s->value() > spin("spedHauteurSouche")->value())
+        plainMessage(QString::fromLatin1(kLineWarnings[lineNumber - 1]));
+}
+
+void StubBackArea::switchClick(const char *box, const char *caption, const char *h, const char *v, const char *lblH,
+                               const char *lblV)
+{
+    const bool on = m_w.ctl<QCheckBox>(name(box))->isChecked();
+    m_w.ctl<QWidget>(name(caption))->setVisible(on);
+    for (const char *c : {h, v, lblH, lblV})
+        m_w.ctl<QWidget>(name(c))->setEnabled(on);
+}
+
+void StubBackArea::resetClick(const char *button, const QString &text, const QStringList &spins,
+                              const QStringList &values)
+{
+    Prompter::Message m;
+    m.caption = kAttention;
+    m.text = text;
+    m.icon = Prompter::Icon::Warning;
+    m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+    m.defaultButton = Prompter::Button::No;
+    if (Prompter::instance()->message(m) == Prompter::Button::Yes) {
+        for (qsizetype i = 0; i < spins.size(); ++i)
+            m_w.ctl<QLineEdit>(spins[i])->setText(values[i]);
+        m_w.ctl<QWidget>(name(button))->setEnabled(false);
+    }
+    m_w.face().SeeScreenLines();
+}
+
+void StubBackArea::BtnAideSoucheClick()
+{
+    SoundCues::JoueRing06();
+    Prompter::Message m;
+    m.icon = Prompter::Icon::Information;
+    m.text = QStringList{
+        QStringLiteral("POUR  CHAQUE  FORMAT  BANCAIRE  POUVOIR  EN  CETTE  SOUCHE"),
+        QString(),
+        QStringLiteral("- Régler la hauteur entre 14 et 30 millimètres."),
+        QString(),
+        QStringLiteral("- Décaler en longueur et en hauteur les trois champs d'impression."),
+        QString(),
+        QStringLiteral("- Possibilité d'éditer ou coller trois lignes de texte, ou d'insérer les trois variables "
+                       "ci-dessous :"),
+        QString(),
+        QStringLiteral("          $som$ pour la somme"),
+        QStringLiteral("          $ben$  pour le bénéficiaire"),
+        QStringLiteral("          $date$ pour la date"),
+        QString(),
+        QString(),
+        QStringLiteral("NOTA : un double-clic sur l'une des lignes ; ouvrira l'onglet de réglage de cette souche."),
+    }.join(QStringLiteral("\r\n"));
+    Prompter::instance()->message(m);
+}
+
+void StubBackArea::CaptionDateSoucheClick()
+{
+    plainMessage(StubPrinting::ShortDate(QDate::currentDate()));
+}
+
+void StubBackArea::CaptionSomSoucheClick()
+{
+    const QString currency = m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text();
+    const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
+    plainMessage(currency + u' ' +
+                 m_w.ctl<QLineEdit>(plural ? QStringLiteral("EditMonaiePluriel") : QStringLiteral("EditMonaieSingul"))
+                     ->text());
+}
+
+void StubBackArea::CaptionBenSoucheClick()
+{
+    plainMessage(m_w.PayeeCopy);
+}
+
+bool StubBackArea::lineKey(QObject *watched, int key)
+{
+    auto focus = [this](QWidget *w) {
+        w->setFocus();
+        return true;
+    };
+    auto amount = [this] { return m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")); };
+    auto next = [](QWidget *from) {
+        for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    };
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == spin("spedHauteurSouche"))
+        return enter && focus(amount());
+    if (watched == line(1)) {
+        if (enter || key == Qt::Key_Down)
+            return focus(line(2));
+        if (key == Qt::Key_Up)
+            return focus(amount());
+    } else if (watched == line(2)) {
+        if (enter)
+            return next(line(2));
+        if (key == Qt::Key_Up)
+            return focus(line(1));
+        if (key == Qt::Key_Down)
+            return focus(line(3));
+    } else if (watched == line(3)) {
+        if (enter)
+            return next(line(3));
+        if (key == Qt::Key_Up)
+            return focus(line(2));
+        if (key == Qt::Key_Down)
+            return focus(amount());
+    }
+    return false;
+}
+
+bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
+{
+    bool handled = false;
+    HandlerGuard::run([&] {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            const bool isLine = watched == line(1) || watched == line(2) || watched == line(3);
+            if (isLine && !ke->text().isEmpty() && ke->text().at(0).isPrint())
+                SoundCues::JoueSon007();
+            if (isLine || watched == spin("spedHauteurSouche"))
+                handled = lineKey(watched, ke->key());
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (watched == line(1) || watched == line(2)) {
+                m_w.panel().GetOngletSoucheSup();
+                handled = true;
+            } else if (watched == line(3)) {
+                m_w.panel().EditLigne3SoucheHauteDblClick();
+                handled = true;
+            }
+            break;
+        case QEvent::Enter:
+            for (int k = 1; k <= kLibelCount; ++k)
+                if (watched == m_w.findControl(QStringLiteral("btnLibel%1Souche").arg(k)))
+                    static_cast<QWidget *>(watched)->setToolTip(
+                        m_w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k))->text() +
+                        QStringLiteral("   [Clic droit pour placer sur la ligne souhaitée]"));
+            break;
+        case QEvent::Show:
+            if (watched == m_w.findControl(QStringLiteral("RbPanelFaceCheque")))
+                followSelection();
+            break;
+        default:
+            break;
+        }
+    });
+    return handled || QObject::eventFilter(watched, event);
+}
+
+StubContent StubBackArea::stubContent() const
+{
+    StubContent s;
+    auto value = [this](const char *n) { return m_w.ctl<SpinEdit>(name(n))->value(); };
+    for (int i = 0; i < 3; ++i) {
+        s.lines[i] = line(i + 1)->text();
+        s.lineH[i] = m_w.ctl<SpinEdit>(QStringLiteral("seLine%1HSouche").arg(i + 1))->value();
+        s.lineV[i] = m_w.ctl<SpinEdit>(QStringLiteral("seLine%1VSouche").arg(i + 1))->value();
+    }
+    s.date = m_w.ctl<QCheckBox>(QStringLiteral("cbDateSouche"))->isChecked();
+    s.ben = m_w.ctl<QCheckBox>(QStringLiteral("cbBenSouche"))->isChecked();
+    s.som = m_w.ctl<QCheckBox>(QStringLiteral("cbSomSouche"))->isChecked();
+    s.dateH = value("seDateHSouche");
+    s.dateV = value("seDateVSouche");
+    s.benH = value("seBenHSouche");
+    s.benV = value("seBenVSouche");
+    s.somH = value("seSomHSouche");
+    s.somV = value("seSomVSouche");
+    s.height = value("spedHauteurSouche");
+    s.today = StubPrinting::ShortDate(QDate::currentDate());
+    s.payee = m_w.PayeeCopy;
+    s.amount = StubPrinting::StubAmountText(m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text(),
+                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"))->text(),
+                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaiePluriel"))->text());
+    return s;
+}
+
+void StubBackArea::PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement)
+{
+    if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        return;
+    if (QPainter *canvas = device.canvas())
+        PrintSoucheHaute(*canvas, caps, placement);
+}
+
+void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement)
+{
+    if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        return;
+    StubPrinting::Draw(canvas, StubPrinting::Elements(stubContent(), caps, placement));
 }
 
 void StubBackArea::SauveDosCheque()
 {
     // Nothing of the back page can change yet.
-}
-
-void StubBackArea::WriteSoucheSup()
-{
-    // Nothing of the upper stub can change yet.
-}
-
-void StubBackArea::ReadSoucheSup()
-{
-    // Nothing of the upper stub is stored yet.
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "stub_back/AccountSlot.h"
+#include "stub_back/StubPrinting.h"
+
 #include <QObject>
 
+#include <optional>
+
+class QLineEdit;
+class QPainter;
+class PrinterDevice;
+class SpinEdit;
 class TMainFormQL;
 
-// The upper stub above the cheque and the back of the cheque.
+// The upper stub above the cheque (its strip, its settings tab, its store per account slot and
+// its printing) and the back of the cheque.
 class StubBackArea : public QObject
 {
     Q_OBJECT
@@ -13,11 +23,52 @@ public:
 
     // Saves the back page; called at close while the back is shown.
     void SauveDosCheque();
-    // Saves the upper-stub settings of the current account; called at close while the stub is shown.
+    // Saves the stub of the slot its values were loaded for (the current slot when none was
+    // loaded). Does nothing while no format is chosen or the stub is hidden.
     void WriteSoucheSup();
-    // Loads the upper-stub settings of the current account; called last by every format selection.
+    // Loads the stub of the current slot; the stub of the slot left is saved first. Does nothing
+    // while no format is chosen or the stub is hidden.
     void ReadSoucheSup();
 
+    // Shows or hides the stub (OnClick of BtnSoucheUp, BtnSoucheDown and ItemSoucheHaute).
+    void SoucheHauteClick();
+    // The stub's lines, help button and height: hidden while the back of the cheque is shown.
+    void setStubLinesShown(bool shown);
+
+    // What the stub prints now, from its controls, the payee copy and the amount.
+    StubContent stubContent() const;
+    // Draws the stub on the running job of the device, with the canvas font the caller set;
+    // nothing while the stub is hidden.
+    void PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement);
+    void PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement);
+
+    // The slot whose stub the controls hold; none before the first load or while hidden.
+    const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }
+
 private:
+    std::optional<AccountSlot> currentSlot() const;
+    bool stubActive() const;
+    // A change of account or the face shown again: the stub follows the selection.
+    void followSelection();
+    void writeSlot(const AccountSlot &slot);
+
+    QLineEdit *line(int n) const;
+    SpinEdit *spin(const char *name) const;
+
+    void buildStrip();
+    void buildTab();
+    void connectHandlers();
+    void spinChange(const char *spinName, const char *button, int line);
+    void switchClick(const char *box, const char *caption, const char *h, const char *v, const char *lblH,
+                     const char *lblV);
+    void resetClick(const char *button, const QString &text, const QStringList &spins, const QStringList &values);
+    void BtnAideSoucheClick();
+    void CaptionDateSoucheClick();
+    void CaptionSomSoucheClick();
+    void CaptionBenSoucheClick();
+    bool lineKey(QObject *watched, int key);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     TMainFormQL &m_w;
+    std::optional<AccountSlot> m_loadedSlot;
 };

@@ -1,6 +1,56 @@
 #include "app/SettingsRows.h"
 
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// The face and back panels stand below the stub while it is shown.
+void placePanels(TMainFormQL &w, bool stubShown)
+{
+    for (const char *panel : {"RbPanelFaceCheque", "RbPanelDosChq"}) {
+        auto *p = w.ctl<QWidget>(QString::fromLatin1(panel));
+        p->move(p->x(), stubShown ? 67 : 30);
+    }
+}
+
+QLineEdit *sentence(TMainFormQL &w, int k)
+{
+    return w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k));
+}
+
+} // namespace
+
 std::vector<SettingsRow> stubBackSettingsRows()
 {
-    return {};
+    using LoadOrder::row;
+    std::vector<SettingsRow> t;
+
+    SettingsRow shown =
+        settingsRow(row(65), "SOUCHESUP", "SoucheHaute", "RbPanelSoucheHaute", Carrier::Visible, "0", saveStep(25, 0));
+    shown.afterLoad = [](TMainFormQL &w, const QString &value) {
+        const bool on = value == QLatin1String("1");
+        if (on)
+            w.ctl<QAction>(QStringLiteral("ItemSoucheHaute"))->setChecked(true);
+        placePanels(w, on);
+    };
+    t.push_back(shown);
+
+    // The built-in sentences stay unless the file has Libel1; then all five come from the file.
+    SettingsRow libels = settingsRow(row(66), "SOUCHESUP", "Libel1", "", Carrier::Custom, "", saveStep(25, 1));
+    libels.load = [](TMainFormQL &w, IniFile &ini) {
+        if (!ini.ValueExists(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel1")))
+            return;
+        for (int k = 1; k <= 5; ++k)
+            sentence(w, k)->setText(ini.ReadString(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel%1").arg(k), QString()));
+    };
+    libels.save = [](TMainFormQL &w, IniFile &ini) {
+        for (int k = 1; k <= 5; ++k)
+            ini.WriteString(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel%1").arg(k), sentence(w, k)->text());
+    };
+    t.push_back(libels);
+    return t;
 }

@@ -41,6 +41,8 @@ const char *ScriptedPrompter::kindName(Kind kind)
         return "colour dialog";
     case Kind::Font:
         return "font dialog";
+    case Kind::Input:
+        return "input box";
     case Kind::Print:
         return "print dialog";
     }
@@ -152,4 +154,15 @@ bool ScriptedPrompter::print(QPrinter *, const QString &caption)
 {
     const auto e = take({Kind::Print, caption, QString(), Icon::None, {}, Button::Ok});
     return e && e->accept;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectInput(const QString &match, std::optional<QString> text)
+{
+    return expect({Kind::Input, match, Button::Ok, std::move(text), {}, {}, false});
+}
+
+std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const QString &prompt, const QString &initial)
+{
+    const auto e = take({Kind::Input, caption, prompt + QStringLiteral("\n") + initial, Icon::None, {}, Button::Ok});
+    return e ? e->path : std::nullopt;
 }

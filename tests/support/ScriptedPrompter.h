@@ -19,7 +19,7 @@
 class ScriptedPrompter : public Prompter
 {
 public:
-    enum class Kind { Message, OpenFile, SaveFile, Folder, Colour, Font, Print };
+    enum class Kind { Message, OpenFile, SaveFile, Folder, Colour, Font, Print, Input };
 
     // For a chooser the text is its start folder; for a colour, the initial colour's #rrggbb; for a
     // font, the initial family.
@@ -45,6 +45,8 @@ public:
     ScriptedPrompter &expectColour(const QString &match, std::optional<QColor> colour);
     ScriptedPrompter &expectFont(const QString &match, std::optional<QFont> font);
     ScriptedPrompter &expectPrint(const QString &match, bool accept);
+    // An input box whose prompt or caption holds the match; nothing answers Cancel.
+    ScriptedPrompter &expectInput(const QString &match, std::optional<QString> text);
 
     const QList<Record> &prompts() const { return m_prompts; }
     qsizetype pending() const { return m_expected.size(); }
@@ -56,6 +58,7 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial, const QString &caption) override;
     std::optional<QFont> chooseFont(const QFont &initial, const QString &caption) override;
     bool print(QPrinter *printer, const QString &caption) override;
+    std::optional<QString> inputText(const QString &caption, const QString &prompt, const QString &initial) override;
 
     static const char *kindName(Kind kind);
 

@@ -1,0 +1,214 @@
+#include "printing/TAlertePrint.h"
+
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Printers.h"
+#include "platform/SoundCues.h"
+#include "platform/TransientNotice.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using Controls::make;
+
+namespace {
+
+const QString kPrint = QStringLiteral("PRINT");
+
+void writeBool(const QString &key, bool value)
+{
+    IniFile(SettingsFile::path()).WriteBool(kPrint, key, value);
+}
+
+} // namespace
+
+TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m_w(w)
+{
+    setObjectName(QStringLiteral("AlertePrint"));
+    setWindowTitle(QStringLiteral("Lancer l'impression d'un chèque"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(692, 366);
+    setModal(true);
+
+    auto *panel = make<ColorPanel>(this, QStringLiteral("PanelFond"), 0, 0, 692, 366);
+    m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
+    m_memo = make<QPlainTextEdit>(panel, QStringLiteral("MemoTextAnim"), 16, 36, 560, 26);
+    m_memo->setReadOnly(true);
+    m_memo->setFrameShape(QFrame::NoFrame);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo->setPlainText(QStringLiteral("       Avez-vous placé un chèque dans votre imprimante ? "));
+    m_memo->installEventFilter(this);
+    m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
+    m_lblIndicSoucheHaute->hide();
+    m_lblIndicPrinteuse = make<QLabel>(panel, QStringLiteral("lblIndicPrinteuse"), 16, 92, 660, 18);
+
+    make<QLabel>(panel, QStringLiteral("lblLigneOptionnelle"), 16, 124, 660, 18)
+        ->setText(QStringLiteral(
+            "Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"));
+    m_optional = make<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle"), 16, 144, 660, 22);
+    m_optional->installEventFilter(this);
+    auto *risk = make<QLabel>(panel, QStringLiteral("lblRisque"), 16, 178, 660, 34);
+    risk->setWordWrap(true);
+    risk->setText(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  A  "
+                                 "L'EFFACEMENT  D'ENCRE."));
+    make<QLabel>(panel, QStringLiteral("lblSignature"), 16, 216, 660, 18)
+        ->setText(QStringLiteral("Un appui sur le bouton \"Oui, je désire imprimer\" : vaut signature et accord des "
+                                 "risques encourus. "));
+    auto *faq = make<QLabel>(panel, QStringLiteral("lblFAQ"), 16, 238, 660, 34);
+    faq->setWordWrap(true);
+    faq->setText(QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question numéro 11 de la "
+                                "Foire Aux Questions (Clic sur F1)."));
+
+    auto *yes = make<QPushButton>(panel, QStringLiteral("BtnOUI"), 40, 284, 260, 30);
+    yes->setText(QStringLiteral("&Oui, je désire imprimer"));
+    m_cbAlertePrint = make<QCheckBox>(panel, QStringLiteral("cbAlertePrint"), 40, 322, 300, 20);
+    m_cbAlertePrint->setText(QStringLiteral(" Ne plus revoir ce panneau de pré-impression"));
+    auto *no = make<QPushButton>(panel, QStringLiteral("BtnNON"), 392, 284, 260, 30);
+    no->setText(QStringLiteral("&Non, je ne désire pas imprimer"));
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("TmrTextAnim"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, guarded([this] { TmrTextAnimTimer(); }));
+    connect(yes, &QPushButton::clicked, this, guarded([this] { BtnOUIClick(); }));
+    connect(no, &QPushButton::clicked, this, guarded([this] { BtnNONClick(); }));
+    connect(m_cbAlertePrint, &QCheckBox::toggled, this, guarded([this] { cbAlertePrintClick(); }));
+}
+
+TAlertePrint &TAlertePrint::instance(TMainFormQL &w)
+{
+    // Not a child of the main window: its optional line must not be taken for the window's own.
+    static QPointer<TAlertePrint> panel;
+    if (!panel) {
+        panel = new TAlertePrint(w);
+        QObject::connect(&w, &QObject::destroyed, panel, [] { delete panel.data(); });
+    }
+    return *panel;
+}
+
+void TAlertePrint::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    HandlerGuard::run([this] { FormShow(); });
+}
+
+void TAlertePrint::FormShow()
+{
+    m_lblIndiqBq->setText(QStringLiteral("Format en cours : ") +
+                          m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString());
+    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
+        findChild<ColorPanel *>(QStringLiteral("PanelFond"))->setColor(face->color());
+    m_optional->setFocus();
+
+    if (PrinterDevice *printer = Printers::current())
+        m_lblIndicPrinteuse->setText(QStringLiteral("Imprimante assignée : %1 (%2 DPI).")
+                                         .arg(printer->name())
+                                         .arg(printer->dpiX()));
+
+    bool anyLine = false;
+    for (int n = 1; n <= 3; ++n)
+        anyLine = anyLine ||
+                  !m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text().isEmpty();
+    const bool stub = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden() && anyLine;
+    m_lblIndicSoucheHaute->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
+                                        : QString());
+    m_lblIndicSoucheHaute->setVisible(stub);
+    m_lblIndicPrinteuse->move(m_lblIndicPrinteuse->x(), stub ? 97 : 92);
+
+    const IniFile ini(SettingsFile::path());
+    const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&
+                           ini.ReadBool(kPrint, QStringLiteral("PanelShow"), false);
+    if (m_cbAlertePrint->isChecked() == panelShow)
+        cbAlertePrintClick(); // the click handler writes the state back even when it stays
+    else
+        m_cbAlertePrint->setChecked(panelShow);
+    m_timer->start();
+}
+
+void TAlertePrint::BtnOUIClick()
+{
+    writeBool(QStringLiteral("DirectAccept"), true);
+    m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text());
+    m_timer->stop();
+    if (m_print)
+        m_print();
+    backToAmount();
+    accept();
+}
+
+void TAlertePrint::BtnNONClick()
+{
+    if (m_cbAlertePrint->isChecked())
+        m_cbAlertePrint->setChecked(false);
+    writeBool(QStringLiteral("DirectAccept"), false);
+    m_timer->stop();
+    backToAmount();
+    reject();
+}
+
+void TAlertePrint::cbAlertePrintClick()
+{
+    writeBool(QStringLiteral("PanelShow"), m_cbAlertePrint->isChecked());
+}
+
+void TAlertePrint::TmrTextAnimTimer()
+{
+    const QString text = m_memo->toPlainText();
+    if (!text.isEmpty())
+        m_memo->setPlainText(text.mid(1) + text.at(0));
+}
+
+void TAlertePrint::backToAmount()
+{
+    if (auto *amount = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("EditSaisieSomme"))))
+        amount->setFocus();
+}
+
+void TAlertePrint::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_timer->stop();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TAlertePrint::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_optional && event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (!ke->text().isEmpty() && ke->text().at(0).isPrint())
+            SoundCues::JoueSon007();
+    } else if (watched == m_memo && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_optional, [this] { m_optional->setFocus(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAlertePrint::ReplaceAlertPrintClick(TMainFormQL &)
+{
+    writeBool(QStringLiteral("DirectAccept"), false);
+    writeBool(QStringLiteral("PanelShow"), false);
+    MsgReplaceAlertPrint();
+}
+
+void TAlertePrint::MsgReplaceAlertPrint()
+{
+    SoundCues::JoueSon000();
+    TransientNotice::showFixedPace(QStringLiteral("\r\nCe panneau reviendra, lors de la prochaine impression."),
+                                   QStringLiteral("Gestion du panneau de pré-impression..."));
+}

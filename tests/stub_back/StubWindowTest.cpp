@@ -1,0 +1,242 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
+#include "platform/SpinEdit.h"
+#include "stub_back/StubBackArea.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+using StubWindowTest = MainWindowFixture;
+using B = Prompter::Button;
+
+namespace {
+
+// AXA chosen, account 1, the stub shown.
+const QByteArray kStubShown = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n";
+
+QString stored(const char *key)
+{
+    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key),
+                                                    QStringLiteral("<absent>"));
+}
+
+QLineEdit *edit(TMainFormQL *w, const char *name)
+{
+    return w->ctl<QLineEdit>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne AXA un");
+    edit(w(), "spedHauteurSouche")->setText("22");
+
+    // A format change saves the slot left before the new one loads.
+    w()->ctl<QAction>("BNP")->trigger();
+    EXPECT_EQ(stored("AXACpt1SoucheL1Text"), "Ligne AXA un");
+    EXPECT_EQ(stored("AXACpt1SoucheH.Text"), "22");
+    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "");
+    EXPECT_EQ(edit(w(), "spedHauteurSouche")->text(), "17");
+    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne BNP un");
+
+    // An account change (as the account dialog makes it) does the same, without a call of its own.
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    EXPECT_EQ(stored("BNPCpt1SoucheL1Text"), "Ligne BNP un");
+    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "");
+    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne BNP deux");
+    w()->ctl<QRadioButton>("RbRBCpt1")->setChecked(true);
+    EXPECT_EQ(stored("BNPCpt2SoucheL1Text"), "Ligne BNP deux");
+    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne BNP un");
+
+    w()->ctl<QAction>("AXA")->trigger();
+    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne AXA un");
+    EXPECT_EQ(edit(w(), "spedHauteurSouche")->text(), "22");
+    edit(w(), "EditLigne2SoucheHaute")->setText("Fin");
+    close();
+    EXPECT_EQ(stored("AXACpt1SoucheL2Text"), "Fin");
+    EXPECT_EQ(stored("BNPCpt1SoucheL1Text"), "Ligne BNP un");
+    EXPECT_EQ(stored("BNPCpt2SoucheL1Text"), "Ligne BNP deux");
+    EXPECT_EQ(stored("SoucheHaute"), "1");
+}
+
+TEST_F(StubWindowTest, FieldPositionsAreSavedOnlyWhileTheirSwitchIsOn)
+{
+    giveSettings(kStubShown + "AXACpt1SoucheVBen=11\r\nAXACpt1SoucheCheckedSom=1\r\nAXACpt1SoucheHSom=99\r\n");
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_FALSE(w()->ctl<QCheckBox>("cbBenSouche")->isChecked());
+    EXPECT_EQ(edit(w(), "seBenVSouche")->text(), "11");
+    EXPECT_FALSE(edit(w(), "seBenVSouche")->isEnabled());
+    EXPECT_TRUE(w()->ctl<QCheckBox>("cbSomSouche")->isChecked());
+    EXPECT_TRUE(edit(w(), "seSomHSouche")->isEnabled());
+    EXPECT_EQ(edit(w(), "seSomHSouche")->text(), "99");
+
+    edit(w(), "seBenVSouche")->setText("5");
+    edit(w(), "seSomHSouche")->setText("44");
+    close();
+    EXPECT_EQ(stored("AXACpt1SoucheCheckedBen"), "0");
+    EXPECT_EQ(stored("AXACpt1SoucheVBen"), "11");
+    EXPECT_EQ(stored("AXACpt1SoucheHBen"), "<absent>");
+    EXPECT_EQ(stored("AXACpt1SoucheHSom"), "44");
+    EXPECT_EQ(stored("AXACpt1SoucheVSom"), "3");
+}
+
+TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9" "e\r\n");
+    ASSERT_TRUE(create());
+    show();
+    auto *stub = w()->ctl<QWidget>("RbPanelSoucheHaute");
+    EXPECT_TRUE(stub->isHidden());
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 30);
+
+    w()->ctl<QToolButton>("BtnSoucheUp")->click();
+    EXPECT_FALSE(stub->isHidden());
+    EXPECT_TRUE(w()->ctl<QAction>("ItemSoucheHaute")->isChecked());
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 67);
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), 67);
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnSoucheUp")->isHidden());
+    EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->text(), "Stockée");
+
+    edit(w(), "EditLigne3SoucheHaute")->setText("Changée");
+    w()->ctl<QToolButton>("BtnSoucheDown")->click();
+    EXPECT_TRUE(stub->isHidden());
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 30);
+    EXPECT_EQ(stored("AXACpt1SoucheL3Text"), "Changée");
+
+    // Changes made while hidden are never saved, and showing again loads over them.
+    edit(w(), "EditLigne3SoucheHaute")->setText("Perdue");
+    close();
+    EXPECT_EQ(stored("AXACpt1SoucheL3Text"), "Changée");
+    EXPECT_EQ(stored("SoucheHaute"), "0");
+}
+
+TEST_F(StubWindowTest, LinePositionsWarnOutsideTheStubAndResetAsked)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    auto *reset = w()->ctl<QWidget>("btnRAZ_3LignesSouche");
+    edit(w(), "seLine3VSouche")->setText("17"); // equal to the height: no warning
+    prompter().expectMessage("Cette ligne \"3\" passe hors zone de souche.", B::Ok);
+    edit(w(), "seLine3VSouche")->setText("18");
+    EXPECT_TRUE(reset->isEnabled());
+    edit(w(), "seLine1HSouche")->clear();
+    EXPECT_EQ(edit(w(), "seLine1HSouche")->text(), "0");
+
+    prompter().expectMessage("trois lignes en zone de souche", B::No);
+    qobject_cast<QToolButton *>(reset)->click();
+    EXPECT_EQ(edit(w(), "seLine3VSouche")->text(), "18");
+    EXPECT_TRUE(reset->isEnabled());
+
+    prompter().expectMessage("trois lignes en zone de souche", B::Yes);
+    qobject_cast<QToolButton *>(reset)->click();
+    EXPECT_EQ(edit(w(), "seLine3VSouche")->text(), "13");
+    EXPECT_EQ(edit(w(), "seLine1HSouche")->text(), "3");
+    EXPECT_FALSE(reset->isEnabled());
+    // The line moved on screen with its setting: 13 mm down, 3 mm across.
+    EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->pos(), QPoint(3 * 100 / 26, 13 * 100 / 30));
+}
+
+TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
+{
+    giveSettings(kStubShown + "Libel2=Deux\r\nLibel3=Trois\r\n");
+    ASSERT_TRUE(create());
+    show();
+    // No Libel1 in the file: the built-in sentences stay.
+    EXPECT_TRUE(edit(w(), "edtLibelle2Souche")->text().startsWith("Recevez ce chèque de $som$"));
+
+    edit(w(), "EditLigne2SoucheHaute")->setText("Début ");
+    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
+    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
+    const QString s4 = edit(w(), "edtLibelle4Souche")->text();
+    EXPECT_EQ(edit(w(), "EditLigne2SoucheHaute")->text(), "Début " + s4 + s4);
+
+    prompter().expectInput("Libellé n°5", QString("Mon libellé"));
+    w()->ctl<QAbstractButton>("btnLibel5Souche")->click();
+    prompter().expectInput("Libellé n°1", std::nullopt);
+    w()->ctl<QAbstractButton>("btnLibel1Souche")->click();
+    close();
+    EXPECT_EQ(stored("Libel5"), "Mon libellé");
+    EXPECT_TRUE(stored("Libel1").startsWith("Veuillez trouver ci-joint"));
+
+    ASSERT_TRUE(create());
+    EXPECT_EQ(edit(w(), "edtLibelle5Souche")->text(), "Mon libellé");
+}
+
+TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    edit(w(), "EditLigne1SoucheHaute")->setText("ALPHA $BEN$");
+    edit(w(), "EditLigne2SoucheHaute")->setText("$SOM$");
+    edit(w(), "seLine1HSouche")->setText("10");
+    edit(w(), "seLine1VSouche")->setText("8");
+    edit(w(), "seLine2HSouche")->setText("50");
+    edit(w(), "seLine2VSouche")->setText("14");
+    w()->ctl<QCheckBox>("cbDateSouche")->setChecked(true);
+    edit(w(), "seDateHSouche")->setText("120");
+    edit(w(), "seDateVSouche")->setText("20");
+    w()->PayeeCopy = QStringLiteral("DURAND");
+    {
+        const QSignalBlocker quiet(edit(w(), "EditCurrency"));
+        edit(w(), "EditCurrency")->setText("1"); // no decimals: one euro, singular
+    }
+
+    const QString pdf = path("stub.pdf");
+    VirtualPrinter printer("V", 300, 30, 45, pdf);
+    ASSERT_TRUE(printer.beginJob("stub"));
+    printer.canvas()->setFont(QFont("Arial", 10));
+    const PrinterCaps caps{printer.dpiX(), printer.dpiY(), printer.physicalOffsetX(), printer.physicalOffsetY(),
+                           printer.physicalWidth(), printer.physicalHeight()};
+    PrintPlacement placement;
+    placement.stubShown = true;
+    placement.spedHauteurSouche = 17;
+    w()->stubBack().PrintSoucheHaute(printer, caps, placement);
+    ASSERT_TRUE(printer.endJob());
+
+    const PdfText text(pdf);
+    ASSERT_TRUE(text.ok()) << text.error().toStdString();
+    const double pt = 72.0 / 25.4;
+    // Each element lands about V - 3 mm below the top of the sheet, H mm from its left edge.
+    const struct {
+        const char *word;
+        double h, v;
+    } expected[] = {{"ALPHA", 10, 8}, {"DURAND", -1, 8}, {"1", 50, 14}, {"euro", -1, 14}};
+    for (const auto &e : expected) {
+        const auto word = text.find(e.word);
+        ASSERT_TRUE(word) << e.word << " in " << text.allText().toStdString();
+        if (e.h >= 0)
+            EXPECT_NEAR(word->xMin, e.h * pt, 1.5) << e.word;
+        EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
+    }
+    EXPECT_FALSE(text.find("euros"));
+    const auto date = std::find_if(text.words().begin(), text.words().end(),
+                                   [](const PdfWord &w) { return w.text == StubPrinting::ShortDate(QDate::currentDate()); });
+    ASSERT_NE(date, text.words().end());
+    EXPECT_NEAR(date->xMin, 120 * pt, 1.5);
+    EXPECT_NEAR(date->yMin, 17 * pt, 1.5);
+
+    // Hidden, the stub prints nothing.
+    w()->stubBack().SoucheHauteClick();
+    ASSERT_TRUE(printer.beginJob("none"));
+    w()->stubBack().PrintSoucheHaute(printer, caps, placement);
+    printer.canvas()->drawText(QPointF(300, 300), "X");
+    ASSERT_TRUE(printer.endJob());
+    EXPECT_FALSE(PdfText(pdf).find("ALPHA"));
+}
