@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -64,8 +65,8 @@ std::vector<SettingsRow> faceSettingsRows()
         settingsRow(row(4), "SHOW", "U100MonaieS", "Edit100MonaiePluriel", Carrier::Text, "centimes", saveStep(3, 3)));
     t.push_back(settingsRow(row(5), "SHOW", "Preposition", "EditDoro", Carrier::Text, "d'", saveStep(3, 4)));
     t.push_back(settingsRow(row(6), "SHOW", "Devise", "btnConvertir", Carrier::Text, "€", saveStep(3, 5)));
-    t.push_back(settingsRow(row(14), "SAISIE LIEU", "Lieu", "EditLieu", Carrier::Text, "Villeneuve la Vieille",
-                            saveStep(5)));
+    t.push_back(
+        settingsRow(row(14), "SAISIE LIEU", "Lieu", "EditLieu", Carrier::Text, "Villeneuve la Vieille", saveStep(5)));
     {
         SettingsRow r = settingsRow(row(21), "PRINT", "YesDecimal", "cbNoDecimal", Carrier::Bool, "0", saveStep(9, 4));
         r.afterLoad = [](TMainFormQL &w, const QString &v) {
@@ -111,15 +112,15 @@ std::vector<SettingsRow> faceSettingsRows()
                                 edit(w, "EditBenefPrioritaire")->setText(text);
                                 edit(w, "EditBeneficiaire")->setText(text);
                             }));
-    t.push_back(priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire",
-                            saveStep(12, 1), [](TMainFormQL &w, const QString &text) {
-                                QLineEdit *amount = edit(w, "EditSaisieSomme");
-                                amount->setText(text);
-                                for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit",
-                                                         "EditNoVirgule"})
-                                    edit(w, name)->setText(amount->text());
-                                w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
-                            }));
+    t.push_back(
+        priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire", saveStep(12, 1),
+                    [](TMainFormQL &w, const QString &text) {
+                        QLineEdit *amount = edit(w, "EditSaisieSomme");
+                        amount->setText(text);
+                        for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit", "EditNoVirgule"})
+                            edit(w, name)->setText(amount->text());
+                        w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
+                    }));
     {
         SettingsRow r = settingsRow(row(33), "SHOW", "LabelBtnValid", "", Carrier::Custom, "Valider", saveStep(15, 0));
         r.load = [](TMainFormQL &w, IniFile &ini) {
@@ -134,8 +135,8 @@ std::vector<SettingsRow> faceSettingsRows()
     }
     t.push_back(settingsRow(row(34), "SHOW", "ValueConvert", "EditSaisieValeurConversion", Carrier::Text, "6,55957",
                             saveStep(15, 1)));
-    t.push_back(settingsRow(row(35), "SHOW", "LabelFrancConvert", "EditSaisieMonnaieConvertie", Carrier::Text,
-                            "francs", saveStep(15, 2)));
+    t.push_back(settingsRow(row(35), "SHOW", "LabelFrancConvert", "EditSaisieMonnaieConvertie", Carrier::Text, "francs",
+                            saveStep(15, 2)));
     {
         SettingsRow r =
             settingsRow(row(36), "SHOW", "Convert", "CheckBoxConversion", Carrier::Bool, "0", saveStep(15, 3));
@@ -156,7 +157,8 @@ std::vector<SettingsRow> faceSettingsRows()
     t.push_back(settingsRow(row(56), "SHOW", "AngleTOString", "editAngleTextOut", Carrier::Text, "CHÈQUE ANNULÉ",
                             saveStep(21, 6)));
     {
-        SettingsRow r = settingsRow(row(57), "SHOW", "FontDefault", "cbFontDefaut", Carrier::Bool, "1", saveStep(22, 0));
+        SettingsRow r =
+            settingsRow(row(57), "SHOW", "FontDefault", "cbFontDefaut", Carrier::Bool, "1", saveStep(22, 0));
         r.onlyWhenPresent = true;
         r.afterLoad = [](TMainFormQL &w, const QString &v) {
             if (v != QLatin1String("1"))
@@ -179,7 +181,9 @@ std::vector<SettingsRow> faceSettingsRows()
             QSignalBlocker block(list);
             list->setCurrentIndex(at);
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) { ini.WriteString(Show, QStringLiteral("FontName"), w.ChosenFontName); };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            ini.WriteString(Show, QStringLiteral("FontName"), w.ChosenFontName);
+        };
         t.push_back(r);
     }
     const std::tuple<const char *, const char *, const char *> sizes[] = {{"FontSizeSL", "seSizeFontCustomSTL", "9"},
@@ -213,6 +217,106 @@ std::vector<SettingsRow> faceSettingsRows()
             apply("EditSaisieSomme", "seSizeFontCustomSC");
             apply("EditLieu", "seSizeFontCustomLD");
             apply("EditDate", "seSizeFontCustomLD");
+        };
+        t.push_back(r);
+    }
+    // The payee and amount lists.
+    t.push_back(settingsRow(row(37), "LISTBENEF", "LB", "cbbListBenef", Carrier::List, "", saveStep(17, 0)));
+    t.push_back(settingsRow(row(38), "LISTSOMMES", "LS", "cbbListSom", Carrier::List, "", saveStep(17, 1)));
+
+    // The giant display: on or off (stored as "off"), its style byte and its transparency.
+    {
+        SettingsRow r = settingsRow(row(46), "SHOW", "BigChiffres_Show", "", Carrier::Custom, "0", saveStep(9, 2));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            const bool off = ini.ReadBool(Show, QStringLiteral("BigChiffres_Show"), false);
+            w.ctl<QObject>(off ? QStringLiteral("rbNoBigChiffres") : QStringLiteral("rbOkBigChiffres"))
+                ->setProperty("checked", true);
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            ini.WriteBool(Show, QStringLiteral("BigChiffres_Show"), isChecked(w, "rbNoBigChiffres"));
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r = settingsRow(row(47), "SHOW", "BigChiffres_Style", "", Carrier::Custom, "1", -1);
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.setProperty("bigDigitsStyle", ini.ReadInteger(Show, QStringLiteral("BigChiffres_Style"), 1));
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r =
+            settingsRow(row(48), "SHOW", "BigChiffres_TranspAlpha", "", Carrier::Custom, "170", saveStep(20, 0));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            w.ctl<QObject>(QStringLiteral("tbBigChiffresTransp"))
+                ->setProperty("value", ini.ReadInteger(Show, QStringLiteral("BigChiffres_TranspAlpha"), 170));
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            ini.WriteInteger(Show, QStringLiteral("BigChiffres_TranspAlpha"),
+                             w.ctl<QObject>(QStringLiteral("tbBigChiffresTransp"))->property("value").toInt());
+        };
+        t.push_back(r);
+    }
+
+    // The slanted label: size and colour as the number of their radio, on or off, place and angle.
+    {
+        static const int kSizes[] = {100, 120, 140, 260, 280, 300};
+        SettingsRow r = settingsRow(row(52), "SHOW", "AngleTOSize", "", Carrier::Custom, "0", saveStep(21, 0));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            const int code = ini.ReadInteger(Show, QStringLiteral("AngleTOSize"), 0) & 0xFF;
+            w.ChoiceCodes[TMainFormQL::CodeAngleTOSize] = static_cast<std::uint8_t>(code);
+            if (code >= 1 && code <= 6) {
+                w.ctl<QObject>(QStringLiteral("rbAngleTextOutTaille%1").arg(code))->setProperty("checked", true);
+                w.setProperty("angleTextSize", kSizes[code - 1]);
+            }
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            for (int n = 1; n <= 6; ++n)
+                if (w.ctl<QObject>(QStringLiteral("rbAngleTextOutTaille%1").arg(n))->property("checked").toBool())
+                    w.ChoiceCodes[TMainFormQL::CodeAngleTOSize] = static_cast<std::uint8_t>(n);
+            ini.WriteInteger(Show, QStringLiteral("AngleTOSize"), w.ChoiceCodes[TMainFormQL::CodeAngleTOSize]);
+        };
+        t.push_back(r);
+    }
+    {
+        static const char *const kRadios[] = {"rbAngleTextOutColorN", "rbAngleTextOutColorBf", "rbAngleTextOutColorG",
+                                              "rbAngleTextOutColorR", "rbAngleTextOutColorBc"};
+        static const Qt::GlobalColor kColours[] = {Qt::black, Qt::darkBlue, Qt::gray, Qt::red, Qt::blue};
+        SettingsRow r = settingsRow(row(53), "SHOW", "AngleTOColor", "", Carrier::Custom, "0", saveStep(21, 1));
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            const int code = ini.ReadInteger(Show, QStringLiteral("AngleTOColor"), 0) & 0xFF;
+            w.ChoiceCodes[TMainFormQL::CodeAngleTOColor] = static_cast<std::uint8_t>(code);
+            if (code >= 1 && code <= 5) {
+                w.ctl<QObject>(QString::fromLatin1(kRadios[code - 1]))->setProperty("checked", true);
+                QWidget *text = w.ctl<QWidget>(QStringLiteral("editAngleTextOut"));
+                QPalette p = text->palette();
+                p.setColor(QPalette::Text, kColours[code - 1]);
+                text->setPalette(p);
+            }
+        };
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            for (int n = 1; n <= 5; ++n)
+                if (w.ctl<QObject>(QString::fromLatin1(kRadios[n - 1]))->property("checked").toBool())
+                    w.ChoiceCodes[TMainFormQL::CodeAngleTOColor] = static_cast<std::uint8_t>(n);
+            ini.WriteInteger(Show, QStringLiteral("AngleTOColor"), w.ChoiceCodes[TMainFormQL::CodeAngleTOColor]);
+        };
+        t.push_back(r);
+    }
+    {
+        SettingsRow r =
+            settingsRow(row(54), "SHOW", "AngleTOShow", "rbAngleTextOutActiver", Carrier::Bool, "0", saveStep(21, 5));
+        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+            w.ctl<QWidget>(QStringLiteral("lblAngleTextOut"))->setVisible(value == QLatin1String("1"));
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(55, 0), "SHOW", "AngleTOX", "seAngleTextOutX", Carrier::Text, "27", saveStep(21, 2)));
+    t.push_back(settingsRow(row(55, 1), "SHOW", "AngleTOY", "seAngleTextOutY", Carrier::Text, "42", saveStep(21, 3)));
+    {
+        SettingsRow r =
+            settingsRow(row(55, 2), "SHOW", "AngleTO", "seAngleTextOut", Carrier::Text, "12", saveStep(21, 4));
+        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+            w.ctl<QWidget>(QStringLiteral("lblAngleTextOut"))->setProperty("angle", value.toInt());
         };
         t.push_back(r);
     }
