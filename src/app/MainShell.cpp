@@ -8,6 +8,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QStyle>
@@ -201,6 +203,13 @@ void MainShell::buildPages()
 
     auto *ctrl1 = make<QGroupBox>(page("OngletParamCtrl1"), QStringLiteral("gbParamCtrl1"), 8, 4, 720, 118);
     ctrl1->setTitle(QStringLiteral(" Paramètres de contrôle du programme "));
+    // Settings held by the main window for windows of their own: the two launchers' names and the
+    // last series file.
+    QWidget *prive = page("OngletPRIVE");
+    make<QLabel>(prive, QStringLiteral("LabelNameLien1"), 4, 4, 200, 16);
+    make<QLabel>(prive, QStringLiteral("LabelNameLien2"), 4, 24, 200, 16);
+    make<QLineEdit>(prive, QStringLiteral("edtPathSA"), 4, 44, 400, 20);
+
     make<QCheckBox>(ctrl1, QStringLiteral("cbCheckMaJ"), 12, 90, 250, 17)
         ->setText(QStringLiteral("Mise à jour automatique"));
 }

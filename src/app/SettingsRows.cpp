@@ -226,6 +226,13 @@ std::vector<SettingsRow> shellSettingsRows()
         };
         t.push_back(r);
     }
+    t.push_back(settingsRow(row(41, 0), "PATH", "Progr1Name", "LabelNameLien1", Carrier::Text, "", saveStep(18, 0)));
+    t.push_back(settingsRow(row(41, 1), "PATH", "Progr2Name", "LabelNameLien2", Carrier::Text, "", saveStep(18, 1)));
+    {
+        SettingsRow r = settingsRow(row(68), "SA", "Path", "edtPathSA", Carrier::Text, "", saveStep(26, 1));
+        r.onlyWhenPresent = true;
+        t.push_back(r);
+    }
     {
         SettingsRow r = settingsRow(row(62), "SHOW", "VerifMaJ", "cbCheckMaJ", Carrier::Bool, "0", saveStep(24, 0));
         r.onlyWhenPresent = true;

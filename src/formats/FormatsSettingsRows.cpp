@@ -1,4 +1,5 @@
 #include "app/SettingsRows.h"
+#include "platform/ProgramFolder.h"
 
 #include "app/TMainFormQL.h"
 #include "formats/AccountNumberKeys.h"
@@ -9,6 +10,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
 
 std::vector<SettingsRow> formatsSettingsRows()
 {
@@ -28,7 +32,8 @@ std::vector<SettingsRow> formatsSettingsRows()
     {
         // The chosen format: 1 for none, BankFormatIndex + 2 otherwise. A value that names no
         // format leaves none chosen; with no item checked at all the save writes the byte it read.
-        SettingsRow r = settingsRow(LoadOrder::row(15), "CHOIX BANQUE", "Banque", "", Carrier::Custom, "0", saveStep(6));
+        SettingsRow r =
+            settingsRow(LoadOrder::row(15), "CHOIX BANQUE", "Banque", "", Carrier::Custom, "0", saveStep(6));
         r.load = [](TMainFormQL &w, IniFile &ini) {
             auto *none = w.ctl<QAction>(QStringLiteral("BqDefaut"));
             none->setChecked(true);
@@ -67,6 +72,26 @@ std::vector<SettingsRow> formatsSettingsRows()
                 w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(ini.ReadString(section, cpt, QString()));
             if (ini.ValueExists(section, chq))
                 w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(ini.ReadString(section, chq, QString()));
+        };
+        t.push_back(r);
+    }
+    {
+        // Each shortcut that has a picture shows its button (and the separator before the ten).
+        SettingsRow r = settingsRow(LoadOrder::row(42), "RACTOOLBAR", "", "", Carrier::Custom, "", -1);
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            for (int n = 1; n <= 10; ++n) {
+                const QString key = QStringLiteral("RacBqBMP%1").arg(n);
+                if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
+                    continue;
+                w.ctl<QWidget>(QStringLiteral("Separ4"))->show();
+                auto *button = w.ctl<QToolButton>(QStringLiteral("btnRacBq%1").arg(n));
+                button->show();
+                const QString path = ProgramFolder::resolveCase(
+                    ProgramFolder::slashes(ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString())));
+                const QPixmap picture(path);
+                if (!picture.isNull())
+                    button->setIcon(QIcon(picture));
+            }
         };
         t.push_back(r);
     }

@@ -9,6 +9,8 @@
 #include "app/SettingsFile.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/QuillaneError.h"
+#include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -128,6 +132,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildOffsets();
     buildPictograms();
     buildJournalSwitches();
+    buildSignatureAndHeaderSettings();
 
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
@@ -562,4 +567,46 @@ void PrintingArea::PrintGabarit()
     }
     if (!d->endJob(&error))
         Prompter::instance()->error(QString(), error);
+}
+
+// The signature's placement and the letter-header settings, loaded and saved with the others; the
+// signature picture chooser and the header editor come with their own windows.
+void PrintingArea::buildSignatureAndHeaderSettings()
+{
+    QWidget *sign = m_w.shell().page("OngletSignature");
+    const std::tuple<const char *, int, int> edits[] = {
+        {"EditPrintSignX", 8, 170}, {"EditPrintSignY", 60, 70}, {"EditSqualeSign", 112, 10}};
+    for (const auto &[name, left, max] : edits) {
+        auto *e = make<SpinEdit>(sign, QString::fromLatin1(name), left, 20, 44, 21);
+        e->setRange(0, max);
+    }
+    make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17)
+        ->setText(QStringLiteral("Imprimer la signature"));
+    make<QLabel>(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")), QStringLiteral("imgSignature"), 300, 150, 120,
+                 60)
+        ->hide();
+
+    QWidget *prive = m_w.shell().page("OngletPRIVE");
+    make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
+    for (int n = 1; n <= 5; ++n)
+        make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+}
+
+void PrintingArea::GetPercentSqualSign(const QString &path)
+{
+    static const int kPercent[] = {35, 51, 67, 83, 100, 118, 136, 154, 172, 190};
+    QImage picture(path);
+    if (picture.isNull())
+        throw QuillaneError(QStringLiteral("Impossible de charger l'image de la signature %1").arg(path));
+    const int step = m_w.ctl<SpinEdit>(QStringLiteral("EditSqualeSign"))->text().toInt();
+    const int percent = step >= 1 && step <= 10 ? kPercent[step - 1] : 0;
+    auto *image = m_w.ctl<QLabel>(QStringLiteral("imgSignature"));
+    if (percent == 0) {
+        image->clear();
+        return;
+    }
+    const QSize size(picture.width() * percent / 100, picture.height() * percent / 100);
+    image->setPixmap(QPixmap::fromImage(
+        picture.convertToFormat(QImage::Format_RGB888).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    image->resize(size);
 }

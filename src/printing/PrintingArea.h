@@ -72,7 +72,12 @@ public:
                        "Option en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n");
     static inline const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaît...");
 
+    // Loads the signature picture into imgSignature at the scale of EditSqualeSign; raises when
+    // the file is no picture.
+    void GetPercentSqualSign(const QString &path);
+
 private:
+    void buildSignatureAndHeaderSettings();
     struct OffsetEdit {
         const char *edit;
         const char *button;

@@ -1,4 +1,6 @@
 #include "app/SettingsRows.h"
+#include "platform/QuillaneError.h"
+#include "platform/ProgramFolder.h"
 
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
@@ -96,6 +98,56 @@ std::vector<SettingsRow> printingSettingsRows()
         r.save = [](TMainFormQL &w, IniFile &ini) {
             for (const PrintPosition &p : PrintPosition::all())
                 ini.WriteString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, w.printing().turnedState(p.PictoKey));
+        };
+        t.push_back(r);
+    }
+    // The signature.
+    t.push_back(
+        settingsRow(row(43, 0), "SIGNATURE", "SignAxeX", "EditPrintSignX", Carrier::Text, "77", saveStep(19, 0)));
+    t.push_back(
+        settingsRow(row(43, 1), "SIGNATURE", "SignAxeY", "EditPrintSignY", Carrier::Text, "44", saveStep(19, 1)));
+    t.push_back(
+        settingsRow(row(43, 2), "SIGNATURE", "SignAmpl", "EditSqualeSign", Carrier::Text, "5", saveStep(19, 2)));
+    {
+        // A picture that is gone or unreadable leaves the signature empty; the load goes on.
+        SettingsRow r = settingsRow(row(44), "SIGNATURE", "PathSign", "", Carrier::Custom, "", -1);
+        r.load = [](TMainFormQL &w, IniFile &ini) {
+            if (!ini.ValueExists(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign")))
+                return;
+            const QString path = ini.ReadString(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign"), QString());
+            try {
+                w.printing().GetPercentSqualSign(ProgramFolder::slashes(path));
+            } catch (const QuillaneError &) {
+            }
+        };
+        t.push_back(r);
+    }
+    t.push_back(settingsRow(row(45), "SIGNATURE", "SignChecked", "CheckBoxSign", Carrier::Bool, "0", saveStep(19, 3)));
+
+    // The letter header: its template and the five closing formulas.
+    {
+        SettingsRow r = settingsRow(row(67), "RTF", "Path", "edtPathRTF", Carrier::Text, "", saveStep(26, 0));
+        r.onlyWhenPresent = true;
+        t.push_back(r);
+    }
+    static const char *const kFormulas[] = {"Veuillez agréer, Madame, Monsieur, mes meilleures salutations.",
+                                            "Recevez, Madame, Monsieur, mes sincères salutations.",
+                                            "Vous en souhaitant bonne réception.", "Salutations distinguées.",
+                                            "Salutations cordiales."};
+    for (int n = 1; n <= 5; ++n) {
+        const QString key = QStringLiteral("polit_%1").arg(n);
+        SettingsRow r = settingsRow(row(69, n), "RTF", "", "", Carrier::Custom, "", saveStep(26, 1 + n));
+        r.key = key;
+        r.control = key;
+        const QString formula = QString::fromUtf8(kFormulas[n - 1]);
+        r.load = [key, formula](TMainFormQL &w, IniFile &ini) {
+            if (!ini.ValueExists(QStringLiteral("RTF"), key))
+                return;
+            const QString text = ini.ReadString(QStringLiteral("RTF"), key, QString());
+            w.ctl<QObject>(key)->setProperty("text", text.isEmpty() ? formula : text);
+        };
+        r.save = [key](TMainFormQL &w, IniFile &ini) {
+            ini.WriteString(QStringLiteral("RTF"), key, w.ctl<QObject>(key)->property("text").toString());
         };
         t.push_back(r);
     }

@@ -54,10 +54,10 @@ struct StubSpin {
     const char *def;
 };
 const StubSpin kSpins[] = {
-    {"seLine1HSouche", 0, 150, "3"},  {"seLine2HSouche", 0, 150, "3"},  {"seLine3HSouche", 0, 150, "3"},
-    {"seLine1VSouche", 0, 88, "3"},   {"seLine2VSouche", 0, 88, "8"},   {"seLine3VSouche", 0, 88, "13"},
-    {"seDateHSouche", 0, 150, "140"}, {"seBenHSouche", 0, 150, "70"},   {"seSomHSouche", 0, 150, "70"},
-    {"seDateVSouche", 0, 22, "3"},    {"seBenVSouche", 0, 22, "8"},     {"seSomVSouche", 0, 22, "3"},
+    {"seLine1HSouche", 0, 150, "3"},  {"seLine2HSouche", 0, 150, "3"}, {"seLine3HSouche", 0, 150, "3"},
+    {"seLine1VSouche", 0, 88, "3"},   {"seLine2VSouche", 0, 88, "8"},  {"seLine3VSouche", 0, 88, "13"},
+    {"seDateHSouche", 0, 150, "140"}, {"seBenHSouche", 0, 150, "70"},  {"seSomHSouche", 0, 150, "70"},
+    {"seDateVSouche", 0, 22, "3"},    {"seBenVSouche", 0, 22, "8"},    {"seSomVSouche", 0, 22, "3"},
 };
 
 // The per-slot keys of the stub in their load order, each with its control and read default.
@@ -75,8 +75,8 @@ const StubKey kLines[] = {
 };
 const StubKey kLayout[] = {
     {"SoucheH.Text", "spedHauteurSouche", Kind::Number, "17"}, {"SoucheL1V", "seLine1VSouche", Kind::Number, "3"},
-    {"SoucheL2V", "seLine2VSouche", Kind::Number, "8"},       {"SoucheL3V", "seLine3VSouche", Kind::Number, "13"},
-    {"SoucheL1H", "seLine1HSouche", Kind::Number, "3"},       {"SoucheL2H", "seLine2HSouche", Kind::Number, "3"},
+    {"SoucheL2V", "seLine2VSouche", Kind::Number, "8"},        {"SoucheL3V", "seLine3VSouche", Kind::Number, "13"},
+    {"SoucheL1H", "seLine1HSouche", Kind::Number, "3"},        {"SoucheL2H", "seLine2HSouche", Kind::Number, "3"},
     {"SoucheL3H", "seLine3HSouche", Kind::Number, "3"},
 };
 const StubKey kChecks[] = {
@@ -90,9 +90,15 @@ struct FieldKeys {
     StubKey v, h;
 };
 const FieldKeys kFields[] = {
-    {"cbDateSouche", {"SoucheVDat", "seDateVSouche", Kind::Number, "3"}, {"SoucheHDat", "seDateHSouche", Kind::Number, "140"}},
-    {"cbBenSouche", {"SoucheVBen", "seBenVSouche", Kind::Number, "8"}, {"SoucheHBen", "seBenHSouche", Kind::Number, "70"}},
-    {"cbSomSouche", {"SoucheVSom", "seSomVSouche", Kind::Number, "3"}, {"SoucheHSom", "seSomHSouche", Kind::Number, "70"}},
+    {"cbDateSouche",
+     {"SoucheVDat", "seDateVSouche", Kind::Number, "3"},
+     {"SoucheHDat", "seDateHSouche", Kind::Number, "140"}},
+    {"cbBenSouche",
+     {"SoucheVBen", "seBenVSouche", Kind::Number, "8"},
+     {"SoucheHBen", "seBenHSouche", Kind::Number, "70"}},
+    {"cbSomSouche",
+     {"SoucheVSom", "seSomVSouche", Kind::Number, "3"},
+     {"SoucheHSom", "seSomHSouche", Kind::Number, "70"}},
 };
 
 const char *const kLineWarnings[] = {"Cette ligne \"1\" passe hors zone de souche.",
@@ -120,6 +126,10 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildStrip();
     buildTab();
 
+    // The back's own font switch, loaded and saved with the other settings.
+    make<QCheckBox>(w.shell().page("OngletDosCheque"), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17)
+        ->setText(QStringLiteral("Fonte personnalisée pour le dos"));
+
     // The hidden edits the program keeps its texts in.
     QWidget *hidden = make<QWidget>(w.client(), QStringLiteral("pnlHideTest"), 0, 0, 10, 10);
     hidden->hide();
@@ -131,7 +141,8 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
         "Ci-joint chèque de $som$, suivant votre facture n°xxx ($date$)",
     };
     for (int k = 1; k <= kLibelCount; ++k)
-        make<QLineEdit>(hidden, QStringLiteral("edtLibelle%1Souche").arg(k))->setText(QString::fromUtf8(sentences[k - 1]));
+        make<QLineEdit>(hidden, QStringLiteral("edtLibelle%1Souche").arg(k))
+            ->setText(QString::fromUtf8(sentences[k - 1]));
     if (!w.findControl(QStringLiteral("EditLigneOptionnelle")))
         make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
 
@@ -152,13 +163,14 @@ void StubBackArea::buildStrip()
     const int widths[] = {622, 633, 633};
     const int tops[] = {10, 26, 43};
     for (int n = 1; n <= 3; ++n) {
-        auto *e = make<QLineEdit>(stub, QStringLiteral("EditLigne%1SoucheHaute").arg(n), 11, tops[n - 1],
-                                  widths[n - 1], 13);
+        auto *e =
+            make<QLineEdit>(stub, QStringLiteral("EditLigne%1SoucheHaute").arg(n), 11, tops[n - 1], widths[n - 1], 13);
         e->setFrame(false);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setAttribute(Qt::WA_MacShowFocusRect, false);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
-        Controls::hint(e, QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
+        Controls::hint(e,
+                       QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
     }
     auto *height = make<SpinEdit>(stub, QStringLiteral("spedHauteurSouche"), 606, 42, 44, 19);
     height->setRange(14, 30);
@@ -217,7 +229,8 @@ void StubBackArea::buildTab()
     const char *const hCaptions[] = {"Ligne 1:", "Ligne 2 :", "Ligne 3 :"};
     for (int n = 1; n <= 3; ++n) {
         const int top = 20 + (n - 1) * 26;
-        make<QLabel>(gLinesH, QStringLiteral("lblLigne%1H").arg(n), 8, top + 2, 54, 16)->setText(name(hCaptions[n - 1]));
+        make<QLabel>(gLinesH, QStringLiteral("lblLigne%1H").arg(n), 8, top + 2, 54, 16)
+            ->setText(name(hCaptions[n - 1]));
         spinAt(gLinesH, QStringLiteral("seLine%1HSouche").arg(n).toLatin1().constData(), 62, top);
         make<QLabel>(gLinesV, QStringLiteral("lblLigne%1V").arg(n), 8, top + 2, 54, 16)
             ->setText(QStringLiteral("Ligne %1 :").arg(n));
@@ -225,8 +238,9 @@ void StubBackArea::buildTab()
     }
     auto *reset3 = make<QToolButton>(all, QStringLiteral("btnRAZ_3LignesSouche"), 127, 56, 26, 24);
     reset3->setText(QStringLiteral("RAZ"));
-    Controls::hint(reset3, QStringLiteral(
-                               "Remise aux valeurs du réglage par défaut, correspondant aux trois lignes en souche supérieure"));
+    Controls::hint(
+        reset3, QStringLiteral(
+                    "Remise aux valeurs du réglage par défaut, correspondant aux trois lignes en souche supérieure"));
 
     for (int k = 1; k <= kLibelCount; ++k) {
         auto *b = make<QPushButton>(all, QStringLiteral("btnLibel%1Souche").arg(k), 280, 14 + (k - 1) * 21, 76, 20);
@@ -237,7 +251,8 @@ void StubBackArea::buildTab()
                                      "Coller sur la deuxième ligne en souche supérieure",
                                      "Coller sur la troisième ligne en souche supérieure"};
         for (int j = 1; j <= 3; ++j)
-            Controls::item(menu, QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j), QString::fromUtf8(items[j - 1]));
+            Controls::item(menu, QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j),
+                           QString::fromUtf8(items[j - 1]));
     }
 
     auto *gFieldsH = group("gbChampsH", 362, 176);
@@ -288,9 +303,9 @@ void StubBackArea::connectHandlers()
         const char *spin, *button;
         int line;
     } spins[] = {
-        {"seLine1HSouche", "btnRAZ_3LignesSouche", 0},    {"seLine2HSouche", "btnRAZ_3LignesSouche", 0},
-        {"seLine3HSouche", "btnRAZ_3LignesSouche", 0},    {"seLine1VSouche", "btnRAZ_3LignesSouche", 1},
-        {"seLine2VSouche", "btnRAZ_3LignesSouche", 2},    {"seLine3VSouche", "btnRAZ_3LignesSouche", 3},
+        {"seLine1HSouche", "btnRAZ_3LignesSouche", 0},   {"seLine2HSouche", "btnRAZ_3LignesSouche", 0},
+        {"seLine3HSouche", "btnRAZ_3LignesSouche", 0},   {"seLine1VSouche", "btnRAZ_3LignesSouche", 1},
+        {"seLine2VSouche", "btnRAZ_3LignesSouche", 2},   {"seLine3VSouche", "btnRAZ_3LignesSouche", 3},
         {"seDateHSouche", "btnRAZ_DateBenSomSouche", 0}, {"seDateVSouche", "btnRAZ_DateBenSomSouche", 0},
         {"seBenHSouche", "btnRAZ_DateBenSomSouche", 0},  {"seBenVSouche", "btnRAZ_DateBenSomSouche", 0},
         {"seSomHSouche", "btnRAZ_DateBenSomSouche", 0},  {"seSomVSouche", "btnRAZ_DateBenSomSouche", 0},
@@ -326,8 +341,7 @@ void StubBackArea::connectHandlers()
         resetClick("btnRAZ_DateBenSomSouche",
                    QStringLiteral("Souhaitez-vous replacer la disposition des trois données suivantes :\r\n\r\n"
                                   "\"Date\" ; \"Bénéficiaire\" ; \"Montant\" en zone de souche supérieure ?"),
-                   {"seDateHSouche", "seDateVSouche", "seBenHSouche", "seBenVSouche", "seSomHSouche",
-                    "seSomVSouche"},
+                   {"seDateHSouche", "seDateVSouche", "seBenHSouche", "seBenVSouche", "seSomHSouche", "seSomVSouche"},
                    {"140", "3", "70", "8", "70", "3"});
     });
 
@@ -337,15 +351,16 @@ void StubBackArea::connectHandlers()
         connect(b, &QWidget::customContextMenuRequested, this,
                 guarded([b, menu](const QPoint &at) { menu->popup(b->mapToGlobal(at)); }));
         for (int j = 1; j <= 3; ++j)
-            connect(m_w.ctl<QAction>(QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j)), &QAction::triggered,
-                    this, guarded([this, k, j] {
+            connect(m_w.ctl<QAction>(QStringLiteral("ppmLibel%1SoucheItem%2").arg(k).arg(j)), &QAction::triggered, this,
+                    guarded([this, k, j] {
                         QLineEdit *l = line(j);
                         l->setText(l->text() + m_w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k))->text());
                     }));
         connect(b, &QPushButton::clicked, this, guarded([this, k] {
                     auto *sentence = m_w.ctl<QLineEdit>(QStringLiteral("edtLibelle%1Souche").arg(k));
-                    const std::optional<QString> text = Prompter::instance()->inputText(
-                        QStringLiteral("Modification de saisie"), QStringLiteral("Libellé n°%1").arg(k), sentence->text());
+                    const std::optional<QString> text =
+                        Prompter::instance()->inputText(QStringLiteral("Modification de saisie"),
+                                                        QStringLiteral("Libellé n°%1").arg(k), sentence->text());
                     if (text)
                         sentence->setText(*text);
                 }));
@@ -425,10 +440,10 @@ void StubBackArea::ReadSoucheSup()
     for (const StubKey &k : kLayout)
         m_w.ctl<QLineEdit>(name(k.control))->setText(read(k));
     for (const StubKey &k : kChecks) {
-        const bool on = slot ? ini.ReadBool(kSection, AccountSlot::SlotKeyName(slot, AccountSlot::Section::Stub,
-                                                                               name(k.suffix)),
-                                            false)
-                             : false;
+        const bool on =
+            slot ? ini.ReadBool(kSection, AccountSlot::SlotKeyName(slot, AccountSlot::Section::Stub, name(k.suffix)),
+                                false)
+                 : false;
         m_w.ctl<QCheckBox>(name(k.control))->setChecked(on);
     }
     for (const FieldKeys &f : kFields) {
@@ -456,7 +471,9 @@ void StubBackArea::writeSlot(const AccountSlot &slot)
     auto key = [&](const StubKey &k) { return slot.keyName(AccountSlot::Section::Stub, name(k.suffix)); };
     auto text = [this](const StubKey &k) { return m_w.ctl<QLineEdit>(name(k.control))->text(); };
     // A text that is not a whole number (a series may put one there) stores the key's default.
-    auto number = [&](const StubKey &k) { batch.WriteInteger(kSection, key(k), SettingsRows::numberOf(text(k), QString::fromLatin1(k.def).toInt())); };
+    auto number = [&](const StubKey &k) {
+        batch.WriteInteger(kSection, key(k), SettingsRows::numberOf(text(k), QString::fromLatin1(k.def).toInt()));
+    };
     for (const StubKey &k : kLines)
         batch.WriteString(kSection, key(k), text(k));
     for (const StubKey &k : kLayout)
@@ -572,23 +589,25 @@ void StubBackArea::BtnAideSoucheClick()
     SoundCues::JoueRing06();
     Prompter::Message m;
     m.icon = Prompter::Icon::Information;
-    m.text = QStringList{
-        QStringLiteral("POUR  CHAQUE  FORMAT  BANCAIRE  POUVOIR  EN  CETTE  SOUCHE"),
-        QString(),
-        QStringLiteral("- Régler la hauteur entre 14 et 30 millimètres."),
-        QString(),
-        QStringLiteral("- Décaler en longueur et en hauteur les trois champs d'impression."),
-        QString(),
-        QStringLiteral("- Possibilité d'éditer ou coller trois lignes de texte, ou d'insérer les trois variables "
-                       "ci-dessous :"),
-        QString(),
-        QStringLiteral("          $som$ pour la somme"),
-        QStringLiteral("          $ben$  pour le bénéficiaire"),
-        QStringLiteral("          $date$ pour la date"),
-        QString(),
-        QString(),
-        QStringLiteral("NOTA : un double-clic sur l'une des lignes ; ouvrira l'onglet de réglage de cette souche."),
-    }.join(QStringLiteral("\r\n"));
+    m.text =
+        QStringList{
+            QStringLiteral("POUR  CHAQUE  FORMAT  BANCAIRE  POUVOIR  EN  CETTE  SOUCHE"),
+            QString(),
+            QStringLiteral("- Régler la hauteur entre 14 et 30 millimètres."),
+            QString(),
+            QStringLiteral("- Décaler en longueur et en hauteur les trois champs d'impression."),
+            QString(),
+            QStringLiteral("- Possibilité d'éditer ou coller trois lignes de texte, ou d'insérer les trois variables "
+                           "ci-dessous :"),
+            QString(),
+            QStringLiteral("          $som$ pour la somme"),
+            QStringLiteral("          $ben$  pour le bénéficiaire"),
+            QStringLiteral("          $date$ pour la date"),
+            QString(),
+            QString(),
+            QStringLiteral("NOTA : un double-clic sur l'une des lignes ; ouvrira l'onglet de réglage de cette souche."),
+        }
+            .join(QStringLiteral("\r\n"));
     Prompter::instance()->message(m);
 }
 
@@ -601,9 +620,9 @@ void StubBackArea::CaptionSomSoucheClick()
 {
     const QString currency = m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text();
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
-    plainMessage(currency + u' ' +
-                 m_w.ctl<QLineEdit>(plural ? QStringLiteral("EditMonaiePluriel") : QStringLiteral("EditMonaieSingul"))
-                     ->text());
+    plainMessage(
+        currency + u' ' +
+        m_w.ctl<QLineEdit>(plural ? QStringLiteral("EditMonaiePluriel") : QStringLiteral("EditMonaieSingul"))->text());
 }
 
 void StubBackArea::CaptionBenSoucheClick()

@@ -45,12 +45,15 @@ std::vector<SettingsRow> stubBackSettingsRows()
         if (!ini.ValueExists(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel1")))
             return;
         for (int k = 1; k <= 5; ++k)
-            sentence(w, k)->setText(ini.ReadString(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel%1").arg(k), QString()));
+            sentence(w, k)->setText(
+                ini.ReadString(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel%1").arg(k), QString()));
     };
     libels.save = [](TMainFormQL &w, IniFile &ini) {
         for (int k = 1; k <= 5; ++k)
             ini.WriteString(QStringLiteral("SOUCHESUP"), QStringLiteral("Libel%1").arg(k), sentence(w, k)->text());
     };
     t.push_back(libels);
+    t.push_back(settingsRow(LoadOrder::row(51), "SHOW", "FontDosCustom", "cbDosFontCustom", Carrier::Bool, "0",
+                            saveStep(20, 3)));
     return t;
 }

@@ -254,3 +254,45 @@ TEST_F(StartupTest, EveryControlNameIsUnique)
             twice << it.key();
     EXPECT_TRUE(twice.isEmpty()) << twice.join(", ").toStdString();
 }
+
+TEST_F(StartupTest, EveryKindOfStoredValueSurvivesALoadAndASave)
+{
+    struct Key {
+        const char *section, *key, *stored, *saved;
+    };
+    const Key keys[] = {
+        {"SHOW", "UMonaie", "dollar", "dollar"},  // text
+        {"SHOW", "Wav", "1", "1"},                // switch
+        {"SHOW", "Back", "255", "255"},           // colour
+        {"SHOW", "Datage", "2", "2"},             // one of a group
+        {"PRINT", "LaserXmm", "70", "70"},        // number held as text
+        {"PRINT", "BtnHidePrint", "1", "1"},      // switch stored inverted
+        {"LISTBENEF", "LB1", "Martin", "Martin"}, // list
+        {"SOUCHESUP", "SoucheHaute", "1", "1"},   // visibility
+        {"BANQUES", "Ax4", "100", "100"},         // layout
+        {"NOMS BANQUES", "Axa", "Ma banque", "Ma banque"},
+        {"SIGNATURE", "SignAxeX", "80", "80"},
+        {"RTF", "polit_1", "", "Veuillez agréer, Madame, Monsieur, mes meilleures salutations."},
+        {"SHOW", "AngleTOSize", "3", "3"},
+        {"SHOW", "AngleTOColor", "1", "1"},
+        {"SHOW", "BigChiffres_Show", "1", "1"},
+        {"SHOW", "BigChiffres_TranspAlpha", "99", "99"},
+        {"PATH", "Progr1Name", "Calculatrice", "Calculatrice"},
+        {"SA", "Path", "/home/u/serie.txt", "/home/u/serie.txt"},
+        {"SHOW", "FontDosCustom", "1", "1"},
+    };
+    IniFile given(SettingsFile::path(), IniFile::Mode::Batch);
+    given.WriteString("LISTBENEF", "LB0", "Dupont");
+    for (const Key &k : keys)
+        given.WriteString(k.section, k.key, QString::fromUtf8(k.stored));
+    ASSERT_TRUE(given.save());
+
+    ASSERT_TRUE(create());
+    show();
+    close();
+    IniFile saved(SettingsFile::path());
+    for (const Key &k : keys)
+        EXPECT_EQ(saved.ReadString(k.section, k.key, "<missing>"), QString::fromUtf8(k.saved))
+            << k.section << " " << k.key;
+    EXPECT_EQ(saved.ReadString("LISTBENEF", "LB0", ""), "Dupont");
+}
