@@ -178,11 +178,14 @@ WordsLineFitting::Stars WordsLineFitting::SizeChampSCMM(const QString &amountFie
     if (s.amountField == QLatin1String("0") || s.amountField == QLatin1String("0,"))
         return s;
 
+    // No figure yet (nothing converted): no stars to count.
+    if (currency.isEmpty())
+        return s;
     const quint16 e = measuredLength(currency, figure);
     const int k = static_cast<int>(currency.size());
-    const int perChar = k > 0 ? e / k : 0;
-    // Characters under a millimetre (or no figure at all) cannot be counted: the figure is
-    // taken as not fitting, so that the print is refused rather than left without stars.
+    const int perChar = e / k;
+    // Characters under a millimetre cannot be counted: the figure is taken as not fitting, so
+    // that the print is refused rather than left without stars.
     if (perChar == 0) {
         s.unmeasurable = true;
         return s;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using FormatsWindowTest = MainWindowFixture;
 
@@ -65,6 +66,9 @@ TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNu
     ASSERT_TRUE(create());
     show();
     PageControl *base = w()->shell().PageCtrlBase();
+    // A payee typed before the choice stays, and no selection warns about the fonts.
+    QTest::keyClicks(w()->ctl<QLineEdit>("EditBeneficiaire"), "Jean Dupont");
+    settle();
 
     for (const BankFormat &f : BankFormatTable::rows()) {
         SCOPED_TRACE(f.MenuItem.toStdString());
@@ -84,6 +88,8 @@ TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNu
         EXPECT_EQ(w()->ctl<QRadioButton>("RbRBCpt2")->property("borderColor").toInt(), 0xC0C0C0);
         EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("ACC%1").arg(100 + f.BankFormatIndex));
         EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QString::number(5000 + f.BankFormatIndex));
+        EXPECT_TRUE(w()->ctl<QLineEdit>("EditBeneficiaire")->text().startsWith("Jean Dupont"));
+        EXPECT_TRUE(prompter().prompts().isEmpty());
 
         const QString front = f.LetterTab.isEmpty() ? f.FormatTab : f.LetterTab;
         EXPECT_EQ(base->activePage()->objectName(), front) << "the format's tab comes to the front";
