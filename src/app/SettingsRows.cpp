@@ -17,8 +17,6 @@
 
 namespace {
 
-SettingsRow choiceRow(int loadOrder, const char *section, const char *key, TMainFormQL::ChoiceCode code,
-                      QStringList items, int saveOrder);
 QStringList names(const char *prefix, int count);
 void loadMarkers(TMainFormQL &w, IniFile &ini);
 
@@ -48,26 +46,20 @@ SettingsRow settingsRow(int loadOrder, const char *section, const char *key, con
     return r;
 }
 
-namespace {
-// A group of menu items or radio buttons whose checked item is stored as its number, through
-// its byte of ChoiceCodes: a stored value that names no item leaves the designed check, and a
-// group with nothing checked saves the byte it loaded.
-SettingsRow choiceRow(int loadOrder, const char *section, const char *key, TMainFormQL::ChoiceCode code,
-                      QStringList items, int saveOrder)
+SettingsRow choiceRow(int loadOrder, const char *section, const char *key, int code, const QStringList &items,
+                      int saveOrder, std::function<void(TMainFormQL &, int)> onLoaded)
 {
-    SettingsRow r;
-    r.loadOrder = loadOrder;
-    r.section = QString::fromLatin1(section);
-    r.key = QString::fromLatin1(key);
-    r.carrier = Carrier::Custom;
-    r.saveOrder = saveOrder;
+    SettingsRow r = settingsRow(loadOrder, section, key, "", Carrier::Custom, "0", saveOrder);
     const QString sec = r.section, k = r.key;
     r.load = [=](TMainFormQL &w, IniFile &ini) {
         const int value = ini.ReadInteger(sec, k, 0);
         w.ChoiceCodes[code] = static_cast<std::uint8_t>(value & 0xFF);
         const int n = w.ChoiceCodes[code];
-        if (n >= 1 && n <= items.size())
+        if (n >= 1 && n <= items.size()) {
             w.ctl<QObject>(items[n - 1])->setProperty("checked", true);
+            if (onLoaded)
+                onLoaded(w, n);
+        }
     };
     r.save = [=](TMainFormQL &w, IniFile &ini) {
         for (int i = 0; i < items.size(); ++i)
@@ -80,6 +72,7 @@ SettingsRow choiceRow(int loadOrder, const char *section, const char *key, TMain
     return r;
 }
 
+namespace {
 QStringList names(const char *prefix, int count)
 {
     QStringList l;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -93,6 +94,12 @@ std::vector<SettingsRow> stubBackSettingsRows();
 // A row whose control carries the value; the default is text ("1"/"0" for booleans).
 SettingsRow settingsRow(int loadOrder, const char *section, const char *key, const char *control, Carrier carrier,
                         const char *def, int saveOrder);
+// A group of menu items or radio buttons whose checked item is stored as its number (items in
+// number order), through its byte of ChoiceCodes: a stored value that names no item leaves the
+// designed check, and a group with nothing checked saves the byte it loaded. onLoaded gets the
+// number that was checked (1 to the item count), if any.
+SettingsRow choiceRow(int loadOrder, const char *section, const char *key, int choiceCode, const QStringList &items,
+                      int saveOrder, std::function<void(TMainFormQL &, int)> onLoaded = {});
 // A splash step at that place of the load.
 SettingsRow splashStep(int loadOrder, int value, const QString &text);
 

@@ -86,27 +86,8 @@ std::vector<SettingsRow> faceSettingsRows()
         t.push_back(r);
     }
     t.push_back(settingsRow(row(23), "SHOW", "Septante", "RbBelgicisme", Carrier::Bool, "0", saveStep(9, 5)));
-    {
-        // The payee fill mode: a stored value naming no radio leaves the designed check; a save
-        // with none checked writes the value loaded.
-        SettingsRow r = settingsRow(row(24), "PRINT", "Tags", "", Carrier::Custom, "0", saveStep(10));
-        static const char *const radios[] = {"rbTagsChars", "rbTags", "rbTagsLine"};
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            const int v = ini.ReadInteger(QStringLiteral("PRINT"), QStringLiteral("Tags"), 0) & 0xFF;
-            w.ChoiceCodes[TMainFormQL::CodeTags] = static_cast<std::uint8_t>(v);
-            if (v >= 1 && v <= 3)
-                w.ctl<QRadioButton>(QString::fromLatin1(radios[v - 1]))->setChecked(true);
-        };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
-            for (int i = 0; i < 3; ++i)
-                if (isChecked(w, radios[i])) {
-                    w.ChoiceCodes[TMainFormQL::CodeTags] = static_cast<std::uint8_t>(i + 1);
-                    break;
-                }
-            ini.WriteInteger(QStringLiteral("PRINT"), QStringLiteral("Tags"), w.ChoiceCodes[TMainFormQL::CodeTags]);
-        };
-        t.push_back(r);
-    }
+    t.push_back(choiceRow(row(24), "PRINT", "Tags", TMainFormQL::CodeTags, {"rbTagsChars", "rbTags", "rbTagsLine"},
+                          saveStep(10)));
     t.push_back(priorityRow(row(26), "BenefPrior", "BenefPriorText", "CheckBoxActiveBenef", "EditBenefPrioritaire",
                             saveStep(12, 0), [](TMainFormQL &w, const QString &text) {
                                 edit(w, "EditBenefPrioritaire")->setText(text);
@@ -259,49 +240,24 @@ std::vector<SettingsRow> faceSettingsRows()
     }
 
     // The slanted label: size and colour as the number of their radio, on or off, place and angle.
-    {
-        static const int kSizes[] = {100, 120, 140, 260, 280, 300};
-        SettingsRow r = settingsRow(row(52), "SHOW", "AngleTOSize", "", Carrier::Custom, "0", saveStep(21, 0));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            const int code = ini.ReadInteger(Show, QStringLiteral("AngleTOSize"), 0) & 0xFF;
-            w.ChoiceCodes[TMainFormQL::CodeAngleTOSize] = static_cast<std::uint8_t>(code);
-            if (code >= 1 && code <= 6) {
-                w.ctl<QObject>(QStringLiteral("rbAngleTextOutTaille%1").arg(code))->setProperty("checked", true);
-                w.setProperty("angleTextSize", kSizes[code - 1]);
-            }
-        };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
-            for (int n = 1; n <= 6; ++n)
-                if (w.ctl<QObject>(QStringLiteral("rbAngleTextOutTaille%1").arg(n))->property("checked").toBool())
-                    w.ChoiceCodes[TMainFormQL::CodeAngleTOSize] = static_cast<std::uint8_t>(n);
-            ini.WriteInteger(Show, QStringLiteral("AngleTOSize"), w.ChoiceCodes[TMainFormQL::CodeAngleTOSize]);
-        };
-        t.push_back(r);
-    }
-    {
-        static const char *const kRadios[] = {"rbAngleTextOutColorN", "rbAngleTextOutColorBf", "rbAngleTextOutColorG",
-                                              "rbAngleTextOutColorR", "rbAngleTextOutColorBc"};
-        static const Qt::GlobalColor kColours[] = {Qt::black, Qt::darkBlue, Qt::gray, Qt::red, Qt::blue};
-        SettingsRow r = settingsRow(row(53), "SHOW", "AngleTOColor", "", Carrier::Custom, "0", saveStep(21, 1));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            const int code = ini.ReadInteger(Show, QStringLiteral("AngleTOColor"), 0) & 0xFF;
-            w.ChoiceCodes[TMainFormQL::CodeAngleTOColor] = static_cast<std::uint8_t>(code);
-            if (code >= 1 && code <= 5) {
-                w.ctl<QObject>(QString::fromLatin1(kRadios[code - 1]))->setProperty("checked", true);
-                QWidget *text = w.ctl<QWidget>(QStringLiteral("editAngleTextOut"));
-                QPalette p = text->palette();
-                p.setColor(QPalette::Text, kColours[code - 1]);
-                text->setPalette(p);
-            }
-        };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
-            for (int n = 1; n <= 5; ++n)
-                if (w.ctl<QObject>(QString::fromLatin1(kRadios[n - 1]))->property("checked").toBool())
-                    w.ChoiceCodes[TMainFormQL::CodeAngleTOColor] = static_cast<std::uint8_t>(n);
-            ini.WriteInteger(Show, QStringLiteral("AngleTOColor"), w.ChoiceCodes[TMainFormQL::CodeAngleTOColor]);
-        };
-        t.push_back(r);
-    }
+    t.push_back(choiceRow(row(52), "SHOW", "AngleTOSize", TMainFormQL::CodeAngleTOSize,
+                          {"rbAngleTextOutTaille1", "rbAngleTextOutTaille2", "rbAngleTextOutTaille3",
+                           "rbAngleTextOutTaille4", "rbAngleTextOutTaille5", "rbAngleTextOutTaille6"},
+                          saveStep(21, 0), [](TMainFormQL &w, int n) {
+                              static const int kSizes[] = {100, 120, 140, 260, 280, 300};
+                              w.setProperty("angleTextSize", kSizes[n - 1]);
+                          }));
+    t.push_back(
+        choiceRow(row(53), "SHOW", "AngleTOColor", TMainFormQL::CodeAngleTOColor,
+                  {"rbAngleTextOutColorN", "rbAngleTextOutColorBf", "rbAngleTextOutColorG", "rbAngleTextOutColorR",
+                   "rbAngleTextOutColorBc"},
+                  saveStep(21, 1), [](TMainFormQL &w, int n) {
+                      static const Qt::GlobalColor kColours[] = {Qt::black, Qt::darkBlue, Qt::gray, Qt::red, Qt::blue};
+                      QWidget *text = w.ctl<QWidget>(QStringLiteral("editAngleTextOut"));
+                      QPalette p = text->palette();
+                      p.setColor(QPalette::Text, kColours[n - 1]);
+                      text->setPalette(p);
+                  }));
     {
         SettingsRow r =
             settingsRow(row(54), "SHOW", "AngleTOShow", "rbAngleTextOutActiver", Carrier::Bool, "0", saveStep(21, 5));

@@ -13,29 +13,6 @@ namespace {
 
 const QString kPrint = QStringLiteral("PRINT");
 
-// [PRINT] Orientation: the code of the checked position item; a code that names none leaves the
-// designed check, and nothing checked saves the code loaded.
-SettingsRow orientationRow()
-{
-    SettingsRow r = settingsRow(LoadOrder::row(16), "PRINT", "Orientation", "", Carrier::Custom, "0", saveStep(7));
-    r.load = [](TMainFormQL &w, IniFile &ini) {
-        const int value = ini.ReadInteger(kPrint, QStringLiteral("Orientation"), 0);
-        w.ChoiceCodes[TMainFormQL::CodeOrientation] = static_cast<std::uint8_t>(value & 0xFF);
-        if (const PrintPosition *p = PrintPosition::byCode(w.ChoiceCodes[TMainFormQL::CodeOrientation]))
-            w.ctl<QAction>(p->MenuItem)->setChecked(true);
-    };
-    r.save = [](TMainFormQL &w, IniFile &ini) {
-        // The codes in the order the save tests them.
-        for (int code = 1; code <= 7; ++code)
-            if (w.ctl<QAction>(PrintPosition::byCode(code)->MenuItem)->isChecked()) {
-                w.ChoiceCodes[TMainFormQL::CodeOrientation] = static_cast<std::uint8_t>(code);
-                break;
-            }
-        ini.WriteInteger(kPrint, QStringLiteral("Orientation"), w.ChoiceCodes[TMainFormQL::CodeOrientation]);
-    };
-    return r;
-}
-
 } // namespace
 
 std::vector<SettingsRow> printingSettingsRows()
@@ -54,7 +31,12 @@ std::vector<SettingsRow> printingSettingsRows()
         r.afterLoad = [](TMainFormQL &w, const QString &) { w.printing().disableResetButtonsAtDefaults(); };
         t.push_back(r);
     }
-    t.push_back(orientationRow());
+    {
+        QStringList items; // in the order of their codes
+        for (int code = 1; code <= 7; ++code)
+            items << PrintPosition::byCode(code)->MenuItem;
+        t.push_back(choiceRow(row(16), "PRINT", "Orientation", TMainFormQL::CodeOrientation, items, saveStep(7)));
+    }
     t.push_back(settingsRow(row(19), "SHOW", "JournalUnique", "cbJournalUnique", Carrier::Bool, "0", saveStep(9, 3)));
     {
         SettingsRow r = settingsRow(row(28), "SHOW", "Journal", "LedU", Carrier::Visible, "0", saveStep(13, 0));
