@@ -3,6 +3,7 @@
 #include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
@@ -48,6 +49,9 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     hideBack->hide();
 
     connect(hide, &QToolButton::clicked, this, guarded([this] { CacherVolet(); }));
+    connect(show, &QToolButton::clicked, this, guarded([this] { m_w.formats().MontrerVolet(); }));
+    connect(w.ctl<QAction>(QStringLiteral("Reglage")), &QAction::triggered, this,
+            guarded([this] { m_w.formats().MontrerVolet(); }));
     connect(showBack, &QToolButton::clicked, this, guarded([this] {
                 // The back's own opener: always on the back's tab.
                 m_w.setOuterHeight(TMainFormQL::kOpenHeight);
@@ -58,7 +62,6 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
                 m_w.setOuterHeight(TMainFormQL::kClosedHeight);
                 setClosedButtons();
             }));
-    Q_UNUSED(show);
 
     const std::pair<const char *, void (SettingsPanel::*)()> items[] = {
         {"ParamControl", &SettingsPanel::GetOngletParamCtrl},

@@ -3,6 +3,7 @@
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "app/SettingsPanel.h"
 #include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
@@ -272,7 +273,8 @@ void FormatsArea::selectFormat(int index, Source source)
         QString account, cheque;
         {
             IniFile ini(SettingsFile::path());
-            account = ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(f, 1), QString());
+            account =
+                ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(f, 1), QString());
             cheque = ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(f, 1), QString());
         }
         m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(account);
@@ -326,8 +328,8 @@ void FormatsArea::bindFormatTabs()
     }
     for (const BankFormat &f : BankFormatTable::rows()) {
         auto *tab = qobject_cast<QWidget *>(m_w.findControl(f.FormatTab));
-        auto *holder = qobject_cast<PageControl *>(
-            f.PageControl.isEmpty() ? static_cast<QObject *>(base) : m_w.findControl(f.PageControl));
+        auto *holder = qobject_cast<PageControl *>(f.PageControl.isEmpty() ? static_cast<QObject *>(base)
+                                                                           : m_w.findControl(f.PageControl));
         if (!tab || !holder || holder->indexOf(tab) < 0)
             continue;
         const int index = f.BankFormatIndex;
@@ -574,4 +576,18 @@ bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
             highlightPair("PanelNumeroCpt", "RbPanelNumeroCpt", t == QEvent::Enter);
     });
     return QObject::eventFilter(watched, event);
+}
+
+void FormatsArea::MontrerVolet()
+{
+    PageControl *pages = m_w.shell().PageCtrlBase();
+    if (!m_w.faceShown()) {
+        pages->setActivePage(m_w.shell().page("OngletDosCheque"));
+        return;
+    }
+    m_w.panel().GestionFlechesUpDown();
+    m_w.ctl<QAction>(QStringLiteral("Reglage"))->setEnabled(false);
+    if (const auto index = checkedFormat())
+        bringTabsToFront(BankFormatTable::at(*index));
+    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
 }

@@ -43,6 +43,9 @@ public:
     void AffecteNumeroChqEtCpt();
     // The format command: the no-format prompt while no format is chosen, else the format menu.
     void btnChoixBanqueClick();
+    // Opens the settings panel on the current format's layout tab (the face's arrow button and
+    // the options item Reglage).
+    void MontrerVolet();
     void BqDefautClick();
     void ppmChoixBanquePopup();
     void PanelFormatChq1Click();

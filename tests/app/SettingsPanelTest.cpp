@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QToolButton>
 
 using SettingsPanelTest = MainWindowFixture;
 
@@ -68,4 +69,19 @@ TEST_F(SettingsPanelTest, TurnOverGuardsCloseOnlyTheirTab)
     EXPECT_EQ(w()->outerHeight(), 592) << "open on Signature: the back's guard leaves it";
     w()->panel().WarningParamLogosHB();
     EXPECT_EQ(w()->outerHeight(), 420);
+}
+
+TEST_F(SettingsPanelTest, TheFaceArrowOpensThePanelOnTheCurrentFormatsLayoutTab)
+{
+    ASSERT_TRUE(create());
+    show();
+    w()->ctl<QAction>("LaBanquePostale")->trigger();
+    w()->ctl<QToolButton>("BtnMontrerVolet")->click();
+    EXPECT_EQ(w()->outerHeight(), 592);
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletL"));
+    EXPECT_FALSE(w()->ctl<QAction>("Reglage")->isEnabled());
+    EXPECT_TRUE(buttonsOpen(w()));
+    w()->ctl<QToolButton>("BtnCacherVolet")->click();
+    EXPECT_EQ(w()->outerHeight(), 420);
+    EXPECT_TRUE(w()->ctl<QAction>("Reglage")->isEnabled());
 }
