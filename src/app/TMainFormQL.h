@@ -83,7 +83,7 @@ public:
     static constexpr int kOpenHeight = 592;
     // What the drawn outer sizes give to the title bar and borders.
     static constexpr int kFrameWidth = 8;
-    static constexpr int kFrameHeight = 30;
+    static constexpr int kFrameHeight = 17;
 
     // The life of the window. FormCreate returns false when the program must end (no printer).
     bool FormCreate(TSplashScreen *splash);
