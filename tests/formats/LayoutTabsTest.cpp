@@ -5,6 +5,8 @@
 #include "formats/FormatLayout.h"
 #include "formats/FormatLayoutTabs.h"
 #include "platform/IniFile.h"
+#include "app/MainShell.h"
+#include "platform/PageControl.h"
 #include "platform/SpinEdit.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompter.h"
@@ -154,4 +156,41 @@ TEST_F(LayoutTabsTest, SpinEditsTakeDigitsOnlyAndClampWhenTheUserLeaves)
     e->setText("0");
     e->stepBy(-1);
     EXPECT_EQ(e->text(), "0");
+}
+
+TEST_F(LayoutTabsTest, AtAFreshStartEveryResetOfTheOffsetsAndCurrencyIsDisabledAndStubOnesOnItsTab)
+{
+    ASSERT_TRUE(create());
+    for (const char *button :
+         {"BtnDefautStd", "BtnDefautLaser", "BtnA4Bas", "BtnVerti2", "BtnVerti3", "BtnRemiseParDefautConversion",
+          "BtnDefautMonaie", "BtnDefaut100Monaie", "btnRemiseDefautPrep", "BtnRemiseDefautSigneEuro"})
+        EXPECT_FALSE(w()->ctl<QWidget>(button)->isEnabled()) << button;
+    show();
+    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletSoucheSup"));
+    for (const char *button : {"btnRAZ_3LignesSouche", "btnRAZ_DateBenSomSouche"})
+        EXPECT_FALSE(w()->ctl<QWidget>(button)->isEnabled()) << button;
+}
+
+TEST_F(LayoutTabsTest, AResetChangesOnlyItsOwnFormatsKeys)
+{
+    ASSERT_TRUE(create());
+    show();
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "Fortis", 1)->setText("9");
+    prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
+    edit(w(), "CIC", 1)->setText("9");
+    prompter().expectMessage("Souhaitez-vous remettre", B::Yes);
+    resetButton(w(), "Fortis")->click();
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadString("BANQUES", "Fo1", ""), "3");
+    EXPECT_EQ(ini.ReadString("BANQUES", "CIC1", ""), "9");
+}
+
+TEST_F(LayoutTabsTest, ASettingThatDiffersByCaseOrLeadingZeroKeepsItsReset)
+{
+    giveSettings("[SHOW]\r\nUMonaie=Euro\r\n[BANQUES]\r\nAx1=042\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnDefautMonaie")->isEnabled());
+    EXPECT_TRUE(resetButton(w(), "AXA")->isEnabled()) << "texts are compared as they stand";
 }
