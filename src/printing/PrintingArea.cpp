@@ -121,10 +121,11 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     connect(print, &QWidget::customContextMenuRequested, this,
             guarded([this, print](const QPoint &at) { m_positions->popup(print->mapToGlobal(at)); }));
 
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
-    make<QLabel>(base, QStringLiteral("lblPrinteusePapier"), 520, 3, 60, 20);
-    make<QLabel>(base, QStringLiteral("lblPrinteuseVirtuelle"), 590, 3, 60, 20);
-    make<QLabel>(base, QStringLiteral("lblNbrChqPrint"), 660, 3, 60, 20);
+    // The printer indexes and the count of printed cheques, at the right end of the toolbar.
+    QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
+    make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
+    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
+    make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
     make<QLineEdit>(face, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10)->hide();
