@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
+#include "platform/QuillaneError.h"
 #include "platform/PageControl.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
@@ -541,9 +542,14 @@ void FormatsArea::IncrementerChqMemory()
     const auto slot = AccountSlot::fromSelection(checkedFormat(), checkedAccount());
     if (!slot)
         return;
-    IniFile ini(SettingsFile::path());
-    ini.WriteString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(slot->format(), slot->account()),
-                    chq->text());
+    // The cheque is already on paper: a number that cannot be stored is told, and the print goes on.
+    try {
+        IniFile ini(SettingsFile::path());
+        ini.WriteString(AccountNumberKeys::section(),
+                        AccountNumberKeys::chequeNumberKey(slot->format(), slot->account()), chq->text());
+    } catch (const FileWriteError &e) {
+        m_w.reportSettingsWriteFailure(e.text());
+    }
 }
 
 void FormatsArea::highlightPair(const char *title, const char *panel, bool on)

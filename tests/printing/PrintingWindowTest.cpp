@@ -50,7 +50,10 @@ protected:
     {
         MainWindowFixture::SetUp();
         Printers::setSystemSourceForTests(
-            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+            [] {
+                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
+            },
+            true);
         VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
         ASSERT_TRUE(create());
         show();
@@ -129,7 +132,7 @@ TEST_P(FacePrintTest, EveryFieldLandsAtItsMillimetres)
         Element element;
         const char *firstWord;
     };
-    std::vector<Field> fields{{Element::Words1, "PREMIERE"}, {Element::Words2, "DEUXIEME"},
+    std::vector<Field> fields{{Element::Words1, "PREMIERE"},    {Element::Words2, "DEUXIEME"},
                               {Element::Payee, "BENEFICIAIRE"}, {Element::Figures, "***1"},
                               {Element::Place, "LIEU"},         {Element::Date, "DATE"}};
     if (f.Shape == LayoutShape::ThreeLine)
@@ -137,7 +140,7 @@ TEST_P(FacePrintTest, EveryFieldLandsAtItsMillimetres)
 
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     const std::pair<P, std::pair<int, int>> positions[] = {
-        {P::Horizontal, {0, 0}},  {P::Vertical, {0, 129}},   {P::Vertical2, {0, 64}}, {P::Vertical3, {0, 0}},
+        {P::Horizontal, {0, 0}},     {P::Vertical, {0, 129}}, {P::Vertical2, {0, 64}}, {P::Vertical3, {0, 0}},
         {P::CenterLaser, {121, 64}}, {P::Central, {18, 113}}, {P::A4Bas, {35, 215}}};
     for (const auto &[position, offset] : positions) {
         const PrintPosition &pos = *PrintPosition::byPosition(position);
@@ -220,13 +223,29 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     EXPECT_EQ(PrintedChequeCount, 1);
 }
 
+TEST_F(PrintingWindowTest, AReadOnlySettingsFolderStillCountsThePrintedChequeAndTellsOnce)
+{
+    choose(*BankFormatTable::byMenuItem(u"BNP"));
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
+    fillFace(QStringLiteral("*** DIX EUROS"), QString(), QStringLiteral("10"));
+    // The journal exists, so only the number's key is refused.
+    writeFile(QStringLiteral("Param/J_BNP-PARIBAS1.txt"), QByteArray());
+    FileFaults::setReadOnly(path(QStringLiteral("Param/Quilpar.ini")));
+    prompter().expectMessage(QStringLiteral("ne peuvent pas être enregistrés"), B::Ok);
+    w()->printing().PrintCheque();
+    w()->printing().PrintCheque();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("43"));
+    EXPECT_EQ(PrintedChequeCount, 2);
+    FileFaults::clear();
+}
+
 TEST_F(PrintingWindowTest, NothingIsPrintedOrCountedWithoutAFormat)
 {
     // No format chosen.
     w()->printing().PrintCheque();
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(PrintedChequeCount, 0);
-
 }
 
 TEST_F(PrintingWindowTest, ARefusedConversionPrintsNothing)
@@ -293,20 +312,20 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheTickedPrinter)
         false);
     w()->PrinterIndexText = QStringLiteral("3");
     {
-    TPrinteuses chooser(*w());
-    chooser.FormShow();
-    EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Checked);
-    EXPECT_EQ(chooser.list()->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(Printers::currentIndex(), 3);
+        TPrinteuses chooser(*w());
+        chooser.FormShow();
+        EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Checked);
+        EXPECT_EQ(chooser.list()->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(Printers::currentIndex(), 3);
 
-    prompter().expectMessage(QStringLiteral("(Position 2 de cette liste)"), B::Ok);
-    chooser.ImprimantesClick(1);
-    EXPECT_EQ(w()->PrinterIndexText, QStringLiteral("1"));
-    EXPECT_EQ(w()->printerNameText, QStringLiteral("Beta"));
-    EXPECT_EQ(chooser.list()->item(1)->checkState(), Qt::Checked);
-    EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Unchecked);
-    chooser.FormClose();
-    EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
+        prompter().expectMessage(QStringLiteral("(Position 2 de cette liste)"), B::Ok);
+        chooser.ImprimantesClick(1);
+        EXPECT_EQ(w()->PrinterIndexText, QStringLiteral("1"));
+        EXPECT_EQ(w()->printerNameText, QStringLiteral("Beta"));
+        EXPECT_EQ(chooser.list()->item(1)->checkState(), Qt::Checked);
+        EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Unchecked);
+        chooser.FormClose();
+        EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
     }
     close();
     EXPECT_TRUE(settingsBytes().contains("PrinterIndex=1\r\n"));
