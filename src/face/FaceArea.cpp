@@ -139,7 +139,14 @@ void FaceArea::buildFace(QWidget *face)
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPM_Coller"));
     Controls::item(menu, QStringLiteral("ItemColler"), QStringLiteral("Coller"))->setShortcut(QKeySequence::Paste);
     Controls::item(menu, QStringLiteral("ItemEffacer"), QStringLiteral("Couper"))->setShortcut(QKeySequence::Cut);
-    make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
+    // The cheque face's context menu; each command comes with its area or window.
+    auto *context = make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
+    connect(Controls::item(context, QStringLiteral("itemListePolices"),
+                           QStringLiteral("Liste et présentation des polices disponibles")),
+            &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
+    face->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(face, &QWidget::customContextMenuRequested, this,
+            guarded([context, face](const QPoint &at) { context->popup(face->mapToGlobal(at)); }));
 }
 
 void FaceArea::buildTabs()
@@ -1468,7 +1475,7 @@ void FaceArea::EcrireListePolices(const QString &path)
         out += QStringLiteral("\\f%1 Comparer les polices : 1234567890 Mille sept cent cinquante-deux %2 (%3)\\par\r\n")
                    .arg(i)
                    .arg(plural, families[i]);
-    out += QStringLiteral("}") + QChar(0) + QStringLiteral("\r\n");
+    out += QStringLiteral("}\r\n");
     QString error;
     if (!FileOps::writeAtomically(path, Cp1252::encode(out), &error))
         throw FileWriteError(path);
@@ -1476,6 +1483,11 @@ void FaceArea::EcrireListePolices(const QString &path)
 
 void FaceArea::ListePolicesClick()
 {
+    SoundCues::JoueRing06();
+    Prompter::instance()->information(
+        QString(),
+        QStringLiteral("Un fichier nommé \"Liste_Polices.rft\", de présentation\r\ndes polices de caractères "
+                       "présentent sur votre machine, \r\nva être créé et déposé sur votre bureau."));
     const QString path = SpecialFolder(0) + QStringLiteral("/Liste_Polices.rtf");
     EcrireListePolices(path);
     Shell::instance()->openPath(path);

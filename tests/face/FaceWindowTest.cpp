@@ -5,12 +5,14 @@
 #include "platform/IniFile.h"
 #include "app/SettingsFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,12 +84,13 @@ TEST_F(FaceWindowTest, TypingFiltersTheKeys)
         const char *text;
     };
     const Case cases[] = {
-        {"12.5", "12,5"},  {"12,5,3", "12,53"}, {"12,345", "12,34"}, {"007", "7"},
-        {"0,5", "0,5"},    {"ab12", "12"},      {",5", "0,5"},
+        {"12.5", "12,5"}, {"12,5,3", "12,53"}, {"12,345", "12,34"}, {"007", "7"},
+        {"0,5", "0,5"},   {"ab12", "12"},      {",5", "0,5"},
     };
     for (const Case &c : cases) {
         if (QString::fromLatin1(c.keys).size() > 14)
-            prompter().expectMessage(QStringLiteral("EconvertError #3"), B::Ok)
+            prompter()
+                .expectMessage(QStringLiteral("EconvertError #3"), B::Ok)
                 .expectMessage(QStringLiteral("DÉPASSEMENT DE CAPACITÉ"), B::Ok);
         typeAmount(QString::fromLatin1(c.keys));
         if (QString::fromLatin1(c.keys).size() > 14)
@@ -133,7 +136,8 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
     choose("AXA");
     edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
     edit("EditSaisieSomme")->setText(QStringLiteral("2147483648"));
-    prompter().expectMessage(QStringLiteral("EconvertError #2"), B::Ok)
+    prompter()
+        .expectMessage(QStringLiteral("EconvertError #2"), B::Ok)
         .expectMessage(QStringLiteral("DÉPASSEMENT DE CAPACITÉ"), B::Ok);
     EXPECT_FALSE(w()->face().Convertir());
     EXPECT_EQ(label("Label8"), QStringLiteral("DÉPASSEMENT DE CAPACITÉ"));
@@ -231,4 +235,22 @@ TEST_F(FaceWindowTest, SettingsRoundTrip)
     EXPECT_EQ(ini.ReadString("PRINT", "Tags", ""), QStringLiteral("3"));
     EXPECT_EQ(ini.ReadString("SAISIE LIEU", "Lieu", ""), QStringLiteral("Lyon"));
     EXPECT_EQ(ini.ReadString("SHOW", "LabelBtnValid", ""), QStringLiteral("Valider"));
+}
+
+TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
+{
+    RecordingShell shell;
+    start();
+    prompter().expectMessage("Liste_Polices.rft", B::Ok);
+    w()->ctl<QAction>("itemListePolices")->trigger();
+    EXPECT_TRUE(cues().contains("Ring06.wav"));
+    QFile file(home() + "/Desktop/Liste_Polices.rtf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\r\n{\\fonttbl\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\\par\r\n}\r\n"));
+    EXPECT_FALSE(bytes.contains('\0'));
+    EXPECT_TRUE(bytes.contains(" Comparer les polices : 1234567890 Mille sept cent cinquante-deux euros ("));
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_TRUE(shell.opened()[0].toLocalFile().endsWith("/Liste_Polices.rtf"));
 }
