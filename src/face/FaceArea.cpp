@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/MainShell.h"
+#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
@@ -1453,12 +1454,12 @@ void FaceArea::sizeChange(const char *spin)
 void FaceArea::lblResultConversionClick()
 {
     if (m_w.outerHeight() == TMainFormQL::kOpenHeight) {
-        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+        m_w.panel().CacherVolet();
         return;
     }
+    m_w.panel().GestionFlechesUpDown();
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    if (auto *item = qobject_cast<QAction *>(m_w.findControl(QStringLiteral("ParamControl"))))
-        item->setEnabled(false);
+    m_w.ctl<QAction>(QStringLiteral("ParamControl"))->setEnabled(false);
     m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().page("OngletMonnaie"));
 }
 
