@@ -1,5 +1,6 @@
 #include "app/FactoryValuesCheck.h"
 
+#include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
@@ -20,13 +21,6 @@ struct Default {
     const char *value;
 };
 
-int numberOf(const QString &text)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? v : 0;
-}
-
 // One block: when every control holds its default, the button is disabled. A block whose
 // controls are not on the window is left alone.
 void check(TMainFormQL &w, const char *button, Compare how, std::initializer_list<Default> defaults)
@@ -40,7 +34,7 @@ void check(TMainFormQL &w, const char *button, Compare how, std::initializer_lis
             return;
         const QString text = c->property("text").toString();
         const QString def = QString::fromUtf8(d.value);
-        if (how == Compare::Text ? text != def : numberOf(text) != def.toInt())
+        if (how == Compare::Text ? text != def : SettingsRows::numberOf(text, 0) != def.toInt())
             return;
     }
     b->setProperty("enabled", false);

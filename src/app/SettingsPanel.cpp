@@ -213,8 +213,12 @@ void SettingsPanel::WarningParamLogosHB()
 
 void SettingsPanel::refuseOnBack()
 {
-    if (m_w.faceShown())
-        return;
+    if (!m_w.faceShown())
+        refuseWhileBackShown();
+}
+
+void SettingsPanel::refuseWhileBackShown()
+{
     m_w.setOuterHeight(TMainFormQL::kClosedHeight);
     setClosedButtons();
     m_w.MsgFugNoOngletDosChq();

@@ -38,6 +38,10 @@ public:
     void setClosedButtons();
     void setOpenButtons();
 
+    // Closes the panel and shows the refused-tab notice: what a face command does while the back
+    // of the cheque is shown.
+    void refuseWhileBackShown();
+
 private:
     void refuseOnBack();
     QWidget *tab(const char *name) const;

@@ -227,7 +227,6 @@ void TMainFormQL::FormPaint()
     m_printing->showCurrentPrinter();
     if (BigDigits)
         BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
-    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(palette().color(QPalette::Window));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;

@@ -63,6 +63,16 @@ const QString BackupAdvice = QStringLiteral(
     "\"Sauvegarde fichier des paramètres de réglage\".\r\n\r\nSOUHAITEZ-VOUS REMETTRE LE LIBELLÉ D'ORIGINE ?");
 const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaît...");
 
+// The strict conversion of a layout or stub edit: a text that is no whole number is an error.
+int strictWholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+    return v;
+}
+
 QString fromKey(const char *s)
 {
     return QString::fromLatin1(s);
@@ -380,12 +390,7 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
     QObject *c = m_w.findControl(FormatLayout(f).editName(number));
     if (!c)
         return std::nullopt;
-    const QString text = c->property("text").toString();
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
-    return v;
+    return strictWholeNumber(c->property("text").toString());
 }
 
 void FaceArea::connectHandlers()
@@ -1308,12 +1313,7 @@ void FaceArea::SeeScreenLines()
         QObject *c = m_w.findControl(fromKey(spin));
         if (!c)
             return std::nullopt;
-        bool ok = false;
-        const QString text = c->property("text").toString();
-        const int v = text.trimmed().toInt(&ok);
-        if (!ok)
-            throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
-        return v;
+        return strictWholeNumber(c->property("text").toString());
     };
     auto place = [this](const char *control, int x, int y) {
         if (auto *c = qobject_cast<QWidget *>(m_w.findControl(fromKey(control))))

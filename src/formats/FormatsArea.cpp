@@ -246,7 +246,7 @@ void FormatsArea::selectFormat(int index, Source source)
 {
     const BankFormat &f = BankFormatTable::at(index);
     if (backShown()) {
-        refuseWhileBackShown();
+        m_w.panel().refuseWhileBackShown();
         return;
     }
     // Tab show handlers run selections inside this one; only the outermost saves the stub left.
@@ -346,18 +346,6 @@ void FormatsArea::letterTabShown(const QString &pageControl)
         return;
     if (const BankFormat *f = BankFormatTable::byFormatTab(page->objectName()))
         selectFormat(f->BankFormatIndex, Source::Tab);
-}
-
-void FormatsArea::refuseWhileBackShown()
-{
-    m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-    for (const char *name : {"btnMontrerVoletDos", "BtnMontrerVolet"})
-        if (QObject *o = m_w.findControl(QString::fromLatin1(name)))
-            o->setProperty("visible", true);
-    for (const char *name : {"BtnCacherVoletDos", "BtnCacherVolet"})
-        if (QObject *o = m_w.findControl(QString::fromLatin1(name)))
-            o->setProperty("visible", false);
-    m_w.MsgFugNoOngletDosChq();
 }
 
 void FormatsArea::RoutineSecurDiv_1()

@@ -66,7 +66,6 @@ private:
     void GestionCheckedSG();
     void Protect_Sign_Aleat_Chq();
     void Protect_Sign_Aleat_Cpt();
-    void refuseWhileBackShown();
     void bringTabsToFront(const BankFormat &f);
     void letterTabShown(const QString &pageControl);
     void openPrompt();

@@ -14,14 +14,9 @@ public:
     int color() const { return m_color; }
     void setColor(int windowsColor);
 
-    // The colour around the panel's rounded border.
-    void setOuterColor(const QColor &c) { m_outer = c; }
-    QColor outerColor() const { return m_outer; }
-
     static QColor toQColor(int windowsColor);
     static int fromQColor(const QColor &c);
 
 private:
     int m_color = 0xFFFFFF;
-    QColor m_outer;
 };

@@ -352,13 +352,6 @@ bool PrintingArea::PrintChq(const BankFormat &format)
     return ChequeFacePrinter::print(m_w, format);
 }
 
-void PrintingArea::IncrementeNumeroChq()
-{
-    auto *number = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
-    if (!number->text().isEmpty())
-        number->setText(ChequeNumber::advance(number->text()));
-}
-
 // ---- positions
 
 const PrintPosition *PrintingArea::checkedPosition() const

@@ -37,8 +37,6 @@ public:
     // One cheque of that format as one print job, then its journal entry and the next cheque
     // number. False when nothing was printed (the user has been told why).
     bool PrintChq(const BankFormat &format);
-    // Adds one to the cheque number of RbPanelNumeroChq; an empty number stays empty.
-    void IncrementeNumeroChq();
 
     // The checked position and its offsets, read from the controls now.
     PrintPlacement placement() const;

@@ -239,8 +239,9 @@ TEST_F(FormatsWindowTest, TheChoiceIsSavedAndTheNextStartShowsTheLastStoredNumbe
         ASSERT_TRUE(create());
         EXPECT_EQ(w()->formats().checkedFormat(), c.format);
         EXPECT_EQ(w()->formats().noFormat(), !c.format.has_value());
-        if (c.format)
+        if (c.format) {
             EXPECT_EQ(text(w(), "lblBqChoisie"), BankFormatTable::at(*c.format).DefaultName);
+        }
         close();
         EXPECT_EQ(IniFile(SettingsFile::path()).ReadInteger("CHOIX BANQUE", "Banque", -1), c.saved);
     }

@@ -13,6 +13,7 @@
 #include "support/TestClock.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -146,10 +147,14 @@ TEST_F(LayoutTabsTest, SpinEditsTakeDigitsOnlyAndClampWhenTheUserLeaves)
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
     QTest::keyClicks(e, "8a5");
     EXPECT_EQ(e->text(), "85") << "letters are refused, a value above the maximum stays while typing";
-    w()->ctl<QWidget>("EditSaisieSomme")->setFocus();
-    QApplication::processEvents();
-    if (QApplication::focusWidget() != e)
-        EXPECT_EQ(e->text(), "70") << "leaving the edit brings it to the maximum";
+    // Leaving the edit, whatever the platform's focus handling.
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &leave);
+    EXPECT_EQ(e->text(), "70") << "leaving the edit brings it to the maximum";
+    QApplication::sendEvent(e, &leave);
+    e->setText("85");
+    QApplication::sendEvent(e, &leave);
+    EXPECT_EQ(e->text(), "85") << "a value set by the program stays until the user works in the edit";
     e->setText("70");
     e->stepBy(1);
     EXPECT_EQ(e->text(), "70");

@@ -166,8 +166,9 @@ TEST_P(FacePrintTest, EveryFieldLandsAtItsMillimetres)
             EXPECT_NEAR(word->xMin * 25.4 / 72, xmm, 0.5);
             EXPECT_NEAR(word->yMin * 25.4 / 72, ymm, 0.5);
         }
-        if (f.Shape != LayoutShape::ThreeLine)
+        if (f.Shape != LayoutShape::ThreeLine) {
             EXPECT_FALSE(pdf.find(QStringLiteral("TROISIEME")).has_value());
+        }
     }
 }
 
