@@ -131,7 +131,6 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     }
 
     TestValidCodeV();
-    QGuiApplication::setApplicationDisplayName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
 
     FormShowDone = 0;
@@ -186,11 +185,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
 
 void TMainFormQL::FormShow()
 {
-    try {
-        RestaurePosFenetre(this);
-    } catch (const QuillaneError &) {
-        // reading never fails; nothing to report
-    }
+    RestaurePosFenetre(this);
     keepOnScreen(this);
     ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
     m_face->fillDate();

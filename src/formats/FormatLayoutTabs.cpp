@@ -117,8 +117,11 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page)
         e->setRange(field->MinValue, field->MaxValue);
         e->setMaxDigits(field->MaxLength);
         Controls::hint(e, field->Hint);
-        if (field->IsLength)
-            e->setStyleSheet(QStringLiteral("SpinEdit { background: yellow; }"));
+        if (field->IsLength) {
+            QPalette yellow = e->palette();
+            yellow.setColor(QPalette::Base, Qt::yellow);
+            e->setPalette(yellow);
+        }
         connect(e, &QLineEdit::textChanged, this, guarded([this, &f, n] { layoutEditChange(f, n); }));
     }
     const int rows = threeLine ? 4 : 3;

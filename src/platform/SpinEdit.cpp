@@ -23,7 +23,7 @@ SpinEdit::SpinEdit(QWidget *parent) : QLineEdit(parent)
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::ArrowCursor);
-        b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+        b->setAutoRaise(true);
     }
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
