@@ -233,9 +233,9 @@ void BackArea::buildTab()
         s->setText(name(value));
         return s;
     };
-    QGroupBox *gH = group("gbDosHoriz", " Réglages horizontaux en millimètres ", 8, 230);
-    QGroupBox *gV = group("gbDosVert", " Réglages verticaux en millimètres ", 244, 200);
-    QGroupBox *gA = group("gbDosAmplitude", " Amplitude logos ", 486, 160);
+    QGroupBox *gH = group("gbDosHoriz", " Réglages horizontaux en millimètres ", 8, 226);
+    QGroupBox *gV = group("gbDosVert", " Réglages verticaux en millimètres ", 240, 226);
+    QGroupBox *gA = group("gbDosAmplitude", " Amplitude logos ", 506, 160);
     Controls::hint(gA, QStringLiteral("Zone du réglage de l'amplitude des deux logos (non wysiwyg)"));
     const char *const rows[2] = {"Logo du haut :", "Logo du bas  :"};
     for (Logo k : {Top, Bottom}) {
@@ -254,11 +254,11 @@ void BackArea::buildTab()
     }
     make<QLabel>(gA, QStringLiteral("lblDosAmplX"), 62, 14, 16, 14)->setText(QStringLiteral("X"));
     make<QLabel>(gA, QStringLiteral("lblDosAmplY"), 118, 14, 16, 14)->setText(QStringLiteral("Y"));
-    auto *resetPos = make<QToolButton>(all, QStringLiteral("BtnDeplacePictures"), 448, 52, 26, 24);
+    auto *resetPos = make<QToolButton>(all, QStringLiteral("BtnDeplacePictures"), 472, 52, 26, 24);
     resetPos->setText(QStringLiteral("RAZ"));
     Controls::hint(resetPos, QStringLiteral("Remise aux valeurs par défaut de ces deux champs de réglages horizontaux "
                                             "et des deux champs verticaux"));
-    auto *resetStep = make<QToolButton>(all, QStringLiteral("BtnAmplitudePictures"), 652, 52, 26, 24);
+    auto *resetStep = make<QToolButton>(all, QStringLiteral("BtnAmplitudePictures"), 672, 52, 26, 24);
     resetStep->setText(QStringLiteral("RAZ"));
     Controls::hint(resetStep, QStringLiteral("Remise aux valeurs par défaut de ces quatre champs de réglage "
                                              "d'amplitude horizontale et verticale"));
@@ -472,9 +472,11 @@ void BackArea::AfficheDosCheque()
             line(n)->setFocus();
         line(n)->update();
     }
-    if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    // The stub's entry controls and the format buttons are put away only while the back is shown:
+    // loaded from the settings tab under the face, the face keeps them.
+    if (onBack && !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
         m_w.stubBack().setStubLinesShown(false);
-    if (!m_w.faceShown())
+    if (onBack)
         setToolButtonsEnabled(false);
     if (onBack)
         line(1)->setFocus();
@@ -510,6 +512,9 @@ void BackArea::AfficheDosCheque()
                                                    QString::number(kDefaultStep)));
     }
     m_loadedSlot = slot;
+    // Positions equal to what the fields held raise no change: the logos are placed here too.
+    moveLogo(Top);
+    moveLogo(Bottom);
     m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
         ->setText(QStringLiteral("Format en cours : ") + m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))
                                                              ->property("text")

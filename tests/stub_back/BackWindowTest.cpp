@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -256,4 +258,23 @@ TEST_F(BackWindowTest, AMissingLogoIsToldOnceAndTheRestOfThePageLoads)
     EXPECT_EQ(edit("EditImgLogoXB")->text(), "120");
     EXPECT_EQ(edit("EditDosAmplitudeXB")->text(), "2");
     EXPECT_TRUE(w()->ctl<QLabel>("ImgLogoDosH")->pixmap().isNull());
+}
+
+// The tab "Dos chèque" chosen on the tab strip under the face: the slot loads into its fields, the
+// face keeps its stub lines, its buttons and the focus.
+TEST_F(BackWindowTest, TheBackTabUnderTheFaceLoadsTheSlotAndLeavesTheFaceAlone)
+{
+    start(kAxa + "[SOUCHESUP]\r\nSoucheHaute=1\r\n[DOS CHEQUE]\r\nAXACpt1LogoXH=30\r\nAXACpt1LogoAmpYB=7\r\n");
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+    ASSERT_EQ(pages->currentIndex(), index);
+    EXPECT_EQ(edit("EditImgLogoXH")->text(), "30");
+    EXPECT_EQ(edit("EditDosAmplitudeYB")->text(), "7");
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnDeplacePictures")->isEnabled());
+    EXPECT_FALSE(backShown());
+    EXPECT_FALSE(edit("EditLigne1SoucheHaute")->isHidden());
+    EXPECT_TRUE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), line(1));
 }
