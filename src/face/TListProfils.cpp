@@ -72,11 +72,11 @@ void TListProfils::choose(int record)
         const bool custom = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked();
         // In the fixed-pitch font the colons line up.
         const QStringList lines =
-            custom ? QStringList{QStringLiteral("Nom : ") + holder, QStringLiteral("N° de compte : ") + account,
-                                 QStringLiteral("Date : ") + date, QStringLiteral("Signature :")}
-                   : QStringList{QStringLiteral("Nom          : ") + holder,
-                                 QStringLiteral("N° de compte : ") + account,
-                                 QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
+            custom
+                ? QStringList{QStringLiteral("Nom : ") + holder, QStringLiteral("N° de compte : ") + account,
+                              QStringLiteral("Date : ") + date, QStringLiteral("Signature :")}
+                : QStringList{QStringLiteral("Nom          : ") + holder, QStringLiteral("N° de compte : ") + account,
+                              QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
         for (int n = 1; n <= 4; ++n)
             m_w.ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n))->setText(lines[n - 1]);
     }

@@ -88,7 +88,8 @@ void ThreeColumnList::buildAdd(QWidget *page)
     m_addButton->setEnabled(false);
     m_addButton->setAutoDefault(false);
     connect(m_addButton, &QPushButton::clicked, this, guarded([this] { btnValidateSaisieClick(); }));
-    auto *h = make<QPushButton>(page, QStringLiteral("AideList%1Add").arg(QString::fromLatin1(m_v.suffix)), 590, 120, 22, 22);
+    auto *h =
+        make<QPushButton>(page, QStringLiteral("AideList%1Add").arg(QString::fromLatin1(m_v.suffix)), 590, 120, 22, 22);
     h->setText(QStringLiteral("?"));
     h->setAutoDefault(false);
     connect(h, &QPushButton::clicked, this, guarded([this] { help(m_v.helpAdd); }));
@@ -134,8 +135,8 @@ void ThreeColumnList::buildModify(QWidget *page)
     for (int c = 1; c < 3; ++c)
         connect(m_combo[c]->lineEdit(), &QLineEdit::textEdited, this,
                 guarded([this, c](const QString &text) { comboChange(c + 1, text); }));
-    auto *h = make<QPushButton>(page, QStringLiteral("AideList%1Modif").arg(QString::fromLatin1(m_v.suffix)), 608,
-                                4, 18, 18);
+    auto *h =
+        make<QPushButton>(page, QStringLiteral("AideList%1Modif").arg(QString::fromLatin1(m_v.suffix)), 608, 4, 18, 18);
     h->setText(QStringLiteral("?"));
     connect(h, &QPushButton::clicked, this, guarded([this] { help(m_v.helpModify); }));
 }
@@ -151,8 +152,8 @@ void ThreeColumnList::buildDelete(QWidget *page)
     m_deleteStatus->setSizeGripEnabled(false);
     connect(m_delete, &QListWidget::itemDoubleClicked, this,
             guarded([this](QListWidgetItem *item) { listboxDelDblClick(m_delete->row(item)); }));
-    auto *h = make<QPushButton>(page, QStringLiteral("AideList%1Del").arg(QString::fromLatin1(m_v.suffix)), 608, 4,
-                                18, 18);
+    auto *h =
+        make<QPushButton>(page, QStringLiteral("AideList%1Del").arg(QString::fromLatin1(m_v.suffix)), 608, 4, 18, 18);
     h->setText(QStringLiteral("?"));
     connect(h, &QPushButton::clicked, this, guarded([this] { help(m_v.helpDelete); }));
 }
@@ -202,8 +203,7 @@ void ThreeColumnList::addChange()
             a->clear();
         }
     }
-    m_addButton->setEnabled(!m_add[0]->text().isEmpty() && !m_add[1]->text().isEmpty() &&
-                            !m_add[2]->text().isEmpty());
+    m_addButton->setEnabled(!m_add[0]->text().isEmpty() && !m_add[1]->text().isEmpty() && !m_add[2]->text().isEmpty());
 }
 
 QString ThreeColumnList::completed(const QString &amount) const
@@ -362,8 +362,7 @@ void ThreeColumnList::listboxDelDblClick(int line)
     if (!Prompter::instance()->question(QStringLiteral("DEMANDE DE CONFIRMATION"),
                                         QStringLiteral("Confirmez-vous la suppression de la ligne suivante ?\r\n\r\n") +
                                             m_records.col1[record] + QStringLiteral("   -   ") +
-                                            m_records.col2[record] + QStringLiteral("   -   ") +
-                                            m_records.col3[record],
+                                            m_records.col2[record] + QStringLiteral("   -   ") + m_records.col3[record],
                                         Prompter::Button::No))
         return;
     m_records.col1.removeAt(record);
@@ -450,11 +449,11 @@ void ThreeColumnList::modifyClick(int column)
     QStringList &col = column == 1 ? m_records.col1 : column == 2 ? m_records.col2 : m_records.col3;
     const QString fresh = column == 3 ? completed(combo(3)->currentText()) : combo(column)->currentText();
     SoundCues::JoueSon001();
-    const bool yes = Prompter::instance()->question(
-        QStringLiteral("DEMANDE DE CONFIRMATION"),
-        u8(m_v.confirm[column - 1][0]) + col[i] + QStringLiteral("\r\n\r\n") + u8(m_v.confirm[column - 1][1]) +
-            QStringLiteral("\r\n\r\n") + fresh,
-        Prompter::Button::No);
+    const bool yes =
+        Prompter::instance()->question(QStringLiteral("DEMANDE DE CONFIRMATION"),
+                                       u8(m_v.confirm[column - 1][0]) + col[i] + QStringLiteral("\r\n\r\n") +
+                                           u8(m_v.confirm[column - 1][1]) + QStringLiteral("\r\n\r\n") + fresh,
+                                       Prompter::Button::No);
     if (yes) {
         SoundCues::JoueSon011();
         col[i] = fresh;

@@ -24,8 +24,8 @@ public:
     struct Variant {
         const char *form, *caption, *section, *suffix; // suffix of the handler names: "PR" or "PE"
         const char *combo1, *combo2, *combo3;
-        int limit3;          // 0: no limit
-        bool amount;         // column 3 is an amount (keystroke filter, completed decimals)
+        int limit3;  // 0: no limit
+        bool amount; // column 3 is an amount (keystroke filter, completed decimals)
         const char *addButton, *missingCaption, *helpCaption, *header;
         const char *oneChoose, *oneDelete, *manyChoose, *manyDelete;
         const char *emptyText, *emptyCaption;

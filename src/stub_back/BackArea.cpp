@@ -71,15 +71,13 @@ protected:
     }
 };
 
-const char *const kLineHints[4] = {"Première ligne disponible au dos du chèque",
-                                   "Deuxième ligne disponible au dos du chèque",
-                                   "Troisième ligne disponible au dos du chèque",
-                                   "Quatrième ligne disponible au dos du chèque"};
+const char *const kLineHints[4] = {
+    "Première ligne disponible au dos du chèque", "Deuxième ligne disponible au dos du chèque",
+    "Troisième ligne disponible au dos du chèque", "Quatrième ligne disponible au dos du chèque"};
 const char *const kOrdinals[4] = {"première", "deuxième", "troisième", "quatrième"};
-const char *const kNoFormatLines[4] = {"Veuillez déjà choisir un format bancaire.",
-                                       "Ensuite les options de ce dos de chèque,",
-                                       "seront toutes opérationnelles ; y compris",
-                                       "la disposition de deux logos, haut et bas."};
+const char *const kNoFormatLines[4] = {
+    "Veuillez déjà choisir un format bancaire.", "Ensuite les options de ce dos de chèque,",
+    "seront toutes opérationnelles ; y compris", "la disposition de deux logos, haut et bas."};
 
 // The error box of a stored logo key that holds no file name, per logo and axis.
 QString emptyKeyText(BackArea::Logo logo, BackArea::Axis axis)
@@ -272,8 +270,9 @@ void BackArea::buildMenus()
 {
     auto *back = m_w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPMDosCheque"));
-    connect(Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
-            &QAction::triggered, this, guarded([this] { TListProfils::ppmListProfEncaisClick(m_w); }));
+    connect(
+        Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
+        &QAction::triggered, this, guarded([this] { TListProfils::ppmListProfEncaisClick(m_w); }));
     QMenu *logos = menu->addMenu(QStringLiteral("Logos"));
     logos->setObjectName(QStringLiteral("Logohautouvrir1"));
     QMenu *open = logos->addMenu(QStringLiteral("Ouvrir..."));
@@ -286,8 +285,8 @@ void BackArea::buildMenus()
     remove->setObjectName(QStringLiteral("Retirerlogo1"));
     connect(Controls::item(remove, QStringLiteral("RetirerLogoHaut"), QStringLiteral("Haut")), &QAction::triggered,
             this, guarded([this] { RetirerLogoClick(Top); }));
-    connect(Controls::item(remove, QStringLiteral("RetirerLogoBas"), QStringLiteral("Bas")), &QAction::triggered,
-            this, guarded([this] { RetirerLogoClick(Bottom); }));
+    connect(Controls::item(remove, QStringLiteral("RetirerLogoBas"), QStringLiteral("Bas")), &QAction::triggered, this,
+            guarded([this] { RetirerLogoClick(Bottom); }));
     connect(Controls::item(menu, QStringLiteral("ParamReglagesDos"),
                            QStringLiteral("Paramètres de réglages dos du chèque")),
             &QAction::triggered, this, guarded([this] { m_w.panel().GetOngletParamLogos(); }));
@@ -502,23 +501,22 @@ void BackArea::AfficheDosCheque()
                 line(n)->setText(ini.ReadString(kSection, key(QStringLiteral("DosChqL%1").arg(n)), QString()));
         for (Logo k : {Top, Bottom})
             for (Axis a : {X, Y})
-                position(k, a)->setText(ini.ReadString(
-                    kSection, key(QStringLiteral("Logo") + name(kAxis[a]) + name(kLogoSuffix[k])),
-                    QString::number(kDefaultPos[k][a])));
+                position(k, a)->setText(
+                    ini.ReadString(kSection, key(QStringLiteral("Logo") + name(kAxis[a]) + name(kLogoSuffix[k])),
+                                   QString::number(kDefaultPos[k][a])));
         for (Logo k : {Top, Bottom})
             for (Axis a : {X, Y})
-                step(k, a)->setText(ini.ReadString(kSection,
-                                                   key(QStringLiteral("LogoAmp") + name(kAxis[a]) + name(kLogoSuffix[k])),
-                                                   QString::number(kDefaultStep)));
+                step(k, a)->setText(
+                    ini.ReadString(kSection, key(QStringLiteral("LogoAmp") + name(kAxis[a]) + name(kLogoSuffix[k])),
+                                   QString::number(kDefaultStep)));
     }
     m_loadedSlot = slot;
     // Positions equal to what the fields held raise no change: the logos are placed here too.
     moveLogo(Top);
     moveLogo(Bottom);
     m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
-        ->setText(QStringLiteral("Format en cours : ") + m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))
-                                                             ->property("text")
-                                                             .toString());
+        ->setText(QStringLiteral("Format en cours : ") +
+                  m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))->property("text").toString());
     if (allLinesEmpty() && memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty())
         m_modified = false;
     bool positionsAtDefault = true, stepsAtDefault = true;
@@ -663,15 +661,16 @@ void BackArea::chargeLogo(Logo logo)
     Prompter::Message m;
     m.caption = QStringLiteral("Ouverture image logo...");
     m.icon = Prompter::Icon::Information;
-    m.text = QStringLiteral("Une copie de l'image de ce logo %1, a été automatiquement déposée, dans votre dossier "
-                            "nommé Param de Quillane Portable, suivant ce chemin : \r\n\r\n%2")
-                 .arg(top ? QStringLiteral("haut") : QStringLiteral("bas"),
-                      DonneFolderAppli() + QStringLiteral("Param/")) +
-             QStringLiteral("\r\n\r\nCette image sera précieusement conservée exactement au même endroit.");
+    m.text =
+        QStringLiteral("Une copie de l'image de ce logo %1, a été automatiquement déposée, dans votre dossier "
+                       "nommé Param de Quillane Portable, suivant ce chemin : \r\n\r\n%2")
+            .arg(top ? QStringLiteral("haut") : QStringLiteral("bas"), DonneFolderAppli() + QStringLiteral("Param/")) +
+        QStringLiteral("\r\n\r\nCette image sera précieusement conservée exactement au même endroit.");
     Prompter::instance()->message(m);
     const QString key = logoKey(logo);
     if (!key.isEmpty())
-        IniFile(SettingsFile::path()).WriteString(kSection, key, QStringLiteral("Param\\") + QFileInfo(copy).fileName());
+        IniFile(SettingsFile::path())
+            .WriteString(kSection, key, QStringLiteral("Param\\") + QFileInfo(copy).fileName());
 }
 
 void BackArea::RetirerLogoClick(Logo logo)
@@ -727,12 +726,14 @@ void BackArea::stepChange(Logo logo, Axis axis)
 
 void BackArea::resetClick(bool positions)
 {
-    QStringList text{QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT"), QString(),
+    QStringList text{QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT"),
+                     QString(),
                      positions ? QStringLiteral("Avant toute modification : il est recommandé d'effectuer une")
                                : QStringLiteral("Avant toute modification : il est recommandé  d'effectuer une"),
                      QStringLiteral("sauvegarde de votre fichier personnel d'initialisation, mémorisant"),
                      QStringLiteral("également les données de ces réglages de disposition de logos."),
-                     QStringLiteral("Option en menu : \"Sauvegarde fichier des paramètres de réglage\"."), QString(),
+                     QStringLiteral("Option en menu : \"Sauvegarde fichier des paramètres de réglage\"."),
+                     QString(),
                      positions ? QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES DES RÉGLAGES "
                                                 "HORIZONTAUX ET VERTICAUX ?")
                                : QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES DES AMPLITUDES DE "

@@ -6,8 +6,9 @@
 BackPrintLayout BackPrintLayout::compute(const Input &in, const PrinterCaps &caps, const PrintPlacement &placement)
 {
     auto at = [&](int xmm, int ymm) {
-        return QPoint(PrinterGeometry::MillimetresToPixelsX(caps, placement, xmm) - PrinterGeometry::PrinterOffsetX(caps),
-                      PrinterGeometry::MillimetresToPixelsY(caps, placement, ymm) - PrinterGeometry::PrinterOffsetY(caps));
+        return QPoint(
+            PrinterGeometry::MillimetresToPixelsX(caps, placement, xmm) - PrinterGeometry::PrinterOffsetX(caps),
+            PrinterGeometry::MillimetresToPixelsY(caps, placement, ymm) - PrinterGeometry::PrinterOffsetY(caps));
     };
     const int dpi = PrinterGeometry::PixelsParPouce(caps);
     BackPrintLayout out;

@@ -49,9 +49,10 @@ bool BackPrinter::BtnPrintDos(TMainFormQL &w)
             const QString path = BackArea::logoFile(stored);
             pictures[k] = QImage(path);
             if (pictures[k].isNull())
-                throw QuillaneError(QStringLiteral("Impossible de lire l'image du logo %1 :\r\n%2\r\n\r\nRien n'a "
-                                                   "été imprimé.")
-                                        .arg(k == BackArea::Top ? QStringLiteral("haut") : QStringLiteral("bas"), path));
+                throw QuillaneError(
+                    QStringLiteral("Impossible de lire l'image du logo %1 :\r\n%2\r\n\r\nRien n'a "
+                                   "été imprimé.")
+                        .arg(k == BackArea::Top ? QStringLiteral("haut") : QStringLiteral("bas"), path));
             in.picture[k] = pictures[k].size();
         }
         in.x[k] = number(back.position(k, BackArea::X));

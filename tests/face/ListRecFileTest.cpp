@@ -29,8 +29,8 @@ TEST(ListRecFile, AmountsAreCompletedToTheirDecimals)
         bool three;
         const char *stored;
     };
-    const Case cases[] = {{"12", false, "12,00"}, {"12,5", false, "12,50"}, {"12,", false, "12,00"},
-                          {"12,34", false, "12,34"}, {"12", true, "12,000"}, {"12,5", true, "12,500"}};
+    const Case cases[] = {{"12", false, "12,00"},    {"12,5", false, "12,50"}, {"12,", false, "12,00"},
+                          {"12,34", false, "12,34"}, {"12", true, "12,000"},   {"12,5", true, "12,500"}};
     for (const Case &c : cases)
         EXPECT_EQ(ListRecFile::completeAmount(c.typed, c.three), c.stored) << c.typed << " " << c.three;
 }

@@ -86,7 +86,8 @@ protected:
 TEST_F(ListWindowTest, ARecurringPaymentIsAddedChosenAndDeleted)
 {
     start();
-    prompter().expectMessage("La ligne suivante est désormais mémorisée :\r\n\r\nLoyer  -  M. Durand  -  650,00", B::Ok);
+    prompter().expectMessage("La ligne suivante est désormais mémorisée :\r\n\r\nLoyer  -  M. Durand  -  650,00",
+                             B::Ok);
     inList("ListPaieRecur", [&](QDialog *d) {
         EXPECT_EQ(d->windowTitle(), "Liste de paiements récurrents");
         addRecord(d, "Loyer", "M. Durand", "650");

@@ -192,8 +192,8 @@ TEST_F(BackWindowTest, LineKeysCycleAndEnterInsertsNothing)
     struct Case {
         int from, key, to;
     };
-    const Case cases[] = {{4, Qt::Key_Down, 1}, {1, Qt::Key_Up, 4}, {2, Qt::Key_Down, 3}, {4, Qt::Key_Return, 1},
-                          {1, Qt::Key_Return, 2}};
+    const Case cases[] = {
+        {4, Qt::Key_Down, 1}, {1, Qt::Key_Up, 4}, {2, Qt::Key_Down, 3}, {4, Qt::Key_Return, 1}, {1, Qt::Key_Return, 2}};
     for (const Case &c : cases) {
         line(c.from)->setFocus();
         press(c.key);
