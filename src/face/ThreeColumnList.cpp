@@ -99,6 +99,12 @@ void ThreeColumnList::buildChoose(QWidget *page)
 {
     const QString s = QString::fromLatin1(m_v.suffix);
     m_choice = make<QListWidget>(page, QStringLiteral("listbox%1Choix").arg(s), 4, 4, 600, 220);
+    // The list wears the colour of the cheque face.
+    if (auto *face = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
+        QPalette p = m_choice->palette();
+        p.setColor(QPalette::Base, face->palette().color(QPalette::Window));
+        m_choice->setPalette(p);
+    }
     m_choiceStatus = make<QStatusBar>(page, QStringLiteral("StatusBar%1Choix").arg(s), 4, 232, 600, 20);
     m_choiceStatus->setSizeGripEnabled(false);
     connect(m_choice, &QListWidget::itemDoubleClicked, this,
