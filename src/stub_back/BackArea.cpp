@@ -26,6 +26,8 @@
 #include "stub_back/LogoCopy.h"
 #include "stub_back/StubBackArea.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -417,8 +419,10 @@ void BackArea::repaintLines()
 
 void BackArea::beginLoad()
 {
-    if (m_loadDepth++ == 0)
+    if (m_loadDepth++ == 0) {
         m_unreadable = {};
+        m_emptyTold = {};
+    }
 }
 
 void BackArea::endLoad()
@@ -611,6 +615,9 @@ void BackArea::redrawStored(Logo logo, Axis axis)
         return;
     const QString value = ini.ReadString(kSection, key, QString());
     if (value.isEmpty()) {
+        // Within one turn or load the box comes once per logo.
+        if (m_loadDepth > 0 && std::exchange(m_emptyTold[logo], true))
+            return;
         Prompter::Message m;
         m.caption = QStringLiteral("ERREUR FICHIER INTROUVABLE");
         m.icon = Prompter::Icon::Error;

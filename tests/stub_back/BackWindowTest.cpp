@@ -278,3 +278,13 @@ TEST_F(BackWindowTest, TheBackTabUnderTheFaceLoadsTheSlotAndLeavesTheFaceAlone)
     EXPECT_TRUE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
     EXPECT_NE(QApplication::focusWidget(), line(1));
 }
+
+// A logo key left without a file name: its box once per turn, the lines still load.
+TEST_F(BackWindowTest, AnEmptyLogoKeyIsToldOncePerTurn)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoB=\r\nAXACpt1DosChqL2=Deux\r\n");
+    prompter().expectMessage("Le chemin du logo bas est introuvable !", B::Ok);
+    press(Qt::Key_F2);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(line(2)->text(), "Deux");
+}
