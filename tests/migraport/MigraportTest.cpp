@@ -14,10 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using Button = Prompter::Button;
 using Snapshot = QMap<QString, QByteArray>;
@@ -79,12 +83,21 @@ Snapshot snapshot(const QString &folder)
     return s;
 }
 
-QString visibleNoticeCaption()
+// A transient box as the user sees it: caption, size, whether it has an icon or a button.
+struct Notice {
+    QString caption;
+    QSize size;
+    bool icon = false, button = false;
+    bool operator==(const Notice &) const = default;
+};
+
+std::optional<Notice> visibleNotice()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String(TransientNotice::kObjectName) && w->isVisible())
-            return w->windowTitle();
-    return {};
+            return Notice{w->windowTitle(), w->size(), w->findChild<QLabel *>(QStringLiteral("Image")) != nullptr,
+                          w->findChild<QPushButton *>() != nullptr};
+    return std::nullopt;
 }
 } // namespace
 
@@ -126,14 +139,15 @@ protected:
     {
         TestClock clock;
         clock.onSleep = [this](int) {
-            const QString caption = visibleNoticeCaption();
-            if (!caption.isEmpty() && (m_notices.isEmpty() || m_notices.constLast() != caption))
-                m_notices << caption;
+            const std::optional<Notice> notice = visibleNotice();
+            if (notice && (m_notices.isEmpty() || !(m_notices.constLast() == *notice)))
+                m_notices << *notice;
         };
         bool ended = false;
         TForm1 form([&ended] { ended = true; });
         form.FormCreate();
         EXPECT_TRUE(ended);
+        m_sleeps = clock.sleeps();
     }
 
     void expectQuillaneStarted(int times = 1) const
@@ -154,7 +168,8 @@ protected:
     }
 
     QString m_classic;
-    QStringList m_notices;
+    QList<Notice> m_notices;
+    std::vector<int> m_sleeps;
     RecordingShell m_shell;
 };
 
@@ -197,9 +212,12 @@ TEST_F(Migraport, ConvertsTheClassicDataIntoParamAndStartsQuillaneAgain)
                                              "9 lignes totales vérifiées composant ce fichier Quilpar.ini.")))
         << text.toStdString();
     EXPECT_EQ(prompter.prompts().at(0).icon, Prompter::Icon::Information);
-    EXPECT_EQ(m_notices,
-              (QStringList{QStringLiteral("Étape une effectuée..."), QStringLiteral("Étape Deux effectuée..."),
-                           QStringLiteral("Étape Trois effectuée..."), QStringLiteral("Re lancement...")}));
+    // Four information boxes without a button, about two seconds each.
+    EXPECT_EQ(m_notices, (QList<Notice>{{QStringLiteral("Étape une effectuée..."), {490, 100}, true, false},
+                                        {QStringLiteral("Étape Deux effectuée..."), {360, 100}, true, false},
+                                        {QStringLiteral("Étape Trois effectuée..."), {490, 100}, true, false},
+                                        {QStringLiteral("Re lancement..."), {550, 100}, true, false}}));
+    EXPECT_EQ(m_sleeps, std::vector<int>(4 * 101, 20));
     expectQuillaneStarted();
 }
 
