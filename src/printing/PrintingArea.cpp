@@ -124,7 +124,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
     QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
     make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
-    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
+    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18)->hide();
     make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
