@@ -117,8 +117,9 @@ void MainCommands::wireItems()
             guarded([this] { SupervisionClick(); }));
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
+    // Their mouse events come through the application-wide filter.
     for (const char *name : {"LogoBrackenfold", "btnChoixPrinter", "BtnPrintCheque", "btnSupervision"})
-        m_w.ctl<QWidget>(QString::fromLatin1(name))->installEventFilter(this);
+        m_hovered << m_w.ctl<QWidget>(QString::fromLatin1(name));
     // The print buttons show their hint in the status bar only.
     m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->setToolTip(QString());
 }
@@ -154,6 +155,8 @@ bool MainCommands::eventFilter(QObject *watched, QEvent *event)
             m_w.ctl<QAction>(QString::fromLatin1(a->name))->trigger();
         return true;
     }
+    if (!m_hovered.contains(watched))
+        return QObject::eventFilter(watched, event);
     if (t == QEvent::Enter || t == QEvent::MouseMove) {
         HandlerGuard::run([&] { hover(watched); });
     } else if (t == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("LogoBrackenfold") &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -67,4 +68,5 @@ private:
     void ActionPrintRaccourci();
 
     TMainFormQL &m_w;
+    QList<QObject *> m_hovered;
 };
