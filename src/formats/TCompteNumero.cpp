@@ -13,7 +13,11 @@
 #include "platform/SoundCues.h"
 #include "stub_back/StubBackArea.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,7 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
-#include <QValidator>
+#include <QTimer>
 
 using Controls::make;
 
@@ -31,31 +35,22 @@ namespace {
 
 constexpr int kOlive = 0x008080;
 
-// Typed and pasted text alike: the characters the edit does not take are dropped.
-class CharFilter : public QValidator
+// The characters an edit takes: digits, and capital letters for the account number.
+bool takes(QChar c, bool letters)
 {
-public:
-    CharFilter(QObject *parent, bool letters) : QValidator(parent), m_letters(letters) {}
-    State validate(QString &input, int &pos) const override
-    {
-        QString kept;
-        int keptPos = pos;
-        for (int i = 0; i < input.size(); ++i) {
-            const QChar c = input[i];
-            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                (m_letters && c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-                kept += c;
-            else if (i < pos)
-                --keptPos;
-        }
-        input = kept;
-        pos = keptPos;
-        return Acceptable;
-    }
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (letters && c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
 
-private:
-    bool m_letters;
-};
+// Pasted text passes the filter of typed text: the characters the edit does not take are dropped.
+void filteredPaste(QLineEdit *edit, bool letters)
+{
+    QString kept;
+    for (const QChar c : QGuiApplication::clipboard()->text())
+        if (takes(c, letters))
+            kept += c;
+    edit->insert(kept);
+}
 
 void setTextColour(QWidget *w, int windowsColour)
 {
@@ -189,11 +184,9 @@ void TCompteNumero::build()
         ->setText(QStringLiteral("Numéro de chèque correspondant :"));
     m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 350, 22, 130, 21);
     m_account->setMaxLength(13);
-    m_account->setValidator(new CharFilter(m_account, true));
     Controls::hint(m_account, QStringLiteral("Numéro de COMPTE à saisir en fonction du compte coché en cours..."));
     m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 380, 54, 70, 21);
     m_cheque->setMaxLength(8);
-    m_cheque->setValidator(new CharFilter(m_cheque, false));
     Controls::hint(m_cheque, QStringLiteral("Numéro de CHÉQUE à saisir en fonction du compte coché en cours..."));
     m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 350, 54, 28, 21);
     m_down->setText(QStringLiteral("- 1"));
@@ -219,6 +212,9 @@ void TCompteNumero::build()
     auto *quit = make<QPushButton>(inner, QStringLiteral("BtnQuit"), 340, 342, 100, 26);
     quit->setText(QStringLiteral("&Quitter"));
     Controls::hint(quit, QStringLiteral("Revenir à l'interface principale de Quillane       Alt + Q "));
+    // Alt + V and Alt + Q also where the desktop draws no mnemonics.
+    m_store->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
     for (QPushButton *b : {m_store, quit}) {
         setBold(b);
         setTextColour(b, kOlive);
@@ -238,8 +234,20 @@ void TCompteNumero::build()
 
     connect(m_account, &QLineEdit::textChanged, this, guarded([this] { EditSaisieCompteChange(); }));
     connect(m_cheque, &QLineEdit::textChanged, this, guarded([this] { EditSaisieChequeChange(); }));
-    m_account->installEventFilter(this);
-    m_cheque->installEventFilter(this);
+    for (QLineEdit *e : {m_account, m_cheque}) {
+        e->installEventFilter(this);
+        // The edit's own menu, its paste through the filter.
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &at) {
+            std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+            for (QAction *a : menu->actions())
+                if (a->objectName() == QLatin1String("edit-paste")) {
+                    a->disconnect();
+                    connect(a, &QAction::triggered, this, [this, e] { filteredPaste(e, e == m_account); });
+                }
+            menu->exec(e->mapToGlobal(at));
+        });
+    }
     connect(m_up, &QPushButton::clicked, this, guarded([this] { BtnUpDown(1); }));
     connect(m_down, &QPushButton::clicked, this, guarded([this] { BtnUpDown(-1); }));
     connect(m_store, &QPushButton::clicked, this, guarded([this] { BtnValiderClick(); }));
@@ -357,6 +365,12 @@ void TCompteNumero::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         HandlerGuard::run([this] { FormShow(); });
+        // Showing a dialog focuses its edit as a tab would, selecting all: the caret goes back.
+        QTimer::singleShot(0, this, [this] {
+            m_account->deselect();
+            m_cheque->deselect();
+            m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
+        });
     }
 }
 
@@ -597,7 +611,17 @@ bool TCompteNumero::eventFilter(QObject *watched, QEvent *event)
         if (auto *w = qobject_cast<QWidget *>(watched))
             findChild<QStatusBar *>(QStringLiteral("StatusBarGC"))->showMessage(w->statusTip());
     } else if (event->type() == QEvent::KeyPress && (watched == m_account || watched == m_cheque)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *edit = static_cast<QLineEdit *>(watched);
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (keyEvent->matches(QKeySequence::Paste)) {
+            filteredPaste(edit, edit == m_account);
+            return true;
+        }
+        // A character the edit does not take is discarded, as are lower-case letters and blanks.
+        const QString text = keyEvent->text();
+        if (text.size() == 1 && text[0].isPrint() && !takes(text[0], edit == m_account))
+            return true;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             (watched == m_account ? m_cheque : m_account)->setFocus();
             return true;
