@@ -5,37 +5,26 @@
 #include "platform/FileFaults.h"
 #include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
+#include "printing/JournalFile.h"
 
 #include <QFileInfo>
 
 #include <vector>
 
-QString FormatRenaming::ConstructRacineName(const QString &text)
-{
-    return QStringLiteral("J_") + QString(text).replace(QLatin1Char(' '), QLatin1Char('-'));
-}
-
 QString FormatRenaming::journalFileName(const QString &displayName, const BankFormat &format, int account)
 {
-    return ConstructRacineName(displayName + format.JournalInfix + QString::number(account) + QStringLiteral(".txt"));
+    return JournalFile::perAccountName(displayName, &format, account, QStringLiteral("txt"));
 }
 
 std::optional<QString> FormatRenaming::nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("Le nom du format ne peut pas être vide.");
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return QStringLiteral("Le nom du format ne peut pas contenir de barre oblique (/ ou \\) : il sert à nommer "
-                              "les fichiers du journal.");
-    if (name.contains(QStringLiteral("..")))
-        return QStringLiteral("Le nom du format ne peut pas contenir \"..\" : il sert à nommer les fichiers du "
-                              "journal.");
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            return QStringLiteral("Le nom du format ne peut pas contenir de caractère de contrôle.");
+    if (!JournalFile::isSafeDisplayName(name))
+        return JournalFile::UnsafeDisplayNameMessage;
     if (!Cp1252::canEncode(name))
-        return QStringLiteral("Le nom du format contient un caractère que le jeu de caractères Windows-1252 ne "
-                              "connaît pas.");
+        return QStringLiteral("Ce nom contient un caractère que le jeu de caractères Windows-1252 ne connaît pas : "
+                              "il ne peut pas servir à nommer le journal des écritures.");
     return std::nullopt;
 }
 

@@ -11,9 +11,7 @@
 class FormatRenaming
 {
 public:
-    // "J_" + the text with every blank made "-": the journal file name of a whole name
-    // (display name + JournalInfix + account digit + ".txt").
-    static QString ConstructRacineName(const QString &text);
+    // The journal file of the display name and account, as the journal names it.
     static QString journalFileName(const QString &displayName, const BankFormat &format, int account);
 
     // Why the name cannot be a display name (it names files): a French refusal, or none.
