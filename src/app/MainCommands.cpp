@@ -85,16 +85,16 @@ void MainCommands::buildFaceControls()
         Controls::hint(logo, QStringLiteral("Visitez le site web de l'éditeur..."));
     }
     if (!m_w.findControl(QStringLiteral("BtnAideInterfacePrincipale"))) {
-        auto *help = Controls::make<QToolButton>(face, QStringLiteral("BtnAideInterfacePrincipale"),
-                                                 face->width() - 24, 4, 18, 18);
+        auto *help = Controls::make<QToolButton>(face, QStringLiteral("BtnAideInterfacePrincipale"), face->width() - 24,
+                                                 4, 18, 18);
         help->setText(QStringLiteral("?"));
         help->setAutoRaise(true);
         Controls::hint(help, QStringLiteral("Aide de cette interface principale..."));
     }
     // The face's context menu items of this area.
     auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
-    for (const auto &[name, caption] : {std::pair{"Semaine", "Semaine courante"},
-                                        std::pair{"ppmMinicalendrier", "Mini-calendrier"}})
+    for (const auto &[name, caption] :
+         {std::pair{"Semaine", "Semaine courante"}, std::pair{"ppmMinicalendrier", "Mini-calendrier"}})
         if (!m_w.findControl(QString::fromLatin1(name)))
             Controls::item(context, QString::fromLatin1(name), QString::fromUtf8(caption));
 }
@@ -129,8 +129,8 @@ void MainCommands::wireItems()
 const MainCommands::Action *MainCommands::actionOf(const QKeyCombination &key) const
 {
     // Keypad and keyboard-layout flags do not make another key.
-    const QKeyCombination plain(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                                           Qt::ShiftModifier | Qt::MetaModifier),
+    const QKeyCombination plain(key.keyboardModifiers() &
+                                    (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier),
                                 key.key());
     for (const Action &a : kActions)
         if (QKeySequence(QString::fromLatin1(a.keys))[0] == plain)
@@ -143,7 +143,8 @@ bool MainCommands::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type t = event->type();
     if (t == QEvent::ShortcutOverride || t == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != &m_w || widget != (QApplication::focusWidget() ? QApplication::focusWidget() : &m_w))
+        if (!widget || widget->window() != &m_w ||
+            widget != (QApplication::focusWidget() ? QApplication::focusWidget() : &m_w))
             return QObject::eventFilter(watched, event);
         const Action *a = actionOf(static_cast<QKeyEvent *>(event)->keyCombination());
         if (!a)

@@ -68,15 +68,14 @@ void setBold(QWidget *w)
 }
 
 const char *const kTitles[9][2] = {
-    {"Label2", "Compte principal"},   {"Label4", "Deuxième compte"},    {"Label5", "Troisième compte"},
-    {"Label6", "Quatrième compte"},   {"Label7", "Cinquième compte"},   {"Label8", "Sixième compte"},
-    {"Label16", "Septième compte "},  {"Label17", "Huitième compte"},   {"Label18", "Neuvième compte"},
+    {"Label2", "Compte principal"},  {"Label4", "Deuxième compte"},  {"Label5", "Troisième compte"},
+    {"Label6", "Quatrième compte"},  {"Label7", "Cinquième compte"}, {"Label8", "Sixième compte"},
+    {"Label16", "Septième compte "}, {"Label17", "Huitième compte"}, {"Label18", "Neuvième compte"},
 };
 const char *const kRadioHints[9] = {"PRINCIPAL", "DEUXIÈME", "TROISIÈME", "QUATRIÈME", "CINQUIÈME",
                                     "SIXIÈME",   "SEPTIÈME", "HUITIÈME",  "NEUVIÈME"};
 const char *const kPages[3] = {"GroupBoxChoix1a3", "GroupBoxChoix4a6", "GroupBoxChoix7a9"};
-const char *const kPageButtons[3][2] = {
-    {"BtnCpt1a3", "1 à 3"}, {"BtnCpt4a6", "4 à 6"}, {"BtnCpt7a9", "7 à 9"}};
+const char *const kPageButtons[3][2] = {{"BtnCpt1a3", "1 à 3"}, {"BtnCpt4a6", "4 à 6"}, {"BtnCpt7a9", "7 à 9"}};
 
 // A whole number as decimal text; nothing for anything else.
 std::optional<qlonglong> wholeNumber(const QString &text)
@@ -141,8 +140,7 @@ void TCompteNumero::build()
         connect(b, &QPushButton::clicked, this, guarded([this, p] { pageButtonClick(p); }));
     }
     auto *line = make<QLabel>(m_pages[0], QStringLiteral("LabelChoixCompte"), 10, 112, 500, 16);
-    line->setText(
-        QStringLiteral("Si vous possédez plusieurs comptes à cette banque, choisir le compte à éditer..."));
+    line->setText(QStringLiteral("Si vous possédez plusieurs comptes à cette banque, choisir le compte à éditer..."));
     auto *help1 = make<QPushButton>(m_pages[0], QStringLiteral("BtnAideNumeroCptChq1"), 555, 110, 18, 18);
     help1->setText(QStringLiteral("?"));
     help1->setFlat(true);
@@ -153,8 +151,9 @@ void TCompteNumero::build()
         QGroupBox *box = m_pages[pageOf(k)];
         const int left = 8 + 190 * ((k - 1) % 3);
         auto *rb = make<QRadioButton>(box, QStringLiteral("RbRBCpt%1").arg(k), left, 20, 20, 20);
-        Controls::hint(rb, QStringLiteral("Clic ici pour sélectionner ce %1 compte...")
-                               .arg(QString::fromUtf8(kRadioHints[k - 1])));
+        Controls::hint(
+            rb,
+            QStringLiteral("Clic ici pour sélectionner ce %1 compte...").arg(QString::fromUtf8(kRadioHints[k - 1])));
         m_radios->addButton(rb, k);
         connect(rb, &QRadioButton::clicked, this, guarded([this, k] { RbRBCptClick(k); }));
         make<QLabel>(box, QString::fromLatin1(kTitles[k - 1][0]), left + 24, 22, 150, 16)
@@ -182,21 +181,21 @@ void TCompteNumero::build()
         ->setText(QStringLiteral("Numéro de compte sélectionné/coché en cours :"));
     make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCheque"), 10, 56, 330, 18)
         ->setText(QStringLiteral("Numéro de chèque correspondant :"));
-    m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 350, 22, 130, 21);
+    m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 300, 22, 130, 21);
     m_account->setMaxLength(13);
     Controls::hint(m_account, QStringLiteral("Numéro de COMPTE à saisir en fonction du compte coché en cours..."));
-    m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 380, 54, 70, 21);
+    m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 330, 54, 70, 21);
     m_cheque->setMaxLength(8);
     Controls::hint(m_cheque, QStringLiteral("Numéro de CHÉQUE à saisir en fonction du compte coché en cours..."));
-    m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 350, 54, 28, 21);
+    m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 300, 54, 28, 21);
     m_down->setText(QStringLiteral("- 1"));
     setTextColour(m_down, 0x0000FF);
     Controls::hint(m_down, QStringLiteral("Décrémenter le numéro de \"1\""));
-    m_up = make<QPushButton>(entry, QStringLiteral("BtnUp"), 452, 54, 28, 21);
+    m_up = make<QPushButton>(entry, QStringLiteral("BtnUp"), 402, 54, 28, 21);
     m_up->setText(QStringLiteral("+ 1"));
     setTextColour(m_up, 0xFF0000);
     Controls::hint(m_up, QStringLiteral("Incrémenter le numéro de \"1\""));
-    m_delete = make<QPushButton>(entry, QStringLiteral("BtnSupprimerCpt"), 490, 22, 80, 21);
+    m_delete = make<QPushButton>(entry, QStringLiteral("BtnSupprimerCpt"), 440, 22, 130, 21);
     m_delete->setText(QStringLiteral("Supprimer ce compte"));
     m_delete->setFlat(true);
     Controls::hint(m_delete, QStringLiteral("Pour supprimer ce compte..."));

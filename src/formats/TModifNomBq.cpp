@@ -24,10 +24,18 @@
 using Controls::make;
 
 const char *const TModifNomBq::kEditNames[26] = {
-    "edtAXA",       "edtBanquePopulaire", "edtKolb",        "edtRhoneAlpes",   "edtScalbert", "edtBNP",
-    "edtEcureuil",  "edtCaixa",           "edtCIC",         "edtCA",           "edtCA_",      "edtCA3L",
-    "edtCreditCoop", "edtCreditLyon",     "edtCreditLyon_", "edtCreditMarit",  "edtCreditMut", "edtCreditNord",
-    "edtFortis",    "edtHSBC",            "edtLBP",         "edtLyonnaise",    "edtNeuflize", "edtSocieteGale",
+    "edtAXA",          "edtBanquePopulaire",
+    "edtKolb",         "edtRhoneAlpes",
+    "edtScalbert",     "edtBNP",
+    "edtEcureuil",     "edtCaixa",
+    "edtCIC",          "edtCA",
+    "edtCA_",          "edtCA3L",
+    "edtCreditCoop",   "edtCreditLyon",
+    "edtCreditLyon_",  "edtCreditMarit",
+    "edtCreditMut",    "edtCreditNord",
+    "edtFortis",       "edtHSBC",
+    "edtLBP",          "edtLyonnaise",
+    "edtNeuflize",     "edtSocieteGale",
     "edtSocieteGale_", "edtCESU",
 };
 
@@ -73,8 +81,7 @@ void TModifNomBq::build()
         const BankFormat &f = BankFormatTable::at(i);
         auto *e = make<QLineEdit>(sides[i / 13], QString::fromLatin1(kEditNames[i]), 8, 8 + 30 * (i % 13), 274, 22);
         // The Société Générale [=] edit was drawn without the blank before its bracket.
-        e->setText(i == 23 ? QString(f.DefaultName).replace(QStringLiteral(" ["), QStringLiteral("["))
-                           : f.DefaultName);
+        e->setText(i == 23 ? QString(f.DefaultName).replace(QStringLiteral(" ["), QStringLiteral("[")) : f.DefaultName);
         e->setEnabled(false);
         e->setStatusTip(f.DefaultName);
         e->setToolTip(f.DefaultName);
@@ -82,11 +89,11 @@ void TModifNomBq::build()
         m_edits[i] = e;
         connect(e, &QLineEdit::textChanged, this, guarded([this, i] { nameChange(i); }));
     }
-    auto *status = make<QStatusBar>(this, QStringLiteral("StsBarModifNomBq"), 0, 470, 520, 20);
+    auto *status = make<QStatusBar>(this, QStringLiteral("StsBarModifNomBq"), 0, 470, 620, 20);
     status->setSizeGripEnabled(false);
     status->showMessage(QStringLiteral("Nom d'origine du format bancaire en passant votre curseur sur le champ de "
                                        "saisie en cours de traitement"));
-    m_valider = make<QPushButton>(this, QStringLiteral("btnValider"), 530, 468, 86, 22);
+    m_valider = make<QPushButton>(back, QStringLiteral("btnValider"), 510, 28, 86, 22);
     m_valider->setText(QStringLiteral("Valider"));
     m_valider->setAutoDefault(false);
     m_valider->hide();

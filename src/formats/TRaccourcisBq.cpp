@@ -54,8 +54,8 @@ const char *const TRaccourcisBq::kFormatItems[26] = {
     "format Chèque Emploi Service Universel",
 };
 
-const char *const TRaccourcisBq::kCells[10] = {"ImageUne",  "ImageDeux", "ImageTrois", "ImageQuatre", "ImageCinq",
-                                               "ImageSix",  "ImageSept", "ImageHuit",  "ImageNeuf",   "ImageDix"};
+const char *const TRaccourcisBq::kCells[10] = {"ImageUne", "ImageDeux", "ImageTrois", "ImageQuatre", "ImageCinq",
+                                               "ImageSix", "ImageSept", "ImageHuit",  "ImageNeuf",   "ImageDix"};
 
 namespace {
 const char *const kNumbers[10] = {"une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix"};
@@ -210,10 +210,10 @@ void TRaccourcisBq::btnAfficheBMPClick()
             }
         } else if (!FileOps::copy(SourcePicturePath, TargetPicturePath)) {
             SoundCues::JoueSon000();
-            Prompter::instance()->warning(QString(),
-                                          QStringLiteral("L'image ne peut pas être copiée dans le dossier Param : %1\r\n"
-                                                         "\r\nLe raccourci n'est pas enregistré.")
-                                              .arg(TargetPicturePath));
+            Prompter::instance()->warning(
+                QString(), QStringLiteral("L'image ne peut pas être copiée dans le dossier Param : %1\r\n"
+                                          "\r\nLe raccourci n'est pas enregistré.")
+                               .arg(TargetPicturePath));
             return;
         }
     }
@@ -256,12 +256,15 @@ void TRaccourcisBq::BtnAideInterfaceRacBqClick()
     m.icon = Prompter::Icon::Information;
     m.text = QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n\r\nPour ajouter un raccourci, effectuer ces quatre "
                             "opérations :\r\n\r\n1. cliquer sur la ligne vous invitant à chercher une image BMP\r\n") +
-             indent + QStringLiteral("en 22x22 ;\r\n\r\n2. choisir l'ordre de votre raccourci en ouvrant la boîte de "
-                                     "ces\r\n") +
+             indent +
+             QStringLiteral("en 22x22 ;\r\n\r\n2. choisir l'ordre de votre raccourci en ouvrant la boîte de "
+                            "ces\r\n") +
              indent + QStringLiteral("choix ;\r\n\r\n3. choisir votre format bancaire en ouvrant la boîte de ces\r\n") +
-             indent + QStringLiteral("choix ;\r\n\r\n4. enfin, cliquer sur la bouton de validation devenant alors\r\n") +
-             indent + QStringLiteral("visible.\r\n\r\nPour supprimer un raccourci, cliquer sur l'image "
-                                     "correspondante.\r\n\r\nCes images, sont enregistrées dans votre dossier Param.");
+             indent +
+             QStringLiteral("choix ;\r\n\r\n4. enfin, cliquer sur la bouton de validation devenant alors\r\n") +
+             indent +
+             QStringLiteral("visible.\r\n\r\nPour supprimer un raccourci, cliquer sur l'image "
+                            "correspondante.\r\n\r\nCes images, sont enregistrées dans votre dossier Param.");
     Prompter::instance()->message(m);
 }
 
@@ -269,8 +272,7 @@ bool TRaccourcisBq::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == m_number || watched == m_format)) {
         // The lists are only chosen from: typed characters do nothing.
-        if (!static_cast<QKeyEvent *>(event)->text().isEmpty() &&
-            static_cast<QKeyEvent *>(event)->text()[0].isPrint())
+        if (!static_cast<QKeyEvent *>(event)->text().isEmpty() && static_cast<QKeyEvent *>(event)->text()[0].isPrint())
             return true;
     } else if (event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

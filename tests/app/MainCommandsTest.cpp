@@ -215,7 +215,7 @@ TEST_F(MainCommandsTest, NotesOpenTheFileOrNameTheFolderWhereItBelongs)
 TEST(WeekNotice, TellsTheIsoWeekOfTheDay)
 {
     const std::pair<QDate, int> cases[] = {
-        {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53}, {QDate(2027, 1, 4), 1},
+        {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53},  {QDate(2027, 1, 4), 1},
         {QDate(2025, 12, 29), 1},  {QDate(2024, 3, 12), 11},
     };
     for (const auto &[day, week] : cases)

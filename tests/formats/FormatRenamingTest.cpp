@@ -41,8 +41,9 @@ TEST(FormatRenaming, JournalFilesFollowTheDisplayName)
               QStringLiteral("J_AXA-Banque1.txt"));
     EXPECT_EQ(FormatRenaming::journalFileName(QStringLiteral("Crédit Agricole [--]"), format("CreditAgricole_"), 2),
               QStringLiteral("J_Crédit-Agricole-[--]_2.txt"));
-    EXPECT_EQ(FormatRenaming::journalFileName(QStringLiteral("CA [3 lignes en lettres]"), format("CreditAgricole3L"), 3),
-              QStringLiteral("J_CA-[3-lignes-en-lettres]3L-3.txt"));
+    EXPECT_EQ(
+        FormatRenaming::journalFileName(QStringLiteral("CA [3 lignes en lettres]"), format("CreditAgricole3L"), 3),
+        QStringLiteral("J_CA-[3-lignes-en-lettres]3L-3.txt"));
 }
 
 TEST(FormatRenaming, NamesThatCannotNameFilesAreRefused)
@@ -85,8 +86,8 @@ TEST_F(RenameJournalsTest, EveryAccountFollowsOrNoneDoes)
 {
     journal("J_AXA-Banque1.txt", "un");
     journal("J_AXA-Banque3.txt", "trois");
-    auto outcome =
-        FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("AXA Banque"), QStringLiteral("Ma Banque"));
+    auto outcome = FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("AXA Banque"),
+                                                  QStringLiteral("Ma Banque"));
     EXPECT_FALSE(outcome.error.has_value());
     EXPECT_FALSE(outcome.firstJournalMissing);
     EXPECT_EQ(files(), (QStringList{"J_Ma-Banque1.txt", "J_Ma-Banque3.txt"}));
@@ -95,7 +96,8 @@ TEST_F(RenameJournalsTest, EveryAccountFollowsOrNoneDoes)
     // A target that exists already: nothing moves, the error names the file that stays.
     journal("J_Autre2.txt", "autre");
     journal("J_Ma-Banque2.txt", "deux");
-    outcome = FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Autre"));
+    outcome =
+        FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Autre"));
     ASSERT_TRUE(outcome.error.has_value());
     EXPECT_EQ(*outcome.error, QStringLiteral("Impossible de renommer le journal J_Ma-Banque2.txt"));
     EXPECT_EQ(files(), (QStringList{"J_Autre2.txt", "J_Ma-Banque1.txt", "J_Ma-Banque2.txt", "J_Ma-Banque3.txt"}));
@@ -103,7 +105,8 @@ TEST_F(RenameJournalsTest, EveryAccountFollowsOrNoneDoes)
 
     // A read-only folder: nothing moves either.
     FileFaults::setReadOnly(folder());
-    outcome = FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Neuf"));
+    outcome =
+        FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Neuf"));
     FileFaults::clear();
     EXPECT_TRUE(outcome.error.has_value());
     EXPECT_TRUE(files().contains(QStringLiteral("J_Ma-Banque1.txt")));

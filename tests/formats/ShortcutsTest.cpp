@@ -66,8 +66,8 @@ TEST(PictureFile, ReadsBmpPngAndJpegAndRefusesWhatIsNoPicture)
         EXPECT_EQ(fitted.pixelColor(5, 15), QColor(Qt::white));
     }
     QByteArray jpeg = pictureBytes("JPG", Qt::blue);
-    for (const QByteArray &broken : {jpeg.left(jpeg.size() / 3), QByteArray("\xFF\xD8 pas une image"),
-                                     QByteArray("rien")}) {
+    for (const QByteArray &broken :
+         {jpeg.left(jpeg.size() / 3), QByteArray("\xFF\xD8 pas une image"), QByteArray("rien")}) {
         QFile f(dir.filePath(QStringLiteral("broken.jpg")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(broken);
@@ -187,8 +187,8 @@ TEST_F(ShortcutsTest, TheStoredFormatNumberSelectsOnlyAFormatOfTheTable)
         int shortcut;
         const char *caption;
     };
-    const Case cases[] = {{1, "BNP PARIBAS"}, {3, "BNP PARIBAS"}, {4, "BNP PARIBAS"}, {2, "AXA Banque"},
-                          {9, "BNP PARIBAS"}};
+    const Case cases[] = {
+        {1, "BNP PARIBAS"}, {3, "BNP PARIBAS"}, {4, "BNP PARIBAS"}, {2, "AXA Banque"}, {9, "BNP PARIBAS"}};
     for (const Case &c : cases) {
         QTest::mouseClick(button(c.shortcut), Qt::LeftButton);
         EXPECT_EQ(caption(), QString::fromUtf8(c.caption)) << c.shortcut;
