@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 
 #include "app/FactoryValuesCheck.h"
+#include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
@@ -72,6 +73,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
     m_formats->bindFormatTabs();
+    new MainCommands(*this);
     qApp->installEventFilter(this);
 }
 

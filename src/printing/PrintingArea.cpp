@@ -107,8 +107,6 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
                                     ? QStringLiteral("Impression basse A4 sur préimprimé ")
                                     : p.PositionText;
         QAction *a = Controls::item(m_positions, p.MenuItem, caption, true);
-        a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-        a->setShortcutContext(Qt::WidgetShortcut); // Ctrl+P stays the print command
         group->addAction(a);
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
