@@ -91,11 +91,16 @@ void showOnTop(QDialog *dialog)
 
 void TransientNotice::showFixedPace(const QString &text, const QString &caption)
 {
+    showFixed(text, caption, {kFixedRounds, kFixedPauseMs, 0, kFixedHeight});
+}
+
+void TransientNotice::showFixed(const QString &text, const QString &caption, const Pace &pace)
+{
     NoticeDialog dialog = createDialog(text, caption, Type::Custom);
-    dialog->setFixedSize(dialog->sizeHint().width(), kFixedHeight);
+    dialog->setFixedSize(pace.width > 0 ? pace.width : dialog->sizeHint().width(), pace.height);
     showOnTop(dialog.get());
-    for (int round = 0; round < kFixedRounds; ++round) {
-        Clock::sleepProcessing(kFixedPauseMs);
+    for (int round = 0; round < pace.rounds; ++round) {
+        Clock::sleepProcessing(pace.pauseMs);
         Clock::processEvents();
     }
 }

@@ -26,6 +26,14 @@ public:
     // Fixed pace, no button: 201 rounds of 10 ms, height 110, no icon.
     static void showFixedPace(const QString &text, const QString &caption);
 
+    // A fixed pace of its own: that many rounds of that pause, at that size, no button, no icon.
+    struct Pace {
+        int rounds;
+        int pauseMs;
+        int width;
+        int height;
+    };
+    static void showFixed(const QString &text, const QString &caption, const Pace &pace);
     struct WithOk {
         QString text;
         QString caption;
