@@ -19,6 +19,7 @@
 #include "platform/WindowsFonts.h"
 #include "printing/ChequeFacePrinter.h"
 #include "printing/JournalCommands.h"
+#include "printing/SignatureSettings.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
@@ -136,6 +137,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
     new JournalCommands(w);
+    new SignatureSettings(w);
 
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
