@@ -15,6 +15,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -72,6 +73,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
+    new SlantedLabel(*this);
     m_formats->bindFormatTabs();
     new MainCommands(*this);
     qApp->installEventFilter(this);

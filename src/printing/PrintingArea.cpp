@@ -18,6 +18,8 @@
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/ChequeFacePrinter.h"
+#include "printing/JournalCommands.h"
+#include "printing/SignatureSettings.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
@@ -132,6 +134,8 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildPictograms();
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
+    new JournalCommands(w);
+    new SignatureSettings(w);
 
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
@@ -212,10 +216,17 @@ void PrintingArea::buildJournalSwitches()
 {
     QWidget *page = m_w.shell().page("OngletJournalEcrit");
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
-    led->setColor(0x00C000);
+    led->setColor(0x00FF00);
+    Controls::hint(led, QStringLiteral("Témoin visuel d'activation"));
     led->hide();
-    make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22)
-        ->setText(QStringLiteral("Journal non activé"));
+    auto *state = make<QLabel>(page, QStringLiteral("lblActivationU"), 30, 36, 180, 16);
+    state->setText(QStringLiteral("Journal non activé"));
+    Controls::hint(state, QStringLiteral("Témoin lisible d'activation"));
+    auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
+    open->setText(QStringLiteral("Consulter le journal"));
+    open->setFlat(true);
+    Controls::hint(open, QStringLiteral("Consultation du journal des écritures (lecture directe et écritures en zone de "
+                                        "gestion complète du journal)"));
     make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)
         ->setText(QStringLiteral(" Journal unique"));
     make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
