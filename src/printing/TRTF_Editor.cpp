@@ -1,5 +1,6 @@
 #include "printing/TRTF_Editor.h"
 
+#include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
@@ -11,6 +12,7 @@
 #include "platform/Prompter.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/HeaderPrinting.h"
 
@@ -176,15 +178,18 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     auto *surlignBtn = button("SurlignBtn", QStringLiteral("Sur"), QStringLiteral("Surlignage"), 30);
     x += 6;
     auto *infoBtn = button("InfoBtn", QStringLiteral("i"), QStringLiteral("Informations de cette interface d'édition RTF"));
-    button("btnTuto", QStringLiteral("?"), QStringLiteral("Tuto en ligne sur la syntaxe de Séries Automatiques"));
+    auto *tutoBtn =
+        button("btnTuto", QStringLiteral("?"), QStringLiteral("Tuto en ligne sur la syntaxe de Séries Automatiques"));
     for (QToolButton *b : {boldBtn, italicBtn, underlineBtn})
         b->setCheckable(true);
     italicBtn->setEnabled(false);
 
     m_ruler = make<QWidget>(this, QStringLiteral("Ruler"), 0, 26, 790, 26);
     auto *ticks = make<QLabel>(m_ruler, QStringLiteral("RulerTicks"), kGutter, 2, 780, 10);
-    ticks->setText(QString(60, QLatin1Char('|')).split(QString(), Qt::SkipEmptyParts).join(QStringLiteral("     ")));
-    ticks->setStyleSheet(QString());
+    QString tickText;
+    for (int i = 0; i < 100; ++i)
+        tickText += QStringLiteral("\t|");
+    ticks->setText(tickText);
     m_rulerLine = make<QFrame>(m_ruler, QStringLiteral("RulerLine"), 4, 12, 782, 2);
     m_rulerLine->setFrameShape(QFrame::HLine);
     const char *handleNames[] = {"FirstInd", "LeftInd", "RightInd"};
@@ -341,6 +346,8 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
                 m_editor->setTextCursor(cursor);
             }));
     connect(infoBtn, &QToolButton::clicked, this, guarded([this] { InfoBtnClick(); }));
+    connect(tutoBtn, &QToolButton::clicked, this,
+            guarded([] { Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("ql-syntaxe-sa.php"))); }));
     connect(m_editor, &QTextEdit::textChanged, this, guarded([this] { EditorChange(); }));
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, guarded([this] {
                 EditorSelectionChange();
