@@ -220,20 +220,21 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_status[1] = make<QLabel>(status, QStringLiteral("StatusBarEditor1"), 152, 0, 636, 16);
 
     // The movable panel of variables.
-    m_panel = make<QFrame>(this, QStringLiteral("PanelOptions"), 462, 70, 316, 470);
+    m_panel = make<QFrame>(this, QStringLiteral("PanelOptions"), 376, 68, 396, 480);
     static_cast<QFrame *>(m_panel)->setFrameShape(QFrame::Box);
     m_panel->setAutoFillBackground(true);
     m_panel->setToolTip(QStringLiteral("Cette zone est déplaçable  à l'aide de votre souris : maintenir le clic "
                                        "gauche dessus et faites-là bouger"));
     m_panel->installEventFilter(this);
-    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables"), 6, 4, 304, 14)
+    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables"), 6, 4, 384, 14)
         ->setText(QStringLiteral("Variables et constantes disponibles sur double-clic"));
-    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables2"), 6, 18, 304, 14)
+    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables2"), 6, 18, 384, 14)
         ->setText(QStringLiteral("pour chaque chèque en cours de traitement"));
-    auto *choose = make<ClickLabel>(m_panel, QStringLiteral("lblPrintDialog"), 6, 34, 304, 14);
+    auto *choose = make<ClickLabel>(m_panel, QStringLiteral("lblPrintDialog"), 6, 34, 384, 28);
     choose->setText(QStringLiteral("Pour l'édition de test de cet entête : choisir une imprimante virtuelle PDF"));
     choose->setStyleSheet(QStringLiteral("color: grey"));
-    choose->setWordWrap(false);
+    choose->setWordWrap(true);
+    choose->installEventFilter(this);
     choose->onClick = guarded([this] { lblClick(); });
     struct Row {
         const char *label;
@@ -260,20 +261,21 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
         {"lblPolit4", "$formul_polit_4$ ", "$formul_polit_4$", "polit_4", "Saisie modifiable"},
         {"lblPolit5", "$formul_polit_5$ ", "$formul_polit_5$", "polit_5", "Saisie modifiable"},
     };
-    int y = 52;
+    int y = 64;
     for (const Row &r : rows) {
-        auto *label = make<VariableLabel>(m_panel, QString::fromLatin1(r.label), 6, y, 200, 18);
+        auto *label = make<VariableLabel>(m_panel, QString::fromLatin1(r.label), 6, y, 252, 18);
         label->setText(QString::fromUtf8(r.caption));
         const QString variable = QString::fromLatin1(r.variable);
         label->onDoubleClick = guarded([this, variable] { insertVariable(variable, true); });
-        auto *field = make<QLineEdit>(m_panel, QString::fromLatin1(r.field), 208, y, 102, 18);
+        auto *field = make<QLineEdit>(m_panel, QString::fromLatin1(r.field), 260, y, 130, 18);
         field->setToolTip(QString::fromUtf8(r.fieldHint));
         field->setReadOnly(!QByteArray(r.field).startsWith("polit_"));
         y += 20;
     }
-    make<QLabel>(m_panel, QStringLiteral("lblNotePolit"), 6, y, 304, 14)
-        ->setText(QStringLiteral("Ces cinq champs sont modifiables et seront automatiquement enregistrés"));
-    m_list = make<QListWidget>(m_panel, QStringLiteral("ListBox"), 6, y + 18, 304, 470 - y - 24);
+    auto *note = make<QLabel>(m_panel, QStringLiteral("lblNotePolit"), 6, y, 384, 28);
+    note->setWordWrap(true);
+    note->setText(QStringLiteral("Ces cinq champs sont modifiables et seront automatiquement enregistrés"));
+    m_list = make<QListWidget>(m_panel, QStringLiteral("ListBox"), 6, y + 30, 384, 480 - y - 36);
     for (int k = 1; k <= 9; ++k)
         m_list->addItem(QStringLiteral("$div_%1$").arg(k));
     m_list->setToolTip(QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
@@ -286,6 +288,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     connect(newBtn, &QToolButton::clicked, this, guarded([this] { NewBtnClick(); }));
     connect(openBtn, &QToolButton::clicked, this, guarded([this] { OpenRTFClick(); }));
     connect(saveBtn, &QToolButton::clicked, this, guarded([this] { SaveFile(); }));
+    printBtn->installEventFilter(this);
     connect(printBtn, &QToolButton::clicked, this, guarded([this] { PrintTestBtnClick(); }));
     connect(cutBtn, &QToolButton::clicked, this, guarded([this] {
                 if (m_updating)
@@ -508,6 +511,18 @@ bool TRTF_Editor::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_editor && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
         showCaretPosition();
+    } else if (event->type() == QEvent::Enter && watched->objectName() == QLatin1String("PrintTestBtn")) {
+        static_cast<QWidget *>(watched)->setToolTip(QStringLiteral("Imprimante active : ") +
+                                                    Printers::nameAt(m_testPrinter));
+    } else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) &&
+               watched->objectName() == QLatin1String("lblPrintDialog")) {
+        auto *label = static_cast<QLabel *>(watched);
+        const bool over = event->type() == QEvent::Enter;
+        label->setStyleSheet(over ? QStringLiteral("color: navy; text-decoration: underline") : QStringLiteral("color: grey"));
+        if (over)
+            label->setToolTip(QStringLiteral("  Le choix de cette imprimante %1  \n\r  est indépendant du choix de "
+                                             "l'imprimante de chèques.  \n\r\n\r  Ces choix sont mémorisés.  ")
+                                  .arg(Printers::nameAt(m_testPrinter)));
     } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
         m_panelGrab = static_cast<QMouseEvent *>(event)->position().toPoint();
         return true;
