@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
+#include <QPalette>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -119,6 +120,8 @@ void HeaderTemplate::render(const QTextDocument &document, QPainter &canvas, con
     canvas.setClipRect(page, Qt::IntersectClip);
     // Only the lines that fit whole on the page: none is cut in half at its foot.
     QAbstractTextDocumentLayout::PaintContext context;
+    // Text without a colour of its own is black on paper, whatever the desktop's theme.
+    context.palette.setColor(QPalette::Text, Qt::black);
     double bottom = 0;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         const QRectF box = copy->documentLayout()->blockBoundingRect(block);

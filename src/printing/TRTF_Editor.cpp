@@ -211,6 +211,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_editor->document()->setDocumentMargin(HeaderTextEdit::kMargin);
     QPalette pal = m_editor->palette();
     pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
     m_editor->setPalette(pal);
     m_editor->installEventFilter(this);
 
