@@ -362,3 +362,73 @@ TEST_F(HeaderWindowTest, ATemplateInAFormerProgramFolderIsFoundInTheCurrentOne)
     });
     EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), QString());
 }
+
+TEST_F(HeaderWindowTest, OpeningWhileModifiedAsksAndSavesFirst)
+{
+    writeFile(QStringLiteral("Param/Un.rtf"), "{\\rtf1 Un\\par}");
+    writeFile(QStringLiteral("Param/Deux.rtf"), "{\\rtf1 Deux\\par}");
+    w()->ctl<QLineEdit>("edtPathRTF")->setText(path(QStringLiteral("Param/Un.rtf")));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Z"));
+        prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF :\r\n\r\ndésirez-vous sauvegarder"),
+                                 B::Yes);
+        prompter().expectOpenFile(QStringLiteral("Ouvrir le document RTF souhaité"),
+                                  path(QStringLiteral("Param/Deux.rtf")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Deux"));
+        EXPECT_EQ(e.windowTitle(), path(QStringLiteral("Param/Deux.rtf")));
+        EXPECT_FALSE(e.modified());
+
+        // A damaged file is refused with its message; the text in the editor stays.
+        writeFile(QStringLiteral("Param/Abime.rtf"), "pas du tout {\\rtf");
+        type(QStringLiteral("Y"));
+        prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF"), B::No);
+        prompter().expectOpenFile(QString(), path(QStringLiteral("Param/Abime.rtf")));
+        prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("YDeux"));
+        EXPECT_EQ(e.windowTitle(), path(QStringLiteral("Param/Deux.rtf")));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+    QTextDocument saved;
+    ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Un.rtf")), &saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("ZUn"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), path(QStringLiteral("Param/Deux.rtf")));
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
+{
+    writeFile(QStringLiteral("Param/Pris.rtf"), "{\\rtf1 Ancien\\par}");
+    const QString taken = path(QStringLiteral("Param/Pris.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Nouveau"));
+        prompter().expectSaveFile(QString(), taken);
+        prompter().expectMessage(QStringLiteral("ATTENTION : le fichier \"Pris.rtf\" existe déjà !"), B::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(e.modified());
+        EXPECT_EQ(readFile(QStringLiteral("Param/Pris.rtf")), QByteArray("{\\rtf1 Ancien\\par}"));
+
+        prompter().expectSaveFile(QString(), taken);
+        prompter().expectMessage(QStringLiteral("existe déjà"), B::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(e.modified());
+
+        // New: the saved text leaves the editor without a question.
+        click(e, "NewBtn");
+        EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+        type(QStringLiteral("brouillon"));
+        prompter().expectMessage(QStringLiteral("Avant d'effacer votre saisie"), B::No);
+        click(e, "NewBtn");
+        EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
+        EXPECT_FALSE(e.modified());
+        e.close();
+        EXPECT_FALSE(e.isVisible());
+    });
+    QTextDocument saved;
+    ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Pris.rtf")), &saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Nouveau"));
+    EXPECT_TRUE(w()->ctl<QLineEdit>("edtPathRTF")->text().isEmpty());
+}
