@@ -56,8 +56,7 @@ public:
     {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfWriter::escapeFontName(m_fonts[i]) +
-                   ";}";
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfWriter::escapeFontName(m_fonts[i]) + ";}";
         out += "}\r\n";
         if (!m_colours.isEmpty()) {
             out += "{\\colortbl ;";

@@ -31,9 +31,14 @@ HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
 {
     HeaderValues v;
     const std::pair<const char *, const char *> fields[] = {
-        {"$ben$", "edtBen"},           {"$som$", "edtSom"},   {"$nom_bqu$", "lblBqChoisie"},
-        {"$num_chq$", "RbPanelNumeroChq"}, {"$num_cpt$", "RbPanelNumeroCpt"}, {"$date$", "EditDate"},
-        {"$lieu$", "EditLieu"},        {"$lieu_date$", "LieuDate"},
+        {"$ben$", "edtBen"},
+        {"$som$", "edtSom"},
+        {"$nom_bqu$", "lblBqChoisie"},
+        {"$num_chq$", "RbPanelNumeroChq"},
+        {"$num_cpt$", "RbPanelNumeroCpt"},
+        {"$date$", "EditDate"},
+        {"$lieu$", "EditLieu"},
+        {"$lieu_date$", "LieuDate"},
     };
     for (const auto &[variable, control] : fields)
         v.insert(QString::fromLatin1(variable), textOf(w, QString::fromLatin1(control)));

@@ -41,11 +41,28 @@ std::array<QString, N> lastValues(const QStringList &lines, const std::array<std
 const std::array<HeaderVariable, 22> &HeaderVariable::all()
 {
     static const std::array<HeaderVariable, 22> table{{
-        {"$ben$"},           {"$som$"},           {"$nom_bqu$"},       {"$num_chq$"},       {"$num_cpt$"},
-        {"$date$"},          {"$lieu$"},          {"$lieu_date$"},     {"$div_1$"},         {"$div_2$"},
-        {"$div_3$"},         {"$div_4$"},         {"$div_5$"},         {"$div_6$"},         {"$div_7$"},
-        {"$div_8$"},         {"$div_9$"},         {"$formul_polit_1$"}, {"$formul_polit_2$"}, {"$formul_polit_3$"},
-        {"$formul_polit_4$"}, {"$formul_polit_5$"},
+        {"$ben$"},
+        {"$som$"},
+        {"$nom_bqu$"},
+        {"$num_chq$"},
+        {"$num_cpt$"},
+        {"$date$"},
+        {"$lieu$"},
+        {"$lieu_date$"},
+        {"$div_1$"},
+        {"$div_2$"},
+        {"$div_3$"},
+        {"$div_4$"},
+        {"$div_5$"},
+        {"$div_6$"},
+        {"$div_7$"},
+        {"$div_8$"},
+        {"$div_9$"},
+        {"$formul_polit_1$"},
+        {"$formul_polit_2$"},
+        {"$formul_polit_3$"},
+        {"$formul_polit_4$"},
+        {"$formul_polit_5$"},
     }};
     return table;
 }

@@ -139,7 +139,8 @@ void TRTF_Editor::Editeur_enteteClick(TMainFormQL &w)
 TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
 {
     setObjectName(QStringLiteral("RTF_Editor"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(790, 584);
 
     auto *bar = make<QWidget>(this, QStringLiteral("ToolBar"), 0, 0, 790, 26);
@@ -177,7 +178,8 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     auto *underlineBtn = button("UnderlineBtn", QStringLiteral("S"), QStringLiteral("Souligné"));
     auto *surlignBtn = button("SurlignBtn", QStringLiteral("Sur"), QStringLiteral("Surlignage"), 30);
     x += 6;
-    auto *infoBtn = button("InfoBtn", QStringLiteral("i"), QStringLiteral("Informations de cette interface d'édition RTF"));
+    auto *infoBtn =
+        button("InfoBtn", QStringLiteral("i"), QStringLiteral("Informations de cette interface d'édition RTF"));
     auto *tutoBtn =
         button("btnTuto", QStringLiteral("?"), QStringLiteral("Tuto en ligne sur la syntaxe de Séries Automatiques"));
     for (QToolButton *b : {boldBtn, italicBtn, underlineBtn})
@@ -246,10 +248,13 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     };
     const Row rows[] = {
         {"LieuDate", "$lieu_date$ ", "$lieu_date$", "lieu_date", "Saisie $lieu_date$ non modifiable à ce niveau"},
-        {"lblBenef", "$ben$      insère le bénéficiaire    ", "$ben$", "benef", "Saisie $ben$ non modifiable à ce niveau"},
+        {"lblBenef", "$ben$      insère le bénéficiaire    ", "$ben$", "benef",
+         "Saisie $ben$ non modifiable à ce niveau"},
         {"lblSomme", "$som$      insère la somme  ", "$som$", "somme", "Saisie $som$ non modifiable à ce niveau"},
-        {"lblLieu", "$lieu$     insère le lieu            ", "$lieu$", "lieu", "Saisie $lieu$ non modifiable à ce niveau"},
-        {"lblDate", "$date$     insère la date de ce jour ", "$date$", "date", "Saisie $date$ non modifiable à ce niveau"},
+        {"lblLieu", "$lieu$     insère le lieu            ", "$lieu$", "lieu",
+         "Saisie $lieu$ non modifiable à ce niveau"},
+        {"lblDate", "$date$     insère la date de ce jour ", "$date$", "date",
+         "Saisie $date$ non modifiable à ce niveau"},
         {"lblNumChq", "$num_chq$  insère le numéro de chèque", "$num_chq$", "num_chq",
          "Saisie $num_chq$ non modifiable à ce niveau"},
         {"lblNomBq", "$nom_bqu$  insère le nom de la banque", "$nom_bqu$", "nom_bq",
@@ -279,9 +284,10 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_list = make<QListWidget>(m_panel, QStringLiteral("ListBox"), 6, y + 30, 384, 480 - y - 36);
     for (int k = 1; k <= 9; ++k)
         m_list->addItem(QStringLiteral("$div_%1$").arg(k));
-    m_list->setToolTip(QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
-                                      "fichiers de Séries Automatiques.  \n  Le dernier fichier utilisé servira en "
-                                      "test sur ces variables."));
+    m_list->setToolTip(
+        QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
+                       "fichiers de Séries Automatiques.  \n  Le dernier fichier utilisé servira en "
+                       "test sur ces variables."));
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             guarded([this](QListWidgetItem *item) { insertVariable(item->text(), false); }));
 
@@ -510,7 +516,8 @@ bool TRTF_Editor::eventFilter(QObject *watched, QEvent *event)
             snapshot();
             enable(this, "UndoBtn", true);
         }
-    } else if (watched == m_editor && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
+    } else if (watched == m_editor &&
+               (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
         showCaretPosition();
     } else if (event->type() == QEvent::Enter && watched->objectName() == QLatin1String("PrintTestBtn")) {
         static_cast<QWidget *>(watched)->setToolTip(QStringLiteral("Imprimante active : ") +
@@ -519,7 +526,8 @@ bool TRTF_Editor::eventFilter(QObject *watched, QEvent *event)
                watched->objectName() == QLatin1String("lblPrintDialog")) {
         auto *label = static_cast<QLabel *>(watched);
         const bool over = event->type() == QEvent::Enter;
-        label->setStyleSheet(over ? QStringLiteral("color: navy; text-decoration: underline") : QStringLiteral("color: grey"));
+        label->setStyleSheet(over ? QStringLiteral("color: navy; text-decoration: underline")
+                                  : QStringLiteral("color: grey"));
         if (over)
             label->setToolTip(QStringLiteral("  Le choix de cette imprimante %1  \n\r  est indépendant du choix de "
                                              "l'imprimante de chèques.  \n\r\n\r  Ces choix sont mémorisés.  ")
@@ -716,8 +724,8 @@ bool TRTF_Editor::writeTo(const QString &path)
     QString error;
     if (!FileOps::writeAtomically(path, RtfWriter::write(*m_editor->document()), &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), QStringLiteral("Le fichier %1 n'a pas pu être enregistré.\r\n%2")
-                                                   .arg(path, error));
+        Prompter::instance()->error(QString(),
+                                    QStringLiteral("Le fichier %1 n'a pas pu être enregistré.\r\n%2").arg(path, error));
         return false;
     }
     return true;
@@ -988,10 +996,12 @@ void TRTF_Editor::FormShow()
 {
     GetPathParam();
     const std::pair<const char *, const char *> fields[] = {
-        {"lieu_date", "LieuDate"}, {"benef", "edtBen"},      {"somme", "EditSaisieSomme"},
-        {"lieu", "EditLieu"},      {"date", "EditDate"},     {"num_chq", "RbPanelNumeroChq"},
-        {"nom_bq", "lblBqChoisie"}, {"num_cpt", "RbPanelNumeroCpt"}, {"polit_1", "polit_1"},
-        {"polit_2", "polit_2"},    {"polit_3", "polit_3"},   {"polit_4", "polit_4"},
+        {"lieu_date", "LieuDate"},    {"benef", "edtBen"},
+        {"somme", "EditSaisieSomme"}, {"lieu", "EditLieu"},
+        {"date", "EditDate"},         {"num_chq", "RbPanelNumeroChq"},
+        {"nom_bq", "lblBqChoisie"},   {"num_cpt", "RbPanelNumeroCpt"},
+        {"polit_1", "polit_1"},       {"polit_2", "polit_2"},
+        {"polit_3", "polit_3"},       {"polit_4", "polit_4"},
         {"polit_5", "polit_5"},
     };
     for (const auto &[field, main] : fields) {
@@ -1026,7 +1036,8 @@ bool TRTF_Editor::FormCloseQuery()
     setPathRTF(title());
     if (!m_modified)
         return true;
-    switch (ask(QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre entête RTF ?"))) {
+    switch (
+        ask(QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre entête RTF ?"))) {
     case B::Yes:
         // A cancelled or refused save keeps the window open with its text.
         return SaveRTF();
@@ -1055,8 +1066,8 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
     if (sa.isEmpty()) {
         path = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
         if (!QFileInfo(path).isFile()) {
-            Prompter::instance()->information(QString(),
-                                              QStringLiteral("Le fichier Serie_Auto.txt situé en dossier Doc est introuvable."));
+            Prompter::instance()->information(
+                QString(), QStringLiteral("Le fichier Serie_Auto.txt situé en dossier Doc est introuvable."));
             return std::nullopt;
         }
     } else if (!QFileInfo(path).isFile()) {
@@ -1090,8 +1101,13 @@ void TRTF_Editor::PrintTestBtnClick()
         findChild<QLineEdit *>(QStringLiteral("somme"))->setText((*series)[10]);
     }
     const std::pair<const char *, const char *> own[] = {
-        {"$date$", "date"}, {"$lieu$", "lieu"}, {"$lieu_date$", "lieu_date"}, {"$formul_polit_1$", "polit_1"},
-        {"$formul_polit_2$", "polit_2"}, {"$formul_polit_3$", "polit_3"}, {"$formul_polit_4$", "polit_4"},
+        {"$date$", "date"},
+        {"$lieu$", "lieu"},
+        {"$lieu_date$", "lieu_date"},
+        {"$formul_polit_1$", "polit_1"},
+        {"$formul_polit_2$", "polit_2"},
+        {"$formul_polit_3$", "polit_3"},
+        {"$formul_polit_4$", "polit_4"},
         {"$formul_polit_5$", "polit_5"},
     };
     for (const auto &[variable, field] : own)
@@ -1135,9 +1151,10 @@ void TRTF_Editor::lblClick()
     if (index >= 0)
         m_testPrinter = index;
     SoundCues::JoueSon000();
-    Prompter::instance()->information(QString(), QStringLiteral("  Votre choix d'imprimante %1  \n\r  est mémorisé pour "
-                                                                "vos tests d'entête.\n\r")
-                                                     .arg(Printers::nameAt(m_testPrinter)));
+    Prompter::instance()->information(QString(),
+                                      QStringLiteral("  Votre choix d'imprimante %1  \n\r  est mémorisé pour "
+                                                     "vos tests d'entête.\n\r")
+                                          .arg(Printers::nameAt(m_testPrinter)));
 }
 
 void TRTF_Editor::InfoBtnClick()
@@ -1172,7 +1189,8 @@ void TRTF_Editor::InfoBtnClick()
         QStringLiteral("    au même titre et syntaxe spécifique que les autres commandes en ") + dq +
             QStringLiteral("Séries Automatiques") + dq + QStringLiteral("."),
         QStringLiteral("    "),
-        QStringLiteral("    Si des variables $div_1$ à $div_9$ sont présentes ici et qu'aucune balise <div_1> à <div_9>"),
+        QStringLiteral(
+            "    Si des variables $div_1$ à $div_9$ sont présentes ici et qu'aucune balise <div_1> à <div_9>"),
         QStringLiteral("    n'est présente en fichiers de ") + dq + QStringLiteral("Séries Automatiques") + dq +
             QStringLiteral(", il est logique qu'aucun traitement des"),
         QStringLiteral("    variables $div_1$ à $div_9$ d'ici ne pourra être effectué."),

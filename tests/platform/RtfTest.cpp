@@ -67,12 +67,12 @@ QString load(const QByteArray &rtf, QTextDocument *doc)
 TEST(Rtf, WindowsControlFileLoadsWithItsFormatting)
 {
     QTextDocument doc;
-    const QString expected = QStringLiteral(
-        "C fi0 li0 ri0 : [Arial 14 B]SARL Dupont & Fils\n"
-        "L fi0 li0 ri0 : [Arial 10 I fg#ff0000]Madame, Monsieur $ben$,\n"
-        "L fi-24 li48 ri24 : [Times New Roman 12 U]Société € [Times New Roman 12]<tab>12,50<br>suite\n"
-        "R fi0 li0 ri0 : [Times New Roman 12 fg#000080]$lieu_date$\n"
-        "L fi0 li0 ri0 :");
+    const QString expected =
+        QStringLiteral("C fi0 li0 ri0 : [Arial 14 B]SARL Dupont & Fils\n"
+                       "L fi0 li0 ri0 : [Arial 10 I fg#ff0000]Madame, Monsieur $ben$,\n"
+                       "L fi-24 li48 ri24 : [Times New Roman 12 U]Société € [Times New Roman 12]<tab>12,50<br>suite\n"
+                       "R fi0 li0 ri0 : [Times New Roman 12 fg#000080]$lieu_date$\n"
+                       "L fi0 li0 ri0 :");
     EXPECT_EQ(load(fixture("windows-style.rtf"), &doc).toStdString(), expected.toStdString());
     EXPECT_EQ(doc.blockCount(), 5);
 }
@@ -81,7 +81,8 @@ TEST(Rtf, EveryFeatureFileLoads)
 {
     QTextDocument doc;
     const QString expected = QStringLiteral(
-        "J fi-8 li32 ri16 : [Arial 11]Justifié  [Arial 11 B]gras  [Arial 11 B I]et italique [Arial 11] puis\u00a0normal\n"
+        "J fi-8 li32 ri16 : [Arial 11]Justifié  [Arial 11 B]gras  [Arial 11 B I]et italique [Arial 11] "
+        "puis\u00a0normal\n"
         "C fi0 li0 ri0 : [Courier New 9.5 U]souligné [Courier New 9.5] non,  [Courier New 9.5 fg#008000]vert "
         "[Courier New 9.5]  [Courier New 9.5 bg#f8f0f8]surligné [Courier New 9.5]  [Courier New 9.5 bg#f8f0f8]fond\n"
         "R fi0 li0 ri0 : [Times New Roman 12]\u2018a\u2019 \u201cb\u201d c\u2014d\u2013e\u2022<tab>€ Ω 😀<br>fin€é\n"
@@ -137,11 +138,10 @@ TEST(Rtf, EveryFeatureOfTheSubsetSurvivesAWriteAndARead)
 
     const QByteArray rtf = RtfWriter::write(doc);
     QTextDocument back;
-    EXPECT_EQ(load(rtf, &back).toStdString(),
-              "C fi0 li0 ri0 : [Courier New 9.5 B]Gras {accolades} \\ barre "
-              "[Courier New 9.5 I U fg#008000 bg#f8f0f8]<tab>É€œ Ω 😀\n"
-              "J fi-8 li32 ri16 : [Police; avec point-virgule 11]ligne<br>coupée\n"
-              "R fi0 li0 ri0 :");
+    EXPECT_EQ(load(rtf, &back).toStdString(), "C fi0 li0 ri0 : [Courier New 9.5 B]Gras {accolades} \\ barre "
+                                              "[Courier New 9.5 I U fg#008000 bg#f8f0f8]<tab>É€œ Ω 😀\n"
+                                              "J fi-8 li32 ri16 : [Police; avec point-virgule 11]ligne<br>coupée\n"
+                                              "R fi0 li0 ri0 :");
 }
 
 TEST(Rtf, TextIsEscapedAsRichTextRequires)
@@ -155,7 +155,9 @@ TEST(Rtf, TextIsEscapedAsRichTextRequires)
         {QStringLiteral("Été 12 €"), "\\'c9t\\'e9 12 \\'80"},
         {QStringLiteral("Ω"), "\\u937?"},
         {QStringLiteral("😀"), "\\u-10179?\\u-8704?"},
-        {QStringLiteral("a\x01" "b"), "ab"},
+        {QStringLiteral("a\x01"
+                        "b"),
+         "ab"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RtfWriter::escape(c.text), c.rtf) << c.text.toStdString();
@@ -230,7 +232,8 @@ TEST(Rtf, RandomAndTruncatedInputNeverBreaksTheReader)
                 data[at] = alphabet[random.bounded(int(sizeof alphabet - 1))];
                 break;
             case 1:
-                data.insert(at, QByteArray(1 + int(random.bounded(64)), alphabet[random.bounded(int(sizeof alphabet - 1))]));
+                data.insert(
+                    at, QByteArray(1 + int(random.bounded(64)), alphabet[random.bounded(int(sizeof alphabet - 1))]));
                 break;
             default:
                 data.remove(at, 1 + int(random.bounded(16)));

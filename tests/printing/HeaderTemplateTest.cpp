@@ -10,10 +10,11 @@
 namespace {
 HeaderValues cheque()
 {
-    return {{"$ben$", "Jean Dupont"},        {"$som$", "1.234,50"},          {"$nom_bqu$", "AXA Banque"},
-            {"$num_chq$", "0001234"},        {"$num_cpt$", "12345678901"},   {"$date$", "12 mars 2024"},
-            {"$lieu$", "Villeneuve"},        {"$lieu_date$", "À Villeneuve, le 12 mars 2024"},
-            {"$div_1$", "Réf. 7"},           {"$formul_polit_4$", "Salutations distinguées."}};
+    return {{"$ben$", "Jean Dupont"},     {"$som$", "1.234,50"},
+            {"$nom_bqu$", "AXA Banque"},  {"$num_chq$", "0001234"},
+            {"$num_cpt$", "12345678901"}, {"$date$", "12 mars 2024"},
+            {"$lieu$", "Villeneuve"},     {"$lieu_date$", "À Villeneuve, le 12 mars 2024"},
+            {"$div_1$", "Réf. 7"},        {"$formul_polit_4$", "Salutations distinguées."}};
 }
 } // namespace
 
@@ -82,8 +83,11 @@ TEST(HeaderTemplate, ValueBetweenTagsFollowsTheSeriesRule)
 
 TEST(HeaderTemplate, FreeValuesComeFromTheLastLineHoldingTheirTag)
 {
-    const QStringList lines{"; commentaire <div_1>Premier</div_1>", "<START>", "<div_2>Ligne 3</div_2>",
-                            "<BEN>Paul</BEN><SOM>10</SOM><PRINT>", "<div_2>Ligne 5</div_2><div_9>Neuf</div_9>",
+    const QStringList lines{"; commentaire <div_1>Premier</div_1>",
+                            "<START>",
+                            "<div_2>Ligne 3</div_2>",
+                            "<BEN>Paul</BEN><SOM>10</SOM><PRINT>",
+                            "<div_2>Ligne 5</div_2><div_9>Neuf</div_9>",
                             "<END>"};
     const auto free = HeaderTemplate::freeValues(lines);
     EXPECT_EQ(free[0], "Premier");

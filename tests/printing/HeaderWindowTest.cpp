@@ -43,7 +43,10 @@ protected:
     {
         MainWindowFixture::SetUp();
         Printers::setSystemSourceForTests(
-            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+            [] {
+                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
+            },
+            true);
         VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, 71, 95, pdfPath());
         ASSERT_TRUE(create());
         show();
@@ -321,8 +324,8 @@ TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMa
 {
     chooseAxa();
     writeTemplate("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 TEST $ben$ $som$ $div_1$ $formul_polit_2$\\par}");
-    writeSeries({"<START>", "<div_1>Un</div_1><BEN>Paul Serie</BEN><SOM>99,00</SOM><PRINT>",
-                 "<BEN>Autre</BEN><PRINT>", "<END>"});
+    writeSeries({"<START>", "<div_1>Un</div_1><BEN>Paul Serie</BEN><SOM>99,00</SOM><PRINT>", "<BEN>Autre</BEN><PRINT>",
+                 "<END>"});
     w()->ctl<QLineEdit>("edtBen")->setText(QStringLiteral("Jean Dupont"));
     w()->ctl<QLineEdit>("edtSom")->setText(QStringLiteral("12,00"));
     w()->ctl<QLineEdit>("polit_2")->setText(QStringLiteral("Amitiés."));
@@ -335,7 +338,8 @@ TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMa
     });
     const PdfText pdf(pdfPath());
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
-    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("TEST Paul Serie 99,00 Un Bises."))) << pdf.allText().toStdString();
+    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("TEST Paul Serie 99,00 Un Bises.")))
+        << pdf.allText().toStdString();
     EXPECT_EQ(w()->ctl<QLineEdit>("edtBen")->text(), QStringLiteral("Jean Dupont"));
     EXPECT_EQ(w()->ctl<QLineEdit>("edtSom")->text(), QStringLiteral("12,00"));
     EXPECT_EQ(w()->ctl<QLineEdit>("div_1")->text(), QStringLiteral("Un"));
