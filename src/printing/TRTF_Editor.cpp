@@ -77,6 +77,17 @@ protected:
     }
 };
 
+// Grey at rest, navy and underlined under the mouse.
+void setLinkLook(QLabel *label, bool over)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, over ? QColor(0, 0, 128) : QColor(Qt::gray));
+    label->setPalette(p);
+    QFont f = label->font();
+    f.setUnderline(over);
+    label->setFont(f);
+}
+
 QString fileName(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -235,7 +246,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
         ->setText(QStringLiteral("pour chaque chèque en cours de traitement"));
     auto *choose = make<ClickLabel>(m_panel, QStringLiteral("lblPrintDialog"), 6, 34, 384, 28);
     choose->setText(QStringLiteral("Pour l'édition de test de cet entête : choisir une imprimante virtuelle PDF"));
-    choose->setStyleSheet(QStringLiteral("color: grey"));
+    setLinkLook(choose, false);
     choose->setWordWrap(true);
     choose->installEventFilter(this);
     choose->onClick = guarded([this] { lblClick(); });
@@ -282,8 +293,16 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     note->setWordWrap(true);
     note->setText(QStringLiteral("Ces cinq champs sont modifiables et seront automatiquement enregistrés"));
     m_list = make<QListWidget>(m_panel, QStringLiteral("ListBox"), 6, y + 30, 384, 480 - y - 36);
-    for (int k = 1; k <= 9; ++k)
-        m_list->addItem(QStringLiteral("$div_%1$").arg(k));
+    // Odd rows on money green, the selected one on a bright yellow green.
+    for (int k = 1; k <= 9; ++k) {
+        auto *item = new QListWidgetItem(QStringLiteral("$div_%1$").arg(k), m_list);
+        item->setBackground(k % 2 == 0 ? QColor(0xC0, 0xDC, 0xC0) : QColor(Qt::white));
+    }
+    QPalette rows = m_list->palette();
+    rows.setColor(QPalette::Text, Qt::black);
+    rows.setColor(QPalette::Highlight, QColor(223, 255, 0));
+    rows.setColor(QPalette::HighlightedText, Qt::black);
+    m_list->setPalette(rows);
     m_list->setToolTip(
         QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
                        "fichiers de Séries Automatiques.  \n  Le dernier fichier utilisé servira en "
@@ -526,8 +545,7 @@ bool TRTF_Editor::eventFilter(QObject *watched, QEvent *event)
                watched->objectName() == QLatin1String("lblPrintDialog")) {
         auto *label = static_cast<QLabel *>(watched);
         const bool over = event->type() == QEvent::Enter;
-        label->setStyleSheet(over ? QStringLiteral("color: navy; text-decoration: underline")
-                                  : QStringLiteral("color: grey"));
+        setLinkLook(label, over);
         if (over)
             label->setToolTip(QStringLiteral("  Le choix de cette imprimante %1  \n\r  est indépendant du choix de "
                                              "l'imprimante de chèques.  \n\r\n\r  Ces choix sont mémorisés.  ")
