@@ -298,11 +298,11 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
         auto *item = new QListWidgetItem(QStringLiteral("$div_%1$").arg(k), m_list);
         item->setBackground(k % 2 == 0 ? QColor(0xC0, 0xDC, 0xC0) : QColor(Qt::white));
     }
-    QPalette rows = m_list->palette();
-    rows.setColor(QPalette::Text, Qt::black);
-    rows.setColor(QPalette::Highlight, QColor(223, 255, 0));
-    rows.setColor(QPalette::HighlightedText, Qt::black);
-    m_list->setPalette(rows);
+    QPalette listColours = m_list->palette();
+    listColours.setColor(QPalette::Text, Qt::black);
+    listColours.setColor(QPalette::Highlight, QColor(223, 255, 0));
+    listColours.setColor(QPalette::HighlightedText, Qt::black);
+    m_list->setPalette(listColours);
     m_list->setToolTip(
         QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
                        "fichiers de Séries Automatiques.  \n  Le dernier fichier utilisé servira en "
