@@ -24,6 +24,7 @@
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
 #include "printing/TPrinteuses.h"
+#include "printing/TRTF_Editor.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -593,6 +594,9 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+    for (int n = 1; n <= 9; ++n)
+        make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18)->hide();
+    TRTF_Editor::wire(m_w);
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)
