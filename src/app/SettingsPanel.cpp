@@ -171,8 +171,7 @@ bool SettingsPanel::refusesOnBack(QWidget *page) const
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const auto it = m_openers.constFind(watched);
         if (it != m_openers.constEnd()) {
             const auto opener = it.value();

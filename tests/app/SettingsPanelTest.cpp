@@ -103,8 +103,8 @@ TEST_F(SettingsPanelTest, DoubleClicksOnTheChequeToggleThePanelOnTheirTab)
     ASSERT_TRUE(create());
     show();
     const std::pair<const char *, const char *> openers[] = {
-        {"Label8", "OngletConfigFonte"},       {"Label9", "OngletConfigFonte"},
-        {"Label10", "OngletConfigFonte"},      {"EditLieu", "OngletConfigFonte"},
+        {"Label8", "OngletConfigFonte"},           {"Label9", "OngletConfigFonte"},
+        {"Label10", "OngletConfigFonte"},          {"EditLieu", "OngletConfigFonte"},
         {"EditBeneficiaire", "OngletConfigFonte"}, {"imgSignature", "OngletSignature"},
         {"lblAngleTextOut", "OngletLibelInclin"},
     };

@@ -120,8 +120,7 @@ TEST_F(StartupTest, ShowSilencesASoundStillPlayingAndPaintGivesTheFrameItsOuterC
     auto *frame = w()->ctl<ColorPanel>("RbPanelBase");
     EXPECT_EQ(frame->outerColor(), windowColour);
     EXPECT_EQ(QColor(frame->grab().toImage().pixel(0, 0)), ColorPanel::toQColor(windowColour)) << "the corner";
-    EXPECT_EQ(QColor(frame->grab().toImage().pixel(10, frame->height() / 2)),
-              ColorPanel::toQColor(frame->color()));
+    EXPECT_EQ(QColor(frame->grab().toImage().pixel(10, frame->height() / 2)), ColorPanel::toQColor(frame->color()));
 }
 
 TEST_F(StartupTest, ACloseKeepsWhatTheUserSetAndTheNextRunChangesNothing)
@@ -368,7 +367,8 @@ TEST_F(StartupTest, SmallTextsShowAsGiven)
 {
     ASSERT_TRUE(create());
     show();
-    EXPECT_EQ(w()->ctl<QWidget>("btnOrientPrint")->toolTip(), QStringLiteral("Orientation d'impression       Ctrl + O"));
+    EXPECT_EQ(w()->ctl<QWidget>("btnOrientPrint")->toolTip(),
+              QStringLiteral("Orientation d'impression       Ctrl + O"));
     EXPECT_TRUE(w()->ctl<QWidget>("lblPrinteuseVirtuelle")->isHidden()) << "a hidden store of the test printer";
     // The no-format prompt, open at the first paint: its notice fits its label.
     TBanqueParDefaut *prompt = w()->findChild<TBanqueParDefaut *>();
