@@ -195,7 +195,8 @@ void MainShell::buildMenus()
     for (const auto &[button, menu] : drops) {
         auto *b = m_w.ctl<QToolButton>(QString::fromLatin1(button));
         QMenu *m = menu;
-        connect(b, &QToolButton::clicked, this, guarded([b, m] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); }));
+        // Just under the 22-pixel button.
+        connect(b, &QToolButton::clicked, this, guarded([b, m] { m->popup(b->mapToGlobal(QPoint(3, 22))); }));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 
 #include "app/FactoryValuesCheck.h"
+#include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
@@ -14,6 +15,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -71,7 +73,9 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
+    new SlantedLabel(*this);
     m_formats->bindFormatTabs();
+    new MainCommands(*this);
     qApp->installEventFilter(this);
 }
 

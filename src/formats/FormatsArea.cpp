@@ -8,8 +8,10 @@
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
+#include "formats/BankShortcuts.h"
 #include "formats/FormatMenuPopup.h"
 #include "formats/TBanqueParDefaut.h"
+#include "formats/TCompteNumero.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -205,6 +207,7 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
         b->setAutoRaise(true);
         Controls::hint(b, QStringLiteral("Raccourci suivant votre format choisi"));
         b->hide();
+        connect(b, &QToolButton::clicked, this, guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
     }
     connect(w.ctl<QToolButton>(QStringLiteral("btnChoixBanque")), &QToolButton::clicked, this,
             guarded([this] { btnChoixBanqueClick(); }));
@@ -526,7 +529,8 @@ void FormatsArea::PanelNumeroCpt1Click()
         Prompter::instance()->message(m);
         return;
     }
-    // The account numbers dialog comes with its own window.
+    TCompteNumero dialog(m_w);
+    dialog.exec();
 }
 
 void FormatsArea::IncrementerChqMemory()
@@ -570,7 +574,8 @@ bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
             return;
         }
         if (t == QEvent::MouseButtonRelease) {
-            PanelNumeroCpt1Click();
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                PanelNumeroCpt1Click();
             return;
         }
         if (name == QLatin1String("PanelNumeroChq") || name == QLatin1String("RbPanelNumeroChq"))

@@ -62,6 +62,9 @@ public:
     // After each printed cheque: the next cheque number, shown and stored for the current account.
     void IncrementerChqMemory();
 
+    // Makes the format's letter tab and its own tab the active pages (CESU: its tab in PageCtrlBase).
+    void bringTabsToFront(const BankFormat &f);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -72,7 +75,6 @@ private:
     void GestionCheckedSG();
     void Protect_Sign_Aleat_Chq();
     void Protect_Sign_Aleat_Cpt();
-    void bringTabsToFront(const BankFormat &f);
     void letterTabShown(const QString &pageControl);
     void openPrompt();
     void reopenPromptLater();

@@ -4,6 +4,7 @@
 #include "app/TMainFormQL.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
+#include "formats/BankShortcuts.h"
 #include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
 #include "printing/JournalFile.h"
@@ -90,14 +91,7 @@ std::vector<SettingsRow> formatsSettingsRows()
                 const QString key = QStringLiteral("RacBqBMP%1").arg(n);
                 if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
                     continue;
-                w.ctl<QWidget>(QStringLiteral("Separ4"))->show();
-                auto *button = w.ctl<QToolButton>(QStringLiteral("btnRacBq%1").arg(n));
-                button->show();
-                const QString path = ProgramFolder::resolveCase(
-                    ProgramFolder::slashes(ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString())));
-                const QPixmap picture(path);
-                if (!picture.isNull())
-                    button->setIcon(QIcon(picture));
+                BankShortcuts::AfficheBMP(w, n, ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
             }
         };
         t.push_back(r);
