@@ -1,6 +1,8 @@
 #include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatMenuPopup.h"
+#include "formats/FormatsArea.h"
 #include "platform/PageControl.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
@@ -77,7 +79,10 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
             if (edit)
                 edit->setText(QStringLiteral("12"));
             press(control(from), c.key, c.mods);
-            QMenu *m = menu(c.menu);
+            // The format menu shows through its two-column popup.
+            QWidget *m = QLatin1String(c.menu) == QLatin1String("ppmChoixBanque")
+                             ? static_cast<QWidget *>(w()->formats().formatMenuPopup())
+                             : menu(c.menu);
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
             m->hide();
