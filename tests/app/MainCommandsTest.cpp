@@ -1,8 +1,6 @@
 #include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
-#include "formats/FormatMenuPopup.h"
-#include "formats/FormatsArea.h"
 #include "platform/PageControl.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
@@ -67,7 +65,8 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
         {Qt::Key_D, Qt::ControlModifier, "ppmOptions", "btnOptions"},
         {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "ppmInfosDiverses", "btnInfosDiverses"},
         {Qt::Key_A, Qt::ControlModifier, "ppmAide", "btnAide"},
-        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanque", "btnChoixBanque"},
+        // The format menu opens as its two-column popup.
+        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanquePopup", "btnChoixBanque"},
     };
     // The amount field, the payee and a control of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
@@ -79,10 +78,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
             if (edit)
                 edit->setText(QStringLiteral("12"));
             press(control(from), c.key, c.mods);
-            // The format menu shows through its two-column popup.
-            QWidget *m = QLatin1String(c.menu) == QLatin1String("ppmChoixBanque")
-                             ? static_cast<QWidget *>(w()->formats().formatMenuPopup())
-                             : menu(c.menu);
+            auto *m = w()->ctl<QWidget>(QString::fromLatin1(c.menu));
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
             m->hide();
