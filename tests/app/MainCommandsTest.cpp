@@ -65,8 +65,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
         {Qt::Key_D, Qt::ControlModifier, "ppmOptions", "btnOptions"},
         {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "ppmInfosDiverses", "btnInfosDiverses"},
         {Qt::Key_A, Qt::ControlModifier, "ppmAide", "btnAide"},
-        // The format menu opens as its two-column popup.
-        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanquePopup", "btnChoixBanque"},
+        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanque", "btnChoixBanque"},
     };
     // The amount field, the payee and a control of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
@@ -78,7 +77,10 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
             if (edit)
                 edit->setText(QStringLiteral("12"));
             press(control(from), c.key, c.mods);
-            auto *m = w()->ctl<QWidget>(QString::fromLatin1(c.menu));
+            // The format menu drops as its own two-column popup.
+            QWidget *m = w()->findChild<QWidget *>(QString::fromLatin1(c.menu) + QStringLiteral("Popup"));
+            if (!m)
+                m = menu(c.menu);
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
             m->hide();
