@@ -3,6 +3,7 @@
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
 #include "formats/BankFormat.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
@@ -18,6 +19,7 @@
 #include "printing/JournalFile.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QDateTime>
@@ -121,6 +123,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
 
     PrinterDevice *device = Printers::current();
     if (!device)
+        return false;
+    // The signature is read before the job: a picture that is gone prints nothing.
+    if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
         return false;
     const PrintPlacement placement = w.printing().placement();
     const PrintPosition *position = PrintPosition::byPosition(placement.position);
@@ -246,9 +251,9 @@ void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int)
         HeaderPrinting::RichEditToCanvas(w, *device);
 }
 
-void ChequeFacePrinter::PrintSign(TMainFormQL &, QPainter &)
+void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas)
 {
-    // The signature picture comes with the signature settings.
+    w.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
 
 void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
@@ -256,7 +261,7 @@ void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
     w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
 
-void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &, QPainter &)
+void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &w, QPainter &canvas)
 {
-    // The slanted label comes with its own settings.
+    w.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
