@@ -38,6 +38,22 @@ public:
     // goes at once after OK).
     static void showWithOk(NoticePace &pace, const WithOk &notice);
 
+    // Any other notice: the given size (0 follows the text), rounds of a pause, and an OK button
+    // when a pace is given (the pause is then the pace's, 20 ms until OK, then 0).
+    struct Timed {
+        QString text;
+        QString caption;
+        Type type = Type::Custom;
+        int width = 0;
+        int height = 0;
+        int rounds = 0;
+        int pauseMs = 0;
+        NoticePace *pace = nullptr;
+        int okTop = kOkButtonTop;
+        int okLeft = -1; // -1: centred
+    };
+    static void showTimed(const Timed &notice);
+
     // The objectName of the dialogs, for tests that look for them.
     static const char *const kObjectName;
     static constexpr int kFixedRounds = 201;
