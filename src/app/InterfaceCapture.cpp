@@ -28,19 +28,15 @@ InterfaceCapture::InterfaceCapture(TMainFormQL &w) : QObject(&w), m_w(w)
 
 QImage InterfaceCapture::windowPicture(TMainFormQL &w)
 {
-    // Our own window's pixels, whatever lies in front of it; the frame is drawn around them at
-    // the window's outer size.
+    // Our own window's pixels, whatever lies in front of it, inside a frame and title bar drawn
+    // at the window's outer size as laid out (779 wide, 420 or 592 high), whatever the window
+    // manager's own frame.
     const QPixmap client = w.grab();
     if (client.isNull())
         return {};
-    const QRect frame = w.frameGeometry(), inner = w.geometry();
-    int left = inner.x() - frame.x(), top = inner.y() - frame.y();
-    QSize outer = frame.size();
-    if (outer.width() <= client.width() || outer.height() <= client.height()) {
-        outer = QSize(TMainFormQL::kWidth, w.outerHeight());
-        left = TMainFormQL::kFrameWidth / 2;
-        top = TMainFormQL::kFrameHeight - TMainFormQL::kFrameWidth / 2;
-    }
+    const QSize outer(TMainFormQL::kWidth, w.outerHeight());
+    const int left = TMainFormQL::kFrameWidth / 2;
+    const int top = TMainFormQL::kFrameHeight - TMainFormQL::kFrameWidth / 2;
     QImage picture(outer, QImage::Format_RGB32);
     const QPalette &pal = w.palette();
     picture.fill(pal.color(QPalette::Highlight));

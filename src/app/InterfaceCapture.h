@@ -15,7 +15,7 @@ public:
     void btnCaptureInterfaceClick();
     // The main window's picture at its outer size, put on the clipboard; false when either failed.
     bool CaptureFenetreActive();
-    // The picture of the window with its frame and title bar, drawn from its own pixels.
+    // The picture of the window with a frame and title bar around its own pixels.
     static QImage windowPicture(TMainFormQL &w);
 
 private:

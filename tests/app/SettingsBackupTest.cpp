@@ -195,6 +195,8 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     RecordingShell shell;
     int ended = 0;
     ProgramRestart::setEnderForTests([&] { ++ended; });
+    // The tip window of this run writes its key into the restored file as the program ends.
+    w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
 
     prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar2.bak\""), B::Yes);
     WhenModal<TRestauration> act([&](TRestauration *d) {
@@ -224,7 +226,9 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     trigger("Restaurationdesparamtresderglages1");
     ASSERT_TRUE(act.done());
 
-    EXPECT_EQ(settingsBytes(), "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar2.bak\r\n[PRINT]\r\nMigr4To5=1\r\n");
+    const QByteArray restored =
+        "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar2.bak\r\nTipOfDay_Show=1\r\n[PRINT]\r\nMigr4To5=1\r\n";
+    EXPECT_EQ(settingsBytes(), restored);
     EXPECT_EQ(readFile("Param/Quilpar2.bak"), backup);
     EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
     EXPECT_EQ(ended, 1);
@@ -235,8 +239,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     EXPECT_TRUE(next.acquire()) << "the new instance is not refused";
 
     close();
-    EXPECT_EQ(settingsBytes(), "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar2.bak\r\n[PRINT]\r\nMigr4To5=1\r\n")
-        << "the ending run does not save over the restored file";
+    EXPECT_EQ(settingsBytes(), restored) << "the ending run does not save over the restored file";
 }
 
 TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
