@@ -103,9 +103,18 @@ void TransientNotice::showTimed(const Timed &notice)
         notice.cue();
     NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
     dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(), notice.height);
+    if (notice.pace) {
+        auto *ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+        ok->setObjectName(QStringLiteral("OK"));
+        const int left = notice.okLeft >= 0 ? notice.okLeft : (dialog->width() - kButtonWidth) / 2;
+        ok->setGeometry(left, notice.okTop, kButtonWidth, kButtonHeight);
+        NoticePace *pace = notice.pace;
+        QObject::connect(ok, &QPushButton::clicked, dialog.get(), [pace] { pace->RAZ_TimerCMDialog(); });
+        pace->TimerCMDialog = kOkPauseMs;
+    }
     showOnTop(dialog.get());
     for (int round = 0; round < notice.rounds; ++round) {
-        Clock::sleepProcessing(notice.pauseMs);
+        Clock::sleepProcessing(notice.pace ? notice.pace->TimerCMDialog : notice.pauseMs);
         Clock::processEvents();
     }
 }
@@ -125,28 +134,6 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
     showOnTop(dialog.get());
     for (int round = 0; round < kOkRounds; ++round) {
         Clock::sleepProcessing(pace.TimerCMDialog);
-        Clock::processEvents();
-    }
-}
-
-void TransientNotice::showTimed(const Timed &notice)
-{
-    NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
-    const int extra = notice.pace ? kButtonHeight : 0;
-    dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(),
-                         notice.height > 0 ? notice.height : dialog->sizeHint().height() + extra);
-    if (notice.pace) {
-        auto *ok = new QPushButton(QStringLiteral("OK"), dialog.get());
-        ok->setObjectName(QStringLiteral("OK"));
-        const int left = notice.okLeft >= 0 ? notice.okLeft : (dialog->width() - kButtonWidth) / 2;
-        ok->setGeometry(left, notice.okTop, kButtonWidth, kButtonHeight);
-        NoticePace *pace = notice.pace;
-        QObject::connect(ok, &QPushButton::clicked, dialog.get(), [pace] { pace->RAZ_TimerCMDialog(); });
-        pace->TimerCMDialog = kOkPauseMs;
-    }
-    showOnTop(dialog.get());
-    for (int round = 0; round < notice.rounds; ++round) {
-        Clock::sleepProcessing(notice.pace ? notice.pace->TimerCMDialog : notice.pauseMs);
         Clock::processEvents();
     }
 }

@@ -35,8 +35,12 @@ public:
         int rounds = kFixedRounds;
         int pauseMs = kFixedPauseMs;
         std::function<void()> cue; // the caller's sound cue, when it has one
+        // With a pace, an OK button: each round then pauses the pace's 20 ms until OK, then 0.
+        NoticePace *pace = nullptr;
+        int okTop = kOkButtonTop;
+        int okLeft = -1; // -1: centred
     };
-    // No button: the given number of rounds of the given pause.
+    // The given number of rounds of the given pause; an OK button when a pace is given.
     static void showTimed(const Timed &notice);
 
     struct WithOk {
@@ -50,22 +54,6 @@ public:
     // With an OK button: 101 rounds of pace.TimerCMDialog ms (20 until OK, then 0, so the notice
     // goes at once after OK).
     static void showWithOk(NoticePace &pace, const WithOk &notice);
-
-    // Any other notice: the given size (0 follows the text), rounds of a pause, and an OK button
-    // when a pace is given (the pause is then the pace's, 20 ms until OK, then 0).
-    struct Timed {
-        QString text;
-        QString caption;
-        Type type = Type::Custom;
-        int width = 0;
-        int height = 0;
-        int rounds = 0;
-        int pauseMs = 0;
-        NoticePace *pace = nullptr;
-        int okTop = kOkButtonTop;
-        int okLeft = -1; // -1: centred
-    };
-    static void showTimed(const Timed &notice);
 
     // The objectName of the dialogs, for tests that look for them.
     static const char *const kObjectName;
