@@ -65,7 +65,9 @@ protected:
     {
         auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
         e->setFocus();
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        // Ctrl+A is the help menu's key: the text is selected from its end.
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClicks(e, text);
     }
 };
