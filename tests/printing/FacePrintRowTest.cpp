@@ -55,9 +55,12 @@ TEST(FacePrintRow, EveryFormatCorrectsEachElementByItsGivenMillimetres)
         const FacePrintRow *row = FacePrintRow::bySuffix(QLatin1String(want.spinSuffix));
         ASSERT_NE(row, nullptr);
         const std::pair<E, std::pair<int, int>> elements[] = {
-            {E::Words1, {0, want.wordsY}},          {E::Words2, {0, want.wordsY}},
-            {E::Words3, {0, want.wordsY}},          {E::Payee, {want.payeeX, want.payeeY}},
-            {E::Figures, {want.figuresX, want.figuresY}}, {E::Place, {want.placeX, want.placeY}},
+            {E::Words1, {0, want.wordsY}},
+            {E::Words2, {0, want.wordsY}},
+            {E::Words3, {0, want.wordsY}},
+            {E::Payee, {want.payeeX, want.payeeY}},
+            {E::Figures, {want.figuresX, want.figuresY}},
+            {E::Place, {want.placeX, want.placeY}},
             {E::Date, {want.dateX, want.dateY}},
         };
         for (const auto &[element, xy] : elements) {
