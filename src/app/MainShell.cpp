@@ -165,7 +165,7 @@ void MainShell::buildMenus()
          QStringLiteral("Restauration des paramètres de réglage"));
     m_options->addSeparator();
     item(m_options, QStringLiteral("ItemModifNomBq"), QStringLiteral("Modifier le nom de la banque en cours"));
-    item(m_options, QStringLiteral("MemoriserProgrammes"), QStringLiteral("Mémoriser deux programmes à lancer"));
+    item(m_options, QStringLiteral("ItemMemoryProgrLanc"), QStringLiteral("Mémoriser deux programmes à lancer"));
     item(m_options, QStringLiteral("ItemMemoryRaccourcisBq"),
          QStringLiteral("Mémoriser dix raccourcis de formats bancaires"));
     item(m_options, QStringLiteral("DosCheque"), QStringLiteral("Retourner le chèque"));

@@ -61,7 +61,7 @@ TEST_F(StartupTest, AFileOfAnOlderVersionKeepsItsMigrationState)
     EXPECT_EQ(w()->Migr4To5Done, 0) << "[PRINT] without Migr4To5";
     IniFile ini(SettingsFile::path());
     EXPECT_FALSE(ini.ValueExists("PRINT", "Migr4To5"));
-    EXPECT_FALSE(ini.ValueExists("PASSING", "V6")) << "a file with [PATH] gets no marker here";
+    EXPECT_TRUE(ini.ValueExists("PASSING", "V6")) << "a file with [PATH] has its journals renamed, then the marker";
 }
 
 TEST_F(StartupTest, NoPrinterRefusesToStartAndSavesNothing)
