@@ -7,6 +7,7 @@
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
 #include "app/PublisherSite.h"
+#include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -72,6 +73,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
     m_formats->bindFormatTabs();
+    connectSupervisionCommands(*this);
     qApp->installEventFilter(this);
 }
 
