@@ -270,6 +270,13 @@ void TMainFormQL::btnQuitClick()
     close();
 }
 
+void TMainFormQL::endWithoutClosingSave()
+{
+    m_closing = true;
+    m_endedWithoutSave = true;
+    QCoreApplication::exit(0);
+}
+
 void TMainFormQL::FormCloseQuery()
 {
     SoundCues::JoueSon010();

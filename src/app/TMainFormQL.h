@@ -94,6 +94,9 @@ public:
     void Fermer();
     void FormDestroy();
     void btnQuitClick();
+    // Ends the program at once, without the close-time save (the caller saved what it needed).
+    void endWithoutClosingSave();
+    bool endedWithoutClosingSave() const { return m_endedWithoutSave; }
     // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
     void FormKeyDown(int key);
 
@@ -150,4 +153,5 @@ private:
     bool m_paintQueued = false;
     bool m_closing = false;
     bool m_settingsWriteReported = false;
+    bool m_endedWithoutSave = false;
 };

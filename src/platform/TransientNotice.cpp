@@ -122,7 +122,7 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
     }
     ok->setGeometry((dialog->width() - kButtonWidth) / 2, notice.okTop, kButtonWidth, kButtonHeight);
     QObject::connect(ok, &QPushButton::clicked, dialog.get(), [&pace] { pace.RAZ_TimerCMDialog(); });
-    pace.TimerCMDialog = kOkPauseMs;
+    pace.TimerCMDialog = notice.pauseMs;
     showOnTop(dialog.get());
     for (int round = 0; round < notice.rounds; ++round) {
         Clock::sleepProcessing(pace.TimerCMDialog);

@@ -38,6 +38,7 @@ public:
         int okTop = kOkButtonTop;
         QColor textColor; // invalid: the style's
         int okPointSize = 0; // 0: the style's
+        int pauseMs = kOkPauseMs; // the pause of a round until OK
     };
     // With an OK button: `rounds` rounds of pace.TimerCMDialog ms (20 until OK, then 0, so the
     // notice goes at once after OK).
