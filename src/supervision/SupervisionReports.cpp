@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 
 namespace SupervisionReports {
@@ -243,28 +242,6 @@ QList<LegacyJournal> adaptableJournals()
     for (const LegacyJournal &j : legacyJournals())
         if (j.file.startsWith(QLatin1String("J_ADAP")))
             out.append(j);
-    return out;
-}
-
-QByteArray plainRtf(const QStringList &lines)
-{
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fswiss MS Sans Serif;}}\r\n"
-                     "\\f0\\fs20 ";
-    for (const QString &line : lines) {
-        for (const char c : Cp1252::encode(line)) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '\\' || c == '{' || c == '}') {
-                out += '\\';
-                out += c;
-            } else if (u > 127 || u < 32) {
-                out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
-            } else {
-                out += c;
-            }
-        }
-        out += "\\par\r\n";
-    }
-    out += "}\r\n";
     return out;
 }
 

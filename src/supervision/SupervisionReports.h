@@ -47,8 +47,4 @@ const QList<LegacyJournal> &legacyJournals();
 // The six journals of the Adaptable formats: V1 to V3, then H1 to H3.
 QList<LegacyJournal> adaptableJournals();
 
-// The report's lines as rich text in Windows-1252: "\", "{" and "}" escaped, every character above
-// 127 as \'hh, each line ended by \par.
-QByteArray plainRtf(const QStringList &lines);
-
 } // namespace SupervisionReports

@@ -34,6 +34,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
+#include "platform/RtfWriter.h"
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/ChequeFacePrinter.h"
@@ -518,7 +519,7 @@ void TSupervision::btnSaveClick()
             return;
     }
     QString error;
-    if (!FileOps::writeAtomically(path, R::plainRtf(reportLines()), &error)) {
+    if (!FileOps::writeAtomically(path, RtfWriter::write(*m_report->document()), &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), u("Le rapport n'a pas pu être enregistré sur votre bureau.\r\n") + error);
         return;

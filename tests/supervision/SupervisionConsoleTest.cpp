@@ -162,8 +162,8 @@ TEST_F(SupervisionConsoleTest, TheIniReportHasItsHeaderAndIsSavedOnTheDesktopWit
         const QByteArray rtf = file.readAll();
         file.close();
         EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
-        EXPECT_TRUE(rtf.contains("Requ\\'eate :\\par")) << "accents in Windows-1252";
-        EXPECT_TRUE(rtf.contains("Cle=\\{x\\}\\\\y\\par"));
+        EXPECT_TRUE(rtf.contains("Requ\\'eate :")) << "accents in Windows-1252";
+        EXPECT_TRUE(rtf.contains("Cle=\\{x\\}\\\\y"));
 
         // Saved again within the same minute: the program asks, and No keeps the file.
         QFile::resize(file.fileName(), 3);

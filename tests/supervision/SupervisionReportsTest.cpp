@@ -82,12 +82,9 @@ TEST(SupervisionReportsTest, LegacyJournalsCarryTheirOwnNamesAndDescriptions)
     EXPECT_TRUE(find("J_CA1_3L.TXT").isEmpty());
 }
 
-TEST(SupervisionReportsTest, StampsAndRichTextAreWrittenAsOnWindows)
+TEST(SupervisionReportsTest, StampsAreWrittenAsOnWindows)
 {
     const QDateTime moment(QDate(2026, 12, 14), QTime(9, 5));
     EXPECT_EQ(SupervisionReports::longDateStamp(moment), QString::fromUtf8("Lundi 14 décembre 2026 à 09:05"));
     EXPECT_EQ(SupervisionReports::fileStamp(moment), QStringLiteral("14-12-26_09h05"));
-    const QByteArray rtf = SupervisionReports::plainRtf({QString::fromUtf8("a\\b{c} é"), QString()});
-    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
-    EXPECT_TRUE(rtf.contains("a\\\\b\\{c\\} \\'e9\\par\r\n\\par\r\n}")) << rtf.toStdString();
 }
