@@ -109,12 +109,8 @@ void MainCommands::wireItems()
     connectItem("ItemModifNomBq", &MainCommands::ModifierNomBq);
     connectItem("ItemMemoryRaccourcisBq", &MainCommands::ItemMemoryRaccourcisBqClick);
     connectItem("SerieAuto", &MainCommands::SerieAutoClick);
-    connectItem("DetectIP", &MainCommands::DetectIPClick);
-    connectItem("ppmMisesAJour", &MainCommands::MisesAJourClick);
     connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
             guarded([this] { m_w.face().MiniCalendrierClick(); }));
-    connect(m_w.ctl<QToolButton>(QStringLiteral("btnSupervision")), &QToolButton::clicked, this,
-            guarded([this] { SupervisionClick(); }));
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
@@ -339,21 +335,6 @@ void MainCommands::notBuiltYet(const QString &window)
 void MainCommands::SerieAutoClick()
 {
     notBuiltYet(QStringLiteral("Séries Automatiques"));
-}
-
-void MainCommands::SupervisionClick()
-{
-    notBuiltYet(QStringLiteral("Module de supervision"));
-}
-
-void MainCommands::DetectIPClick()
-{
-    notBuiltYet(QStringLiteral("Trouver mon IP"));
-}
-
-void MainCommands::MisesAJourClick()
-{
-    notBuiltYet(QStringLiteral("Vérifier la mise à jour"));
 }
 
 // ---- hover hints

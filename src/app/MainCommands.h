@@ -28,9 +28,6 @@ public:
 
     // Windows that come with later versions: a notice says so.
     void SerieAutoClick();
-    void SupervisionClick();
-    void DetectIPClick();
-    void MisesAJourClick();
 
     // The text of the week-number notice for that day: its ISO 8601 week (53 in a 53-week year).
     static QString weekNoticeText(const QDate &day);

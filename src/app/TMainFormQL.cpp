@@ -14,6 +14,7 @@
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
 #include "app/PublisherSite.h"
+#include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -89,6 +90,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new InterfaceCapture(*this);
     new InformationMenu(*this);
     new MainCommands(*this);
+    connectSupervisionCommands(*this);
     qApp->installEventFilter(this);
 }
 
@@ -286,11 +288,18 @@ bool TMainFormQL::event(QEvent *event)
 void TMainFormQL::endWithoutSaving()
 {
     m_closing = true;
+    m_endedWithoutSave = true;
 }
 
 void TMainFormQL::btnQuitClick()
 {
     close();
+}
+
+void TMainFormQL::endWithoutClosingSave()
+{
+    endWithoutSaving();
+    QCoreApplication::exit(0);
 }
 
 void TMainFormQL::FormCloseQuery()

@@ -94,8 +94,12 @@ public:
     void Fermer();
     void FormDestroy();
     void btnQuitClick();
-    // The program ends without the closing save (a restored settings file stays as restored).
+    // From now on the close skips its save (a restored settings file stays as restored); the
+    // caller ends the program.
     void endWithoutSaving();
+    // Ends the program at once, without the close-time save (the caller saved what it needed).
+    void endWithoutClosingSave();
+    bool endedWithoutClosingSave() const { return m_endedWithoutSave; }
     // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
     void FormKeyDown(int key);
 
@@ -152,4 +156,5 @@ private:
     bool m_paintQueued = false;
     bool m_closing = false;
     bool m_settingsWriteReported = false;
+    bool m_endedWithoutSave = false;
 };

@@ -126,13 +126,24 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
     NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
     dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(),
                          notice.height > 0 ? notice.height : dialog->sizeHint().height() + kButtonHeight);
+    if (notice.textColor.isValid())
+        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message"))) {
+            QPalette palette = message->palette();
+            palette.setColor(QPalette::WindowText, notice.textColor);
+            message->setPalette(palette);
+        }
     auto *ok = new QPushButton(QStringLiteral("OK"), dialog.get());
     ok->setObjectName(QStringLiteral("OK"));
-    ok->setGeometry((dialog->width() - kButtonWidth) / 2, kOkButtonTop, kButtonWidth, kButtonHeight);
+    if (notice.okPointSize > 0) {
+        QFont font = ok->font();
+        font.setPointSize(notice.okPointSize);
+        ok->setFont(font);
+    }
+    ok->setGeometry((dialog->width() - kButtonWidth) / 2, notice.okTop, kButtonWidth, kButtonHeight);
     QObject::connect(ok, &QPushButton::clicked, dialog.get(), [&pace] { pace.RAZ_TimerCMDialog(); });
-    pace.TimerCMDialog = kOkPauseMs;
+    pace.TimerCMDialog = notice.pauseMs;
     showOnTop(dialog.get());
-    for (int round = 0; round < kOkRounds; ++round) {
+    for (int round = 0; round < notice.rounds; ++round) {
         Clock::sleepProcessing(pace.TimerCMDialog);
         Clock::processEvents();
     }

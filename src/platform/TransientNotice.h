@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -50,9 +51,14 @@ public:
         int width = 0;
         int height = 0;
         std::function<void()> cue; // the caller's sound cue, when it has one
+        int rounds = kOkRounds;
+        int okTop = kOkButtonTop;
+        QColor textColor; // invalid: the style's
+        int okPointSize = 0; // 0: the style's
+        int pauseMs = kOkPauseMs; // the pause of a round until OK
     };
-    // With an OK button: 101 rounds of pace.TimerCMDialog ms (20 until OK, then 0, so the notice
-    // goes at once after OK).
+    // With an OK button: `rounds` rounds of pace.TimerCMDialog ms (20 until OK, then 0, so the
+    // notice goes at once after OK).
     static void showWithOk(NoticePace &pace, const WithOk &notice);
 
     // The objectName of the dialogs, for tests that look for them.

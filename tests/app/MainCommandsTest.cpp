@@ -262,12 +262,8 @@ TEST_F(MainCommandsTest, RenamingIsRefusedOnAnyAccountButTheFirst)
 TEST_F(MainCommandsTest, WindowsNotBuiltYetSaySo)
 {
     start();
-    for (const char *item : {"SerieAuto", "DetectIP", "ppmMisesAJour"}) {
-        prompter().expectMessage(QStringLiteral("pas encore disponible"), B::Ok);
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
-    }
     prompter().expectMessage(QStringLiteral("pas encore disponible"), B::Ok);
-    QTest::mouseClick(control("btnSupervision"), Qt::LeftButton);
+    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
     EXPECT_EQ(prompter().pending(), 0);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// One HTTP GET that waits for its answer in a local event loop (the window keeps painting and
+// answering) and gives up after a time-out, so a slow or silent server never freezes anything.
+class HttpGet
+{
+public:
+    struct Result {
+        bool ok = false;      // an answer came, whatever its status
+        int status = 0;       // the HTTP status, 0 without an answer
+        QByteArray body;      // what was received, even on an error status
+    };
+
+    // Never served from a cache. At most kMaxBytes are kept.
+    static Result get(const QUrl &url, const QByteArray &userAgent);
+
+    // The time-out of one request, in milliseconds; tests shorten it.
+    static int timeoutMs();
+    static void setTimeoutMs(int ms);
+
+    static constexpr int kDefaultTimeoutMs = 10000;
+    static constexpr qint64 kMaxBytes = 1 << 20;
+};

@@ -1,0 +1,61 @@
+#include "supervision/InternetServices.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/PublisherSite.h"
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/HttpGet.h"
+#include "platform/IniFile.h"
+#include "platform/SoundCues.h"
+#include "platform/TransientNotice.h"
+
+namespace InternetServices {
+
+bool serverIsSet()
+{
+    IniFile ini(SettingsFile::path());
+    if (!ini.ValueExists(QStringLiteral("WEB"), QStringLiteral("Site")))
+        return false;
+    const QUrl url(PublisherSite::address());
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+QUrl serverPage(const QString &path)
+{
+    return PublisherSite::page(path);
+}
+
+void MsgFugNoServer(const QString &caption)
+{
+    TransientNotice::WithOk notice;
+    notice.text = QStringLiteral("Aucun serveur n'est indiqué pour ce service.\r\n"
+                                 "Son adresse se règle dans Param/Quilpar.ini, section [WEB], clé Site.");
+    notice.caption = caption;
+    notice.type = TransientNotice::Type::Custom;
+    notice.width = 420;
+    notice.height = 127;
+    notice.cue = SoundCues::JoueAlarm05;
+    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+}
+
+bool DetectionConnexion()
+{
+    return HttpGet::get(serverPage(QString()), QByteArrayLiteral("InetURL:/1.0")).ok;
+}
+
+void TelechargerFichier(const QUrl &url, const QString &destination)
+{
+    const QByteArray agent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLatin1();
+    const HttpGet::Result answer = HttpGet::get(url, agent);
+    QSaveFile file(destination);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(answer.body);
+        file.commit();
+    }
+}
+
+} // namespace InternetServices

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The small Internet services of the update check, the IP lookup and the console. The server is
+// the publisher's site of [WEB] Site; it counts as set only once that key is written in the
+// settings file, so a fresh folder never reaches out to a host nobody chose.
+namespace InternetServices {
+// True when [WEB] Site names an http or https address.
+bool serverIsSet();
+// A page of the server.
+QUrl serverPage(const QString &path);
+// The notice shown by a service started while no server is set.
+void MsgFugNoServer(const QString &caption);
+
+// The connectivity probe: the server's home page answers.
+bool DetectionConnexion();
+// Downloads url into destination, replacing it. The file always exists afterwards: empty when
+// nothing came (no answer, time-out), the answer as received otherwise (an error page included).
+void TelechargerFichier(const QUrl &url, const QString &destination);
+} // namespace InternetServices

@@ -1,0 +1,1052 @@
+#include "supervision/TSupervision.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QSysInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cmath>
+
+#include "app/AppFolders.h"
+#include "app/PublisherSite.h"
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+#include "platform/Prompter.h"
+#include "platform/RtfWriter.h"
+#include "platform/Shell.h"
+#include "platform/SoundCues.h"
+#include "printing/ChequeFacePrinter.h"
+#include "printing/JournalEntry.h"
+#include "printing/JournalFile.h"
+#include "printing/PrintingArea.h"
+#include "supervision/InternetServices.h"
+#include "supervision/IpLookup.h"
+#include "supervision/QueryDispatch.h"
+#include "supervision/SupervisionReports.h"
+
+using Controls::make;
+using QueryDispatch::Query;
+namespace R = SupervisionReports;
+
+namespace {
+const QColor kNavy(0, 0, 128);
+constexpr const char *kEngineCaption = "Supervision de Quillane - Moteur de requêtes";
+
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+JournalSelection currentSelection()
+{
+    return ChequeFacePrinter::journalEntry(*MainFormQL).selection;
+}
+
+QString lineText(const QString &name)
+{
+    return MainFormQL->ctl<QLineEdit>(name)->text();
+}
+
+bool itemChecked(const char *name)
+{
+    return MainFormQL->ctl<QAction>(QString::fromLatin1(name))->isChecked();
+}
+
+QStringList comboItems(const char *name)
+{
+    QStringList out;
+    auto *combo = MainFormQL->ctl<QComboBox>(QString::fromLatin1(name));
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// Millimetres of a device length, halves to even.
+int millimetres(int pixels, int dpi)
+{
+    return dpi > 0 ? int(std::nearbyint(pixels * 25.4 / dpi)) : 0;
+}
+} // namespace
+
+TSupervision::TSupervision(TMainFormQL &w) : QDialog(&w), m_w(w)
+{
+    setObjectName(QStringLiteral("Supervision"));
+    setWindowTitle(QStringLiteral("Supervision"));
+    setFixedSize(1022, 465);
+
+    auto *title = make<QLabel>(this, QStringLiteral("RbPanel1"), 8, 6, 838, 30);
+    title->setText(QStringLiteral("Module de Supervision"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPixelSize(16);
+    title->setFont(big);
+
+    m_indication = make<QLabel>(this, QStringLiteral("lblIndication"), 12, 44, 500, 16);
+    m_indication->setText(u("Veuillez taper ou choisir votre requête"));
+
+    m_list = make<QComboBox>(this, QStringLiteral("cbbListRequete"), 12, 62, 800, 22);
+    m_list->setMaxVisibleItems(17);
+    m_list->addItems(QueryDispatch::publishedList());
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->setItemData(i, i % 2 ? QColor(225, 225, 255) : QColor(255, 230, 204), Qt::BackgroundRole);
+    m_list->setCurrentIndex(-1);
+    Controls::hint(m_list, u("Liste des commandes générales publiées"));
+    connect(m_list, &QComboBox::activated, this, guarded([this](int index) { cbbListRequeteChange(index); }));
+
+    auto *help = make<QPushButton>(this, QStringLiteral("BtnAideRequete"), 820, 62, 24, 22);
+    help->setText(QStringLiteral("?"));
+    help->setAutoDefault(false);
+    Controls::hint(help, u("Aide de cette interface de mémorisation de programmes à lancer..."));
+    connect(help, &QPushButton::clicked, this, guarded([this] { BtnAideRequeteClick(); }));
+
+    m_query = make<QLineEdit>(this, QStringLiteral("edtRequete"), 12, 92, 600, 22);
+    Controls::hint(m_query, u("Champ dans lequel la requête est tapée, ou ajoutée via la liste de choix juste "
+                              "ci-dessus"));
+    m_query->installEventFilter(this);
+    connect(m_query, &QLineEdit::textChanged, this, guarded([this] { edtRequeteChange(); }));
+
+    m_run = make<QPushButton>(this, QStringLiteral("btnRequete"), 620, 90, 192, 26);
+    m_run->setText(u("Lancer cette requête"));
+    m_run->setAutoDefault(false);
+    m_run->hide();
+    Controls::hint(m_run, u("Lancez cettte requête"));
+    connect(m_run, &QPushButton::clicked, this, guarded([this] { btnRequeteClick(); }));
+
+    m_echo = make<QLabel>(this, QStringLiteral("lblRequete"), 12, 122, 800, 16);
+    m_echo->setStyleSheet(QStringLiteral("color: grey"));
+    m_echo->hide();
+
+    m_adaptable = make<QWidget>(this, QStringLiteral("pnlAdaptable"), 12, 150, 830, 34);
+    m_adaptCaption = make<QLabel>(m_adaptable, QStringLiteral("lblChoixAdapt"), 0, 8, 280, 18);
+    m_adaptCaption->setText(u("Veuillez taper le nom du journal \"Adaptable\""));
+    make<QLabel>(m_adaptable, QStringLiteral("lblJADAP"), 290, 8, 50, 18)->setText(QStringLiteral("J_ADAP"));
+    m_code = make<QLineEdit>(m_adaptable, QStringLiteral("edtAdaptable"), 342, 5, 40, 22);
+    m_code->setMaxLength(2);
+    m_code->installEventFilter(this);
+    connect(m_code, &QLineEdit::textChanged, this, guarded([this] { edtAdaptableChange(); }));
+    make<QLabel>(m_adaptable, QStringLiteral("lblTXT"), 386, 8, 40, 18)->setText(QStringLiteral(".TXT"));
+    m_adaptButton = make<QPushButton>(m_adaptable, QStringLiteral("btnAdaptable"), 440, 3, 140, 26);
+    m_adaptButton->setText(QStringLiteral("Valider ce choix"));
+    m_adaptButton->setAutoDefault(false);
+    m_adaptButton->hide();
+    Controls::hint(m_adaptButton,
+                   u("En confirmant ce choix, le format actuel remplacera l'ancien journal Adaptable"));
+    connect(m_adaptButton, &QPushButton::clicked, this, guarded([this] { btnAdaptableClick(); }));
+    m_adaptable->hide();
+
+    m_report = make<QTextEdit>(this, QStringLiteral("redRequete"), 12, 190, 830, 216);
+    m_report->setReadOnly(true);
+    m_report->setAcceptRichText(false);
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont reportFont(QStringLiteral("MS Sans Serif"));
+    reportFont.setPointSize(10);
+    m_report->setFont(reportFont);
+    m_format.setForeground(kNavy);
+    connect(m_report, &QTextEdit::textChanged, this, guarded([this] { redRequeteChange(); }));
+
+    m_save = make<QPushButton>(this, QStringLiteral("btnSave"), 12, 412, 300, 26);
+    m_save->setAutoDefault(false);
+    m_save->hide();
+    Controls::hint(m_save, u("Enregistrer directement d'un clic, sur votre bureau, le contenu de cette requête sous "
+                             "forme d'un fichier RichText rtf horodaté"));
+    connect(m_save, &QPushButton::clicked, this, guarded([this] { btnSaveClick(); }));
+
+    m_status = make<QStatusBar>(this, QStringLiteral("StsBarBot"), 0, 443, 854, 22);
+    m_status->setSizeGripEnabled(false);
+
+    m_banner = make<QLabel>(this, QStringLiteral("pnltrans"), 672, 325, 99, 28);
+    m_banner->setAutoFillBackground(true);
+    m_banner->setStyleSheet(QStringLiteral("background: black; color: white; font-weight: bold; font-size: 16px"));
+    m_banner->hide();
+    m_bannerTimer = new QTimer(this);
+    m_bannerTimer->setObjectName(QStringLiteral("tmrTrans"));
+    m_bannerTimer->setInterval(50);
+    connect(m_bannerTimer, &QTimer::timeout, this, guarded([this] { tmrTransTimer(); }));
+
+    m_printers = make<QListWidget>(this, QStringLiteral("ListBoxPrinter"), 864, 8, 150, 100);
+
+    FormCreate();
+}
+
+void TSupervision::FormCreate()
+{
+    if (!StartupDone)
+        return;
+    setFixedSize(854, 465);
+    m_report->document()->setIndentWidth(10);
+    QTextBlockFormat indent;
+    indent.setTextIndent(10);
+    QTextCursor(m_report->document()).setBlockFormat(indent);
+    BannerText = QStringLiteral("0100000101001101010001000011001101010101000101101001001101100001010");
+}
+
+void TSupervision::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    guarded([this] { FormShow(); })();
+}
+
+void TSupervision::FormShow()
+{
+    m_query->setFocus();
+}
+
+bool TSupervision::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::KeyRelease) && (watched == m_query || watched == m_code)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter runs the query (or the conversion) even while its button is hidden.
+            if (press)
+                guarded([this, watched] {
+                    if (watched == m_query)
+                        btnRequeteClick();
+                    else
+                        btnAdaptableClick();
+                })();
+            return true;
+        }
+        if (press && watched == m_code) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            const QString typed = k->text().toUpper();
+            if (!typed.isEmpty() && typed.at(0).isPrint()) {
+                // Upper case forced.
+                m_code->insert(typed);
+                return true;
+            }
+        }
+        if (!press && watched == m_code)
+            guarded([this] { edtAdaptableKeyUp(); })();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Report pane ----
+
+void TSupervision::add(const QString &line)
+{
+    QTextCursor cursor(m_report->document());
+    cursor.movePosition(QTextCursor::End);
+    QString text = line;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (m_reportHasLines)
+        cursor.insertBlock();
+    m_reportHasLines = true;
+    cursor.insertText(text, m_format);
+}
+
+void TSupervision::add(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        add(line);
+}
+
+void TSupervision::clearReport()
+{
+    m_reportHasLines = false;
+    m_report->clear();
+}
+
+QStringList TSupervision::reportLines() const
+{
+    if (!m_reportHasLines)
+        return {};
+    QStringList out;
+    for (QTextBlock b = m_report->document()->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+int TSupervision::reportLineCount() const
+{
+    return m_reportHasLines ? m_report->document()->blockCount() : 0;
+}
+
+void TSupervision::redRequeteChange()
+{
+    m_save->setVisible(m_reportHasLines);
+    const QString caption =
+        R::formatThousands(reportLineCount()) + QStringLiteral(" lignes à enregistrer directement sur votre bureau");
+    m_save->setText(caption);
+    const int width = BtnAutosize(caption);
+    m_save->setGeometry(m_report->x() + (m_report->width() - width) / 2, m_save->y(), width, m_save->height());
+}
+
+int TSupervision::BtnAutosize(const QString &caption) const
+{
+    return fontMetrics().horizontalAdvance(caption) + 40;
+}
+
+// ---- Helpers ----
+
+void TSupervision::AddReportHeader()
+{
+    add(QString());
+    add(R::longDateStamp(QDateTime::currentDateTime()) + QStringLiteral("\r\nQuillane version") + GetVersionText() +
+        u(" > Supervision > Requête :") + QStringLiteral("\r\n") + GetQueryText());
+    add(QString());
+}
+
+void TSupervision::header()
+{
+    AddReportHeader();
+    add(QString());
+}
+
+QString TSupervision::GetVersionText() const
+{
+    QString caption = m_w.windowTitle();
+    return caption.remove(QStringLiteral(" Quillane version"));
+}
+
+QString TSupervision::GetQueryText() const
+{
+    return m_query->text();
+}
+
+QString TSupervision::GetAccountLabel() const
+{
+    QString label;
+    for (int n = 1; n <= 9; ++n)
+        if (auto *b = qobject_cast<QAbstractButton *>(m_w.findControl(QStringLiteral("RbRBCpt%1").arg(n))))
+            if (b->isChecked())
+                label = n == 1 ? QStringLiteral(" compte principal ") : QStringLiteral(" compte %1 ").arg(n);
+    return label;
+}
+
+QString TSupervision::GetWindowsUserName() const
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name;
+}
+
+void TSupervision::CleanQueryText()
+{
+    const QString clean = QueryDispatch::cleaned(m_query->text());
+    if (clean != m_query->text())
+        m_query->setText(clean);
+}
+
+// ---- Query field and list ----
+
+void TSupervision::edtRequeteChange()
+{
+    const QString text = m_query->text();
+    if (text.size() < 3) {
+        m_run->hide();
+        clearReport();
+        m_echo->hide();
+    } else {
+        m_run->show();
+    }
+    if (text.contains(QLatin1Char(')'))) {
+        const QString cut = QueryDispatch::CutParenthesized(text);
+        if (cut != text)
+            m_query->setText(cut);
+    }
+    m_run->setEnabled(!m_query->text().isEmpty());
+}
+
+void TSupervision::cbbListRequeteChange(int index)
+{
+    clearReport();
+    m_echo->hide();
+    m_query->setText(m_list->itemText(index));
+    m_run->setFocus();
+}
+
+void TSupervision::btnRequeteClick()
+{
+    clearReport();
+    CleanQueryText();
+    const QString q = m_query->text();
+    m_echo->setText(QStringLiteral("Requête --->") + q + QStringLiteral("<---"));
+    m_echo->show();
+
+    switch (QueryDispatch::match(q)) {
+    case Query::Ini: INI(); break;
+    case Query::IniSections: INI_Sections(); break;
+    case Query::IniBanques: INI_BANQUES(); break;
+    case Query::IniSouchesup: INI_SOUCHESUP(); break;
+    case Query::IniSgGlobal: INI_SG_Global(); break;
+    case Query::IniSgOld: INI_SG_Old(); break;
+    case Query::IniSoGe: INI_SoGe(); break;
+    case Query::IniAdaptablesOld: INI_Adaptables_Old(); break;
+    case Query::PathUser:
+        openFolder(u("Voici le chemin de votre dossier personnel de Quillane :"), JournalFile::folder());
+        break;
+    case Query::PathInstal:
+        openFolder(u("Voici le chemin du dossier de Quillane :"), JournalFile::folder());
+        break;
+    case Query::PathTempo:
+        openFolder(u("Voici le chemin du dossier temporaire de Windows :"), m_w.GetTempDirectory());
+        break;
+    case Query::JournauxTestNames: Journaux_TestNames(); break;
+    case Query::JournauxAdaptConv: Journaux_AdaptConv(); break;
+    case Query::Pardon:
+        SoundCues::JoueSon001();
+        header();
+        add(QStringLiteral("Mais de rien voyons..."));
+        break;
+    case Query::Merci:
+        SoundCues::JoueSon001();
+        header();
+        add(u("C'est très gentil à vous."));
+        break;
+    case Query::Swearing: {
+        SoundCues::JoueSon004();
+        header();
+        QString processor = qEnvironmentVariable("PROCESSOR_IDENTIFIER");
+        if (processor.isEmpty())
+            processor = QSysInfo::currentCpuArchitecture();
+        add(GetWindowsUserName() +
+            u(", je vous prie d'être courtois, je suis une puissante machine architecturée ") + processor +
+            u(" et mon langage natif est exclusivement le binaire."));
+        break;
+    }
+    case Query::SaveDirectINI:
+        // The backup of the settings file on the desktop, the same command as its menu item.
+        m_w.ctl<QAction>(QStringLiteral("ppmSaveDirectINI"))->trigger();
+        break;
+    case Query::Amour: {
+        SoundCues::JoueSon001();
+        header();
+        QString processor = qEnvironmentVariable("PROCESSOR_IDENTIFIER");
+        if (processor.isEmpty())
+            processor = QSysInfo::currentCpuArchitecture();
+        add(GetWindowsUserName() + u(" je suis désolée, mais étant votre machine ") + processor +
+            u(" je suis totalement incapable d'éprouver le moindre sentiment humain."));
+        break;
+    }
+    case Query::CacheIE:
+        AddReportHeader();
+        openFolder(QString(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+        break;
+    case Query::IpPcr:
+        AddReportHeader();
+        add(QStringLiteral("L'IP locale de votre réseau est : ") + IpLookup::GetLocalIp());
+        add(QString());
+        add(QStringLiteral("L'IP Internet de votre PC est : ") + IpLookup::GetPublicIp());
+        break;
+    case Query::Faq: openPage(QStringLiteral("faq_ql.html")); break;
+    case Query::Auteur: openPage(QStringLiteral("contact.php")); break;
+    case Query::InfosPrint: GetPixels_Infos(); break;
+    case Query::PartagePrint: PartagePrint(); break;
+    case Query::JournauxOld: GetList_Journaux_Old(); break;
+    case Query::Journaux: GetList_Journaux(); break;
+    case Query::ListBenef: GetListBenef(); break;
+    case Query::ListSom: GetListSom(); break;
+    case Query::Portability: Portability(); break;
+    case Query::Unknown: MsgFugRequeteNonReconnue(); break;
+    }
+}
+
+void TSupervision::openFolder(const QString &intro, const QString &folder)
+{
+    if (!intro.isEmpty()) {
+        header();
+        add(intro);
+    }
+    add(folder);
+    Shell::instance()->openPath(folder);
+}
+
+void TSupervision::openPage(const QString &path)
+{
+    AddReportHeader();
+    if (!InternetServices::serverIsSet()) {
+        InternetServices::MsgFugNoServer(u(kEngineCaption));
+        return;
+    }
+    const QUrl page = PublisherSite::page(path);
+    add(page.toString());
+    Shell::instance()->openUrl(page);
+}
+
+// ---- Saving, help, transient boxes, banner ----
+
+void TSupervision::btnSaveClick()
+{
+    const QString fileName =
+        QStringLiteral("Supervision_") + GetQueryText() + QLatin1Char('_') + R::fileStamp(QDateTime::currentDateTime()) +
+        QStringLiteral(".rtf");
+    if (!JournalFile::isSafeDisplayName(fileName)) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->warning(
+            QString(), u("Ce rapport ne peut pas être enregistré sous le nom de cette requête : il ne doit contenir ni "
+                         "barre oblique (/ ou \\), ni deux points de suite (..), ni caractère de contrôle."));
+        return;
+    }
+    const QString desktop = SpecialFolder(0);
+    if (desktop.isEmpty()) {
+        Prompter::instance()->error(QString(), u("Le dossier du bureau est introuvable : le rapport n'est pas enregistré."));
+        return;
+    }
+    const QString path = desktop + QLatin1Char('/') + fileName;
+    if (QFileInfo::exists(path)) {
+        SoundCues::JoueSon000();
+        if (!Prompter::instance()->question(u("Demande de confirmation..."),
+                                            QStringLiteral("Le fichier ") + fileName +
+                                                u(" existe déjà sur votre bureau.\r\n\r\nVoulez-vous le remplacer ?"),
+                                            Prompter::Button::No))
+            return;
+    }
+    QString error;
+    if (!FileOps::writeAtomically(path, RtfWriter::write(*m_report->document()), &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), u("Le rapport n'a pas pu être enregistré sur votre bureau.\r\n") + error);
+        return;
+    }
+    MsgFugRequeteEnregistree(fileName);
+}
+
+void TSupervision::BtnAideRequeteClick()
+{
+    SoundCues::JoueRing06();
+    Prompter::instance()->information(
+        QString(),
+        u("PRINCIPE DE FONCTIONNEMENT DU MODULE DE SUPERVISION\r\n\r\n\r\n-  Afin de se renseigner ; rechercher ; "
+          "tester tel ou tel point précis :\r\n\r\n1.  saisir ou choisir en liste déroulante votre requête ;\r\n\r\n2.  "
+          "cliquer sur le bouton de validation afin de lancer cette requête.\r\n\r\n\r\nNOTA :\r\n\r\nAu fil des années "
+          "de développement, il arrive que l'on doive modifier certaines  nominations ou portions \r\nde code pour des "
+          "raisons d'amélioration ; d'ajout ; de lisibilité de maintenance ; etc. \r\n\r\nTelle est l'une des raisons "
+          "de ce module et de son moteur spécifique d'analyse.\r\n\r\nLa liste établie des commandes n'est nullement "
+          "exhaustive.\r\n\r\nIl en existe d'autres spécifiques que l'auteur peut vous fournir lors de tests afin de "
+          "vous aider, ou permettre\r\nd'améliorer ce produit."));
+}
+
+void TSupervision::MsgFugRequeteNonReconnue()
+{
+    TransientNotice::WithOk notice;
+    notice.text = u("Requête non reconnue");
+    notice.caption = u("Moteur de requêtes");
+    notice.width = 220;
+    notice.height = 127;
+    notice.okTop = 60;
+    notice.pauseMs = 2;
+    notice.rounds = 251;
+    notice.cue = SoundCues::JoueSon000;
+    TransientNotice::showWithOk(pace, notice);
+}
+
+void TSupervision::MsgFugRequeteEnregistree(const QString &fileName)
+{
+    TransientNotice::WithOk notice;
+    notice.text = u("Requête enregistrée avec succès sur votre bureau.\r\n\r\n(Ce fichier se nomme : ") + fileName +
+                  QStringLiteral(")");
+    notice.caption = u(kEngineCaption);
+    notice.width = 520;
+    notice.height = 147;
+    notice.okTop = 80;
+    notice.pauseMs = 1;
+    notice.rounds = 1001;
+    notice.cue = SoundCues::JoueSon011;
+    TransientNotice::showWithOk(pace, notice);
+}
+
+void TSupervision::tmrTransTimer()
+{
+    m_banner->setText(BannerText);
+    if (!BannerText.isEmpty())
+        BannerText = BannerText.mid(1) + BannerText.at(0);
+}
+
+// ---- Settings file and lists ----
+
+void TSupervision::INI()
+{
+    const QString path = SettingsFile::path();
+    if (!QFileInfo::exists(path)) {
+        QApplication::beep();
+        add(u("ERREUR : chemin fichier INI non reconnu."));
+        return;
+    }
+    header();
+    add(u("Poids fichier Quilpar.ini : ") + R::formatThousands(R::fileSizeOf(path)) + QStringLiteral(" octets."));
+    add(QString());
+    QByteArray bytes;
+    FileOps::read(path, &bytes);
+    QString text = Cp1252::decode(bytes);
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    add(text);
+    redRequeteChange();
+}
+
+void TSupervision::INI_Sections()
+{
+    header();
+    IniFile ini(SettingsFile::path());
+    add(ini.ReadSections());
+}
+
+void TSupervision::iniSection(const QString &section, const QString &filter)
+{
+    header();
+    const QStringList lines = R::sectionLines(IniFile(SettingsFile::path()), section);
+    add(filter.isEmpty() ? lines : R::linesHolding(lines, filter));
+}
+
+void TSupervision::INI_BANQUES()
+{
+    iniSection(QStringLiteral("BANQUES"));
+}
+
+void TSupervision::INI_SOUCHESUP()
+{
+    iniSection(QStringLiteral("SOUCHESUP"));
+}
+
+void TSupervision::INI_SG_Global()
+{
+    iniSection(QStringLiteral("BANQUES"), QStringLiteral("SG"));
+}
+
+void TSupervision::INI_SoGe()
+{
+    iniSection(QStringLiteral("BANQUES"), QStringLiteral("SoGe"));
+}
+
+void TSupervision::oldKeys(bool adaptables)
+{
+    header();
+    add(R::oldKeyBlocks(adaptables, R::sectionLines(IniFile(SettingsFile::path()), QStringLiteral("BANQUES"))));
+}
+
+void TSupervision::INI_Adaptables_Old()
+{
+    oldKeys(true);
+}
+
+void TSupervision::INI_SG_Old()
+{
+    oldKeys(false);
+}
+
+void TSupervision::GetListBenef()
+{
+    header();
+    const QStringList items = comboItems("cbbListBenef");
+    add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucun bénéficiaire)",
+                                    "(Cette liste comporte un seul bénéficiaire)", " bénéficiaires)"}));
+    add(items);
+}
+
+void TSupervision::GetListSom()
+{
+    header();
+    const QStringList items = comboItems("cbbListSom");
+    add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucune somme)",
+                                    "(Cette liste comporte une seule somme)", " sommes)"}));
+    add(items);
+}
+
+void TSupervision::GetPixels_Infos()
+{
+    const QString S = R::separator();
+    const QString name = Printers::nameAt(Printers::currentIndex());
+    PrinterDevice *device = Printers::current();
+    const auto value = [device](int (PrinterDevice::*get)() const) { return device ? (device->*get)() : 0; };
+    const int dpiX = value(&PrinterDevice::dpiX), dpiY = value(&PrinterDevice::dpiY);
+    const QString blanks(15, QLatin1Char(' '));
+    header();
+    add({S, blanks + QStringLiteral("CHOIX POSITIONNEMENT D'IMPRESSION "), QString(),
+         QStringLiteral("Positionnement ") + m_w.printing().IndicOrientPrint(), QString(), S});
+    add({QString(), QString(), QString(), S, blanks + u("IMPRIMANTE SÉLECTIONNÉE "), QString(),
+         QStringLiteral("Imprimante ") + name, QString(), QString()});
+    const int offX = value(&PrinterDevice::physicalOffsetX), offY = value(&PrinterDevice::physicalOffsetY);
+    add({blanks + u("PROPRIÉTÉS IMPRIMANTE ") + name, QString(),
+         QStringLiteral("Largeur zone d'impression théorique : %1 pixels").arg(value(&PrinterDevice::physicalWidth)),
+         QStringLiteral("Largeur zone imprimable : %1 pixels").arg(value(&PrinterDevice::printableWidth)),
+         u("Largeur zone imprimable : %1 millimètres").arg(millimetres(value(&PrinterDevice::printableWidth), dpiX)),
+         QString(),
+         QStringLiteral("Hauteur zone d'impression théorique : %1 pixels").arg(value(&PrinterDevice::physicalHeight)),
+         QStringLiteral("Hauteur zone imprimable : %1 pixels").arg(value(&PrinterDevice::printableHeight)),
+         u("Hauteur zone imprimable : %1 millimètres").arg(millimetres(value(&PrinterDevice::printableHeight), dpiY)),
+         QString(), QStringLiteral("Bord gauche et droit non imprimables : %1 pixels").arg(offX),
+         u("Bord gauche et droit non imprimables : %1 millimètres").arg(millimetres(offX, dpiX)),
+         QStringLiteral("Bord haut et bas non imprimables : %1 pixels").arg(offY),
+         u("Bord haut et bas non imprimables : %1 millimètres").arg(millimetres(offY, dpiY)), QString(), S});
+    add({QString(), QString(), QString(), S, blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 1"), QString(),
+         u("Impression verticale standard axe Y : ") + lineText(QStringLiteral("EditStdX")) + u("    (défaut : 129)"),
+         QString(),
+         u("Impression verticale 2 axe Y : ") + lineText(QStringLiteral("EditVertical2")) + u("    (défaut : 64)"),
+         QString(),
+         u("Impression verticale 3 axe Y : ") + lineText(QStringLiteral("EditVertical3")) + u("      (défaut : 0)"),
+         QString(), QString()});
+    add({blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 2"), QString(),
+         u("Impression centrale verticale spéciale laser axe X : ") + lineText(QStringLiteral("EditLaserH")) +
+             u("    (défaut : 121)"),
+         u("Impression centrale verticale spéciale laser axe Y : ") + lineText(QStringLiteral("EditLaserL")) +
+             u("      (défaut : 64)"),
+         QString(),
+         u("Impression horizontale basse A4 axe X : ") + lineText(QStringLiteral("EditA4BasL")) +
+             u("       (défaut : 35)"),
+         u("Impression horizontale basse A4 axe Y : ") + lineText(QStringLiteral("EditA4BasH")) +
+             u("    (défaut : 215)"),
+         QString(), S});
+    m_printers->clear();
+    m_printers->addItems(Printers::names());
+    add({QString(), QString(), QString(), S, blanks + QStringLiteral("LISTE DE VOS IMPRIMANTES DISPONIBLES"),
+         QString()});
+    for (int i = 0; i < m_printers->count(); ++i)
+        add(m_printers->item(i)->text());
+    add(S);
+}
+
+void TSupervision::PartagePrint()
+{
+    add({QString(), QString(), QString(), QString()});
+    m_format.setForeground(Qt::white);
+    m_format.setBackground(Qt::black);
+    m_format.setFontPointSize(14);
+    m_banner->move(275, 165);
+    m_banner->show();
+    m_bannerTimer->start();
+    add(u("   Préparation de la transmission, merci de patienter..."));
+    m_save->hide();
+
+    QStringList text{QStringLiteral("Quillane version") + GetVersionText(), QString(28, QLatin1Char('-')), QString(),
+                     QStringLiteral("Imprimante ") + Printers::nameAt(Printers::currentIndex()), QString()};
+    if (itemChecked("PrintHorizontal"))
+        text << u("Impression horizontale (par défaut et sans réglage)");
+    if (itemChecked("PrintVertical"))
+        text << u("Impression verticale standard axe Y : ") + lineText(QStringLiteral("EditStdX")) +
+                    u("    (défaut : 129)");
+    if (itemChecked("PrintVertical2"))
+        text << u("Impression verticale 2 axe Y : ") + lineText(QStringLiteral("EditVertical2")) +
+                    u("    (défaut : 64)");
+    if (itemChecked("PrintVertical3"))
+        text << u("Impression verticale 3 axe Y : ") + lineText(QStringLiteral("EditVertical3")) +
+                    u("      (défaut : 0)");
+    if (itemChecked("PrintCentral"))
+        text << u("Impression centrale A4 via scotchage (par défaut et sans réglage)");
+    if (itemChecked("PrintCenterLaser"))
+        text << u("Impression centrale verticale spéciale laser :")
+             << u("Axe X : ") + lineText(QStringLiteral("EditLaserH")) + u("  (défaut : 121)")
+             << u("Axe Y : ") + lineText(QStringLiteral("EditLaserL")) + u("    (défaut : 64)");
+    if (itemChecked("PrintA4Bas"))
+        text << u("Impression horizontale basse A4 :")
+             << u("Axe X : ") + lineText(QStringLiteral("EditA4BasL")) + u("  (défaut : 35)")
+             << u("Axe Y : ") + lineText(QStringLiteral("EditA4BasH")) + u("    (défaut : 215)");
+    text << QString() << QString() << u("1. Réglage éventuel spécifique sur votre pilote imprimante :")
+         << u("   Indiquez ici ce réglage éventuel...") << QString()
+         << u("2. Disposition particulière bac imprimante :")
+         << u("   Indiquez ici cette disposition particulière bac imprimante...") << QString()
+         << u("3. Spécificité ou commentaire éventuel :")
+         << u("   Indiquez ici toute spécificité ou message éventuel...");
+    // Line feeds, as the desktop's clipboard carries text.
+    const QString sharing = text.join(QLatin1Char('\n'));
+
+    // The text goes to the clipboard and the page opens; the user pastes it there, since
+    // keystrokes sent blindly could land in any window.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(sharing);
+    const bool copied = clipboard->text() == sharing;
+    const bool serverSet = InternetServices::serverIsSet();
+    QUrl page;
+    bool opened = false;
+    if (serverSet) {
+        page = PublisherSite::page(QStringLiteral("ql-partage-print.php"));
+        page.setFragment(QStringLiteral("textarea"));
+        opened = Shell::instance()->openUrl(page);
+        m_w.WaitProcessMessages(4000);
+    }
+
+    SoundCues::JoueSon001();
+    m_banner->move(672, 325);
+    m_banner->hide();
+    m_bannerTimer->stop();
+    clearReport();
+    m_format = QTextCharFormat();
+    m_format.setForeground(kNavy);
+    m_format.setFontPointSize(10);
+    AddReportHeader();
+    add({QString(), QString()});
+    add(copied ? u("Le texte de vos réglages d'impression a été copié dans le presse-papiers.")
+               : u("ERREUR : le texte de vos réglages d'impression n'a pas pu être copié dans le presse-papiers."));
+    add(QString());
+    if (!serverSet)
+        add(u("Aucun serveur n'est indiqué pour la page de partage : son adresse se règle dans Param/Quilpar.ini, "
+              "section [WEB], clé Site."));
+    else if (opened)
+        add(u("La page de partage a été ouverte dans votre navigateur :\r\n") + page.toString());
+    else
+        add(u("ERREUR : la page de partage n'a pas pu être ouverte :\r\n") + page.toString());
+    if (copied && opened) {
+        add(QString());
+        add(u("Collez ce texte dans la zone de saisie de cette page (Ctrl + V), puis envoyez-le."));
+    }
+}
+
+// ---- Journals ----
+
+void TSupervision::GetList_Journaux()
+{
+    clearReport();
+    QStringList names;
+    const QDir folder(JournalFile::folder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (name.contains(QStringLiteral("J_")))
+            names << name;
+    header();
+    add(R::countLine(names.size(), {"(Cette liste ne comporte encore aucun journal des écritures)",
+                                    "(Cette liste comporte un seul journal des écritures)",
+                                    " journaux des écritures)"}));
+    add(names);
+}
+
+void TSupervision::GetList_Journaux_Old()
+{
+    clearReport();
+    QStringList found;
+    for (const R::LegacyJournal &j : R::legacyJournals())
+        if (QFileInfo::exists(JournalFile::pathOf(j.file)))
+            found << j.description;
+    header();
+    add(R::countLine(found.size(), {"(Cette liste ne comporte aucun ancien journal des écritures)",
+                                    "(Cette liste comporte un seul ancien journal des écritures)",
+                                    " anciens journaux des écritures)"}));
+    add(found);
+}
+
+void TSupervision::Journaux_TestNames()
+{
+    const JournalSelection selection = currentSelection();
+    const QString current = JournalFile::GetNameJournal(selection, QStringLiteral("txt"));
+    const QString old = JournalFile::GetNameOldJournal(selection);
+    const QString P = JournalFile::folder();
+    AddReportHeader();
+    add(QStringLiteral("GetNameOldJournal : ") + old);
+    add(QStringLiteral("GetNamedJournal : ") + current);
+    add(QString());
+    const auto exists = [](const QString &name) { return !name.isEmpty() && QFileInfo::exists(JournalFile::pathOf(name)); };
+    add((exists(current) ? QStringLiteral("Path GetNameJournal EXIST => ") : QStringLiteral("Path GetNameJournal NO exist => ")) +
+        P + current);
+    add(QString());
+    add((exists(old) ? QStringLiteral("Path GetNameOldJournal EXIST => ")
+                     : QStringLiteral("Path GetNameOldJournal NO exist => ")) +
+        P + old);
+}
+
+void TSupervision::Journaux_AdaptConv()
+{
+    m_adaptable->move(m_adaptable->x(), 150);
+    m_adaptable->show();
+    for (QWidget *w : {static_cast<QWidget *>(m_query), static_cast<QWidget *>(m_run),
+                       static_cast<QWidget *>(m_indication), static_cast<QWidget *>(m_list)})
+        w->hide();
+    QStringList found;
+    for (const R::LegacyJournal &j : R::adaptableJournals())
+        if (QFileInfo::exists(JournalFile::pathOf(j.file)))
+            found << j.description;
+    header();
+    if (found.isEmpty())
+        add(u("(Cette liste ne comporte aucun journal \"Adaptable\")\r\n"));
+    else if (found.size() == 1)
+        add(u("Cette liste comporte un seul journal \"Adaptable\" :"));
+    else
+        add(QStringLiteral("Cette liste comporte ") + QString::number(found.size()) +
+            QStringLiteral(" journaux \"Adaptables\" :"));
+    add(found);
+    const QString F = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+    add(u("Cette procédure permet de renommer directement un ancien journal des écritures\r\nen conformité avec "
+          "celui en cours."));
+    add(QString());
+    add(QStringLiteral("Le nom du journal choisi en cours est : ") +
+        JournalFile::GetNameJournal(currentSelection(), QStringLiteral("txt")));
+    add(QStringLiteral("Le nom du format correspondant est : ") + F);
+    add(u("Le numéro du compte ") + F + QStringLiteral(" est :") + GetAccountLabel());
+    add(QString());
+    add(u("En validant après avoir tapé le nom du journal \"Adaptable\" à renommer, ce format ") + F +
+        u(" contiendra les données de ce journal \"Adaptable\"."));
+    m_code->setFocus();
+}
+
+void TSupervision::edtAdaptableKeyUp()
+{
+    const QString text = m_code->text();
+    if (text.isEmpty())
+        return;
+    if (text.size() == 1 && text != QLatin1String("H") && text != QLatin1String("V")) {
+        SoundCues::JoueSon004();
+        m_code->clear();
+    } else if (text.size() == 2 && !(text.at(1) >= QLatin1Char('1') && text.at(1) <= QLatin1Char('9'))) {
+        SoundCues::JoueSon004();
+        m_code->setText(text.left(1));
+        m_code->end(false);
+    }
+}
+
+void TSupervision::edtAdaptableChange()
+{
+    m_adaptButton->setVisible(m_code->text().size() == 2);
+}
+
+void TSupervision::frameAbove(const QColor &colour, const QStringList &lines)
+{
+    const QStringList kept = reportLines();
+    clearReport();
+    m_format.setForeground(colour);
+    add(lines);
+    add(kept);
+}
+
+void TSupervision::btnAdaptableClick()
+{
+    const QString c = m_code->text();
+    const QString P = JournalFile::folder();
+    const QString adaptName = QStringLiteral("J_ADAP") + c + QStringLiteral(".TXT");
+    const QString currentName = JournalFile::GetNameJournal(currentSelection(), QStringLiteral("txt"));
+    const QString A = JournalFile::pathOf(adaptName);
+    const QString C = JournalFile::pathOf(currentName);
+    const QString F = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+    const QString L = GetAccountLabel();
+    const QString S = R::separator();
+
+    SoundCues::JoueSon001();
+    Prompter::Message ask;
+    ask.caption = u("Demande de confirmation...");
+    ask.icon = Prompter::Icon::Question;
+    ask.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+    ask.defaultButton = Prompter::Button::No;
+    ask.text = u("Souhaitez-vous que le journal \"Adaptable\" suivant :\r\n       J_ADAP") + c +
+               QStringLiteral(".TXT\r\n\r\nsoit désormais utilisable sur le format en cours :\r\n      ") + F + L +
+               QStringLiteral("?");
+    if (Prompter::instance()->message(ask) != Prompter::Button::Yes)
+        return;
+
+    if (!QFileInfo::exists(A)) {
+        SoundCues::JoueSon004();
+        frameAbove(Qt::red, {QString(), QStringLiteral("ERREUR : LE JOURNAL J_ADAP") + c + QStringLiteral(".TXT N'EXISTE PAS !"),
+                             P + adaptName, S, QString()});
+        return;
+    }
+    if (!QFileInfo::exists(C)) {
+        SoundCues::JoueSon004();
+        frameAbove(Qt::red, {QString(), QStringLiteral("ERREUR : LE JOURNAL ") + currentName + QStringLiteral(" N'EXISTE PAS !"),
+                             P + currentName, S, QString()});
+        return;
+    }
+    SoundCues::JoueSon011();
+    // The current journal steps aside first; neither rename ever replaces a file, and a second
+    // rename that fails puts the first one back.
+    const QString aside = C + QStringLiteral("OLD.TXT");
+    QString error;
+    if (!FileOps::renameNoReplace(C, aside, &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), QStringLiteral("Impossible de renommer ce journal : le fichier ") +
+                                                   QFileInfo(aside).fileName() +
+                                                   u(" existe déjà ou ne peut pas être créé. Aucun journal n'a été "
+                                                     "renommé.\r\n") + error);
+        return;
+    }
+    if (!FileOps::renameNoReplace(A, C, &error)) {
+        const bool restored = FileOps::renameNoReplace(aside, C);
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(
+            QString(), QStringLiteral("Impossible de renommer ce journal.\r\n") + error +
+                           (restored ? u("\r\nLe journal en cours a retrouvé son nom.")
+                                     : u("\r\nLe journal en cours se trouve désormais sous le nom ") +
+                                           QFileInfo(aside).fileName() + QLatin1Char('.')));
+        return;
+    }
+    const QString currentFile = QFileInfo(C).fileName();
+    frameAbove(Qt::blue,
+               {QString(), QString(24, QLatin1Char(' ')) + u("IL EST CONSEILLÉ D'ENREGISTRER CE RAPPORT"), QString(),
+                u("Félicitations !"), QString(),
+                QStringLiteral("Le journal J_ADAP") + c + u(".TXT à été renommé en ") + currentFile +
+                    QStringLiteral(" avec succès."),
+                QStringLiteral("Désormais le format ") + F + L + QStringLiteral("contient les données du journal J_ADAP") +
+                    c + QStringLiteral(".TXT."),
+                QStringLiteral("Auparavant le journal ") + currentFile + u(" à été renommé en ") + currentFile +
+                    u("OLD.TXT (ajout de OLD.TXT). Il est donc toujours présent."),
+                S, QString()});
+    m_adaptButton->hide();
+    m_adaptCaption->hide();
+}
+
+// ---- Portability ----
+
+void TSupervision::Portability()
+{
+    header();
+    add(u("Pour des raisons de multiplication de ressources non synchronisées ; il n'est pas recommandé de posséder en "
+          "même temps une version classique installable et une portable.\r\n"));
+    add(u("Le lancement de ces deux programmes en même temps serait source de conflit de ressources partagées "
+          "Windows.\r\n"));
+    add(u("Il n'existe aucun attachement de ressources entre ces versions ; sauf le nom."));
+
+    SoundCues::JoueSon001();
+    const QString userData = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    Prompter::Message ask;
+    ask.icon = Prompter::Icon::Information;
+    ask.buttons = {Prompter::Button::Ok, Prompter::Button::Cancel};
+    ask.text =
+        u("CE PROCESSUS AUTOMATIQUE DE PORTABILITÉ COMPORTE QUATRE ÉTAPES\r\n\r\n1. Étape à laquelle Quillane va se "
+          "fermer afin de passer le relais à un programme assurant la portabilité ;\r\n\r\n2. Étape de copie du contenu "
+          "de votre dossier personnel de Quillane suivant ce chemin :\r\n    ") +
+        userData + QStringLiteral("/Quillane/") +
+        u("\r\n\r\n3. Étape de conversion du fichier d'initialisation Quilpar.ini, ici en votre dossier nommé Param "
+          "afin d'assurer\r\n    la portabilité de ce programme ;\r\n\r\n4. Étape à laquelle Quillane va se relancer "
+          "et sera ensuite totalement portable.");
+    if (Prompter::instance()->message(ask) != Prompter::Button::Ok)
+        return;
+
+    // The settings are saved before Migraport starts, since it converts the settings file and
+    // nothing may write it afterwards.
+    m_w.Fermer();
+    if (m_w.settingsWriteFailed()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), u("Les réglages n'ont pas pu être enregistrés : la portabilité n'est "
+                                                 "pas lancée et Quillane reste ouvert."));
+        return;
+    }
+    const QString migraport = QDir::cleanPath(DonneFolderAppli() + QStringLiteral("Syst/Migraport"));
+    const QFileInfo info(migraport);
+    QString why;
+    if (!info.isFile())
+        why = u("Le programme de portabilité est introuvable :\r\n") + migraport;
+    else if (!Shell::instance()->startDetached(info.absoluteFilePath(), {}))
+        why = u("Le programme de portabilité n'a pas pu être lancé :\r\n") + migraport;
+    if (!why.isEmpty()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), why + u("\r\n\r\nQuillane reste ouvert."));
+        return;
+    }
+    QApplication::processEvents();
+    m_w.endWithoutClosingSave();
+}
+
+void SupervisionClick(TMainFormQL &w)
+{
+    TSupervision console(w);
+    console.exec();
+}

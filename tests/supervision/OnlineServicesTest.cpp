@@ -1,0 +1,207 @@
+#include "app/TMainFormQL.h"
+#include "platform/HttpGet.h"
+#include "platform/TransientNotice.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+using Page = LoopbackHttpServer::Page;
+using Mode = LoopbackHttpServer::Mode;
+
+class OnlineServicesTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        HttpGet::setTimeoutMs(400);
+        m_server.setPage(QStringLiteral("/"), Page{200, "<html>Quillane</html>"});
+    }
+    void TearDown() override
+    {
+        HttpGet::setTimeoutMs(HttpGet::kDefaultTimeoutMs);
+        MainWindowFixture::TearDown();
+    }
+
+    // A folder whose settings name the loopback server, and the window started on it.
+    void startWithServer(bool withServer = true)
+    {
+        giveSettings(withServer ? ("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n") : QByteArray());
+        ASSERT_TRUE(create());
+        show();
+        clock().onSleep = [this](int) { recordNotice(); };
+    }
+
+    // The texts of the notices shown, each once.
+    void recordNotice()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible() &&
+                !m_seen.contains(top)) {
+                m_seen.append(top);
+                m_notices.append(top->windowTitle() + QStringLiteral(" | ") +
+                                 top->findChild<QLabel *>(QStringLiteral("Message"))->text());
+            }
+    }
+
+    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
+
+    LoopbackHttpServer m_server;
+    QStringList m_notices;
+    QList<QWidget *> m_seen;
+};
+
+// Acts on the update notice once it is the modal window, as the user would.
+void whenNoticeOpens(std::function<void(QDialog *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("UpdateVersion"))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start(5);
+}
+
+QByteArray addressPage(const QByteArray &line11)
+{
+    QByteArray page;
+    for (int n = 1; n <= 10; ++n)
+        page += "ligne " + QByteArray::number(n) + "\n";
+    return page + line11 + "\nfin\n";
+}
+} // namespace
+
+TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
+{
+    struct Case {
+        const char *name;
+        Page page;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"address", Page{200, addressPage("  203.0.113.7 \t")}, QStringLiteral("203.0.113.7")},
+        {"html error page", Page{200, addressPage("<body>")}, QStringLiteral("Échoué 404")},
+        {"empty eleventh line", Page{200, addressPage("")}, QStringLiteral("échoué")},
+        {"short page", Page{200, "un\ndeux\n"}, QStringLiteral("échoué")},
+        {"server that never answers", Page{200, addressPage("203.0.113.7"), Mode::Silent}, QStringLiteral("échoué")},
+        {"answer cut short", Page{200, addressPage("203.0.113.7") + QByteArray(200, 'x'), Mode::CutShort},
+         QStringLiteral("échoué")},
+    };
+    startWithServer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_notices.clear();
+        m_server.setPage(QStringLiteral("/getip.php"), c.page);
+        trigger("DetectIP");
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Service IP de Quillane | IP locale de ce réseau :  ")));
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("\nIP Internet de ce PC :     ") + c.shown + QStringLiteral("\n")))
+            << m_notices[0].toStdString();
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("taper ou sélectionner la commande \"IP PCR\" via Supervision.")));
+        EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor is given back";
+    }
+    EXPECT_EQ(m_server.requests().count(QStringLiteral("/getip.php")), int(std::size(cases)));
+}
+
+TEST_F(OnlineServicesTest, WithoutConnectionNothingIsDownloaded)
+{
+    startWithServer();
+    m_server.close(); // the probe finds no one
+    trigger("DetectIP");
+    trigger("ppmMisesAJour");
+    EXPECT_EQ(m_notices, (QStringList{QStringLiteral("Service IP de Quillane | Cette machine n'est pas connectée à Internet"),
+                                      QStringLiteral("Service de mise à jour de Quillane | Cette machine n'est pas "
+                                                     "connectée à Internet")}));
+    EXPECT_TRUE(m_server.requests().isEmpty());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_F(OnlineServicesTest, NoServerSetIsSaidPlainlyAndNothingIsAsked)
+{
+    startWithServer(false);
+    trigger("DetectIP");
+    trigger("ppmMisesAJour");
+    ASSERT_EQ(m_notices.size(), 2);
+    for (const QString &n : m_notices)
+        EXPECT_TRUE(n.contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service."))) << n.toStdString();
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST_F(OnlineServicesTest, APublishedVersionNotNewerSaysTheProgramIsUpToDate)
+{
+    const QByteArray files[] = {"[version]\r\ndispo=6002000\r\n[info]\r\nline1=6.2.0\r\n",
+                                "[info]\r\nline1=9.9.9\r\n", "", "[version]\r\ndispo=abc\r\n"};
+    startWithServer();
+    for (const QByteArray &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        m_notices.clear();
+        m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, file});
+        trigger("ppmMisesAJour");
+        EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Ce programme ") +
+                                         w()->windowTitle() + QStringLiteral(" est à jour.")});
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+}
+
+TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
+{
+    startWithServer();
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"),
+                     Page{200, "[version]\r\ndispo=6002001\r\n[info]\r\nline1=6.2.1\r\nline2=Corrections\r\n"
+                               "line4=Nouveau format\r\n"});
+    RecordingShell shell;
+    QString version, memo;
+    bool busyWhileOpen = false;
+    // Answer the modal notice as the user does: "Je télécharge le zip de ce programme ".
+    whenNoticeOpens([&](QDialog *dialog) {
+        version = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+        memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memoUpdate"))->toPlainText();
+        busyWhileOpen = QApplication::overrideCursor() != nullptr;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnUpdate")), Qt::LeftButton);
+    });
+    trigger("ppmMisesAJour");
+    EXPECT_EQ(version, QStringLiteral("6.2.1"));
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("\nCorrections\n\nNouveau format\n\n\n\n\n\nCette version de Quillane est "
+                                               "portable.\n")))
+        << memo.toStdString();
+    EXPECT_TRUE(busyWhileOpen);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_EQ(shell.opened().size(), 2);
+    EXPECT_EQ(shell.opened()[0].toString(), m_server.address() + QStringLiteral("quillane_p_update.php"));
+    EXPECT_EQ(shell.opened()[1].toString(), m_server.address() + QStringLiteral("download/quillane_p.zip"));
+    EXPECT_TRUE(m_notices.isEmpty());
+}
+
+TEST_F(OnlineServicesTest, EscAndLaterCloseTheNoticeWithoutOpeningAnything)
+{
+    startWithServer();
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=7000000\r\n"});
+    RecordingShell shell;
+    for (bool esc : {true, false}) {
+        whenNoticeOpens([esc](QDialog *dialog) {
+            if (esc)
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCancelDownload")), Qt::LeftButton);
+        });
+        trigger("ppmMisesAJour");
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+    EXPECT_TRUE(shell.opened().isEmpty());
+}

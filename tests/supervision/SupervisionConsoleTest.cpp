@@ -1,0 +1,461 @@
+#include "app/TMainFormQL.h"
+#include "platform/Printers.h"
+#include "platform/TransientNotice.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+using Button = Prompter::Button;
+
+class SupervisionConsoleTest : public MainWindowFixture
+{
+protected:
+    void start(const QByteArray &settings = QByteArray())
+    {
+        giveSettings(settings);
+        ASSERT_TRUE(create());
+        show();
+        clock().onSleep = [this](int) { recordNotice(); };
+    }
+
+    // Opens the console from its toolbar button and acts in it while it is modal; Esc closes it
+    // afterwards unless the act did.
+    void withConsole(const std::function<void()> &act)
+    {
+        bool acted = false;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, act, &acted] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("Supervision"))
+                return;
+            // Keys go where the focus is, once the console is the active window.
+            if (QApplication::activeWindow() != dialog) {
+                dialog->activateWindow();
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            m_console = dialog;
+            act();
+            acted = true;
+            if (dialog->isVisible())
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        poll->start(5);
+        QTest::mouseClick(w()->ctl<QToolButton>(QStringLiteral("btnSupervision")), Qt::LeftButton);
+        EXPECT_TRUE(acted);
+        m_console = nullptr;
+    }
+
+    // Types the query in the field that has the focus, over what it held, then Enter.
+    void run(const QString &query)
+    {
+        // Back to the console after a notice, as the user clicks it.
+        for (int i = 0; i < 100 && QApplication::activeWindow() != m_console; ++i) {
+            m_console->activateWindow();
+            QApplication::processEvents();
+        }
+        QWidget *field = QApplication::focusWidget();
+        ASSERT_TRUE(field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (query.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, query);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    template <typename T> T *part(const char *name) const
+    {
+        return m_console->findChild<T *>(QString::fromLatin1(name));
+    }
+    QStringList reportLines() const
+    {
+        const QString text = part<QTextEdit>("redRequete")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    // The lines after the header and its spacer.
+    QStringList body() const { return reportLines().mid(6); }
+
+    void recordNotice()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible() &&
+                !m_seen.contains(top)) {
+                m_seen.append(top);
+                m_notices.append(top->windowTitle() + QStringLiteral(" | ") +
+                                 top->findChild<QLabel *>(QStringLiteral("Message"))->text());
+            }
+    }
+
+    QString desktop() const { return home() + QStringLiteral("/Desktop"); }
+    QStringList desktopFiles() const { return QDir(desktop()).entryList(QDir::Files); }
+
+    QDialog *m_console = nullptr;
+    QStringList m_notices;
+    QList<QWidget *> m_seen;
+};
+
+const QString S(63, QLatin1Char('='));
+} // namespace
+
+TEST_F(SupervisionConsoleTest, TheIniReportHasItsHeaderAndIsSavedOnTheDesktopWithoutReplacingSilently)
+{
+    const QByteArray ini = "[BANQUES]\r\nSG1=12\r\n[WEB]\r\nCle={x}\\y\r\n";
+    start(ini);
+    withConsole([&] {
+        run(QStringLiteral("'ini'"));
+        const QStringList lines = reportLines();
+        ASSERT_GE(lines.size(), 8);
+        EXPECT_EQ(lines[0], QString());
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^[A-Z][a-zéû]+ \\d{1,2} [a-zéû]+ \\d{4} à \\d\\d:\\d\\d$"))
+                        .match(lines[1])
+                        .hasMatch())
+            << lines[1].toStdString();
+        EXPECT_EQ(lines[2], QString::fromUtf8("Quillane version Quillane portable version 6.2.0 > Supervision > "
+                                              "Requête :"));
+        EXPECT_EQ(lines[3], QStringLiteral("ini")) << "quotes are stripped before the query runs";
+        EXPECT_EQ(lines.mid(4, 3), (QStringList{QString(), QString(), QStringLiteral("Poids fichier Quilpar.ini : ") +
+                                                                           QString::number(settingsBytes().size()) +
+                                                                           QStringLiteral(" octets.")}));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Cle={x}\\y")));
+        EXPECT_EQ(part<QLabel>("lblRequete")->text(), QStringLiteral("Requête --->ini<---"));
+        auto *save = part<QPushButton>("btnSave");
+        ASSERT_TRUE(save->isVisible());
+        EXPECT_EQ(save->text(), QString::number(lines.size()) + QStringLiteral(" lignes à enregistrer directement sur "
+                                                                               "votre bureau"));
+
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QStringList saved = desktopFiles();
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Supervision_ini_\\d\\d-\\d\\d-\\d\\d_\\d\\dh\\d\\d\\.rtf$"))
+                        .match(saved[0])
+                        .hasMatch())
+            << saved[0].toStdString();
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_EQ(m_notices[0], QString::fromUtf8("Supervision de Quillane - Moteur de requêtes | Requête enregistrée "
+                                                  "avec succès sur votre bureau.\n\n(Ce fichier se nomme : ") +
+                                    saved[0] + QStringLiteral(")"));
+        QFile file(desktop() + QLatin1Char('/') + saved[0]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray rtf = file.readAll();
+        file.close();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+        EXPECT_TRUE(rtf.contains("Requ\\'eate :")) << "accents in Windows-1252";
+        EXPECT_TRUE(rtf.contains("Cle=\\{x\\}\\\\y"));
+
+        // Saved again within the same minute: the program asks, and No keeps the file.
+        QFile::resize(file.fileName(), 3);
+        prompter().expectMessage(QStringLiteral("existe déjà"), Button::No);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(QFileInfo(file.fileName()).size(), 3);
+        prompter().expectMessage(QStringLiteral("existe déjà"), Button::Yes);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_GT(QFileInfo(file.fileName()).size(), 3);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(SupervisionConsoleTest, AReportNameThatLeavesTheDesktopIsRefused)
+{
+    start();
+    withConsole([&] {
+        run(QStringLiteral("INI"));
+        // The report stays while the text keeps three characters or more.
+        QWidget *field = QApplication::focusWidget();
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClicks(field, QStringLiteral("../../"));
+        ASSERT_TRUE(part<QPushButton>("btnSave")->isVisible());
+        prompter().expectMessage(QStringLiteral("barre oblique"), Button::Ok);
+        QTest::mouseClick(part<QPushButton>("btnSave"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(desktopFiles().isEmpty());
+    EXPECT_TRUE(QDir(home()).entryList(QStringList{QStringLiteral("*.rtf")}, QDir::Files).isEmpty());
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(SupervisionConsoleTest, SectionQueriesListTheirKeysInFileOrder)
+{
+    start("[SHOW]\r\nA=1\r\n[BANQUES]\r\nSG1=12\r\nSoGe1=15\r\nSG_V7=3\r\nAdapt1H2=40\r\n");
+    const struct {
+        const char *query;
+        QStringList body;
+    } cases[] = {
+        {"INI BANQUES", {"SG1=12", "SoGe1=15", "SG_V7=3", "Adapt1H2=40"}},
+        {"INI SG Global", {"SG1=12", "SG_V7=3"}},
+        {"INI SoGe", {"SoGe1=15"}},
+        {"INI SOUCHESUP", {}},
+    };
+    withConsole([&] {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.query);
+            run(QString::fromLatin1(c.query));
+            EXPECT_EQ(reportLines().value(3), QString::fromLatin1(c.query));
+            EXPECT_EQ(body(), c.body);
+        }
+        run(QStringLiteral("INI Sections"));
+        EXPECT_EQ(body().mid(0, 2), (QStringList{QStringLiteral("SHOW"), QStringLiteral("BANQUES")}));
+        run(QStringLiteral("INI SG Old"));
+        EXPECT_EQ(body().mid(0, 4), (QStringList{S, QString::fromUtf8("                  [SG]  RÉGLAGES  HORIZONTAUX  EN  "
+                                                                       "MILLIMÈTRES"),
+                                                 QString(), QStringLiteral("SG1=12 (Ligne 1 en lettres)")}));
+        EXPECT_TRUE(body().contains(QStringLiteral("SG_V7=3 (Ligne 1 en lettres)")));
+    });
+}
+
+TEST_F(SupervisionConsoleTest, AListedQueryArrivesAsItsWordAndListsAreCounted)
+{
+    start();
+    auto *payees = w()->ctl<QComboBox>(QStringLiteral("cbbListBenef"));
+    payees->clear();
+    payees->addItem(QStringLiteral("Dupont"));
+    w()->ctl<QComboBox>(QStringLiteral("cbbListSom"))->clear();
+    withConsole([&] {
+        auto *list = part<QComboBox>("cbbListRequete");
+        list->setFocus();
+        for (int i = 0; i < 10; ++i) // the tenth entry is ListSom
+            QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(part<QLineEdit>("edtRequete")->text(), QStringLiteral("ListSom"));
+        EXPECT_EQ(QApplication::focusWidget(), part<QPushButton>("btnRequete"));
+        QTest::mouseClick(part<QPushButton>("btnRequete"), Qt::LeftButton);
+        EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste ne comporte encore aucune somme)"), QString()}));
+
+        part<QLineEdit>("edtRequete")->setFocus();
+        run(QStringLiteral("ListBenef"));
+        EXPECT_EQ(body(), (QStringList{QString::fromUtf8("(Cette liste comporte un seul bénéficiaire)"), QString(),
+                                       QStringLiteral("Dupont")}));
+    });
+}
+
+TEST_F(SupervisionConsoleTest, CannedAnswersAndUnknownQueries)
+{
+    qputenv("USER", "Camille");
+    start();
+    const struct {
+        const char *query;
+        const char *answer; // empty: not recognised
+    } cases[] = {
+        {"Mer", "C'est très gentil à vous."},
+        {"Pa", "Mais de rien voyons..."},
+        {"Amour", "C'est très gentil à vous."},
+        {"je vous dis amour", "Camille je suis désolée, mais étant votre machine "},
+        {"quel bordel ici", "Camille, je vous prie d'être courtois, je suis une puissante machine architecturée "},
+        {"xyz", ""},
+        {"ab", ""},
+    };
+    withConsole([&] {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.query);
+            m_notices.clear();
+            run(QString::fromUtf8(c.query));
+            if (*c.answer) {
+                EXPECT_TRUE(body().value(0).startsWith(QString::fromUtf8(c.answer))) << body().value(0).toStdString();
+                EXPECT_TRUE(m_notices.isEmpty());
+            } else {
+                EXPECT_TRUE(reportLines().isEmpty());
+                EXPECT_FALSE(part<QPushButton>("btnSave")->isVisible());
+                EXPECT_EQ(m_notices, QStringList{QString::fromUtf8("Moteur de requêtes | Requête non reconnue")});
+            }
+        }
+    });
+}
+
+TEST_F(SupervisionConsoleTest, FolderAndPageQueriesOpenWhatTheyShow)
+{
+    start("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
+    RecordingShell shell;
+    withConsole([&] {
+        run(QStringLiteral("PathUser"));
+        EXPECT_EQ(body(), (QStringList{QStringLiteral("Voici le chemin de votre dossier personnel de Quillane :"),
+                                       programFolder() + QStringLiteral("Param/")}));
+        run(QStringLiteral("FAQ"));
+        EXPECT_EQ(reportLines().value(5), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
+    });
+    ASSERT_EQ(shell.opened().size(), 2);
+    EXPECT_EQ(QDir::cleanPath(shell.opened()[0].toLocalFile()), QDir::cleanPath(programFolder() + QStringLiteral("Param")));
+    EXPECT_EQ(shell.opened()[1].toString(), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
+}
+
+TEST_F(SupervisionConsoleTest, JournalListsCountWhatParamHolds)
+{
+    start();
+    withConsole([&] {
+        run(QStringLiteral("Journaux"));
+        EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste ne comporte encore aucun journal des écritures)"),
+                                       QString()}));
+        run(QStringLiteral("Journaux Old"));
+        EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste ne comporte aucun ancien journal des écritures)"),
+                                       QString()}));
+        for (const char *name : {"J_SG7_.TXT", "J_CA1_3L.TXT", "J_AXA-Banque1.txtOLD.TXT"})
+            writeFile(QStringLiteral("Param/") + QLatin1String(name), "x\r\n");
+        run(QStringLiteral("Journaux"));
+        EXPECT_EQ(body().value(0), QStringLiteral("(Cette liste comporte 3 journaux des écritures)"));
+        EXPECT_EQ(body().size(), 5);
+        run(QStringLiteral("Journaux Old"));
+        EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste comporte un seul ancien journal des écritures)"),
+                                       QString(),
+                                       QString::fromUtf8("J_SG7_.TXT journal format Société Générale compte 7 (--)")}));
+    });
+}
+
+TEST_F(SupervisionConsoleTest, AnAdaptableJournalTakesTheCurrentJournalsNameWithoutReplacingAnything)
+{
+    start();
+    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    ASSERT_EQ(w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(), QStringLiteral("AXA Banque"));
+    writeFile(QStringLiteral("Param/J_ADAPH2.TXT"), "ancien\r\n");
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "courant\r\n");
+    withConsole([&] {
+        run(QStringLiteral("Journaux AdaptConv"));
+        EXPECT_FALSE(part<QLineEdit>("edtRequete")->isVisible());
+        EXPECT_TRUE(body().contains(QStringLiteral("J_ADAPH2.TXT journal format Adaptable compte 2 (--)")));
+        auto *code = part<QLineEdit>("edtAdaptable");
+        ASSERT_EQ(QApplication::focusWidget(), code);
+        QTest::keyClicks(code, QStringLiteral("x"));
+        EXPECT_EQ(code->text(), QString());
+        QTest::keyClicks(code, QStringLiteral("h0"));
+        EXPECT_EQ(code->text(), QStringLiteral("H"));
+        EXPECT_FALSE(part<QPushButton>("btnAdaptable")->isVisible());
+
+        // Enter with "H" alone looks for J_ADAPH.TXT.
+        prompter().expectMessage(QStringLiteral("J_ADAPH.TXT"), Button::Yes);
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(reportLines().mid(0, 3),
+                  (QStringList{QString(), QStringLiteral("ERREUR : LE JOURNAL J_ADAPH.TXT N'EXISTE PAS !"),
+                               programFolder() + QStringLiteral("Param/J_ADAPH.TXT")}));
+
+        // The aside name is taken: nothing is renamed.
+        writeFile(QStringLiteral("Param/J_AXA-Banque1.txtOLD.TXT"), "plus ancien\r\n");
+        QTest::keyClicks(code, QStringLiteral("2"));
+        EXPECT_TRUE(part<QPushButton>("btnAdaptable")->isVisible());
+        prompter().expectMessage(QStringLiteral("AXA Banque compte principal ?"), Button::Yes);
+        prompter().expectMessage(QStringLiteral("Impossible de renommer ce journal"), Button::Ok);
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "courant\r\n");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_ADAPH2.TXT")), "ancien\r\n");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txtOLD.TXT")), "plus ancien\r\n");
+
+        QFile::remove(path(QStringLiteral("Param/J_AXA-Banque1.txtOLD.TXT")));
+        prompter().expectMessage(QStringLiteral("J_ADAPH2.TXT"), Button::Yes);
+        QTest::mouseClick(part<QPushButton>("btnAdaptable"), Qt::LeftButton);
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "ancien\r\n");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txtOLD.TXT")), "courant\r\n");
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_ADAPH2.TXT"))));
+        EXPECT_TRUE(reportLines().contains(QStringLiteral("Félicitations !")));
+        EXPECT_FALSE(part<QPushButton>("btnAdaptable")->isVisible());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHasStarted)
+{
+    start();
+    RecordingShell shell;
+    const QString migraport = programFolder() + QStringLiteral("Syst/Migraport");
+    const struct {
+        const char *name;
+        bool present;
+        bool starts;
+        Button answer;
+        const char *error; // empty: Quillane ends
+    } cases[] = {
+        {"cancelled", true, true, Button::Cancel, nullptr},
+        {"missing", false, true, Button::Ok, "introuvable"},
+        {"refused by the system", true, false, Button::Ok, "n'a pas pu être lancé"},
+        {"started", true, true, Button::Ok, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(migraport);
+        if (c.present)
+            writeFile(QStringLiteral("Syst/Migraport"), "#!/bin/sh\n");
+        shell.setSucceeds(c.starts);
+        giveSettings(QByteArray());
+        const int startedBefore = int(shell.started().size());
+        prompter().expectMessage(QStringLiteral("QUATRE ÉTAPES"), c.answer);
+        if (c.error && *c.error)
+            prompter().expectMessage(QString::fromUtf8(c.error), Button::Ok);
+        withConsole([&] { run(QStringLiteral("Portability")); });
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(w()->endedWithoutClosingSave(), c.error && !*c.error);
+        if (c.answer == Button::Cancel) {
+            EXPECT_TRUE(settingsBytes().isEmpty()) << "nothing saved";
+            EXPECT_EQ(shell.started().size(), startedBefore);
+            continue;
+        }
+        EXPECT_FALSE(settingsBytes().isEmpty()) << "the settings are saved before Migraport starts";
+        if (c.present) {
+            ASSERT_EQ(shell.started().size(), startedBefore + 1);
+            EXPECT_EQ(shell.started().last().program, QDir::cleanPath(migraport));
+            EXPECT_TRUE(shell.started().last().arguments.isEmpty());
+        }
+    }
+}
+
+TEST_F(SupervisionConsoleTest, PrinterSharingCopiesTheTextAndOpensThePageWithoutTypingAnywhere)
+{
+    start("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
+    w()->ctl<QAction>(QStringLiteral("PrintA4Bas"))->trigger();
+    RecordingShell shell;
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        shell.setSucceeds(opens);
+        QGuiApplication::clipboard()->clear();
+        withConsole([&] {
+            run(QStringLiteral("PartagePrint"));
+            const QStringList lines = reportLines();
+            EXPECT_TRUE(lines.contains(QString::fromUtf8("Le texte de vos réglages d'impression a été copié dans le "
+                                                         "presse-papiers.")));
+            EXPECT_EQ(lines.contains(QString::fromUtf8("La page de partage a été ouverte dans votre navigateur :")), opens);
+            EXPECT_EQ(lines.contains(QString::fromUtf8("ERREUR : la page de partage n'a pas pu être ouverte :")), !opens);
+            EXPECT_FALSE(part<QWidget>("pnltrans")->isVisible());
+        });
+        const QString shared = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(shared.startsWith(QStringLiteral("Quillane version Quillane portable version 6.2.0\n") +
+                                      QString(28, QLatin1Char('-')) + QStringLiteral("\n\nImprimante ")))
+            << shared.toStdString();
+        EXPECT_TRUE(shared.contains(QStringLiteral("\nImpression horizontale basse A4 :\nAxe X : 35 ")));
+        EXPECT_TRUE(shared.endsWith(QStringLiteral("   Indiquez ici toute spécificité ou message éventuel...")));
+        EXPECT_EQ(shell.opened().last().toString(), QStringLiteral("http://127.0.0.1:9/ql-partage-print.php#textarea"));
+    }
+    EXPECT_EQ(shell.opened().size(), 2);
+}
+
+TEST_F(SupervisionConsoleTest, PrinterReportGivesTheMarginsInMillimetres)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 50, 100, path(QStringLiteral("p.pdf")));
+    start();
+    withConsole([&] {
+        run(QStringLiteral("InfosPrint"));
+        const QStringList lines = reportLines();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Imprimante Virtuelle")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Bord gauche et droit non imprimables : 50 pixels")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Bord gauche et droit non imprimables : 2 millimètres")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Bord haut et bas non imprimables : 4 millimètres")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("PDF")));
+    });
+    Printers::resetForTests();
+}

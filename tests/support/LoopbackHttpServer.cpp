@@ -1,0 +1,48 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <QTcpSocket>
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = nextPendingConnection()) {
+            auto *buffer = new QByteArray;
+            connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+                delete buffer;
+                socket->deleteLater();
+            });
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                if (!buffer->contains("\r\n\r\n"))
+                    return;
+                const QList<QByteArray> lines = buffer->split('\n');
+                const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+                QString path = QString::fromLatin1(first.value(1));
+                for (const QByteArray &line : lines)
+                    if (line.toLower().startsWith("user-agent:"))
+                        m_lastUserAgent = line.mid(11).trimmed();
+                buffer->clear();
+                m_requests.append(path);
+                const Page page = m_pages.value(path, Page{404, "<html>\n<body>\nPage introuvable\n</body>\n</html>\n"});
+                if (page.mode == Mode::Silent)
+                    return;
+                QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) + " X\r\nContent-Length: " +
+                                   QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n";
+                if (page.mode == Mode::CutShort) {
+                    socket->write(reply + page.body.left(page.body.size() / 2));
+                    socket->flush();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(reply + page.body);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+}
+
+QString LoopbackHttpServer::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort());
+}
