@@ -47,15 +47,17 @@ bool DetectionConnexion()
     return HttpGet::get(serverPage(QString()), QByteArrayLiteral("InetURL:/1.0")).ok;
 }
 
-void TelechargerFichier(const QUrl &url, const QString &destination)
+bool TelechargerFichier(const QUrl &url, const QString &destination)
 {
     const QByteArray agent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLatin1();
     const HttpGet::Result answer = HttpGet::get(url, agent);
     QSaveFile file(destination);
+    bool written = false;
     if (file.open(QIODevice::WriteOnly)) {
         file.write(answer.body);
-        file.commit();
+        written = file.commit();
     }
+    return written && answer.ok && answer.status >= 200 && answer.status < 300;
 }
 
 } // namespace InternetServices

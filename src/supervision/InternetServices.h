@@ -18,5 +18,6 @@ void MsgFugNoServer(const QString &caption);
 bool DetectionConnexion();
 // Downloads url into destination, replacing it. The file always exists afterwards: empty when
 // nothing came (no answer, time-out), the answer as received otherwise (an error page included).
-void TelechargerFichier(const QUrl &url, const QString &destination);
+// True when the server answered with the page itself (a 2xx status) and the file was written.
+bool TelechargerFichier(const QUrl &url, const QString &destination);
 } // namespace InternetServices

@@ -38,8 +38,13 @@ void TestConnect(QObject *sender)
 
 void TestUpdate(QObject *)
 {
-    InternetServices::TelechargerFichier(InternetServices::serverPage(QStringLiteral("version/v_ql_p.txt")),
-                                         versionFilePath());
+    if (!InternetServices::TelechargerFichier(InternetServices::serverPage(QStringLiteral("version/v_ql_p.txt")),
+                                              versionFilePath())) {
+        // No page, an error page or a time-out says nothing about the published version.
+        QApplication::restoreOverrideCursor();
+        MsgFugVersionUnknown();
+        return;
+    }
     const int dispo = IniFile(versionFilePath()).ReadInteger(QStringLiteral("version"), QStringLiteral("dispo"), 0);
     if (dispo <= kVersionCode) {
         QApplication::restoreOverrideCursor();
@@ -65,6 +70,20 @@ void MsgFugNoConnect()
     notice.caption = QString::fromUtf8(kCaption);
     notice.type = TransientNotice::Type::Custom;
     notice.width = 350;
+    notice.height = 127;
+    notice.rounds = 501;
+    notice.cue = SoundCues::JoueAlarm05;
+    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+}
+
+void MsgFugVersionUnknown()
+{
+    TransientNotice::WithOk notice;
+    notice.text = QStringLiteral("La version publiée n'a pas pu être lue sur le serveur :\r\n"
+                                 "la mise à jour n'a pas pu être vérifiée.");
+    notice.caption = QString::fromUtf8(kCaption);
+    notice.type = TransientNotice::Type::Custom;
+    notice.width = 450;
     notice.height = 127;
     notice.rounds = 501;
     notice.cue = SoundCues::JoueAlarm05;

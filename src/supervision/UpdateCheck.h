@@ -16,6 +16,8 @@ void TestUpdate(QObject *sender);
 void GetFormUpdate();
 void MsgFugNoConnect();
 void MsgFugVersionOK();
+// The version file could not be had (no page, an error page, a time-out).
+void MsgFugVersionUnknown();
 // The version file of the last check.
 QString versionFilePath();
 

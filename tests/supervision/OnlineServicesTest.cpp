@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 using Page = LoopbackHttpServer::Page;
@@ -26,7 +27,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        HttpGet::setTimeoutMs(400);
+        // Short enough for the silent server's case, long enough for a loaded machine.
+        HttpGet::setTimeoutMs(1500);
         m_server.setPage(QStringLiteral("/"), Page{200, "<html>Quillane</html>"});
     }
     void TearDown() override
@@ -155,6 +157,31 @@ TEST_F(OnlineServicesTest, APublishedVersionNotNewerSaysTheProgramIsUpToDate)
         trigger("ppmMisesAJour");
         EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Ce programme ") +
                                          w()->windowTitle() + QStringLiteral(" est à jour.")});
+        EXPECT_FALSE(QApplication::overrideCursor());
+    }
+}
+
+TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
+{
+    struct Case {
+        const char *name;
+        std::optional<Page> page; // none: the server's own 404 page
+    };
+    const Case cases[] = {
+        {"missing page", std::nullopt},
+        {"server error", Page{500, "[version]\r\ndispo=0\r\n"}},
+        {"server that never answers", Page{200, "[version]\r\ndispo=6002000\r\n", Mode::Silent}},
+        {"answer cut short", Page{200, "[version]\r\ndispo=6002000\r\n" + QByteArray(300, ';'), Mode::CutShort}},
+    };
+    startWithServer();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_notices.clear();
+        if (c.page)
+            m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), *c.page);
+        trigger("ppmMisesAJour");
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("la mise à jour n'a pas pu être vérifiée."))) << m_notices[0].toStdString();
         EXPECT_FALSE(QApplication::overrideCursor());
     }
 }
