@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -62,7 +63,8 @@ protected:
 
     LoopbackHttpServer m_server;
     QStringList m_notices;
-    QList<QWidget *> m_seen;
+    // Guarded: a later notice can be allocated where a released one was.
+    QList<QPointer<QWidget>> m_seen;
 };
 
 // Acts on the update notice once it is the modal window, as the user would.
