@@ -42,6 +42,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -1051,7 +1052,8 @@ bool FaceArea::GetTo3Lines()
         return true;
     const BankFormat *f = checkedFormat();
     WordsLineFitting::Input in;
-    in.wordsLine = m_w.ctl<QPlainTextEdit>(QStringLiteral("mStokLines123"))->toPlainText();
+    // The raw text keeps the no-break space of the end sign; the plain text would give a blank.
+    in.wordsLine = m_w.ctl<QPlainTextEdit>(QStringLiteral("mStokLines123"))->document()->toRawText();
     in.formatChosen = f != nullptr;
     if (f) {
         auto length = [&](int n) { return static_cast<quint16>(layoutValue(*f, n).value_or(0)); };

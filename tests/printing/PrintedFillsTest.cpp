@@ -1,0 +1,197 @@
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatLayout.h"
+#include "platform/Printers.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <map>
+
+using B = Prompter::Button;
+
+namespace {
+
+// One printed line of the page: its words in order and where it starts and ends, in mm. Fields
+// side by side (the third words line and the figure) are apart by more than a few millimetres.
+struct PageLine {
+    QString text;
+    double left = 0, right = 0;
+};
+
+std::vector<PageLine> pageLines(const PdfText &pdf)
+{
+    std::map<int, std::vector<PdfWord>> byTop;
+    for (const PdfWord &w : pdf.words())
+        byTop[qRound(w.yMin)].push_back(w);
+    std::vector<PageLine> lines;
+    for (auto &[top, words] : byTop) {
+        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        PageLine l;
+        for (const PdfWord &w : words) {
+            const double left = w.xMin * 25.4 / 72;
+            if (!l.text.isEmpty() && left - l.right > 4.0) {
+                lines.push_back(l);
+                l = PageLine();
+            }
+            if (l.text.isEmpty())
+                l.left = left;
+            l.text += (l.text.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+            l.right = w.xMax * 25.4 / 72;
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+const PageLine *lineWith(const std::vector<PageLine> &lines, const QString &part)
+{
+    for (const PageLine &l : lines)
+        if (l.text.contains(part))
+            return &l;
+    return nullptr;
+}
+
+bool endsInStars(const QString &text)
+{
+    static const QRegularExpression stars(QStringLiteral("\\*{4,}$"));
+    return stars.match(text).hasMatch();
+}
+
+class PrintedFillsTest : public MainWindowFixture
+{
+protected:
+    void start(const char *tags)
+    {
+        Printers::setSystemSourceForTests(
+            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+        // Printing without the confirmation panel, as the user left it.
+        giveSettings(QByteArray("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=") + tags + "\r\n");
+        ASSERT_TRUE(create());
+        show();
+    }
+
+    void choose(const char *format)
+    {
+        w()->ctl<QAction>(QString::fromLatin1(format))->trigger();
+        settle();
+    }
+
+    int length(const char *format, int n) const
+    {
+        const BankFormat &f = *BankFormatTable::byMenuItem(QString::fromLatin1(format));
+        return w()->ctl<QLineEdit>(FormatLayout(f).editName(n))->text().toInt();
+    }
+
+    // Payee and amount typed as the user does, Enter converts, the print button prints.
+    PdfText fillAndPrint(const QString &payee, const QString &amount)
+    {
+        QLineEdit *p = w()->ctl<QLineEdit>("EditBeneficiaire");
+        QTest::mouseClick(p, Qt::LeftButton);
+        p->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), payee);
+        settle();
+        QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
+        a->setFocus();
+        a->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
+        EXPECT_FALSE(print->isHidden());
+        QTest::mouseClick(print, Qt::LeftButton);
+        return PdfText(path(QStringLiteral("cheque.pdf")));
+    }
+};
+
+} // namespace
+
+// The free space after the words and after the payee is closed on the printed page: the last
+// words line and every line after it end in stars at their length.
+TEST_F(PrintedFillsTest, TheWordsLinesAndThePayeeEndInTagsOnThePage)
+{
+    start("1");
+    struct Case {
+        const char *format;
+        const char *amount;
+        const char *lastWord; // the end of the words on their last line
+        int wordsLine;        // the line it stands on, counted from 1
+    };
+    const Case cases[] = {
+        {"AXA", "1234,5", "CENTIMES", 2},
+        {"AXA", "12", "EUROS", 1},
+        {"CreditAgricole3L", "12", "EUROS", 1},
+        {"CreditAgricole3L", "1234", "EUROS", 2},
+        {"CreditAgricole3L", "1234,5", "CENTIMES", 3},
+    };
+    QString journalMade;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.amount);
+        choose(c.format);
+        if (journalMade != QLatin1String(c.format))
+            prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        journalMade = QString::fromLatin1(c.format);
+        w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+        const PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QString::fromLatin1(c.amount));
+        ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+        const std::vector<PageLine> lines = pageLines(pdf);
+
+        const PageLine *words = lineWith(lines, QString::fromLatin1(c.lastWord));
+        ASSERT_NE(words, nullptr) << pdf.allText().toStdString();
+
+        EXPECT_TRUE(endsInStars(words->text)) << words->text.toStdString();
+        // Lengths 13, 14 and 15 of the words lines; filled to the first star at or past them.
+        EXPECT_NEAR(words->right - words->left, length(c.format, 12 + c.wordsLine), 2.0) << words->text.toStdString();
+        EXPECT_TRUE(w()->ctl<QLabel>(QStringLiteral("Label%1").arg(7 + c.wordsLine))->text().endsWith("****"));
+
+        // Every words line after it is all stars over its length.
+        const int lastLine = QString::fromLatin1(c.format) == QLatin1String("CreditAgricole3L") ? 3 : 2;
+        int starLines = 0;
+        for (const PageLine &l : lines)
+            if (!l.text.isEmpty() && l.text.count(QLatin1Char('*')) == l.text.size()) {
+                ++starLines;
+                EXPECT_NEAR(l.right - l.left, length(c.format, 12 + c.wordsLine + starLines), 2.0);
+            }
+        EXPECT_EQ(starLines, lastLine - c.wordsLine);
+
+        const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+        ASSERT_NE(payee, nullptr);
+        EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA *"))) << payee->text.toStdString();
+        EXPECT_NEAR(payee->right - payee->left, length(c.format, 16), 2.5) << payee->text.toStdString();
+    }
+}
+
+// The following-text mode repeats the payee after it, up to 5 mm before its line's end; with
+// tags refused the payee is printed as typed.
+TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
+{
+    start("3");
+    choose("AXA");
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QStringLiteral("12"));
+    ASSERT_TRUE(pdf.ok());
+    std::vector<PageLine> lines = pageLines(pdf);
+    const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA Dupont SA"))) << payee->text.toStdString();
+    EXPECT_NEAR(payee->right - payee->left, length("AXA", 16) - 5, 3.0) << payee->text.toStdString();
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont SA"));
+
+    w()->ctl<QRadioButton>("rbTags")->click();
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QStringLiteral("Dupont SA"));
+    w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+    pdf = fillAndPrint(QStringLiteral("Dupont SA"), QStringLiteral("12"));
+    lines = pageLines(pdf);
+    payee = lineWith(lines, QStringLiteral("Dupont"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_EQ(payee->text, QStringLiteral("Dupont SA"));
+}
