@@ -224,8 +224,10 @@ void FaceArea::buildTabs()
         {"seSizeFontCustomSTL", 22}, {"seSizeFontCustomB", 22}, {"seSizeFontCustomSC", 22}, {"seSizeFontCustomLD", 18}};
     const char *defaults[] = {"9", "12", "14", "8"};
     for (int i = 0; i < 4; ++i) {
-        auto *s = line(fonts, sizes[i].first, 180 + 60 * i, 40, 50, 2, defaults[i]);
-        s->setValidator(new QIntValidator(8, sizes[i].second, s));
+        auto *s = make<SpinEdit>(fonts, fromKey(sizes[i].first), 180 + 60 * i, 40, 50, 21);
+        s->setRange(8, sizes[i].second);
+        s->setMaxDigits(2);
+        s->setText(fromKey(defaults[i]));
     }
 
     QWidget *slanted = shell.page("OngletLibelInclin");
@@ -314,6 +316,12 @@ void FaceArea::setShown(const char *name, bool shown) const
 {
     if (auto *w = qobject_cast<QWidget *>(m_w.findControl(fromKey(name))))
         w->setVisible(shown);
+}
+
+int FaceArea::fontSize(const char *spin) const
+{
+    auto *s = m_w.ctl<SpinEdit>(fromKey(spin));
+    return std::clamp(s->value(), s->minValue(), s->maxValue());
 }
 
 AmountDecimals FaceArea::decimals() const

@@ -57,6 +57,9 @@ public:
     // The stars printed after the amount in figures.
     const QString &StarFill() const { return m_starFill; }
     AmountDecimals decimals() const;
+    // The size of a size box within its range, as measured and printed (an emptied or stored
+    // out-of-range text never gives another size).
+    int fontSize(const char *spin) const;
     // The zero text of the amount in the decimal mode in force.
     QString zeroText() const;
     // The checked format, or null while none is chosen.

@@ -25,7 +25,7 @@ void FaceArea::GetFont()
     if (byDefault)
         m_w.ChosenFontName = QStringLiteral("MS Sans Serif");
     auto size = [this, byDefault](const char *spin, int def) {
-        return byDefault ? def : edit(spin)->text().toInt() & 0xFF;
+        return byDefault ? def : fontSize(spin);
     };
     const QString name = m_w.ChosenFontName;
     auto apply = [&](const char *field, int pointSize, bool bold) {
@@ -94,9 +94,7 @@ void FaceArea::sizeChange(const char *spin)
             QStringLiteral("Fonte par défaut active..."),
             QStringLiteral("La fonte par défaut est cochée, donc active, par conséquent :\r\ntout changement de "
                            "taille de fonte, ne sera pas répercuté."));
-    const int size = edit(spin)->text().toInt();
-    if (size <= 0)
-        return;
+    const int size = fontSize(spin);
     auto resize = [&](const char *name) {
         QWidget *c = m_w.ctl<QWidget>(fromKey(name));
         QFont f = c->font();

@@ -174,8 +174,8 @@ bool FaceArea::GetTo3Lines()
     in.decimals = decimals();
     const bool byDefault = checked("cbFontDefaut");
     const WordsLineFitting::Measures m = WordsLineFitting::faceMeasures(
-        byDefault, m_w.ChosenFontName, edit("seSizeFontCustomSTL")->text().toInt(),
-        edit("seSizeFontCustomB")->text().toInt(), edit("seSizeFontCustomSC")->text().toInt());
+        byDefault, m_w.ChosenFontName, fontSize("seSizeFontCustomSTL"), fontSize("seSizeFontCustomB"),
+        fontSize("seSizeFontCustomSC"));
     const WordsLineFitting::Output out = WordsLineFitting::fit(in, m);
 
     auto label = [this](const char *name) { return m_w.ctl<QLabel>(fromKey(name)); };
@@ -208,7 +208,11 @@ bool FaceArea::GetTo3Lines()
         m_fitOverflow = true;
         QApplication::beep();
         Prompter::Message msg;
-        msg.text = WordsLineFitting::overflowMessage(edit("seSizeFontCustomSTL")->text(), m_w.ChosenFontName);
+        // Figures too narrow to count the stars are told by their own size box.
+        msg.text = out.figureUnmeasurable ? WordsLineFitting::unmeasurableFigureMessage(
+                                                QString::number(fontSize("seSizeFontCustomSC")), m_w.ChosenFontName)
+                                          : WordsLineFitting::overflowMessage(
+                                                QString::number(fontSize("seSizeFontCustomSTL")), m_w.ChosenFontName);
         msg.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(msg);
         setShown("BtnPrintCheque", false);

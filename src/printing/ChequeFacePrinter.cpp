@@ -1,6 +1,5 @@
 #include "printing/ChequeFacePrinter.h"
 
-#include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "formats/BankFormat.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QVariant>
 
 namespace {
 
@@ -46,15 +44,6 @@ bool shown(const TMainFormQL &w, const QString &name)
     return c && !c->isHidden();
 }
 
-int spinValue(const TMainFormQL &w, const QString &name, int def)
-{
-    QObject *c = w.findControl(name);
-    if (!c)
-        return def;
-    const QVariant v = c->property("value");
-    return v.isValid() ? v.toInt() : SettingsRows::numberOf(c->property("text").toString(), def);
-}
-
 struct Group {
     const char *sizeSpin;
     int defaultSize;
@@ -69,7 +58,8 @@ QFont fontOf(const TMainFormQL &w, const Group &g)
 {
     if (checked(w, QStringLiteral("cbFontDefaut"), true))
         return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
-    return WindowsFonts::font(w.ChosenFontName, spinValue(w, QString::fromLatin1(g.sizeSpin), g.defaultSize), g.bold);
+    // The size the words were measured with, so that what fits on screen fits on the page.
+    return WindowsFonts::font(w.ChosenFontName, w.face().fontSize(g.sizeSpin), g.bold);
 }
 
 struct Placed {

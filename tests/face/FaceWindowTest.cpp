@@ -254,3 +254,36 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_TRUE(shell.opened()[0].toLocalFile().endsWith("/Liste_Polices.rtf"));
 }
+
+// The size boxes take 8 to 22 only; an emptied box is measured and printed at one size, so a
+// words line too long for its lines is still refused.
+TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
+{
+    start();
+    choose("AXA");
+    w()->ctl<QCheckBox>(QStringLiteral("cbFontDefaut"))->setChecked(false);
+    QLineEdit *size = edit("seSizeFontCustomSTL");
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(w()->face().fontSize("seSizeFontCustomSTL"), 8) << "an empty box is not a size of its own";
+    size->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    edit("EditLieu")->setFocus();
+    EXPECT_EQ(size->text(), QStringLiteral("8"));
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    edit("EditLieu")->setFocus();
+    EXPECT_EQ(size->text(), QStringLiteral("22"));
+
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
+    typeAmount(QStringLiteral("2147483647,99"));
+    prompter().expectMessage(QStringLiteral("La taille 8 de la fonte"), B::Ok);
+    EXPECT_FALSE(w()->face().Convertir());
+    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("Label8"))->font().pointSize(), 8);
+}
