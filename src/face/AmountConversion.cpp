@@ -1,5 +1,7 @@
 #include "face/AmountConversion.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 #include <optional>
 
@@ -80,6 +82,8 @@ QString AmountConversion::Result::message() const
         return amountHadSeparator ? OverflowWithSeparator : OverflowWithoutSeparator;
     case Status::InvalidDecimals:
         return invalidDecimalsMessage(allowedDecimals);
+    case Status::NotAnAmount:
+        return notAnAmountMessage(refusedText);
     case Status::Converted:
     case Status::NoFormatChosen:
         break;
@@ -90,8 +94,21 @@ QString AmountConversion::Result::message() const
 QString AmountConversion::Result::caption() const
 {
     return status == Status::Overflow          ? OverflowCaption
-           : status == Status::InvalidDecimals ? InvalidDecimalsCaption
+           : status == Status::InvalidDecimals || status == Status::NotAnAmount ? InvalidDecimalsCaption
                                                : QString();
+}
+
+bool AmountConversion::isAmountText(const QString &text)
+{
+    static const QRegularExpression amountForm(QStringLiteral("^[0-9]*(,[0-9]*)?$"));
+    return amountForm.match(text).hasMatch();
+}
+
+QString AmountConversion::notAnAmountMessage(const QString &amountText)
+{
+    return QStringLiteral("Montant non valide : « %1 » n'est pas un nombre : des chiffres et une seule virgule "
+                          "seulement.\r\n\r\nAucun chèque ne sera imprimé avec ce montant.")
+        .arg(amountText.left(40));
 }
 
 QString AmountConversion::invalidDecimalsMessage(int allowed)
@@ -174,6 +191,11 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
     Result r;
     if (options.noFormatChosen) {
         r.status = Status::NoFormatChosen;
+        return r;
+    }
+    if (!isAmountText(amountText)) {
+        r.status = Status::NotAnAmount;
+        r.refusedText = amountText;
         return r;
     }
     QString text = normaliseDecimals(amountText, options.decimals);

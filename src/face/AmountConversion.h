@@ -26,6 +26,7 @@ public:
         EmptyAmount,     // EmptyAmountMessage, after sound cue JoueSon000
         Overflow,        // overflowMessage() box (error icon, OverflowCaption), then the overflow state
         InvalidDecimals, // decimals that are not digits or more than the mode allows: invalidDecimalsMessage
+        NotAnAmount,     // not digits with at most one ",": notAnAmountMessage, caption InvalidDecimalsCaption
     };
 
     struct Result {
@@ -42,6 +43,7 @@ public:
         QString amountField;             // EditSaisieSomme after the conversion: the figure without its "."
         bool amountHadSeparator = false; // chooses between the two overflow texts
         int allowedDecimals = 2;         // InvalidDecimals: what the mode allows
+        QString refusedText;             // NotAnAmount: the text refused
 
         bool converted() const { return status == Status::Converted; }
         // The refusal text to show, empty when converted or when no format is chosen.
@@ -55,6 +57,10 @@ public:
     static inline const QString OverflowWithoutSeparator = QStringLiteral("EconvertError #2");
     static inline const QString InvalidDecimalsCaption = QStringLiteral("Montant refusé...");
     static QString invalidDecimalsMessage(int allowedDecimals);
+    static QString notAnAmountMessage(const QString &amountText);
+    // Digits with at most one ",": checked before the decimals are normalised, which would drop
+    // what follows ",00".
+    static bool isAmountText(const QString &text);
     // The overflow state (WarnCapa10): the text of Label8 and of its information dialog.
     static inline const QString OverflowLabel = QStringLiteral("DÉPASSEMENT DE CAPACITÉ");
     static inline const QString OverflowNotice =

@@ -169,7 +169,9 @@ void FaceArea::WarnCapa10()
     amount->setCursorPosition(qMax(0, int(amount->text().size()) - 4));
 }
 
-// A paste is taken whole or refused with a message; the amount keeps its text on a refusal.
+// The one paste of the amount (menu, Ctrl+V, Shift+Insert): blanks, currency signs and other
+// characters are dropped, then the number is taken whole or refused with a message; the amount
+// keeps its text on a refusal.
 void FaceArea::ItemCollerClick()
 {
     const QString clip = QGuiApplication::clipboard()->text();
@@ -177,7 +179,10 @@ void FaceArea::ItemCollerClick()
         return;
     QLineEdit *holder = edit("EditCollerValide");
     holder->clear();
-    const QString text = clip.trimmed();
+    QString text;
+    for (QChar c : clip)
+        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char('.'))
+            text += c;
     auto refuse = [&](const QString &message) {
         SoundCues::JoueSon000();
         Prompter::instance()->warning(QString(), message);
@@ -194,7 +199,7 @@ void FaceArea::ItemCollerClick()
     if (!m.hasMatch())
         return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" n'est pas un montant : "
                                      "chiffres et une seule virgule seulement.")
-                          .arg(text.left(40)));
+                          .arg(clip.trimmed().left(40)));
     const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
     if (m.captured(1).size() > 10 || m.captured(2).size() > allowed || text.size() > 14)
         return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
@@ -215,6 +220,18 @@ void FaceArea::ItemEffacerClick()
     for (const char *p : Pictograms)
         setShown(p, false);
     SoundCues::JoueSon003();
+}
+
+// The words line without its stars, the blank after the opening ones and the closing no-break space.
+void FaceArea::PPMPasteSommelettresClick()
+{
+    SoundCues::JoueSon011();
+    QString words = edit("EditPioche")->text().remove(QLatin1Char('*'));
+    if (words.startsWith(QLatin1Char(' ')))
+        words.remove(0, 1);
+    if (words.endsWith(QChar(0x00A0)))
+        words.chop(1);
+    QGuiApplication::clipboard()->setText(words);
 }
 
 void FaceArea::PPM_CollerPopup()

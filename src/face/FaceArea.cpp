@@ -120,6 +120,9 @@ void FaceArea::buildFace(QWidget *face)
     connect(Controls::item(context, QStringLiteral("itemListePolices"),
                            QStringLiteral("Liste et présentation des polices disponibles")),
             &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
+    connect(Controls::item(context, QStringLiteral("PPMPasteSommelettres"),
+                           QStringLiteral("Coller la somme en lettres dans le presse-papier")),
+            &QAction::triggered, this, guarded([this] { PPMPasteSommelettresClick(); }));
     face->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(face, &QWidget::customContextMenuRequested, this,
             guarded([context, face](const QPoint &at) { context->popup(face->mapToGlobal(at)); }));
@@ -546,7 +549,14 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
         const bool character = !key->text().isEmpty() && key->text().at(0).isPrint();
         if (name == QLatin1String("EditSaisieSomme")) {
-            if (k == Qt::Key_Escape) {
+            // The edit's own paste and cut would bypass the amount's rules.
+            if (key->matches(QKeySequence::Paste)) {
+                ItemCollerClick();
+                drop = true;
+            } else if (key->matches(QKeySequence::Cut)) {
+                ItemEffacerClick();
+                drop = true;
+            } else if (k == Qt::Key_Escape) {
                 e->setText(QStringLiteral("0"));
                 drop = true;
             } else if (character && !enter) {

@@ -87,6 +87,7 @@ private:
     void ItemCollerClick();
     void ItemEffacerClick();
     void PPM_CollerPopup();
+    void PPMPasteSommelettresClick();
     void cbDecimalOptionClick(const char *other);
     bool ConvertirAddEnd();
     bool GetTo3Lines();

@@ -48,6 +48,13 @@ bool FaceArea::Convertir()
     setShown("Label8", true);
     BtnTestSiEditsPleinsClick();
     amount->setFocus();
+    if (!AmountConversion::isAmountText(amount->text())) {
+        SoundCues::JoueSon000();
+        hideWordsAndPrint();
+        Prompter::instance()->warning(AmountConversion::InvalidDecimalsCaption,
+                                      AmountConversion::notAnAmountMessage(amount->text()));
+        return false;
+    }
     const QString normalised = AmountConversion::normaliseDecimals(amount->text(), decimals());
     if (normalised != amount->text())
         setAmount(normalised);
@@ -83,6 +90,7 @@ bool FaceArea::Convertir()
         return false;
     }
     case AmountConversion::Status::InvalidDecimals:
+    case AmountConversion::Status::NotAnAmount:
         SoundCues::JoueSon000();
         hideWordsAndPrint();
         Prompter::instance()->warning(r.caption(), r.message());

@@ -387,3 +387,14 @@ TEST(AmountConversion, CompleteLinesAtTheRuleBoundaries)
         }
     }
 }
+
+// Anything but digits with at most one "," is refused whole, never read up to ",00".
+TEST(AmountConversion, RefusesATextThatIsNoAmount)
+{
+    for (const char *text : {"12,00abc", "1,2,00", "-5", "12.50", "1 234"}) {
+        const auto r = AmountConversion::Convertir(QString::fromLatin1(text), lowerCase());
+        EXPECT_EQ(r.status, AmountConversion::Status::NotAnAmount) << text;
+        EXPECT_TRUE(r.message().contains(QString::fromLatin1(text))) << text;
+    }
+    EXPECT_TRUE(AmountConversion::Convertir(QStringLiteral("12,00"), lowerCase()).converted());
+}

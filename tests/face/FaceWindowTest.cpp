@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using B = Prompter::Button;
 
 namespace {
@@ -158,6 +160,8 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
     EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
 }
 
+// Every route of a paste (the menu, Ctrl+V, Shift+Insert) and of a cut (the menu, Ctrl+X) goes
+// through the amount's own rules.
 TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
 {
     start();
@@ -169,22 +173,58 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     const Case cases[] = {
         {"1.5", nullptr, "1,5"},
         {"12,34", nullptr, "12,34"},
+        {"1 234,56", nullptr, "1234,56"},
+        {"12,50 \xE2\x82\xAC", nullptr, "12,50"},
+        {"12a", nullptr, "12"},
+        {"-5", nullptr, "5"},
+        {"abc", "Saisie incorrecte", "0,00"},
         {"12,3456", "trop de chiffres", "0,00"},
         {"1.234,56", "Saisie incorrecte", "0,00"},
         {".5", "\".\" en début", "0,00"},
         {"05", "\"0\" en début", "0,00"},
-        {"12a", "Saisie incorrecte", "0,00"},
     };
-    for (const Case &c : cases) {
-        edit("EditSaisieSomme")->setText(QStringLiteral("0,00"));
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clip));
-        if (c.message)
-            prompter().expectMessage(QString::fromUtf8(c.message), B::Ok);
-        w()->ctl<QAction>(QStringLiteral("ItemColler"))->trigger();
-        EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text)) << c.clip;
-    }
+    const std::function<void()> routes[] = {
+        [&] { w()->ctl<QAction>(QStringLiteral("ItemColler"))->trigger(); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); },
+    };
+    for (int route = 0; route < 3; ++route)
+        for (const Case &c : cases) {
+            edit("EditSaisieSomme")->setText(QStringLiteral("0,00"));
+            edit("EditSaisieSomme")->setFocus();
+            edit("EditSaisieSomme")->end(false);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+            if (c.message)
+                prompter().expectMessage(QString::fromUtf8(c.message), B::Ok);
+            routes[route]();
+            EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text)) << c.clip << " route " << route;
+        }
+    QGuiApplication::clipboard()->setText(QStringLiteral("presse-papier"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("presse-papier"));
+    edit("EditSaisieSomme")->setText(QStringLiteral("12"));
     w()->ctl<QAction>(QStringLiteral("ItemEffacer"))->trigger();
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+
+    // A text set by the program that is no amount is refused by the conversion itself.
+    choose("AXA");
+    for (const char *text : {"12,00abc", "1,2,00"}) {
+        edit("EditSaisieSomme")->setText(QString::fromLatin1(text));
+        prompter().expectMessage(QStringLiteral("n'est pas un nombre"), B::Ok);
+        EXPECT_FALSE(w()->face().Convertir()) << text;
+        EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    }
+
+    // The words line to the clipboard, without its stars.
+    w()->ctl<QCheckBox>(QStringLiteral("cbFontMaj"))->setChecked(false);
+    edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
+    typeAmount(QStringLiteral("1234,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    w()->ctl<QAction>(QStringLiteral("PPMPasteSommelettres"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Mille deux cent trente-quatre euros et cinquante centimes"));
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
 }
 
 TEST_F(FaceWindowTest, FieldsStandAtTheirMillimetrePlaces)
