@@ -1,7 +1,5 @@
 #include "face/AmountConversion.h"
 
-#include <QRegularExpression>
-
 #include <limits>
 #include <optional>
 
@@ -82,8 +80,6 @@ QString AmountConversion::Result::message() const
         return amountHadSeparator ? OverflowWithSeparator : OverflowWithoutSeparator;
     case Status::InvalidDecimals:
         return invalidDecimalsMessage(allowedDecimals);
-    case Status::NotAnAmount:
-        return notAnAmountMessage(refusedText);
     case Status::Converted:
     case Status::NoFormatChosen:
         break;
@@ -94,21 +90,8 @@ QString AmountConversion::Result::message() const
 QString AmountConversion::Result::caption() const
 {
     return status == Status::Overflow          ? OverflowCaption
-           : status == Status::InvalidDecimals || status == Status::NotAnAmount ? InvalidDecimalsCaption
+           : status == Status::InvalidDecimals ? InvalidDecimalsCaption
                                                : QString();
-}
-
-bool AmountConversion::isAmountText(const QString &text)
-{
-    static const QRegularExpression amountForm(QStringLiteral("^[0-9]*(,[0-9]*)?$"));
-    return amountForm.match(text).hasMatch();
-}
-
-QString AmountConversion::notAnAmountMessage(const QString &amountText)
-{
-    return QStringLiteral("Montant non valide : « %1 » n'est pas un nombre : des chiffres et une seule virgule "
-                          "seulement.\r\n\r\nAucun chèque ne sera imprimé avec ce montant.")
-        .arg(amountText.left(40));
 }
 
 QString AmountConversion::invalidDecimalsMessage(int allowed)
@@ -119,6 +102,12 @@ QString AmountConversion::invalidDecimalsMessage(int allowed)
     return QStringLiteral("Montant non valide : les chiffres après la virgule ne peuvent pas être convertis en "
                           "lettres.\r\n\r\n") +
            rule + QStringLiteral("\r\n\r\nAucun chèque ne sera imprimé avec ce montant.");
+}
+
+bool AmountConversion::decimalsAreDigits(const QString &amount)
+{
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    return comma < 0 || allDigits(amount.mid(comma + 1));
 }
 
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
@@ -193,9 +182,12 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
         r.status = Status::NoFormatChosen;
         return r;
     }
-    if (!isAmountText(amountText)) {
-        r.status = Status::NotAnAmount;
-        r.refusedText = amountText;
+    // Checked before the decimals are normalised, which would drop what follows ",00".
+    if (!decimalsAreDigits(amountText)) {
+        r.status = Status::InvalidDecimals;
+        r.allowedDecimals = options.decimals == AmountDecimals::Three  ? 3
+                            : options.decimals == AmountDecimals::None ? 0
+                                                                       : 2;
         return r;
     }
     QString text = normaliseDecimals(amountText, options.decimals);
@@ -216,9 +208,9 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
     QString decimals;
     if (r.amountHadSeparator) {
         decimals = text.mid(r.integerPart.size() + 1);
-        const qsizetype wanted = options.decimals == AmountDecimals::Three ? 3
+        const qsizetype wanted = options.decimals == AmountDecimals::Three  ? 3
                                  : options.decimals == AmountDecimals::None ? 0
-                                                                             : 2;
+                                                                            : 2;
         // Words and figures must agree: more decimals than the mode allows are refused, not cut.
         if (decimals.size() != wanted || !allDigits(decimals)) {
             r.status = Status::InvalidDecimals;

@@ -26,7 +26,6 @@ public:
         EmptyAmount,     // EmptyAmountMessage, after sound cue JoueSon000
         Overflow,        // overflowMessage() box (error icon, OverflowCaption), then the overflow state
         InvalidDecimals, // decimals that are not digits or more than the mode allows: invalidDecimalsMessage
-        NotAnAmount,     // not digits with at most one ",": notAnAmountMessage, caption InvalidDecimalsCaption
     };
 
     struct Result {
@@ -43,7 +42,6 @@ public:
         QString amountField;             // EditSaisieSomme after the conversion: the figure without its "."
         bool amountHadSeparator = false; // chooses between the two overflow texts
         int allowedDecimals = 2;         // InvalidDecimals: what the mode allows
-        QString refusedText;             // NotAnAmount: the text refused
 
         bool converted() const { return status == Status::Converted; }
         // The refusal text to show, empty when converted or when no format is chosen.
@@ -57,10 +55,6 @@ public:
     static inline const QString OverflowWithoutSeparator = QStringLiteral("EconvertError #2");
     static inline const QString InvalidDecimalsCaption = QStringLiteral("Montant refusé...");
     static QString invalidDecimalsMessage(int allowedDecimals);
-    static QString notAnAmountMessage(const QString &amountText);
-    // Digits with at most one ",": checked before the decimals are normalised, which would drop
-    // what follows ",00".
-    static bool isAmountText(const QString &text);
     // The overflow state (WarnCapa10): the text of Label8 and of its information dialog.
     static inline const QString OverflowLabel = QStringLiteral("DÉPASSEMENT DE CAPACITÉ");
     static inline const QString OverflowNotice =
@@ -74,6 +68,8 @@ public:
     // Zero decimals dropped (12, 12,0 12,00 -> 12; 12,000 in three-decimal mode) and short
     // decimals padded (12,5 -> 12,50, or 12,500 in three-decimal mode).
     static QString normaliseDecimals(const QString &amount, AmountDecimals decimals);
+    // Nothing but digits after the first ",": what normaliseDecimals may work on.
+    static bool decimalsAreDigits(const QString &amount);
     // Case rule of EditPioche: all upper case, or lower case with the first letter after "*** "
     // a capital; only a-z and A-Z change.
     static QString applyLetterCase(const QString &line, bool upperCase);

@@ -24,9 +24,7 @@ void FaceArea::GetFont()
     const bool byDefault = checked("cbFontDefaut");
     if (byDefault)
         m_w.ChosenFontName = QStringLiteral("MS Sans Serif");
-    auto size = [this, byDefault](const char *spin, int def) {
-        return byDefault ? def : fontSize(spin);
-    };
+    auto size = [this, byDefault](const char *spin, int def) { return byDefault ? def : fontSize(spin); };
     const QString name = m_w.ChosenFontName;
     auto apply = [&](const char *field, int pointSize, bool bold) {
         m_w.ctl<QWidget>(fromKey(field))->setFont(WindowsFonts::font(name, pointSize, bold));

@@ -48,16 +48,12 @@ bool FaceArea::Convertir()
     setShown("Label8", true);
     BtnTestSiEditsPleinsClick();
     amount->setFocus();
-    if (!AmountConversion::isAmountText(amount->text())) {
-        SoundCues::JoueSon000();
-        hideWordsAndPrint();
-        Prompter::instance()->warning(AmountConversion::InvalidDecimalsCaption,
-                                      AmountConversion::notAnAmountMessage(amount->text()));
-        return false;
+    // Decimals that are no digits reach the conversion as they are, to be refused there.
+    if (AmountConversion::decimalsAreDigits(amount->text())) {
+        const QString normalised = AmountConversion::normaliseDecimals(amount->text(), decimals());
+        if (normalised != amount->text())
+            setAmount(normalised);
     }
-    const QString normalised = AmountConversion::normaliseDecimals(amount->text(), decimals());
-    if (normalised != amount->text())
-        setAmount(normalised);
     amount->end(false);
 
     AmountConversion::Options o;
@@ -90,7 +86,6 @@ bool FaceArea::Convertir()
         return false;
     }
     case AmountConversion::Status::InvalidDecimals:
-    case AmountConversion::Status::NotAnAmount:
         SoundCues::JoueSon000();
         hideWordsAndPrint();
         Prompter::instance()->warning(r.caption(), r.message());
@@ -181,9 +176,9 @@ bool FaceArea::GetTo3Lines()
     in.grouped = edit("EditCurrency")->text();
     in.decimals = decimals();
     const bool byDefault = checked("cbFontDefaut");
-    const WordsLineFitting::Measures m = WordsLineFitting::faceMeasures(
-        byDefault, m_w.ChosenFontName, fontSize("seSizeFontCustomSTL"), fontSize("seSizeFontCustomB"),
-        fontSize("seSizeFontCustomSC"));
+    const WordsLineFitting::Measures m =
+        WordsLineFitting::faceMeasures(byDefault, m_w.ChosenFontName, fontSize("seSizeFontCustomSTL"),
+                                       fontSize("seSizeFontCustomB"), fontSize("seSizeFontCustomSC"));
     const WordsLineFitting::Output out = WordsLineFitting::fit(in, m);
 
     auto label = [this](const char *name) { return m_w.ctl<QLabel>(fromKey(name)); };
@@ -217,10 +212,11 @@ bool FaceArea::GetTo3Lines()
         QApplication::beep();
         Prompter::Message msg;
         // Figures too narrow to count the stars are told by their own size box.
-        msg.text = out.figureUnmeasurable ? WordsLineFitting::unmeasurableFigureMessage(
-                                                QString::number(fontSize("seSizeFontCustomSC")), m_w.ChosenFontName)
-                                          : WordsLineFitting::overflowMessage(
-                                                QString::number(fontSize("seSizeFontCustomSTL")), m_w.ChosenFontName);
+        msg.text = out.figureUnmeasurable
+                       ? WordsLineFitting::unmeasurableFigureMessage(QString::number(fontSize("seSizeFontCustomSC")),
+                                                                     m_w.ChosenFontName)
+                       : WordsLineFitting::overflowMessage(QString::number(fontSize("seSizeFontCustomSTL")),
+                                                           m_w.ChosenFontName);
         msg.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(msg);
         setShown("BtnPrintCheque", false);

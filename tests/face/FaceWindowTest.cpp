@@ -211,7 +211,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     choose("AXA");
     for (const char *text : {"12,00abc", "1,2,00"}) {
         edit("EditSaisieSomme")->setText(QString::fromLatin1(text));
-        prompter().expectMessage(QStringLiteral("n'est pas un nombre"), B::Ok);
+        prompter().expectMessage(QStringLiteral("ne peuvent pas être convertis"), B::Ok);
         EXPECT_FALSE(w()->face().Convertir()) << text;
         EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
     }
