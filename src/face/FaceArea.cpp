@@ -412,8 +412,6 @@ void FaceArea::connectHandlers()
                     }
                 }));
 
-    connect(edit("EditBenefPrioritaire"), &QLineEdit::textChanged, this,
-            guarded([this](const QString &text) { edit("EditBeneficiaire")->setText(text); }));
     connect(m_w.ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), &QPushButton::clicked, this,
             guarded([this] {
                 edit("EditBenefPrioritaire")->clear();
@@ -537,6 +535,14 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("lblResultConversion")) {
         HandlerGuard::run([this] { lblResultConversionClick(); });
         return true;
+    }
+    // The priority payee goes onto the cheque as it is typed, only while its switch is on.
+    if (event->type() == QEvent::KeyRelease && watched->objectName() == QLatin1String("EditBenefPrioritaire")) {
+        HandlerGuard::run([this] {
+            if (checked("CheckBoxActiveBenef"))
+                setPayee(edit("EditBenefPrioritaire")->text());
+        });
+        return false;
     }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);

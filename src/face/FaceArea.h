@@ -43,6 +43,8 @@ public:
     void SeeScreenLines();
     // The priority payee onto the cheque after a format switch.
     void GardeBenefAuto();
+    // The payee put on the cheque by the program, with the copies that are printed and journaled.
+    void setPayee(const QString &text);
     // Shows the print button when payee, place and date are filled.
     void BtnTestSiEditsPleinsClick();
     void GommeSaisieSomme();

@@ -78,10 +78,15 @@ void FaceArea::GommeBeneficiaireClick()
 void FaceArea::GardeBenefAuto()
 {
     const QString text = edit("EditBenefPrioritaire")->text();
-    if (checked("CheckBoxActiveBenef") && !text.isEmpty()) {
-        edit("EditBeneficiaire")->setText(text);
-        m_w.PayeeCopy = text.left(150);
-    }
+    if (checked("CheckBoxActiveBenef") && !text.isEmpty())
+        setPayee(text);
+}
+
+void FaceArea::setPayee(const QString &text)
+{
+    edit("EditBeneficiaire")->setText(text);
+    m_w.PayeeCopy = text.left(150);
+    edit("edtBen")->setText(text);
 }
 
 void FaceArea::CheckBoxActiveBenefClick()
@@ -97,7 +102,7 @@ void FaceArea::CheckBoxActiveBenefClick()
         return;
     }
     if (checked("CheckBoxActiveBenef") && edit("EditBeneficiaire")->text().isEmpty())
-        edit("EditBeneficiaire")->setText(text);
+        setPayee(text);
 }
 
 void FaceArea::DatageClick(const char *item)

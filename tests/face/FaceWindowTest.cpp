@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -326,4 +327,34 @@ TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
     EXPECT_FALSE(w()->face().Convertir());
     EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("Label8"))->font().pointSize(), 8);
+}
+
+// The priority payee reaches the cheque only while its switch is on, as it is typed.
+TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
+{
+    giveSettings("[SHOW]\r\nBenefPrior=0\r\nBenefPriorText=Durand\r\n");
+    start();
+    EXPECT_EQ(edit("EditBenefPrioritaire")->text(), QStringLiteral("Durand"));
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QString()) << "the start-up leaves the payee alone";
+
+    QLineEdit *payee = edit("EditBeneficiaire");
+    payee->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Martin"));
+    QLineEdit *prior = edit("EditBenefPrioritaire");
+    prior->setFocus();
+    prior->end(false);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin"));
+    QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), Qt::LeftButton);
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin")) << "the eraser leaves the cheque's payee alone";
+
+    w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
+    EXPECT_FALSE(w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->isChecked()) << "no priority text";
+    prior->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Du"));
+    w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
+    prior->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rand"));
+    EXPECT_EQ(payee->text(), QStringLiteral("Durand"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }

@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
+#include "platform/Cp1252.h"
 #include "platform/Printers.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,11 +98,11 @@ protected:
     // Payee and amount typed as the user does, Enter converts, the print button prints.
     PdfText fillAndPrint(const QString &payee, const QString &amount)
     {
-        QLineEdit *p = w()->ctl<QLineEdit>("EditBeneficiaire");
-        QTest::mouseClick(p, Qt::LeftButton);
-        p->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), payee);
-        settle();
+        if (!payee.isEmpty()) {
+            w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), payee);
+            settle();
+        }
         QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
         a->setFocus();
         a->selectAll();
@@ -194,4 +196,28 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
     payee = lineWith(lines, QStringLiteral("Dupont"));
     ASSERT_NE(payee, nullptr);
     EXPECT_EQ(payee->text, QStringLiteral("Dupont SA"));
+}
+
+// A payee put on the cheque by the priority switch is the one printed and the one journaled.
+TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    giveSettings("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=2\r\n[SHOW]\r\nJournal=1\r\nBenefPrior=1\r\n"
+                 "BenefPriorText=Durand\r\n");
+    ASSERT_TRUE(create());
+    show();
+    choose("AXA");
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    const PdfText pdf = fillAndPrint(QString(), QStringLiteral("12"));
+    ASSERT_TRUE(pdf.ok());
+    const PageLine *payee = lineWith(pageLines(pdf), QStringLiteral("Durand"));
+    ASSERT_NE(payee, nullptr) << pdf.allText().toStdString();
+    EXPECT_EQ(payee->text, QStringLiteral("Durand"));
+    const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
+    ASSERT_EQ(journals.size(), 1);
+    EXPECT_TRUE(Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]))
+                    .contains(QStringLiteral("Bénéficiaire : Durand\r\n")))
+        << Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0])).toStdString();
 }
