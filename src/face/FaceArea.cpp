@@ -578,11 +578,11 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
                     for (const char *p : Pictograms)
                         setShown(p, false);
                 }
-                fieldKey(e, k, "EditSaisieSomme", "EditLieu", nullptr);
+                fieldKey(k, "EditSaisieSomme", "EditLieu", "EditLieu");
             } else if (name == QLatin1String("EditLieu")) {
-                fieldKey(e, k, "EditBeneficiaire", "EditDate", nullptr);
+                fieldKey(k, "EditBeneficiaire", "EditDate", "EditDate");
             } else {
-                fieldKey(e, k, "EditLieu", "EditSaisieSomme", "EditSaisieSomme");
+                fieldKey(k, "EditLieu", "EditSaisieSomme", "EditSaisieSomme");
             }
             drop = enter || k == Qt::Key_Escape || k == Qt::Key_Up || k == Qt::Key_Down;
         } else if (name == QLatin1String("EditBenefPrioritaire")) {

@@ -96,7 +96,7 @@ private:
     void Conversion();
     void setAmount(const QString &text);
 
-    void fieldKey(QLineEdit *e, int key, const char *up, const char *down, const char *enter);
+    void fieldKey(int key, const char *up, const char *down, const char *enter);
     void DatageClick(const char *item);
     void CheckBoxActiveBenefClick();
     void CheckBoxActiveSomClick();

@@ -13,15 +13,14 @@
 
 using FaceControls::fromKey;
 
-void FaceArea::fieldKey(QLineEdit *e, int key, const char *up, const char *down, const char *enter)
+// Enter goes on to the next field of the cheque (from the payee the place, from the place the
+// date), never to the rules and frames that lie between them.
+void FaceArea::fieldKey(int key, const char *up, const char *down, const char *enter)
 {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (enter)
-            edit(enter)->setFocus();
-        else
-            e->nextInFocusChain()->setFocus();
+        edit(enter)->setFocus();
         break;
     case Qt::Key_Up:
         edit(up)->setFocus();

@@ -358,3 +358,31 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(payee->text(), QStringLiteral("Durand"));
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }
+
+// Enter, Up and Down move between the fields of the cheque.
+TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
+{
+    start();
+    struct Case {
+        const char *from;
+        Qt::Key key;
+        const char *to;
+    };
+    const Case cases[] = {
+        {"EditBeneficiaire", Qt::Key_Return, "EditLieu"}, {"EditBeneficiaire", Qt::Key_Up, "EditSaisieSomme"},
+        {"EditBeneficiaire", Qt::Key_Down, "EditLieu"},   {"EditLieu", Qt::Key_Return, "EditDate"},
+        {"EditLieu", Qt::Key_Enter, "EditDate"},          {"EditLieu", Qt::Key_Up, "EditBeneficiaire"},
+        {"EditLieu", Qt::Key_Down, "EditDate"},           {"EditDate", Qt::Key_Return, "EditSaisieSomme"},
+        {"EditDate", Qt::Key_Up, "EditLieu"},             {"EditDate", Qt::Key_Down, "EditSaisieSomme"},
+    };
+    for (const Case &c : cases) {
+        edit(c.from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.to)) << c.from << " " << c.key;
+    }
+    edit("EditSaisieSomme")->setText(QStringLiteral("12"));
+    edit("EditLieu")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+}
