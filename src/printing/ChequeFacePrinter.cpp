@@ -4,10 +4,12 @@
 #include "face/FaceArea.h"
 #include "formats/BankFormat.h"
 #include "formats/BankFormatTable.h"
+#include "formats/ChequeNumber.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/FacePrintRow.h"
@@ -105,6 +107,18 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
                 return false;
             }
         }
+    }
+
+    // The number is advanced after the page: one that cannot be would fail with the cheque printed.
+    const QString number = textOf(w, QStringLiteral("RbPanelNumeroChq"));
+    try {
+        ChequeNumber::advance(number);
+    } catch (const QuillaneError &) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), QStringLiteral("Le numéro de chèque « %1 » n'est pas un nombre entier."
+                                                              "\r\n\r\nAucun chèque n'a été imprimé.")
+                                                   .arg(number));
+        return false;
     }
 
     PrinterDevice *device = Printers::current();

@@ -143,10 +143,11 @@ void TAlertePrint::BtnOUIClick()
     writeBool(QStringLiteral("DirectAccept"), true);
     m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text());
     m_timer->stop();
+    // Closed before the print, so that a failing print never leaves it open for a second "Oui".
+    accept();
     if (m_print)
         m_print();
     backToAmount();
-    accept();
 }
 
 void TAlertePrint::BtnNONClick()

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,4 +222,41 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
     EXPECT_TRUE(Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]))
                     .contains(QStringLiteral("Bénéficiaire : Durand\r\n")))
         << Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0])).toStdString();
+}
+
+// A hand-edited cheque number that is no whole number stops the print before the job: nothing
+// is printed, counted or journaled, and the confirmation panel is closed.
+TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    giveSettings("[CHOIX BANQUE]\r\nCheque1AXA=12A\r\n[SHOW]\r\nJournal=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    choose("AXA");
+    ASSERT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
+    const int count = PrintedChequeCount;
+
+    // "Oui" on the confirmation panel once it is up.
+    QWidget *panel = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->findChild<QPushButton *>(QStringLiteral("BtnOUI")))
+            return;
+        poll.stop();
+        panel = modal;
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
+    });
+    poll.start(10);
+    prompter().expectMessage(QStringLiteral("n'est pas un nombre entier"), B::Ok);
+    fillAndPrint(QStringLiteral("Dupont"), QStringLiteral("12"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
+    EXPECT_EQ(PrintedChequeCount, count);
+    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
+    EXPECT_TRUE(QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")}).isEmpty());
 }
