@@ -7,6 +7,7 @@
 #include "formats/ChequeNumber.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
+#include "platform/Clock.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
@@ -199,7 +200,7 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.selection.journalUnique = checked(w, QStringLiteral("cbJournalUnique"));
     e.journalOn = shown(w, QStringLiteral("LedU"));
     e.inverted = checked(w, QStringLiteral("cbInversEcritures"));
-    e.writtenAt = QDateTime::currentDateTime();
+    e.writtenAt = Clock::now();
     e.rbTags = checked(w, QStringLiteral("rbTags"));
     e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
     e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));

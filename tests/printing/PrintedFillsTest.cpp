@@ -200,7 +200,8 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
     EXPECT_EQ(payee->text, QStringLiteral("Dupont SA"));
 }
 
-// A payee put on the cheque by the priority switch is the one printed and the one journaled.
+// A payee put on the cheque by the priority switch is the one printed and the one journaled; the
+// entry is stamped by the program's clock, in its ISO week.
 TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
 {
     Printers::setSystemSourceForTests(
@@ -211,6 +212,7 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
     ASSERT_TRUE(create());
     show();
     choose("AXA");
+    clock().fixedNow = QDateTime(QDate(2026, 12, 31), QTime(12, 5, 0));
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     const PdfText pdf = fillAndPrint(QString(), QStringLiteral("12"));
     ASSERT_TRUE(pdf.ok());
@@ -219,9 +221,10 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
     EXPECT_EQ(payee->text, QStringLiteral("Durand"));
     const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
     ASSERT_EQ(journals.size(), 1);
-    EXPECT_TRUE(Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]))
-                    .contains(QStringLiteral("Bénéficiaire : Durand\r\n")))
-        << Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0])).toStdString();
+    const QString journal = Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Bénéficiaire : Durand\r\n"))) << journal.toStdString();
+    EXPECT_TRUE(journal.contains(QStringLiteral("ÉDITÉ LE 31 décembre 2026 à 12:05:00\r\n")));
+    EXPECT_TRUE(journal.contains(QStringLiteral("(Semaine n° 53)\r\n")));
 }
 
 // A hand-edited cheque number that is no whole number stops the print before the job: nothing
