@@ -8,6 +8,7 @@
 #include "formats/FormatLayout.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -120,6 +121,8 @@ void FaceArea::buildFace(QWidget *face)
     connect(Controls::item(context, QStringLiteral("itemListePolices"),
                            QStringLiteral("Liste et présentation des polices disponibles")),
             &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
+    connect(Controls::item(context, QStringLiteral("ppmMinicalendrier"), QStringLiteral("Mini-calendrier")),
+            &QAction::triggered, this, guarded([this] { MiniCalendrierClick(); }));
     connect(Controls::item(context, QStringLiteral("PPMPasteSommelettres"),
                            QStringLiteral("Coller la somme en lettres dans le presse-papier")),
             &QAction::triggered, this, guarded([this] { PPMPasteSommelettresClick(); }));
@@ -377,6 +380,11 @@ void FaceArea::connectHandlers()
                              "EditSaisieValeurConversion"})
         edit(name)->installEventFilter(this);
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->installEventFilter(this);
+    // Texts stored in the settings file or the journal.
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditMonaieSingul",
+                             "EditMonaiePluriel", "Edit100MonaieSingul", "Edit100MonaiePluriel", "EditDoro", "EditEuro2",
+                             "EditSaisieMonnaieConvertie"})
+        Cp1252Field::install(edit(name));
 
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
     connect(amount, &QLineEdit::returnPressed, this, guarded([this] { Convertir(); }));

@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "face/TMiniCalendrier.h"
 #include "face/FaceControls.h"
+#include "printing/PrintingArea.h"
 #include "platform/Controls.h"
 #include "platform/SoundCues.h"
 
@@ -41,6 +42,9 @@ void FaceArea::BtnTestSiEditsPleinsClick()
     const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
                       !edit("EditDate")->text().isEmpty();
     setShown("BtnPrintCheque", full);
+    // The complete face shows the pictogram of the position it will be printed in.
+    if (full)
+        m_w.printing().VisuOrientChq();
 }
 
 void FaceArea::GommeBeneficiaireClick()

@@ -3,6 +3,7 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "platform/IniFile.h"
+#include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
@@ -16,6 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLocale>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -385,4 +392,93 @@ TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
     edit("EditLieu")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+}
+
+namespace {
+// Typed one character at a time as key events carrying their text, as a keyboard layout gives
+// characters QTest has no key for.
+void typeText(const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+}
+} // namespace
+
+// A character the settings file and the journal cannot hold is refused as it is typed or pasted,
+// with a notice; nothing is left to be stored as "?".
+TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
+{
+    start();
+    QStringList notices;
+    clock().onSleep = [&](int) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                notices << top->windowTitle();
+    };
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire", "EditMonaieSingul"}) {
+        SCOPED_TRACE(name);
+        notices.clear();
+        QLineEdit *e = edit(name);
+        e->clear();
+        // Each notice takes the focus for its time; the user comes back to the field.
+        auto backToField = [&] {
+            settle();
+            QApplication::setActiveWindow(w());
+            e->setFocus();
+        };
+        backToField();
+        typeText(QStringLiteral("Lœuvre €"));
+        typeText(QStringLiteral("\u2603"));
+        backToField();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ok \u0141\u00F3d\u017A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        backToField();
+        EXPECT_EQ(e->text(), QStringLiteral("Lœuvre €"));
+        EXPECT_EQ(notices.size(), 2 * TransientNotice::kFixedRounds) << "one notice for the key, one for the paste";
+        EXPECT_TRUE(notices.isEmpty() || notices.first() == QStringLiteral("Caractère refusé..."));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" à Zoë"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QStringLiteral("Lœuvre € à Zoë"));
+    }
+}
+
+// The calendar opens from its menu item; "Aujourd'hui" and a right click bring back today.
+TEST_F(FaceWindowTest, TheMiniCalendarComesBackToToday)
+{
+    start();
+    const QDate today = QDate::currentDate();
+    const QString todayText = QLocale(QLocale::French, QLocale::France).toString(today, QStringLiteral("d MMMM yyyy"));
+    edit("EditDate")->setText(QStringLiteral("avant"));
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("MiniCalendrier"))
+            return;
+        poll.stop();
+        auto *calendar = dialog->findChild<QCalendarWidget *>();
+        auto *place = dialog->findChild<QLabel *>(QStringLiteral("lblLieuDate"));
+        auto *view = calendar->findChild<QAbstractItemView *>();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        seen << place->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnAujourdhui")), Qt::LeftButton);
+        seen << place->text();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, view->viewport()->rect().center());
+        seen << place->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnValider")), Qt::LeftButton);
+    });
+    poll.start(10);
+    w()->ctl<QAction>(QStringLiteral("ppmMinicalendrier"))->trigger();
+    ASSERT_EQ(seen.size(), 3);
+    const QString expected = QStringLiteral("A Villeneuve la Vieille, le ") + todayText;
+    EXPECT_NE(seen[0], expected) << "a week later";
+    EXPECT_EQ(seen[1], expected);
+    EXPECT_EQ(seen[2], expected);
+    EXPECT_EQ(edit("EditDate")->text(), todayText);
 }

@@ -1,4 +1,5 @@
 #include "app/TMainFormQL.h"
+#include "printing/PrintingArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "platform/Cp1252.h"
@@ -10,11 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -262,4 +266,77 @@ TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
     EXPECT_EQ(PrintedChequeCount, count);
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
     EXPECT_TRUE(QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")}).isEmpty());
+}
+
+// Among 120 printers the 115th, remembered by its name, stays chosen at every paint and in the
+// printer chooser, although its index text is cut to "11".
+TEST_F(PrintedFillsTest, TheRememberedPrinterIsFoundByItsNameEverywhere)
+{
+    Printers::setSystemSourceForTests(
+        [] {
+            QStringList names;
+            for (int i = 1; i <= 120; ++i)
+                names << QStringLiteral("Imprimante %1").arg(i, 3, 10, QLatin1Char('0'));
+            return Printers::SystemList{names, names.first()};
+        },
+        false);
+    giveSettings("[PRINT]\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
+    ASSERT_TRUE(create());
+    show();
+    w()->repaint();
+    settle();
+    EXPECT_EQ(Printers::nameAt(Printers::currentIndex()), QStringLiteral("Imprimante 115"));
+
+    QListWidget *ticked = nullptr;
+    QString tickedName;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !(ticked = modal->findChild<QListWidget *>()))
+            return;
+        poll.stop();
+        for (int i = 0; i < ticked->count(); ++i)
+            if (ticked->item(i)->checkState() == Qt::Checked)
+                tickedName = ticked->item(i)->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    poll.start(10);
+    QTest::mouseClick(w()->ctl<QWidget>("btnChoixPrinter"), Qt::LeftButton);
+    EXPECT_EQ(tickedName, QStringLiteral("Imprimante 115"));
+    w()->repaint();
+    settle();
+    EXPECT_EQ(Printers::nameAt(Printers::currentIndex()), QStringLiteral("Imprimante 115"));
+}
+
+// A complete face shows the pictogram of the checked position, with the positions menu on its
+// right click and its turned picture on a double click.
+TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
+{
+    start("1");
+    choose("AXA");
+    w()->ctl<QAction>("PrintVertical")->trigger();
+    QWidget *picto = w()->ctl<QWidget>("ImgVert");
+    EXPECT_TRUE(picto->isHidden());
+    w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(picto->isHidden());
+    for (const char *other : {"ImgHoriz", "ImgVert2", "imgVert3", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
+        EXPECT_TRUE(w()->ctl<QWidget>(other)->isHidden()) << other;
+
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), picto->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(picto, &right);
+    QWidget *menu = w()->printing().ppmChoixOrientPrint();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    QTest::mouseDClick(picto, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(w()->printing().turnedState(QStringLiteral("PictoVertiStd")), QStringLiteral("R"));
+
+    // Emptying the payee hides it again.
+    w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+    EXPECT_TRUE(picto->isHidden());
 }
