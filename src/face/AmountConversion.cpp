@@ -104,6 +104,12 @@ QString AmountConversion::invalidDecimalsMessage(int allowed)
            rule + QStringLiteral("\r\n\r\nAucun chèque ne sera imprimé avec ce montant.");
 }
 
+bool AmountConversion::decimalsAreDigits(const QString &amount)
+{
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    return comma < 0 || allDigits(amount.mid(comma + 1));
+}
+
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
 {
     QString text = amount;
@@ -176,6 +182,14 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
         r.status = Status::NoFormatChosen;
         return r;
     }
+    // Checked before the decimals are normalised, which would drop what follows ",00".
+    if (!decimalsAreDigits(amountText)) {
+        r.status = Status::InvalidDecimals;
+        r.allowedDecimals = options.decimals == AmountDecimals::Three  ? 3
+                            : options.decimals == AmountDecimals::None ? 0
+                                                                       : 2;
+        return r;
+    }
     QString text = normaliseDecimals(amountText, options.decimals);
     r.normalisedAmount = text;
     r.integerPart = AmountFigures::integerPart(text);
@@ -194,9 +208,9 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
     QString decimals;
     if (r.amountHadSeparator) {
         decimals = text.mid(r.integerPart.size() + 1);
-        const qsizetype wanted = options.decimals == AmountDecimals::Three ? 3
+        const qsizetype wanted = options.decimals == AmountDecimals::Three  ? 3
                                  : options.decimals == AmountDecimals::None ? 0
-                                                                             : 2;
+                                                                            : 2;
         // Words and figures must agree: more decimals than the mode allows are refused, not cut.
         if (decimals.size() != wanted || !allDigits(decimals)) {
             r.status = Status::InvalidDecimals;

@@ -68,6 +68,8 @@ public:
     // Zero decimals dropped (12, 12,0 12,00 -> 12; 12,000 in three-decimal mode) and short
     // decimals padded (12,5 -> 12,50, or 12,500 in three-decimal mode).
     static QString normaliseDecimals(const QString &amount, AmountDecimals decimals);
+    // Nothing but digits after the first ",": what normaliseDecimals may work on.
+    static bool decimalsAreDigits(const QString &amount);
     // Case rule of EditPioche: all upper case, or lower case with the first letter after "*** "
     // a capital; only a-z and A-Z change.
     static QString applyLetterCase(const QString &line, bool upperCase);

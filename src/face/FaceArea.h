@@ -43,6 +43,8 @@ public:
     void SeeScreenLines();
     // The priority payee onto the cheque after a format switch.
     void GardeBenefAuto();
+    // The payee put on the cheque by the program, with the copies that are printed and journaled.
+    void setPayee(const QString &text);
     // Shows the print button when payee, place and date are filled.
     void BtnTestSiEditsPleinsClick();
     void GommeSaisieSomme();
@@ -57,6 +59,9 @@ public:
     // The stars printed after the amount in figures.
     const QString &StarFill() const { return m_starFill; }
     AmountDecimals decimals() const;
+    // The size of a size box within its range, as measured and printed (an emptied or stored
+    // out-of-range text never gives another size).
+    int fontSize(const char *spin) const;
     // The zero text of the amount in the decimal mode in force.
     QString zeroText() const;
     // The checked format, or null while none is chosen.
@@ -84,13 +89,14 @@ private:
     void ItemCollerClick();
     void ItemEffacerClick();
     void PPM_CollerPopup();
+    void PPMPasteSommelettresClick();
     void cbDecimalOptionClick(const char *other);
     bool ConvertirAddEnd();
     bool GetTo3Lines();
     void Conversion();
     void setAmount(const QString &text);
 
-    void fieldKey(QLineEdit *e, int key, const char *up, const char *down, const char *enter);
+    void fieldKey(int key, const char *up, const char *down, const char *enter);
     void DatageClick(const char *item);
     void CheckBoxActiveBenefClick();
     void CheckBoxActiveSomClick();

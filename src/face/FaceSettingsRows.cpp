@@ -91,7 +91,7 @@ std::vector<SettingsRow> faceSettingsRows()
     t.push_back(priorityRow(row(26), "BenefPrior", "BenefPriorText", "CheckBoxActiveBenef", "EditBenefPrioritaire",
                             saveStep(12, 0), [](TMainFormQL &w, const QString &text) {
                                 edit(w, "EditBenefPrioritaire")->setText(text);
-                                edit(w, "EditBeneficiaire")->setText(text);
+                                w.face().setPayee(text);
                             }));
     t.push_back(
         priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire", saveStep(12, 1),

@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -32,12 +33,25 @@ TMiniCalendrier::TMiniCalendrier(QWidget *owner, const QString &place, int style
     m_lieuDate->setText(QStringLiteral("A ") + m_place + QStringLiteral(", le ") + dateText(today, 1));
     auto *ok = make<QPushButton>(this, QStringLiteral("btnValider"), 8, 264, 120, 26);
     ok->setText(QStringLiteral("Valider date"));
+    auto *today_ = make<QPushButton>(this, QStringLiteral("btnAujourdhui"), 134, 264, 110, 26);
+    today_->setText(QStringLiteral("Aujourd'hui"));
+    connect(today_, &QPushButton::clicked, this, guarded([this] { backToToday(); }));
     auto *help = make<QPushButton>(this, QStringLiteral("BtnAideCalendrier"), 262, 264, 30, 26);
     help->setText(QStringLiteral("?"));
     connect(m_calendar, &QCalendarWidget::clicked, this, guarded([this] { CalendrierClick(); }));
     connect(ok, &QPushButton::clicked, this, guarded([this] { btnValiderClick(); }));
     connect(help, &QPushButton::clicked, this, guarded([this] { BtnAideCalendrierClick(); }));
     m_calendar->installEventFilter(this);
+    // A right click lands on the calendar's inner views.
+    for (QWidget *inner : m_calendar->findChildren<QWidget *>())
+        inner->installEventFilter(this);
+}
+
+void TMiniCalendrier::backToToday()
+{
+    m_calendar->setSelectedDate(QDate::currentDate());
+    m_calendar->showSelectedDate();
+    CalendrierClick();
 }
 
 QString TMiniCalendrier::dateText(const QDate &date, int style)
@@ -85,7 +99,12 @@ void TMiniCalendrier::BtnAideCalendrierClick()
 
 bool TMiniCalendrier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        HandlerGuard::run([this] { backToToday(); });
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease && watched == m_calendar) {
         const int k = static_cast<QKeyEvent *>(event)->key();
         if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down)
             HandlerGuard::run([this] { CalendrierClick(); });

@@ -22,6 +22,8 @@ public:
     void CalendrierClick();
     void btnValiderClick();
     void BtnAideCalendrierClick();
+    // "Aujourd'hui" and the right click: today picked again.
+    void backToToday();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -278,8 +278,17 @@ WordsLineFitting::Output WordsLineFitting::fit(const Input &input, const Measure
     out.starFill = stars.starFill;
     out.labelCurrency = stars.labelCurrency;
     if (stars.unmeasurable)
-        out.overflow = true;
+        out.overflow = out.figureUnmeasurable = true;
     return out;
+}
+
+QString WordsLineFitting::unmeasurableFigureMessage(const QString &sizeText, const QString &fontName)
+{
+    return QStringLiteral("VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\nLa taille ") + sizeText +
+           QStringLiteral(" de la fonte ") + fontName +
+           QStringLiteral(", sur la somme en chiffres, ne permet pas de compter les étoiles de protection.\r\n\r\n"
+                          "L'impression est donc refusée.\r\n\r\nVeuillez changer la taille ") +
+           sizeText + QStringLiteral(" de la somme en chiffres, ou bien la fonte ") + fontName + QLatin1Char('.');
 }
 
 QString WordsLineFitting::overflowMessage(const QString &sizeText, const QString &fontName)

@@ -56,6 +56,8 @@ public:
         QString label8, label9, label10;
         // The words do not fit: warn (overflowMessage) and hide the print button.
         bool overflow = false;
+        // The overflow comes from the figure, whose characters measure under a millimetre.
+        bool figureUnmeasurable = false;
         // The fills ran (a payee is typed and a format chosen); the fields below are set only then.
         bool filled = false;
         QString payee;
@@ -102,6 +104,8 @@ public:
 
     // The warning shown when the words do not fit (sizeText: the words size box's text).
     static QString overflowMessage(const QString &sizeText, const QString &fontName);
+    // The warning shown when the figure's stars cannot be counted (sizeText: the figure's size box).
+    static QString unmeasurableFigureMessage(const QString &sizeText, const QString &fontName);
 
     // Wrap width of a splitting memo: mm * 407 / 100 pixels.
     static int MillimetresToPixels(int mm);

@@ -18,6 +18,17 @@ void Clock::processEvents()
     (s_instance ? s_instance : &real)->doProcessEvents();
 }
 
+QDateTime Clock::now()
+{
+    static Clock real;
+    return (s_instance ? s_instance : &real)->doNow();
+}
+
+QDateTime Clock::doNow()
+{
+    return QDateTime::currentDateTime();
+}
+
 void Clock::setInstance(Clock *clock)
 {
     s_instance = clock;

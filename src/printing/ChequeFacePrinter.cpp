@@ -1,16 +1,18 @@
 #include "printing/ChequeFacePrinter.h"
 
-#include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
 #include "formats/BankFormat.h"
 #include "formats/BankFormatTable.h"
+#include "formats/ChequeNumber.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
+#include "platform/Clock.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/FacePrintRow.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QVariant>
 
 namespace {
 
@@ -50,15 +51,6 @@ bool shown(const TMainFormQL &w, const QString &name)
     return c && !c->isHidden();
 }
 
-int spinValue(const TMainFormQL &w, const QString &name, int def)
-{
-    QObject *c = w.findControl(name);
-    if (!c)
-        return def;
-    const QVariant v = c->property("value");
-    return v.isValid() ? v.toInt() : SettingsRows::numberOf(c->property("text").toString(), def);
-}
-
 struct Group {
     const char *sizeSpin;
     int defaultSize;
@@ -73,7 +65,8 @@ QFont fontOf(const TMainFormQL &w, const Group &g)
 {
     if (checked(w, QStringLiteral("cbFontDefaut"), true))
         return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
-    return WindowsFonts::font(w.ChosenFontName, spinValue(w, QString::fromLatin1(g.sizeSpin), g.defaultSize), g.bold);
+    // The size the words were measured with, so that what fits on screen fits on the page.
+    return WindowsFonts::font(w.ChosenFontName, w.face().fontSize(g.sizeSpin), g.bold);
 }
 
 struct Placed {
@@ -119,6 +112,18 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
                 return false;
             }
         }
+    }
+
+    // The number is advanced after the page: one that cannot be would fail with the cheque printed.
+    const QString number = textOf(w, QStringLiteral("RbPanelNumeroChq"));
+    try {
+        ChequeNumber::advance(number);
+    } catch (const QuillaneError &) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), QStringLiteral("Le numéro de chèque « %1 » n'est pas un nombre entier."
+                                                              "\r\n\r\nAucun chèque n'a été imprimé.")
+                                                   .arg(number));
+        return false;
     }
 
     PrinterDevice *device = Printers::current();
@@ -202,7 +207,7 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.selection.journalUnique = checked(w, QStringLiteral("cbJournalUnique"));
     e.journalOn = shown(w, QStringLiteral("LedU"));
     e.inverted = checked(w, QStringLiteral("cbInversEcritures"));
-    e.writtenAt = QDateTime::currentDateTime();
+    e.writtenAt = Clock::now();
     e.rbTags = checked(w, QStringLiteral("rbTags"));
     e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
     e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));

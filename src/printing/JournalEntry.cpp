@@ -78,8 +78,7 @@ QString JournalEntry::DatagePrecis(const QDateTime &moment)
 
 int JournalEntry::NumeroSemaine(const QDate &date)
 {
-    const int week = date.weekNumber();
-    return week == 53 ? 1 : week;
+    return date.weekNumber();
 }
 
 QString JournalEntry::GetTagCompteJournal(int account)

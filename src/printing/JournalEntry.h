@@ -48,7 +48,7 @@ struct JournalEntry {
 
     // "d mmmm yyyy à hh:mm:ss" with French month names.
     static QString DatagePrecis(const QDateTime &moment);
-    // ISO 8601 week of the date; 53 counts as 1.
+    // ISO 8601 week of the date (53 in a year that has 53 weeks).
     static int NumeroSemaine(const QDate &date);
     // " " for account 1, " 2 " .. " 9 " for the others, empty for none.
     static QString GetTagCompteJournal(int account);

@@ -266,13 +266,25 @@ void PrintingArea::selectRememberedPrinter()
     m_w.printerNameText = Printers::nameAt(index);
 }
 
+int PrintingArea::rememberedIndex() const
+{
+    if (!m_w.printerNameText.isEmpty()) {
+        const int byName = Printers::indexOf(m_w.printerNameText);
+        if (byName >= 0)
+            return byName;
+    }
+    // The index text keeps two characters only: it stands in only for a name that is not there.
+    bool ok = false;
+    const int index = m_w.PrinterIndexText.toInt(&ok);
+    return ok && index >= 0 && index < Printers::count() ? index : -1;
+}
+
 void PrintingArea::showCurrentPrinter()
 {
     if (m_w.PrinterIndexText.isEmpty())
         return;
-    bool ok = false;
-    const int index = m_w.PrinterIndexText.toInt(&ok);
-    if (ok && index >= 0 && index < Printers::count() && index != Printers::currentIndex())
+    const int index = rememberedIndex();
+    if (index >= 0 && index != Printers::currentIndex())
         Printers::setCurrentIndex(index);
     m_w.ctl<QLabel>(QStringLiteral("lblPrinteusePapier"))->setText(m_w.PrinterIndexText);
 }

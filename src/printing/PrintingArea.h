@@ -28,6 +28,9 @@ public:
     void selectRememberedPrinter();
     // Shows the current printer's index text in lblPrinteusePapier, selecting it when it changed.
     void showCurrentPrinter();
+    // The remembered printer in the list: by its name, else by its index text; -1 when neither
+    // gives one.
+    int rememberedIndex() const;
 
     // The print button: converts the amount, then prints directly or through the confirmation panel.
     void PrintChequeCondition();

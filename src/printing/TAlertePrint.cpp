@@ -4,6 +4,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterDevice.h"
@@ -59,6 +60,7 @@ TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m
         ->setText(QStringLiteral(
             "Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"));
     m_optional = make<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle"), 16, 144, 660, 22);
+    Cp1252Field::install(m_optional);
     m_optional->installEventFilter(this);
     auto *risk = make<QLabel>(panel, QStringLiteral("lblRisque"), 16, 178, 660, 34);
     risk->setWordWrap(true);
@@ -143,10 +145,11 @@ void TAlertePrint::BtnOUIClick()
     writeBool(QStringLiteral("DirectAccept"), true);
     m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text());
     m_timer->stop();
+    // Closed before the print, so that a failing print never leaves it open for a second "Oui".
+    accept();
     if (m_print)
         m_print();
     backToAmount();
-    accept();
 }
 
 void TAlertePrint::BtnNONClick()

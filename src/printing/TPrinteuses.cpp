@@ -89,10 +89,9 @@ void TPrinteuses::FormShow()
     }
     m_list->setCurrentRow(Printers::currentIndex());
     CheckedRAZ();
-    bool ok = false;
-    int remembered = m_w.PrinterIndexText.toInt(&ok);
+    int remembered = m_w.printing().rememberedIndex();
     // A printer removed since it was remembered: the current printer stands in.
-    if (!ok || remembered < 0 || remembered >= m_list->count())
+    if (remembered < 0 || remembered >= m_list->count())
         remembered = Printers::currentIndex();
     tick(remembered);
     m_list->setCurrentRow(remembered);
@@ -124,11 +123,11 @@ void TPrinteuses::ImprimantesClick(int row)
     m_w.PrinterIndexText = QString::number(index).left(2);
     m_w.printerNameText = name;
     CheckedRAZ();
-    tick(m_w.PrinterIndexText.toInt());
+    tick(index);
     SoundCues::JoueRing06();
     Prompter::instance()->information(
         QString(), QStringLiteral("Votre imprimante ") + name + QStringLiteral(" est mémorisée.  \r\n(Position ") +
-                       QString::number(m_w.PrinterIndexText.toInt() + 1) +
+                       QString::number(index + 1) +
                        QStringLiteral(" de cette liste)\r\n\r\nA chaque session de Quillane, cette imprimante sera "
                                       "AUTOMATIQUEMENT sélectionnée.\r\n\r\nEn quittant Quillane, votre imprimante par "
                                       "défaut, sera exactement la même qu'auparavant."));

@@ -196,6 +196,8 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         {"12,123", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,1a", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,1,2", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,00abc", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"1,2,00", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,1234", AmountDecimals::Three, S::InvalidDecimals, nullptr},
         {"1,50", AmountDecimals::None, S::InvalidDecimals, nullptr},
     };

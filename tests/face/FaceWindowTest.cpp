@@ -4,6 +4,7 @@
 #include "formats/FormatLayout.h"
 #include "platform/IniFile.h"
 #include "platform/RtfReader.h"
+#include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
@@ -18,11 +19,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLocale>
+#include <QTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using B = Prompter::Button;
 
@@ -162,6 +172,8 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
     EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
 }
 
+// Every route of a paste (the menu, Ctrl+V, Shift+Insert) and of a cut (the menu, Ctrl+X) goes
+// through the amount's own rules.
 TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
 {
     start();
@@ -173,22 +185,58 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     const Case cases[] = {
         {"1.5", nullptr, "1,5"},
         {"12,34", nullptr, "12,34"},
+        {"1 234,56", nullptr, "1234,56"},
+        {"12,50 \xE2\x82\xAC", nullptr, "12,50"},
+        {"12a", nullptr, "12"},
+        {"-5", nullptr, "5"},
+        {"abc", "Saisie incorrecte", "0,00"},
         {"12,3456", "trop de chiffres", "0,00"},
         {"1.234,56", "Saisie incorrecte", "0,00"},
         {".5", "\".\" en début", "0,00"},
         {"05", "\"0\" en début", "0,00"},
-        {"12a", "Saisie incorrecte", "0,00"},
     };
-    for (const Case &c : cases) {
-        edit("EditSaisieSomme")->setText(QStringLiteral("0,00"));
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clip));
-        if (c.message)
-            prompter().expectMessage(QString::fromUtf8(c.message), B::Ok);
-        w()->ctl<QAction>(QStringLiteral("ItemColler"))->trigger();
-        EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text)) << c.clip;
-    }
+    const std::function<void()> routes[] = {
+        [&] { w()->ctl<QAction>(QStringLiteral("ItemColler"))->trigger(); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); },
+    };
+    for (int route = 0; route < 3; ++route)
+        for (const Case &c : cases) {
+            edit("EditSaisieSomme")->setText(QStringLiteral("0,00"));
+            edit("EditSaisieSomme")->setFocus();
+            edit("EditSaisieSomme")->end(false);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+            if (c.message)
+                prompter().expectMessage(QString::fromUtf8(c.message), B::Ok);
+            routes[route]();
+            EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text)) << c.clip << " route " << route;
+        }
+    QGuiApplication::clipboard()->setText(QStringLiteral("presse-papier"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("presse-papier"));
+    edit("EditSaisieSomme")->setText(QStringLiteral("12"));
     w()->ctl<QAction>(QStringLiteral("ItemEffacer"))->trigger();
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+
+    // A text set by the program that is no amount is refused by the conversion itself.
+    choose("AXA");
+    for (const char *text : {"12,00abc", "1,2,00"}) {
+        edit("EditSaisieSomme")->setText(QString::fromLatin1(text));
+        prompter().expectMessage(QStringLiteral("ne peuvent pas être convertis"), B::Ok);
+        EXPECT_FALSE(w()->face().Convertir()) << text;
+        EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    }
+
+    // The words line to the clipboard, without its stars.
+    w()->ctl<QCheckBox>(QStringLiteral("cbFontMaj"))->setChecked(false);
+    edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
+    typeAmount(QStringLiteral("1234,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    w()->ctl<QAction>(QStringLiteral("PPMPasteSommelettres"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Mille deux cent trente-quatre euros et cinquante centimes"));
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
 }
 
 TEST_F(FaceWindowTest, FieldsStandAtTheirMillimetrePlaces)
@@ -286,4 +334,147 @@ TEST_F(FaceWindowTest, WithoutADesktopTheFontListSaysSoAndWritesNothing)
     EXPECT_TRUE(shell.opened().isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("/Liste_Polices.rtf")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/Desktop/Liste_Polices.rtf")));
+}
+
+// The size boxes take 8 to 22 only; an emptied box is measured and printed at one size, so a
+// words line too long for its lines is still refused.
+TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
+{
+    start();
+    choose("AXA");
+    w()->ctl<QCheckBox>(QStringLiteral("cbFontDefaut"))->setChecked(false);
+    QLineEdit *size = edit("seSizeFontCustomSTL");
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(w()->face().fontSize("seSizeFontCustomSTL"), 8) << "an empty box is not a size of its own";
+    size->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    edit("EditLieu")->setFocus();
+    EXPECT_EQ(size->text(), QStringLiteral("8"));
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    edit("EditLieu")->setFocus();
+    EXPECT_EQ(size->text(), QStringLiteral("22"));
+
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
+    typeAmount(QStringLiteral("2147483647,99"));
+    prompter().expectMessage(QStringLiteral("La taille 8 de la fonte"), B::Ok);
+    EXPECT_FALSE(w()->face().Convertir());
+    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("Label8"))->font().pointSize(), 8);
+}
+
+// The priority payee reaches the cheque only while its switch is on, as it is typed.
+TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
+{
+    giveSettings("[SHOW]\r\nBenefPrior=0\r\nBenefPriorText=Durand\r\n");
+    start();
+    EXPECT_EQ(edit("EditBenefPrioritaire")->text(), QStringLiteral("Durand"));
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QString()) << "the start-up leaves the payee alone";
+
+    QLineEdit *payee = edit("EditBeneficiaire");
+    payee->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Martin"));
+    QLineEdit *prior = edit("EditBenefPrioritaire");
+    prior->setFocus();
+    prior->end(false);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin"));
+    QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), Qt::LeftButton);
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin")) << "the eraser leaves the cheque's payee alone";
+
+    w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
+    EXPECT_FALSE(w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->isChecked()) << "no priority text";
+    prior->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Du"));
+    w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
+    prior->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rand"));
+    EXPECT_EQ(payee->text(), QStringLiteral("Durand"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
+}
+
+// Enter, Up and Down move between the fields of the cheque.
+TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
+{
+    start();
+    struct Case {
+        const char *from;
+        Qt::Key key;
+        const char *to;
+    };
+    const Case cases[] = {
+        {"EditBeneficiaire", Qt::Key_Return, "EditLieu"}, {"EditBeneficiaire", Qt::Key_Up, "EditSaisieSomme"},
+        {"EditBeneficiaire", Qt::Key_Down, "EditLieu"},   {"EditLieu", Qt::Key_Return, "EditDate"},
+        {"EditLieu", Qt::Key_Enter, "EditDate"},          {"EditLieu", Qt::Key_Up, "EditBeneficiaire"},
+        {"EditLieu", Qt::Key_Down, "EditDate"},           {"EditDate", Qt::Key_Return, "EditSaisieSomme"},
+        {"EditDate", Qt::Key_Up, "EditLieu"},             {"EditDate", Qt::Key_Down, "EditSaisieSomme"},
+    };
+    for (const Case &c : cases) {
+        edit(c.from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.to)) << c.from << " " << c.key;
+    }
+    edit("EditSaisieSomme")->setText(QStringLiteral("12"));
+    edit("EditLieu")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
+}
+
+namespace {
+// Typed one character at a time as key events carrying their text, as a keyboard layout gives
+// characters QTest has no key for.
+void typeText(const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+}
+} // namespace
+
+// A character the settings file and the journal cannot hold is refused as it is typed or pasted,
+// with a notice; nothing is left to be stored as "?".
+TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
+{
+    start();
+    QStringList notices;
+    clock().onSleep = [&](int) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                notices << top->windowTitle();
+    };
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire", "EditMonaieSingul"}) {
+        SCOPED_TRACE(name);
+        notices.clear();
+        QLineEdit *e = edit(name);
+        e->clear();
+        // Each notice takes the focus for its time; the user comes back to the field.
+        auto backToField = [&] {
+            settle();
+            QApplication::setActiveWindow(w());
+            e->setFocus();
+        };
+        backToField();
+        typeText(QStringLiteral("Lœuvre €"));
+        typeText(QStringLiteral("\u2603"));
+        backToField();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ok \u0141\u00F3d\u017A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        backToField();
+        EXPECT_EQ(e->text(), QStringLiteral("Lœuvre €"));
+        EXPECT_EQ(notices.size(), 2 * TransientNotice::kFixedRounds) << "one notice for the key, one for the paste";
+        EXPECT_TRUE(notices.isEmpty() || notices.first() == QStringLiteral("Caractère refusé..."));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" à Zoë"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QStringLiteral("Lœuvre € à Zoë"));
+    }
 }

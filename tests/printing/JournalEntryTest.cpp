@@ -195,12 +195,12 @@ TEST(JournalEntry, TimeStampAndWeek)
     const struct {
         QDate date;
         int week;
-    } weeks[] = {{QDate(2024, 12, 16), 51}, {QDate(2024, 6, 15), 24}, {QDate(2020, 12, 31), 1},
-                 {QDate(2021, 1, 3), 1},    {QDate(2015, 12, 28), 1}, {QDate(2024, 12, 30), 1}};
+    } weeks[] = {{QDate(2024, 12, 16), 51}, {QDate(2024, 6, 15), 24}, {QDate(2020, 12, 31), 53},
+                 {QDate(2021, 1, 3), 53},   {QDate(2015, 12, 28), 53}, {QDate(2024, 12, 30), 1}};
     for (const auto &w : weeks)
         EXPECT_EQ(JournalEntry::NumeroSemaine(w.date), w.week) << w.date.toString().toStdString();
 
     JournalEntry e = axaEntry();
     e.writtenAt = QDateTime(QDate(2026, 12, 31), QTime(12, 0, 0));
-    EXPECT_EQ(linesOf(e)[1], QStringLiteral("       (Semaine n° 1)"));
+    EXPECT_EQ(linesOf(e)[1], QStringLiteral("       (Semaine n° 53)"));
 }

@@ -21,9 +21,12 @@ public:
     long long totalMs() const;
 
     std::function<void(int index)> onSleep;
+    // What Clock::now() gives while set; the real time otherwise.
+    QDateTime fixedNow;
 
 protected:
     void doSleepProcessing(int ms) override;
+    QDateTime doNow() override { return fixedNow.isValid() ? fixedNow : Clock::doNow(); }
 
 private:
     std::vector<int> m_sleeps;

@@ -1,0 +1,342 @@
+#include "face/FaceArea.h"
+
+#include "app/TMainFormQL.h"
+#include "face/AmountConversion.h"
+#include "face/AmountFigures.h"
+#include "face/FrancConversion.h"
+#include "face/FaceControls.h"
+#include "platform/Controls.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using FaceControls::fromKey;
+using FaceControls::Pictograms;
+
+// The keystroke filter of the amount; true drops the key (the accepted separator is inserted here).
+bool FaceArea::amountKeyPress(QLineEdit *e, const QString &key)
+{
+    QChar ch = key.at(0);
+    if (ch == QLatin1Char('\b'))
+        return false;
+    if (!m_decimalsFull)
+        SoundCues::JoueSon007();
+    if (e->hasSelectedText())
+        e->del();
+    if (ch == QLatin1Char('.'))
+        ch = QLatin1Char(',');
+    if (!ch.isDigit() && ch != QLatin1Char(','))
+        return true;
+    const QString text = e->text();
+    m_amountHasSeparator = text.contains(QLatin1Char(','));
+    if (m_amountHasSeparator && !ch.isDigit())
+        return true;
+    const bool three = checked("cb3decimal");
+    const qsizetype p = text.indexOf(QLatin1Char(',')) + 1;
+    m_decimalsFull = false;
+    if (p > 0 && e->cursorPosition() >= p) {
+        if (three && text.size() == p + 3)
+            return true;
+        if (!three && text.size() == p + 2) {
+            m_decimalsFull = true;
+            return true;
+        }
+    }
+    if (ch == QLatin1Char(',')) {
+        const qsizetype after = text.size() - e->cursorPosition();
+        if (after >= (three ? 4 : 3) && after <= 12)
+            return true;
+    }
+    e->insert(QString(ch));
+    return true;
+}
+
+void FaceArea::hideWordsAndPrint()
+{
+    for (const char *name : {"BtnPrintCheque", "Label8", "Label9", "Label10"})
+        setShown(name, false);
+    for (const char *p : Pictograms)
+        setShown(p, false);
+}
+
+void FaceArea::EditSaisieSommeChange()
+{
+    QLineEdit *e = edit("EditSaisieSomme");
+    hideWordsAndPrint();
+    m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
+    if (!m_w.FormShowDone)
+        return;
+    setShown("btnRelaisConvertir", true);
+    edit("EditCurrency")->setText(e->text());
+    if (e->text().isEmpty())
+        e->setText(QStringLiteral("0"));
+    QString t = e->text();
+    if (t.startsWith(QLatin1Char('0')) && t.size() > 2 && t.at(1) != QLatin1Char(','))
+        e->setText(t.mid(1));
+    t = e->text();
+    if (t.startsWith(QLatin1Char(','))) {
+        e->setText(QLatin1Char('0') + t);
+        e->end(false);
+    }
+    t = e->text();
+    if (t == QLatin1String("0"))
+        e->selectAll();
+    else if (t.size() == 1 && t.at(0).isDigit())
+        e->end(false);
+    t = e->text();
+    if (t.size() == 2 && t.at(0) == QLatin1Char('0') && t.at(1).isDigit())
+        e->setText(t.mid(1));
+    edit("EditTransit")->setText(e->text());
+    edit("EditNoVirgule")->setText(edit("EditTransit")->text());
+    CurrencyWording wording;
+    wording.unitSingular = edit("EditMonaieSingul")->text();
+    wording.unitPlural = edit("EditMonaiePluriel")->text();
+    wording.centsSingular = edit("Edit100MonaieSingul")->text();
+    wording.centsPlural = edit("Edit100MonaiePluriel")->text();
+    m_unitWord = wording.MonaieUnite(AmountFigures::integerPart(e->text()));
+    const qsizetype comma = e->text().indexOf(QLatin1Char(','));
+    m_centsWord = wording.MonaieUnite2(comma < 0 ? QString() : e->text().mid(comma + 1));
+    if (checked("cbNoDecimal") && e->text().contains(QLatin1Char(','))) {
+        Prompter::instance()->information(
+            QStringLiteral("Décimales refusées..."),
+            QStringLiteral("L'option de refus des décimales est activée.\r\n\r\nCette saisie sera affichée sans la "
+                           "partie décimale.\r\n\r\n(Désactiver cette option en onglet : Paramètres de contrôle)"));
+        e->setText(edit("EditNoVirgule")->text());
+        e->end(false);
+    }
+}
+
+void FaceArea::EditNoVirguleChange()
+{
+    QLineEdit *n = edit("EditNoVirgule");
+    const qsizetype comma = n->text().indexOf(QLatin1Char(','));
+    if (comma >= 0) {
+        n->setText(n->text().left(comma));
+        return;
+    }
+    if (n->text().size() <= 10)
+        return;
+    setShown("BtnPrintCheque", false);
+    QLineEdit *amount = edit("EditSaisieSomme");
+    amount->setText(QStringLiteral("0,00"));
+    amount->selectAll();
+    for (const char *name : {"Label8", "Label9", "Label10"})
+        m_w.ctl<QLabel>(fromKey(name))->clear();
+    Prompter::Message m;
+    m.caption = AmountConversion::OverflowCaption;
+    m.text = QStringLiteral("EconvertError #3");
+    m.icon = Prompter::Icon::Error;
+    Prompter::instance()->message(m);
+    WarnCapa10();
+}
+
+void FaceArea::EditCurrencyChange()
+{
+    QLineEdit *c = edit("EditCurrency");
+    c->setText(AmountFigures::grouped(edit("EditSaisieSomme")->text(), decimals()));
+    edit("edtSom")->setText(c->text());
+}
+
+void FaceArea::EditPiocheChange()
+{
+    QLineEdit *p = edit("EditPioche");
+    if (!p->text().isEmpty())
+        p->setText(AmountConversion::applyLetterCase(p->text(), checked("cbFontMaj")));
+}
+
+void FaceArea::WarnCapa10()
+{
+    auto *l8 = m_w.ctl<QLabel>(QStringLiteral("Label8"));
+    l8->setText(AmountConversion::OverflowLabel);
+    l8->show();
+    for (const char *name : {"lblResultConversion", "BtnPrintCheque", "btnRelaisConvertir", "Label9", "Label10"})
+        setShown(name, false);
+    for (const char *p : Pictograms)
+        setShown(p, false);
+    m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
+    Prompter::instance()->information(QString(), AmountConversion::OverflowNotice);
+    QLineEdit *amount = edit("EditSaisieSomme");
+    amount->setCursorPosition(qMax(0, int(amount->text().size()) - 4));
+}
+
+// The one paste of the amount (menu, Ctrl+V, Shift+Insert): blanks, currency signs and other
+// characters are dropped, then the number is taken whole or refused with a message; the amount
+// keeps its text on a refusal.
+void FaceArea::ItemCollerClick()
+{
+    const QString clip = QGuiApplication::clipboard()->text();
+    if (clip.isEmpty())
+        return;
+    QLineEdit *holder = edit("EditCollerValide");
+    holder->clear();
+    QString text;
+    for (QChar c : clip)
+        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char('.'))
+            text += c;
+    auto refuse = [&](const QString &message) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->warning(QString(), message);
+        holder->clear();
+    };
+    if (text.startsWith(QLatin1Char('0')) && text.size() > 1 && text.at(1).isDigit())
+        return refuse(QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
+    if (text.startsWith(QLatin1Char('.')))
+        return refuse(QStringLiteral("Saisie non valide : \".\" en début du nombre !"));
+    if (text.startsWith(QLatin1Char(',')))
+        return refuse(QStringLiteral("Saisie non valide : \",\" en début du nombre !"));
+    static const QRegularExpression amountForm(QStringLiteral("^([0-9]+)(?:[.,]([0-9]*))?$"));
+    const QRegularExpressionMatch m = amountForm.match(text);
+    if (!m.hasMatch())
+        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" n'est pas un montant : "
+                                     "chiffres et une seule virgule seulement.")
+                          .arg(clip.trimmed().left(40)));
+    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
+    if (m.captured(1).size() > 10 || m.captured(2).size() > allowed || text.size() > 14)
+        return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
+                                     "(10 avant la virgule et %2 après au plus).")
+                          .arg(text.left(40))
+                          .arg(allowed));
+    holder->setText(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    setAmount(holder->text());
+}
+
+void FaceArea::ItemEffacerClick()
+{
+    edit("EditCollerValide")->clear();
+    setAmount(QStringLiteral("0"));
+    edit("EditSaisieSomme")->setFocus();
+    for (const char *name : {"Label8", "Label9", "BtnPrintCheque", "lblResultConversion"})
+        setShown(name, false);
+    for (const char *p : Pictograms)
+        setShown(p, false);
+    SoundCues::JoueSon003();
+}
+
+// The words line without its stars, the blank after the opening ones and the closing no-break space.
+void FaceArea::PPMPasteSommelettresClick()
+{
+    SoundCues::JoueSon011();
+    QString words = edit("EditPioche")->text().remove(QLatin1Char('*'));
+    if (words.startsWith(QLatin1Char(' ')))
+        words.remove(0, 1);
+    if (words.endsWith(QChar(0x00A0)))
+        words.chop(1);
+    QGuiApplication::clipboard()->setText(words);
+}
+
+void FaceArea::PPM_CollerPopup()
+{
+    const QString amount = edit("EditSaisieSomme")->text();
+    const bool zero =
+        amount == QLatin1String("0") || amount == QLatin1String("0,00") || amount == QLatin1String("0,000");
+    m_w.ctl<QAction>(QStringLiteral("ItemEffacer"))->setEnabled(!zero);
+    m_w.ctl<QAction>(QStringLiteral("ItemColler"))->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+}
+
+void FaceArea::cbDecimalOptionClick(const char *other)
+{
+    GommeSaisieSomme();
+    // Unchecking the other option runs its handler, which erases the amount once more.
+    QSignalBlocker block(m_w.ctl<QCheckBox>(fromKey(other)));
+    setChecked(other, false);
+    edit("EditSomPrioritaire")->clear();
+}
+
+void FaceArea::setAmount(const QString &text)
+{
+    QLineEdit *e = edit("EditSaisieSomme");
+    e->setText(text);
+    e->end(false);
+}
+
+void FaceArea::GommeSaisieSomme()
+{
+    if (!m_w.isVisible())
+        return;
+    const QString z = zeroText();
+    QLineEdit *amount = edit("EditSaisieSomme");
+    auto wavIfSomme = [&] {
+        if (amount->text() != z)
+            SoundCues::JoueSon003();
+    };
+    auto clearAndHide = [&] {
+        for (int i = 1; i <= 3; ++i)
+            m_w.ctl<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
+        for (const char *name : {"Label8", "Label9", "BtnPrintCheque", "lblResultConversion"})
+            setShown(name, false);
+        for (const char *p : Pictograms)
+            setShown(p, false);
+        amount->setFocus();
+    };
+    auto stubLine = [this](int n) {
+        return qobject_cast<QLineEdit *>(m_w.findControl(QStringLiteral("EditLigne%1SoucheHaute").arg(n)));
+    };
+    if (checked("cbReset")) {
+        bool stubEmpty = true;
+        for (int n = 1; n <= 3; ++n)
+            stubEmpty = stubEmpty && (!stubLine(n) || stubLine(n)->text().isEmpty());
+        if (edit("EditBeneficiaire")->text().isEmpty() && amount->text() == QLatin1String("0") && stubEmpty) {
+            setShown("btnRelaisConvertir", false);
+            return;
+        }
+        wavIfSomme();
+        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+        edit("EditBeneficiaire")->clear();
+        m_w.PayeeCopy.clear();
+        edit("edtBen")->clear();
+        setAmount(z);
+        for (const char *name : {"Label8", "Label9", "Label10"})
+            m_w.ctl<QLabel>(fromKey(name))->clear();
+        for (int n = 1; n <= 3; ++n)
+            if (stubLine(n))
+                stubLine(n)->clear();
+        clearAndHide();
+    } else if (amount->text() != QLatin1String("0")) {
+        wavIfSomme();
+        setAmount(z);
+        clearAndHide();
+    }
+    setShown("btnRelaisConvertir", false);
+}
+
+void FaceArea::CheckBoxActiveSomClick()
+{
+    if (!m_w.FormShowDone)
+        return;
+    const QString text = edit("EditSomPrioritaire")->text();
+    if (text.isEmpty()) {
+        if (checked("CheckBoxActiveSom")) {
+            setChecked("CheckBoxActiveSom", false);
+            SoundCues::JoueSon000();
+        }
+        return;
+    }
+    if (!checked("CheckBoxActiveSom"))
+        return;
+    const std::optional<double> v = FrancConversion::parseDecimal(text);
+    if (!v)
+        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur numérique correcte").arg(text));
+    QString amount;
+    switch (decimals()) {
+    case AmountDecimals::Three:
+        amount = QString::number(*v, 'f', 3);
+        break;
+    case AmountDecimals::None:
+        amount = QString::number(static_cast<qint64>(std::trunc(std::round(*v * 10000.0) / 10000.0)));
+        break;
+    case AmountDecimals::Two:
+        amount = QString::number(*v, 'f', 2);
+        break;
+    }
+    setAmount(amount.replace(QLatin1Char('.'), QLatin1Char(',')));
+}

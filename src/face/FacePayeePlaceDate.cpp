@@ -1,0 +1,159 @@
+#include "face/FaceArea.h"
+
+#include "app/TMainFormQL.h"
+#include "face/TMiniCalendrier.h"
+#include "face/FaceControls.h"
+#include "printing/PrintingArea.h"
+#include "platform/Controls.h"
+#include "platform/SoundCues.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+using FaceControls::fromKey;
+
+// Enter goes on to the next field of the cheque (from the payee the place, from the place the
+// date), never to the rules and frames that lie between them.
+void FaceArea::fieldKey(int key, const char *up, const char *down, const char *enter)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        edit(enter)->setFocus();
+        break;
+    case Qt::Key_Up:
+        edit(up)->setFocus();
+        break;
+    case Qt::Key_Down:
+        edit(down)->setFocus();
+        break;
+    case Qt::Key_Escape:
+        edit("EditSaisieSomme")->setText(QStringLiteral("0"));
+        break;
+    default:
+        break;
+    }
+}
+
+void FaceArea::BtnTestSiEditsPleinsClick()
+{
+    const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
+                      !edit("EditDate")->text().isEmpty();
+    setShown("BtnPrintCheque", full);
+    // The complete face shows the pictogram of the position it will be printed in.
+    if (full)
+        m_w.printing().VisuOrientChq();
+}
+
+void FaceArea::GommeBeneficiaireClick()
+{
+    QLineEdit *payee = edit("EditBeneficiaire");
+    if (checked("cbReset")) {
+        auto stubLine = [this](int n) {
+            return qobject_cast<QLineEdit *>(m_w.findControl(QStringLiteral("EditLigne%1SoucheHaute").arg(n)));
+        };
+        bool stubEmpty = true;
+        for (int n = 1; n <= 3; ++n)
+            stubEmpty = stubEmpty && (!stubLine(n) || stubLine(n)->text().isEmpty());
+        if (!(payee->text().isEmpty() && edit("EditSaisieSomme")->text() == QLatin1String("0") && stubEmpty)) {
+            SoundCues::JoueSon003();
+            m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+            setAmount(zeroText());
+            for (const char *name : {"Label8", "Label9", "Label10"})
+                m_w.ctl<QLabel>(fromKey(name))->clear();
+            for (int n = 1; n <= 3; ++n)
+                if (stubLine(n))
+                    stubLine(n)->clear();
+            payee->clear();
+        }
+    } else if (!payee->text().isEmpty()) {
+        SoundCues::JoueSon003();
+        payee->clear();
+        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+    }
+    m_w.PayeeCopy.clear();
+    edit("edtBen")->clear();
+    payee->setFocus();
+}
+
+void FaceArea::GardeBenefAuto()
+{
+    const QString text = edit("EditBenefPrioritaire")->text();
+    if (checked("CheckBoxActiveBenef") && !text.isEmpty())
+        setPayee(text);
+}
+
+void FaceArea::setPayee(const QString &text)
+{
+    edit("EditBeneficiaire")->setText(text);
+    m_w.PayeeCopy = text.left(150);
+    edit("edtBen")->setText(text);
+}
+
+void FaceArea::CheckBoxActiveBenefClick()
+{
+    if (!m_w.FormShowDone)
+        return;
+    const QString text = edit("EditBenefPrioritaire")->text();
+    if (text.isEmpty()) {
+        if (checked("CheckBoxActiveBenef")) {
+            setChecked("CheckBoxActiveBenef", false);
+            SoundCues::JoueSon000();
+        }
+        return;
+    }
+    if (checked("CheckBoxActiveBenef") && edit("EditBeneficiaire")->text().isEmpty())
+        setPayee(text);
+}
+
+void FaceArea::DatageClick(const char *item)
+{
+    for (const char *name : {"DatageDefaut", "DatageEspace", "DatageTirets", "DatageSlach"})
+        setChecked(name, qstrcmp(name, item) == 0);
+    const QDate today = QDate::currentDate();
+    const QLocale fr(QLocale::French, QLocale::France);
+    QString text;
+    if (qstrcmp(item, "DatageDefaut") == 0)
+        text = fr.toString(today, QStringLiteral("dd MMMM yyyy"));
+    else if (qstrcmp(item, "DatageEspace") == 0)
+        text = today.toString(QStringLiteral("dd MM yyyy"));
+    else if (qstrcmp(item, "DatageTirets") == 0)
+        text = today.toString(QStringLiteral("dd-MM-yyyy"));
+    else
+        text = today.toString(QStringLiteral("dd/MM/yyyy"));
+    edit("EditDate")->setText(text);
+}
+
+void FaceArea::fillDate()
+{
+    const QDate today = QDate::currentDate();
+    const QLocale fr(QLocale::French, QLocale::France);
+    QString text;
+    if (checked("DatageDefaut"))
+        text = fr.toString(today, QStringLiteral("d MMMM yyyy"));
+    else if (checked("DatageEspace"))
+        text = today.toString(QStringLiteral("d M yyyy"));
+    else if (checked("DatageTirets"))
+        text = today.toString(QStringLiteral("d-M-yyyy"));
+    else if (checked("DatageSlach"))
+        text = today.toString(QStringLiteral("dd/MM/yyyy"));
+    else
+        return;
+    edit("EditDate")->setText(text);
+}
+
+void FaceArea::MiniCalendrierClick()
+{
+    int style = 1;
+    if (checked("DatageEspace"))
+        style = 2;
+    else if (checked("DatageTirets"))
+        style = 3;
+    else if (checked("DatageSlach"))
+        style = 4;
+    TMiniCalendrier dialog(&m_w, edit("EditLieu")->text(), style);
+    if (dialog.exec() == QDialog::Accepted)
+        edit("EditDate")->setText(dialog.pickedText());
+}

@@ -1,0 +1,308 @@
+#include "face/FaceArea.h"
+
+#include "app/MainShell.h"
+#include "app/MigrationGuide.h"
+#include "app/SettingsPanel.h"
+#include "app/TMainFormQL.h"
+#include "face/AmountConversion.h"
+#include "face/FrancConversion.h"
+#include "face/FaceControls.h"
+#include "platform/PageControl.h"
+#include "face/WordsLineFitting.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
+#include "formats/FormatLayout.h"
+#include "platform/Controls.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+using FaceControls::fromKey;
+
+using FaceControls::strictWholeNumber;
+
+bool FaceArea::Convertir()
+{
+    if (MigrationGuide *guide = MigrationGuide::of(m_w))
+        guide->GetMigr4To5();
+    QLineEdit *amount = edit("EditSaisieSomme");
+    if (!m_priorityAmountRefreshed) {
+        if (checked("CheckBoxActiveSom") && !edit("EditSomPrioritaire")->text().isEmpty()) {
+            const QString t = amount->text();
+            amount->clear();
+            amount->setText(t);
+        }
+        m_priorityAmountRefreshed = true;
+    }
+    if (!checkedFormat()) {
+        setShown("BtnPrintCheque", false);
+        SoundCues::JoueSon000();
+        m_w.formats().btnChoixBanqueClick();
+        return false;
+    }
+    SoundCues::JoueSon002();
+    setShown("Label8", true);
+    BtnTestSiEditsPleinsClick();
+    amount->setFocus();
+    // Decimals that are no digits reach the conversion as they are, to be refused there.
+    if (AmountConversion::decimalsAreDigits(amount->text())) {
+        const QString normalised = AmountConversion::normaliseDecimals(amount->text(), decimals());
+        if (normalised != amount->text())
+            setAmount(normalised);
+    }
+    amount->end(false);
+
+    AmountConversion::Options o;
+    o.decimals = decimals();
+    o.belgianWords = checked("RbBelgicisme");
+    o.upperCase = checked("cbFontMaj");
+    o.wording.unitSingular = edit("EditMonaieSingul")->text();
+    o.wording.unitPlural = edit("EditMonaiePluriel")->text();
+    o.wording.centsSingular = edit("Edit100MonaieSingul")->text();
+    o.wording.centsPlural = edit("Edit100MonaiePluriel")->text();
+    o.wording.preposition = edit("EditDoro")->text();
+    const AmountConversion::Result r = AmountConversion::Convertir(edit("EditTransit")->text(), o);
+    switch (r.status) {
+    case AmountConversion::Status::Converted:
+        break;
+    case AmountConversion::Status::NoFormatChosen:
+        return false;
+    case AmountConversion::Status::EmptyAmount:
+        SoundCues::JoueSon000();
+        Prompter::instance()->information(QString(), r.message());
+        setShown("BtnPrintCheque", false);
+        return false;
+    case AmountConversion::Status::Overflow: {
+        Prompter::Message m;
+        m.caption = r.caption();
+        m.text = r.message();
+        m.icon = Prompter::Icon::Error;
+        Prompter::instance()->message(m);
+        WarnCapa10();
+        return false;
+    }
+    case AmountConversion::Status::InvalidDecimals:
+        SoundCues::JoueSon000();
+        hideWordsAndPrint();
+        Prompter::instance()->warning(r.caption(), r.message());
+        return false;
+    }
+    edit("EditPioche")->setText(r.wordsLine);
+    setShown("Label8", true);
+    amount->end(false);
+    if (!ConvertirAddEnd())
+        return false;
+    auto *l8 = m_w.ctl<QLabel>(QStringLiteral("Label8"));
+    QString line8 = l8->text();
+    AmountConversion::addSevenStars(line8, m_w.ctl<QLabel>(QStringLiteral("Label9"))->text());
+    l8->setText(line8);
+    return !m_fitOverflow;
+}
+
+bool FaceArea::ConvertirAddEnd()
+{
+    if (checked("CheckBoxConversion")) {
+        setShown("lblResultConversion", false);
+    } else {
+        Conversion();
+        setShown("lblResultConversion", true);
+    }
+    setAmount(edit("EditCurrency")->text().remove(QLatin1Char('.')).left(20));
+    BtnTestSiEditsPleinsClick();
+    m_w.ctl<QPlainTextEdit>(QStringLiteral("mStokLines123"))->setPlainText(edit("EditPioche")->text());
+    GetFont();
+
+    auto *l8 = m_w.ctl<QLabel>(QStringLiteral("Label8"));
+    auto *l9 = m_w.ctl<QLabel>(QStringLiteral("Label9"));
+    auto *l10 = m_w.ctl<QLabel>(QStringLiteral("Label10"));
+    QString a = l8->text(), b = l9->text(), c = l10->text();
+    const BankFormat *f = checkedFormat();
+    AmountConversion::MoveLeadingHyphenUp(a, b, c, f && f->Shape == LayoutShape::ThreeLine);
+    l8->setText(a);
+    l9->setText(b);
+    l10->setText(c);
+
+    QLineEdit *amount = edit("EditSaisieSomme");
+    const QString field = AmountConversion::AddDecMilliard(amount->text(), edit("EditCurrency")->text(),
+                                                           edit("EditNoVirgule")->text(), decimals());
+    if (field != amount->text()) {
+        setAmount(field);
+        BtnTestSiEditsPleinsClick();
+    }
+    for (QLabel *l : {l8, l9, l10})
+        l->show();
+    return true;
+}
+
+void FaceArea::Conversion()
+{
+    const QString amount = edit("EditSaisieSomme")->text();
+    const std::optional<QString> line = FrancConversion::Conversion(amount, edit("EditSaisieValeurConversion")->text(),
+                                                                    edit("EditSaisieMonnaieConvertie")->text());
+    if (!line)
+        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur numérique correcte")
+                                .arg(edit("EditSaisieValeurConversion")->text()));
+    m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->setText(*line);
+    setShown("cbbListBenef", false);
+}
+
+bool FaceArea::GetTo3Lines()
+{
+    m_fitOverflow = false;
+    if (!m_w.FormShowDone)
+        return true;
+    const BankFormat *f = checkedFormat();
+    WordsLineFitting::Input in;
+    // The raw text keeps the no-break space of the end sign; the plain text would give a blank.
+    in.wordsLine = m_w.ctl<QPlainTextEdit>(QStringLiteral("mStokLines123"))->document()->toRawText();
+    in.formatChosen = f != nullptr;
+    if (f) {
+        auto length = [&](int n) { return static_cast<quint16>(layoutValue(*f, n).value_or(0)); };
+        in.layout.line1 = length(13);
+        in.layout.line2 = length(14);
+        in.layout.threeLines = f->Shape == LayoutShape::ThreeLine;
+        in.layout.line3 = in.layout.threeLines ? length(15) : 0;
+        in.layout.payee = length(16);
+    }
+    in.payee = edit("EditBeneficiaire")->text();
+    in.payeeTags = checked("rbTags")       ? WordsLineFitting::PayeeTags::None
+                   : checked("rbTagsLine") ? WordsLineFitting::PayeeTags::FollowingText
+                                           : WordsLineFitting::PayeeTags::IdenticalChars;
+    in.amountField = edit("EditSaisieSomme")->text();
+    in.grouped = edit("EditCurrency")->text();
+    in.decimals = decimals();
+    const bool byDefault = checked("cbFontDefaut");
+    const WordsLineFitting::Measures m =
+        WordsLineFitting::faceMeasures(byDefault, m_w.ChosenFontName, fontSize("seSizeFontCustomSTL"),
+                                       fontSize("seSizeFontCustomB"), fontSize("seSizeFontCustomSC"));
+    const WordsLineFitting::Output out = WordsLineFitting::fit(in, m);
+
+    auto label = [this](const char *name) { return m_w.ctl<QLabel>(fromKey(name)); };
+    label("Label8")->setText(out.label8);
+    label("Label9")->setText(out.label9);
+    label("Label10")->setText(out.label10);
+    if (out.filled) {
+        edit("EditBeneficiaire")->setText(out.payee);
+        if (out.label8Shown)
+            label("Label8")->setVisible(*out.label8Shown);
+        if (out.label9Shown)
+            label("Label9")->setVisible(*out.label9Shown);
+        if (out.label10Shown)
+            label("Label10")->setVisible(*out.label10Shown);
+        label("lblCTRL_L1")->setText(out.lengthCaption1);
+        label("lblCTRL_L2")->setText(out.lengthCaption2);
+        label("lblCTRL_L3")->setText(out.lengthCaption3);
+        if (!out.payeeCaption.isEmpty())
+            label("lblCTRL_LBenef")->setText(out.payeeCaption);
+        if (out.amountField != edit("EditSaisieSomme")->text()) {
+            setAmount(out.amountField);
+            BtnTestSiEditsPleinsClick();
+        }
+        if (out.starFill)
+            m_starFill = *out.starFill;
+        if (out.labelCurrency)
+            label("LabelCurrency")->setText(*out.labelCurrency);
+    }
+    if (out.overflow) {
+        m_fitOverflow = true;
+        QApplication::beep();
+        Prompter::Message msg;
+        // Figures too narrow to count the stars are told by their own size box.
+        msg.text = out.figureUnmeasurable
+                       ? WordsLineFitting::unmeasurableFigureMessage(QString::number(fontSize("seSizeFontCustomSC")),
+                                                                     m_w.ChosenFontName)
+                       : WordsLineFitting::overflowMessage(QString::number(fontSize("seSizeFontCustomSTL")),
+                                                           m_w.ChosenFontName);
+        msg.icon = Prompter::Icon::Warning;
+        Prompter::instance()->message(msg);
+        setShown("BtnPrintCheque", false);
+    }
+    return !out.overflow;
+}
+
+void FaceArea::SeeScreenLines()
+{
+    auto number = [this](const char *spin) -> std::optional<int> {
+        QObject *c = m_w.findControl(fromKey(spin));
+        if (!c)
+            return std::nullopt;
+        return strictWholeNumber(c->property("text").toString());
+    };
+    auto place = [this](const char *control, int x, int y) {
+        if (auto *c = qobject_cast<QWidget *>(m_w.findControl(fromKey(control))))
+            c->move(x, y);
+    };
+    const std::tuple<const char *, const char *, const char *, int> stub[] = {
+        {"CaptionDateSouche", "seDateHSouche", "seDateVSouche", 1},
+        {"CaptionBenSouche", "seBenHSouche", "seBenVSouche", 1},
+        {"CaptionSomSouche", "seSomHSouche", "seSomVSouche", 1},
+        {"EditLigne1SoucheHaute", "seLine1HSouche", "seLine1VSouche", 0},
+        {"EditLigne2SoucheHaute", "seLine2HSouche", "seLine2VSouche", 0},
+        {"EditLigne3SoucheHaute", "seLine3HSouche", "seLine3VSouche", 0},
+    };
+    for (const auto &[control, h, v, less] : stub) {
+        const auto x = number(h), y = number(v);
+        if (x && y)
+            place(control, MillimetresToScreenX(*x), MillimetresToScreenY(*y - less));
+    }
+
+    const BankFormat *f = checkedFormat();
+    if (!f)
+        return;
+    auto at = [&](int n) { return layoutValue(*f, n); };
+    auto widget = [this](const char *name) { return m_w.ctl<QWidget>(fromKey(name)); };
+    auto pair = [&](int nx, int ny, int addY, const std::function<void(int, int)> &f2) {
+        const auto x = at(nx);
+        if (!x)
+            return;
+        const auto y = at(ny);
+        if (!y)
+            return;
+        f2(MillimetresToScreenX(*x), MillimetresToScreenY(*y + addY));
+    };
+    pair(1, 7, 0, [&](int x, int y) { widget("Label8")->move(x, y); });
+    pair(2, 8, 0, [&](int x, int y) { widget("Label9")->move(x, y); });
+    if (f->Shape == LayoutShape::ThreeLine)
+        pair(30, 31, 0, [&](int x, int y) { widget("Label10")->move(x, y); });
+    pair(3, 9, 0, [&](int x, int y) {
+        widget("EditBeneficiaire")->move(x, y);
+        widget("LabelBenef")->move(x - 15, y + 2);
+        widget("LigneBeneficiaire")->move(x - 15, y + 20);
+        widget("GommeBeneficiaire")->move(x + 437, y + 3);
+    });
+    pair(4, 10, 0, [&](int x, int y) {
+        const int top = y - 7;
+        widget("RbPanel3")->move(x, top);
+        widget("btnConvertir")->move(x, top);
+        widget("btnRelaisConvertir")->move(x, top - 41);
+    });
+    pair(5, 11, 3, [&](int x, int y) {
+        widget("EditLieu")->move(x, y);
+        widget("LabelA")->move(x - 15, y + 2);
+        widget("LigneA")->move(x - 1, y + 11);
+    });
+    pair(6, 12, 3, [&](int x, int y) {
+        widget("EditDate")->move(x, y);
+        widget("LabelLE")->move(x - 18, y + 2);
+        widget("LigneLE")->move(x - 1, y + 11);
+    });
+}
+
+void FaceArea::lblResultConversionClick()
+{
+    if (m_w.outerHeight() == TMainFormQL::kOpenHeight) {
+        m_w.panel().CacherVolet();
+        return;
+    }
+    m_w.panel().GestionFlechesUpDown();
+    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+    m_w.ctl<QAction>(QStringLiteral("ParamControl"))->setEnabled(false);
+    m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().page("OngletMonnaie"));
+}

@@ -1,0 +1,342 @@
+#include "app/TMainFormQL.h"
+#include "printing/PrintingArea.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatLayout.h"
+#include "platform/Cp1252.h"
+#include "platform/Printers.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <map>
+
+using B = Prompter::Button;
+
+namespace {
+
+// One printed line of the page: its words in order and where it starts and ends, in mm. Fields
+// side by side (the third words line and the figure) are apart by more than a few millimetres.
+struct PageLine {
+    QString text;
+    double left = 0, right = 0;
+};
+
+std::vector<PageLine> pageLines(const PdfText &pdf)
+{
+    std::map<int, std::vector<PdfWord>> byTop;
+    for (const PdfWord &w : pdf.words())
+        byTop[qRound(w.yMin)].push_back(w);
+    std::vector<PageLine> lines;
+    for (auto &[top, words] : byTop) {
+        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        PageLine l;
+        for (const PdfWord &w : words) {
+            const double left = w.xMin * 25.4 / 72;
+            if (!l.text.isEmpty() && left - l.right > 4.0) {
+                lines.push_back(l);
+                l = PageLine();
+            }
+            if (l.text.isEmpty())
+                l.left = left;
+            l.text += (l.text.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+            l.right = w.xMax * 25.4 / 72;
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+const PageLine *lineWith(const std::vector<PageLine> &lines, const QString &part)
+{
+    for (const PageLine &l : lines)
+        if (l.text.contains(part))
+            return &l;
+    return nullptr;
+}
+
+bool endsInStars(const QString &text)
+{
+    static const QRegularExpression stars(QStringLiteral("\\*{4,}$"));
+    return stars.match(text).hasMatch();
+}
+
+class PrintedFillsTest : public MainWindowFixture
+{
+protected:
+    void start(const char *tags)
+    {
+        Printers::setSystemSourceForTests(
+            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+        // Printing without the confirmation panel, as the user left it.
+        giveSettings(QByteArray("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=") + tags + "\r\n");
+        ASSERT_TRUE(create());
+        show();
+    }
+
+    void choose(const char *format)
+    {
+        w()->ctl<QAction>(QString::fromLatin1(format))->trigger();
+        settle();
+    }
+
+    int length(const char *format, int n) const
+    {
+        const BankFormat &f = *BankFormatTable::byMenuItem(QString::fromLatin1(format));
+        return w()->ctl<QLineEdit>(FormatLayout(f).editName(n))->text().toInt();
+    }
+
+    // Payee and amount typed as the user does, Enter converts, the print button prints.
+    PdfText fillAndPrint(const QString &payee, const QString &amount)
+    {
+        if (!payee.isEmpty()) {
+            w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
+            QTest::keyClicks(QApplication::focusWidget(), payee);
+            settle();
+        }
+        QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
+        a->setFocus();
+        a->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
+        EXPECT_FALSE(print->isHidden());
+        QTest::mouseClick(print, Qt::LeftButton);
+        return PdfText(path(QStringLiteral("cheque.pdf")));
+    }
+};
+
+} // namespace
+
+// The free space after the words and after the payee is closed on the printed page: the last
+// words line and every line after it end in stars at their length.
+TEST_F(PrintedFillsTest, TheWordsLinesAndThePayeeEndInTagsOnThePage)
+{
+    start("1");
+    struct Case {
+        const char *format;
+        const char *amount;
+        const char *lastWord; // the end of the words on their last line
+        int wordsLine;        // the line it stands on, counted from 1
+    };
+    const Case cases[] = {
+        {"AXA", "1234,5", "CENTIMES", 2},
+        {"AXA", "12", "EUROS", 1},
+        {"CreditAgricole3L", "12", "EUROS", 1},
+        {"CreditAgricole3L", "1234", "EUROS", 2},
+        {"CreditAgricole3L", "1234,5", "CENTIMES", 3},
+    };
+    QString journalMade;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.amount);
+        choose(c.format);
+        if (journalMade != QLatin1String(c.format))
+            prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        journalMade = QString::fromLatin1(c.format);
+        w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+        const PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QString::fromLatin1(c.amount));
+        ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+        const std::vector<PageLine> lines = pageLines(pdf);
+
+        const PageLine *words = lineWith(lines, QString::fromLatin1(c.lastWord));
+        ASSERT_NE(words, nullptr) << pdf.allText().toStdString();
+
+        EXPECT_TRUE(endsInStars(words->text)) << words->text.toStdString();
+        // Lengths 13, 14 and 15 of the words lines; filled to the first star at or past them.
+        EXPECT_NEAR(words->right - words->left, length(c.format, 12 + c.wordsLine), 2.0) << words->text.toStdString();
+        EXPECT_TRUE(w()->ctl<QLabel>(QStringLiteral("Label%1").arg(7 + c.wordsLine))->text().endsWith("****"));
+
+        // Every words line after it is all stars over its length.
+        const int lastLine = QString::fromLatin1(c.format) == QLatin1String("CreditAgricole3L") ? 3 : 2;
+        int starLines = 0;
+        for (const PageLine &l : lines)
+            if (!l.text.isEmpty() && l.text.count(QLatin1Char('*')) == l.text.size()) {
+                ++starLines;
+                EXPECT_NEAR(l.right - l.left, length(c.format, 12 + c.wordsLine + starLines), 2.0);
+            }
+        EXPECT_EQ(starLines, lastLine - c.wordsLine);
+
+        const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+        ASSERT_NE(payee, nullptr);
+        EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA *"))) << payee->text.toStdString();
+        EXPECT_NEAR(payee->right - payee->left, length(c.format, 16), 2.5) << payee->text.toStdString();
+    }
+}
+
+// The following-text mode repeats the payee after it, up to 5 mm before its line's end; with
+// tags refused the payee is printed as typed.
+TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
+{
+    start("3");
+    choose("AXA");
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QStringLiteral("12"));
+    ASSERT_TRUE(pdf.ok());
+    std::vector<PageLine> lines = pageLines(pdf);
+    const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA Dupont SA"))) << payee->text.toStdString();
+    EXPECT_NEAR(payee->right - payee->left, length("AXA", 16) - 5, 3.0) << payee->text.toStdString();
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont SA"));
+
+    w()->ctl<QRadioButton>("rbTags")->click();
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QStringLiteral("Dupont SA"));
+    w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+    pdf = fillAndPrint(QStringLiteral("Dupont SA"), QStringLiteral("12"));
+    lines = pageLines(pdf);
+    payee = lineWith(lines, QStringLiteral("Dupont"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_EQ(payee->text, QStringLiteral("Dupont SA"));
+}
+
+// A payee put on the cheque by the priority switch is the one printed and the one journaled; the
+// entry is stamped by the program's clock, in its ISO week.
+TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    giveSettings("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=2\r\n[SHOW]\r\nJournal=1\r\nBenefPrior=1\r\n"
+                 "BenefPriorText=Durand\r\n");
+    ASSERT_TRUE(create());
+    show();
+    choose("AXA");
+    clock().fixedNow = QDateTime(QDate(2026, 12, 31), QTime(12, 5, 0));
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    const PdfText pdf = fillAndPrint(QString(), QStringLiteral("12"));
+    ASSERT_TRUE(pdf.ok());
+    const PageLine *payee = lineWith(pageLines(pdf), QStringLiteral("Durand"));
+    ASSERT_NE(payee, nullptr) << pdf.allText().toStdString();
+    EXPECT_EQ(payee->text, QStringLiteral("Durand"));
+    const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
+    ASSERT_EQ(journals.size(), 1);
+    const QString journal = Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Bénéficiaire : Durand\r\n"))) << journal.toStdString();
+    EXPECT_TRUE(journal.contains(QStringLiteral("ÉDITÉ LE 31 décembre 2026 à 12:05:00\r\n")));
+    EXPECT_TRUE(journal.contains(QStringLiteral("(Semaine n° 53)\r\n")));
+}
+
+// A hand-edited cheque number that is no whole number stops the print before the job: nothing
+// is printed, counted or journaled, and the confirmation panel is closed.
+TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    giveSettings("[CHOIX BANQUE]\r\nCheque1AXA=12A\r\n[SHOW]\r\nJournal=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    choose("AXA");
+    ASSERT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
+    const int count = PrintedChequeCount;
+
+    // "Oui" on the confirmation panel once it is up.
+    QWidget *panel = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->findChild<QPushButton *>(QStringLiteral("BtnOUI")))
+            return;
+        poll.stop();
+        panel = modal;
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
+    });
+    poll.start(10);
+    prompter().expectMessage(QStringLiteral("n'est pas un nombre entier"), B::Ok);
+    fillAndPrint(QStringLiteral("Dupont"), QStringLiteral("12"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
+    EXPECT_EQ(PrintedChequeCount, count);
+    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
+    EXPECT_TRUE(QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")}).isEmpty());
+}
+
+// Among 120 printers the 115th, remembered by its name, stays chosen at every paint and in the
+// printer chooser, although its index text is cut to "11".
+TEST_F(PrintedFillsTest, TheRememberedPrinterIsFoundByItsNameEverywhere)
+{
+    Printers::setSystemSourceForTests(
+        [] {
+            QStringList names;
+            for (int i = 1; i <= 120; ++i)
+                names << QStringLiteral("Imprimante %1").arg(i, 3, 10, QLatin1Char('0'));
+            return Printers::SystemList{names, names.first()};
+        },
+        false);
+    giveSettings("[PRINT]\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
+    ASSERT_TRUE(create());
+    show();
+    w()->repaint();
+    settle();
+    EXPECT_EQ(Printers::nameAt(Printers::currentIndex()), QStringLiteral("Imprimante 115"));
+
+    QListWidget *ticked = nullptr;
+    QString tickedName;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !(ticked = modal->findChild<QListWidget *>()))
+            return;
+        poll.stop();
+        for (int i = 0; i < ticked->count(); ++i)
+            if (ticked->item(i)->checkState() == Qt::Checked)
+                tickedName = ticked->item(i)->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    poll.start(10);
+    QTest::mouseClick(w()->ctl<QWidget>("btnChoixPrinter"), Qt::LeftButton);
+    EXPECT_EQ(tickedName, QStringLiteral("Imprimante 115"));
+    w()->repaint();
+    settle();
+    EXPECT_EQ(Printers::nameAt(Printers::currentIndex()), QStringLiteral("Imprimante 115"));
+}
+
+// A complete face shows the pictogram of the checked position, with the positions menu on its
+// right click and its turned picture on a double click.
+TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
+{
+    start("1");
+    choose("AXA");
+    w()->ctl<QAction>("PrintVertical")->trigger();
+    QWidget *picto = w()->ctl<QWidget>("ImgVert");
+    EXPECT_TRUE(picto->isHidden());
+    w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
+    a->setFocus();
+    a->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(picto->isHidden());
+    for (const char *other : {"ImgHoriz", "ImgVert2", "imgVert3", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
+        EXPECT_TRUE(w()->ctl<QWidget>(other)->isHidden()) << other;
+
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), picto->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(picto, &right);
+    QWidget *menu = w()->printing().ppmChoixOrientPrint();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    QTest::mouseDClick(picto, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(w()->printing().turnedState(QStringLiteral("PictoVertiStd")), QStringLiteral("R"));
+
+    // Emptying the payee hides it again.
+    w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+    EXPECT_TRUE(picto->isHidden());
+}
