@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -275,4 +276,18 @@ TEST_F(MainCommandsTest, HelpButtonOfTheFaceExplainsIt)
     QTest::mouseClick(control("BtnAideInterfacePrincipale"), Qt::LeftButton);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(cues().contains(QStringLiteral("Ring06.wav")));
+}
+
+TEST_F(MainCommandsTest, HoveringThePrinterAndPrintButtonsNamesTheCurrentPrinter)
+{
+    start();
+    QTest::mouseMove(control("btnChoixPrinter"));
+    settle();
+    EXPECT_EQ(control("btnChoixPrinter")->toolTip(), QStringLiteral("Imprimante active : PDF      Ctrl + I"));
+    control("BtnPrintCheque")->show();
+    QTest::mouseMove(control("BtnPrintCheque"));
+    settle();
+    EXPECT_EQ(w()->ctl<QStatusBar>("StsBarBottom")->currentMessage(),
+              QStringLiteral("Imprimer avec PDF le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
+    EXPECT_TRUE(control("BtnPrintCheque")->toolTip().isEmpty());
 }

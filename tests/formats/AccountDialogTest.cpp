@@ -188,12 +188,12 @@ TEST_F(AccountDialogTest, StoringMakesTheAccountCurrentAndSavesTheStubOfTheAccou
         type("EditSaisieCheque", QStringLiteral("0004567"));
         // A button's shortcut clicks it as an animated click, a moment later.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !label("LabelCompte3").isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !label("LabelCompte3").isEmpty(); }));
         EXPECT_EQ(label("LabelCompte3"), QStringLiteral("12345678901"));
         EXPECT_EQ(label("LabelCheque3"), QStringLiteral("0004567"));
         EXPECT_TRUE(m_dialog->isVisible()) << "the dialog stays open after storing";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !m_dialog->isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_dialog->isVisible(); }));
     });
     const QByteArray ini = settingsBytes();
     EXPECT_TRUE(ini.contains("Compte3CreditAgricole_=12345678901\r\n"));
