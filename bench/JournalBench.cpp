@@ -1,5 +1,8 @@
 #include "formats/BankFormatTable.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "printing/JournalCsvExport.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
 
@@ -44,13 +47,13 @@ struct Folder {
     JournalEntry entry = sampleEntry(0);
     QString journal;
 
-    Folder()
+    explicit Folder(int entries = kEntries)
     {
         QDir(dir.path()).mkpath(QStringLiteral("Param"));
         ProgramFolder::setForTests(dir.path() + QLatin1Char('/'));
         journal = JournalFile::GetPathJournal(entry.selection);
         QByteArray bytes;
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < entries; ++i)
             bytes += sampleEntry(i).bytes();
         QFile f(journal);
         f.open(QIODevice::WriteOnly);
@@ -80,6 +83,22 @@ void BM_ReadJournal(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadJournal)->Unit(benchmark::kMillisecond);
+
+// The whole export of a 100,000-entry journal: read, decoded, rows built, encoded, written.
+void BM_ExportCsv(benchmark::State &state)
+{
+    Folder folder(int(state.range(0)));
+    const auto variant = *JournalCsvExport::variant(1);
+    const QString target = folder.dir.path() + QStringLiteral("/export.csv");
+    for (auto _ : state) {
+        QByteArray bytes;
+        FileOps::read(folder.journal, &bytes);
+        const JournalCsvExport::Result r = JournalCsvExport::build(variant, bytes, QStringLiteral("euros"));
+        FileOps::writeAtomically(target, r.bytes);
+        benchmark::DoNotOptimize(r.rows);
+    }
+}
+BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BuildEntry(benchmark::State &state)
 {

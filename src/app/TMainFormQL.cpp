@@ -15,6 +15,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -72,6 +73,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
+    new SlantedLabel(*this);
     m_formats->bindFormatTabs();
     new MainCommands(*this);
     qApp->installEventFilter(this);
@@ -189,6 +191,7 @@ void TMainFormQL::FormShow()
 {
     RestaurePosFenetre(this);
     keepOnScreen(this);
+    SoundCues::silence();
     ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
     m_face->fillDate();
     ctl<QLabel>(QStringLiteral("LieuDate"))
@@ -224,6 +227,7 @@ void TMainFormQL::FormPaint()
     m_printing->showCurrentPrinter();
     if (BigDigits)
         BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
+    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;
@@ -325,8 +329,11 @@ void TMainFormQL::TestValidCodeV()
 {
     constexpr int kVersionCode = 6002000;
     const int digits = QString::number(kVersionCode).size();
-    if (digits != 7)
-        Prompter::instance()->information(QString(), QStringLiteral("Bad code version : %1").arg(digits));
+    if (digits != 7) {
+        Prompter::Message m;
+        m.text = QStringLiteral("Bad code version : %1").arg(digits);
+        Prompter::instance()->message(m);
+    }
 }
 
 void TMainFormQL::WaitProcessMessages(unsigned ms)

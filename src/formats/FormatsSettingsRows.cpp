@@ -7,6 +7,7 @@
 #include "formats/BankShortcuts.h"
 #include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
+#include "printing/JournalFile.h"
 #include "stub_back/AccountSlot.h"
 
 #include <QAction>
@@ -28,6 +29,13 @@ std::vector<SettingsRow> formatsSettingsRows()
         r.carrier = Carrier::Text;
         r.def = f.DefaultName;
         r.saveOrder = saveStep(2, f.BankFormatIndex);
+        // A name that would show nothing or could not name the format's journal files gives the
+        // default name back, so that no caption is empty and two formats never share a journal.
+        r.afterLoad = [item = f.MenuItem, def = f.DefaultName](TMainFormQL &w, const QString &value) {
+            if (QString(value).remove(QLatin1Char('&')).trimmed().isEmpty() ||
+                !JournalFile::isSafeDisplayName(value))
+                w.ctl<QAction>(item)->setText(def);
+        };
         t.push_back(r);
     }
     {

@@ -99,11 +99,13 @@ void TransientNotice::showFixedPace(const QString &text, const QString &caption)
 
 void TransientNotice::showTimed(const Timed &notice)
 {
+    if (notice.cue)
+        notice.cue();
     NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
     dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(), notice.height);
     showOnTop(dialog.get());
     for (int round = 0; round < notice.rounds; ++round) {
-        Clock::sleepProcessing(kFixedPauseMs);
+        Clock::sleepProcessing(notice.pauseMs);
         Clock::processEvents();
     }
 }
@@ -123,20 +125,6 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
     showOnTop(dialog.get());
     for (int round = 0; round < kOkRounds; ++round) {
         Clock::sleepProcessing(pace.TimerCMDialog);
-        Clock::processEvents();
-    }
-}
-
-void TransientNotice::showWithoutButton(const WithOk &notice)
-{
-    if (notice.cue)
-        notice.cue();
-    NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
-    dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(),
-                         notice.height > 0 ? notice.height : dialog->sizeHint().height());
-    showOnTop(dialog.get());
-    for (int round = 0; round < kOkRounds; ++round) {
-        Clock::sleepProcessing(kOkPauseMs);
         Clock::processEvents();
     }
 }

@@ -33,8 +33,10 @@ public:
         int width = 0; // 0: as the text needs
         int height = kFixedHeight;
         int rounds = kFixedRounds;
+        int pauseMs = kFixedPauseMs;
+        std::function<void()> cue; // the caller's sound cue, when it has one
     };
-    // No button: the given number of rounds of 10 ms.
+    // No button: the given number of rounds of the given pause.
     static void showTimed(const Timed &notice);
 
     struct WithOk {
@@ -57,8 +59,4 @@ public:
     static constexpr int kOkRounds = 101;
     static constexpr int kOkPauseMs = 20;
     static constexpr int kOkButtonTop = 60;
-
-    // The same box with no button at all, for a window whose notices cannot be cut short: kOkRounds
-    // rounds of kOkPauseMs.
-    static void showWithoutButton(const WithOk &notice);
 };

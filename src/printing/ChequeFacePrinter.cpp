@@ -3,19 +3,23 @@
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
 #include "formats/BankFormat.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
+#include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/FacePrintRow.h"
+#include "printing/HeaderPrinting.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QDateTime>
@@ -119,6 +123,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
 
     PrinterDevice *device = Printers::current();
     if (!device)
+        return false;
+    // The signature is read before the job: a picture that is gone prints nothing.
+    if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
         return false;
     const PrintPlacement placement = w.printing().placement();
     const PrintPosition *position = PrintPosition::byPosition(placement.position);
@@ -232,19 +239,21 @@ void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w)
     }
 }
 
-void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &)
+void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &w)
 {
-    // The A4 header's variables come with the header template.
+    HeaderPrinting::Get_Value_Between_Tags(w);
 }
 
-void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &, QPainter &, int)
+// The header is laid out at the printer's own resolution, so the old fixed divisor has no use.
+void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int)
 {
-    // The A4 letter header of the low A4 position comes with the header template.
+    if (PrinterDevice *device = Printers::current())
+        HeaderPrinting::RichEditToCanvas(w, *device);
 }
 
-void ChequeFacePrinter::PrintSign(TMainFormQL &, QPainter &)
+void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas)
 {
-    // The signature picture comes with the signature settings.
+    w.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
 
 void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
@@ -252,7 +261,7 @@ void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
     w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }
 
-void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &, QPainter &)
+void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &w, QPainter &canvas)
 {
-    // The slanted label comes with its own settings.
+    w.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), w.printing().placement());
 }

@@ -18,10 +18,13 @@
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/ChequeFacePrinter.h"
+#include "printing/JournalCommands.h"
+#include "printing/SignatureSettings.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
 #include "printing/TPrinteuses.h"
+#include "printing/TRTF_Editor.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -122,7 +125,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
     QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
     make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
-    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
+    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18)->hide();
     make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
@@ -132,6 +135,8 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildPictograms();
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
+    new JournalCommands(w);
+    new SignatureSettings(w);
 
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
@@ -212,10 +217,17 @@ void PrintingArea::buildJournalSwitches()
 {
     QWidget *page = m_w.shell().page("OngletJournalEcrit");
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
-    led->setColor(0x00C000);
+    led->setColor(0x00FF00);
+    Controls::hint(led, QStringLiteral("Témoin visuel d'activation"));
     led->hide();
-    make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22)
-        ->setText(QStringLiteral("Journal non activé"));
+    auto *state = make<QLabel>(page, QStringLiteral("lblActivationU"), 30, 36, 180, 16);
+    state->setText(QStringLiteral("Journal non activé"));
+    Controls::hint(state, QStringLiteral("Témoin lisible d'activation"));
+    auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
+    open->setText(QStringLiteral("Consulter le journal"));
+    open->setFlat(true);
+    Controls::hint(open, QStringLiteral("Consultation du journal des écritures (lecture directe et écritures en zone de "
+                                        "gestion complète du journal)"));
     make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)
         ->setText(QStringLiteral(" Journal unique"));
     make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
@@ -582,6 +594,9 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+    for (int n = 1; n <= 9; ++n)
+        make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18)->hide();
+    TRTF_Editor::wire(m_w);
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

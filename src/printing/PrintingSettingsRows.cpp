@@ -41,7 +41,7 @@ std::vector<SettingsRow> printingSettingsRows()
     {
         SettingsRow r = settingsRow(row(28), "SHOW", "Journal", "LedU", Carrier::Visible, "0", saveStep(13, 0));
         r.afterLoad = [](TMainFormQL &w, const QString &value) {
-            w.ctl<QObject>(QStringLiteral("btn_lbl_Journal"))
+            w.ctl<QObject>(QStringLiteral("lblActivationU"))
                 ->setProperty("text", value == QLatin1String("1") ? QStringLiteral("Journal activé")
                                                                   : QStringLiteral("Journal non activé"));
         };

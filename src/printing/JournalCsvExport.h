@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The journal as a spreadsheet file: one row per entry (number, date, place, account, cheque,
+// payee, amount), in one of eight variants stored as [SHOW] Csv, then two footer lines that leave
+// room for a total. Fields holding the separator, a quote or a line break are quoted (RFC 4180).
+// Journal and file are both Windows-1252, so the work is done on the bytes: a journal of a
+// hundred thousand entries is never held as a million strings.
+class JournalCsvExport
+{
+public:
+    enum class Optional { None, SecondLine, LastColumn, ThirdColumn };
+    struct Variant {
+        char separator = ';';
+        Optional optional = Optional::None;
+        int footerSeparators = 6; // footer line 1; line 2 has one fewer
+    };
+    // The variant of a stored value (only its low byte counts, as a signed byte); nothing for a
+    // value that exports nothing.
+    static std::optional<Variant> variant(int stored);
+
+    struct Result {
+        bool structureOk = true; // false: an entry lacks its optional line (the variant needs it)
+        int rows = 0;
+        QByteArray bytes; // Windows-1252, every line ended by CR LF; empty when structureOk is false
+    };
+    // Progress gets the bytes walked so far and the total; returning false stops the walk.
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+    // The file for the journal's bytes; currencyPlural is EditMonaiePluriel.
+    static Result build(const Variant &v, const QByteArray &journal, const QString &currencyPlural,
+                        const Progress &progress = {});
+
+    // Entries of a journal. An entry ends at its "Date :" line, with place, payee, amount, words,
+    // the printed heading, cheque and account lines above it in their places (the upper-stub lines
+    // left out); a "Date" or "Chèque n°" inside a payee makes no entry.
+    static int countEntries(const QByteArray &journal);
+
+    // The field as it stands, or between quotes with its quotes doubled when it holds the
+    // separator, a quote, CR or LF.
+    static QByteArray field(const QByteArray &text, char separator);
+
+    static inline const QString StructureCaption = QStringLiteral("ERREUR STRUCTURE TEXTE");
+    static const QString StructureMessage;
+};

@@ -1,0 +1,267 @@
+#include "printing/SignatureSettings.h"
+
+#include "app/AppFolders.h"
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "platform/Controls.h"
+#include "platform/FileOps.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+#include "platform/SpinEdit.h"
+#include "printing/PrinterGeometry.h"
+#include "printing/PrintingArea.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using Controls::make;
+
+namespace {
+const QString kSection = QStringLiteral("SIGNATURE");
+const QString kPathSign = QStringLiteral("PathSign");
+
+QString param()
+{
+    return DonneFolderAppli() + QStringLiteral("Param/");
+}
+
+// A name in Param/ for the chosen picture that never stands for a different file: the same
+// name when it is free or holds the same bytes, else the first free "name-n.ext".
+QString copyName(const QString &source)
+{
+    const QFileInfo info(source);
+    QByteArray wanted;
+    FileOps::read(source, &wanted);
+    QString name = info.fileName();
+    for (int n = 2;; ++n) {
+        const QString target = param() + name;
+        if (!QFileInfo::exists(target))
+            return name;
+        QByteArray there;
+        if (FileOps::read(target, &there) && there == wanted)
+            return name;
+        name = info.completeBaseName() + QStringLiteral("-%1.").arg(n) + info.suffix();
+    }
+}
+} // namespace
+
+SignatureSettings::SignatureSettings(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    setObjectName(QStringLiteral("SignatureSettings"));
+    QWidget *page = w.ctl<QWidget>(QStringLiteral("EditPrintSignX"))->parentWidget();
+    auto button = [page](const char *name, int left, int width, const char *text) {
+        auto *b = make<QPushButton>(page, QString::fromLatin1(name), left, 50, width, 24);
+        b->setText(QString::fromUtf8(text));
+        return b;
+    };
+    connect(button("btnDefautSign", 8, 190, "Remise aux valeurs par défaut "), &QPushButton::clicked, this,
+            guarded([this] { btnDefautSignClick(); }));
+    connect(button("btnDefautSignAmpl", 204, 90, "Par défaut "), &QPushButton::clicked, this,
+            guarded([this] { btnDefautSignAmplClick(); }));
+    connect(button("btnChercheSign", 300, 170, "Ouvrir image signature"), &QPushButton::clicked, this,
+            guarded([this] { btnChercheSignClick(); }));
+    Controls::hint(w.ctl<QWidget>(QStringLiteral("EditSqualeSign")),
+                   QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
+    w.ctl<SpinEdit>(QStringLiteral("EditPrintSignX"))->setRange(0, 175);
+    w.ctl<SpinEdit>(QStringLiteral("EditPrintSignY"))->setRange(0, 80);
+    w.ctl<SpinEdit>(QStringLiteral("EditSqualeSign"))->setRange(1, 10);
+
+    for (const char *name : {"EditPrintSignX", "EditPrintSignY", "EditSqualeSign"}) {
+        auto *e = w.ctl<SpinEdit>(QString::fromLatin1(name));
+        const bool scale = qstrcmp(name, "EditSqualeSign") == 0;
+        connect(e, &QLineEdit::textChanged, this, guarded([this, e, scale] {
+                    if (e->text().isEmpty())
+                        e->setText(QStringLiteral("0"));
+                    if (scale)
+                        GetPercentSqualSignSpinEdit();
+                    else
+                        GetPosSignScreen();
+                }));
+    }
+    // A user's click only: the settings load ticks the box without asking.
+    connect(w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign")), &QCheckBox::clicked, this,
+            guarded([this] { CheckBoxSignClick(); }));
+}
+
+int SignatureSettings::value(const char *name) const
+{
+    return m_w.ctl<QLineEdit>(QString::fromLatin1(name))->text().trimmed().toInt();
+}
+
+std::optional<QString> SignatureSettings::storedPath() const
+{
+    IniFile ini(SettingsFile::path());
+    if (!ini.ValueExists(kSection, kPathSign))
+        return std::nullopt;
+    return ini.ReadString(kSection, kPathSign, QString());
+}
+
+QString SignatureSettings::pictureFile(const QString &stored)
+{
+    return ProgramFolder::resolveCase(param() + QFileInfo(ProgramFolder::slashes(stored)).fileName());
+}
+
+void SignatureSettings::GetPosSignScreen()
+{
+    m_w.ctl<QWidget>(QStringLiteral("imgSignature"))
+        ->move(MillimetresToScreenX(value("EditPrintSignX")), MillimetresToScreenY(value("EditPrintSignY")));
+}
+
+void SignatureSettings::GetPercentSqualSignSpinEdit()
+{
+    if (!m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign"))->isChecked())
+        return;
+    const std::optional<QString> stored = storedPath();
+    if (stored && !stored->isEmpty() && QFileInfo::exists(pictureFile(*stored)))
+        m_w.printing().GetPercentSqualSign(pictureFile(*stored));
+}
+
+void SignatureSettings::CheckBoxSignClick()
+{
+    auto *box = m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign"));
+    auto *image = m_w.ctl<QWidget>(QStringLiteral("imgSignature"));
+    const std::optional<QString> stored = storedPath();
+    if (!stored) {
+        box->setChecked(false);
+        Prompter::instance()->error(QStringLiteral("Erreur..."),
+                                    QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
+                                                   "L'image de la signature doit être auparavant ouverte et visible..."));
+        return;
+    }
+    if (stored->isEmpty())
+        return;
+    const QString file = pictureFile(*stored);
+    const bool exists = QFileInfo::exists(file);
+    if (SignRiskAccepted) {
+        image->setVisible(box->isChecked());
+        if (box->isChecked() && exists)
+            m_w.printing().GetPercentSqualSign(file);
+        GetPosSignScreen();
+        return;
+    }
+    if (exists)
+        m_w.printing().GetPercentSqualSign(file);
+    SoundCues::JoueSon000();
+    const bool yes = Prompter::instance()->question(
+        RiskCaption,
+        QStringLiteral("Acceptez-vous le risque d'utilisation de cette impression de signature, à votre insu et à des "
+                       "fins délictueuses, par une personne autre que vous-même, sur vos propres chèques ?\r\n\r\n\r\n"
+                       "ACCEPTEZ-VOUS RISQUER QU'UNE AUTRE PERSONNE, ÉDITE VOS CHÈQUES ET UTILISE VOTRE SIGNATURE, "
+                       "SANS VOTRE ACCORD ?"),
+        Prompter::Button::No, Prompter::Icon::Warning);
+    if (yes) {
+        SoundCues::JoueRing10();
+        SignRiskAccepted = true;
+        image->setVisible(box->isChecked());
+        GetPosSignScreen();
+    } else {
+        box->setChecked(false);
+        image->hide();
+        SignRiskAccepted = false;
+    }
+}
+
+void SignatureSettings::btnChercheSignClick()
+{
+    Prompter::FileChoice choice;
+    choice.folder = SpecialFolder(0);
+    choice.filters = QStringLiteral("Bitmaps (*.bmp)");
+    const std::optional<QString> chosen = Prompter::instance()->openFile(choice);
+    if (!chosen)
+        return;
+    FileOps::makeFolder(param());
+    const QString name = copyName(*chosen);
+    const QString copy = param() + name;
+    QString error;
+    if (!QFileInfo::exists(copy) && !FileOps::copy(*chosen, copy, false, &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), QStringLiteral("L'image de la signature n'a pas pu être copiée dans "
+                                                              "%1.\r\n\r\n%2")
+                                                   .arg(param(), error));
+        return;
+    }
+    m_w.printing().GetPercentSqualSign(copy);
+    {
+        IniFile ini(SettingsFile::path());
+        try {
+            ini.WriteString(kSection, kPathSign, QStringLiteral("Param\\") + name);
+        } catch (const FileWriteError &e) {
+            m_w.reportSettingsWriteFailure(e.text());
+        }
+    }
+    CheckBoxSignClick();
+    SoundCues::JoueRing08();
+    Prompter::instance()->information(
+        QString(), QStringLiteral("Une copie de l'image de cette signature, a été automatiquement déposée, dans votre "
+                                  "dossier utilisateur personnel de Quillane, suivant ce chemin : \r\n\r\n") +
+                       param() +
+                       QStringLiteral("\r\n\r\nCette image sera précieusement conservée exactement au même endroit."));
+}
+
+bool SignatureSettings::askDefaults(const QString &question) const
+{
+    return Prompter::instance()->question(
+        QStringLiteral("Paramétrage commmun à tous les formats bancaires..."),
+        QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT\r\n\r\n"
+                       "Avant toute modification : il est recommandé d'effectuer une\r\n"
+                       "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
+                       "également les données de ces réglages de disposition de signature.\r\n"
+                       "Option en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n") +
+            question + QStringLiteral("\r\n(Non conseillé)"),
+        Prompter::Button::No, Prompter::Icon::Warning);
+}
+
+void SignatureSettings::btnDefautSignClick()
+{
+    if (!askDefaults(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))
+        return;
+    m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignX"))->setText(QStringLiteral("77"));
+    m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignY"))->setText(QStringLiteral("44"));
+}
+
+void SignatureSettings::btnDefautSignAmplClick()
+{
+    if (askDefaults(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))
+        m_w.ctl<QLineEdit>(QStringLiteral("EditSqualeSign"))->setText(QStringLiteral("5"));
+}
+
+bool SignatureSettings::prepare()
+{
+    m_prepared = QImage();
+    const std::optional<QString> stored = storedPath();
+    if (!stored || stored->isEmpty())
+        return true; // nothing chosen: the cheque prints without signature
+    const QString file = pictureFile(*stored);
+    m_prepared = QImage(file);
+    if (!m_prepared.isNull())
+        return true;
+    SoundCues::JoueSon004();
+    Prompter::instance()->error(
+        QString(), QStringLiteral("L'image de la signature est introuvable ou illisible :\r\n\r\n%1\r\n\r\n"
+                                  "Aucun chèque n'a été imprimé. Ouvrez à nouveau l'image de la signature, ou "
+                                  "décochez \"Imprimer la signature\".")
+                       .arg(file));
+    return false;
+}
+
+void SignatureSettings::PrintSign(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement) const
+{
+    if (m_prepared.isNull())
+        return;
+    const int k = (value("EditSqualeSign") + 1) * PrinterGeometry::PixelsParPouce(caps) / 600;
+    const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, value("EditPrintSignX")) -
+                  PrinterGeometry::PrinterOffsetX(caps);
+    const int y = PrinterGeometry::MillimetresToPixelsY(caps, placement, value("EditPrintSignY")) -
+                  PrinterGeometry::PrinterOffsetY(caps);
+    if (k <= 0)
+        return;
+    canvas.drawImage(QRect(x, y, k * m_prepared.width(), k * m_prepared.height()), m_prepared);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class QPainter;
+class TMainFormQL;
+struct PrinterCaps;
+struct PrintPlacement;
+
+// The signature tab: the picture (copied into Param/), its place and scale on the cheque, its
+// preview on the screen cheque and the risk question of the first activation in a session; and
+// the picture drawn on the cheque.
+class SignatureSettings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignatureSettings(TMainFormQL &w);
+
+    void CheckBoxSignClick();
+    void btnChercheSignClick();
+    void btnDefautSignClick();
+    void btnDefautSignAmplClick();
+    void GetPosSignScreen();
+    void GetPercentSqualSignSpinEdit();
+
+    // Before the print job: the picture to print, read now. False when the stored picture is
+    // missing or unreadable (the user has been told, nothing may print); true with a null
+    // picture when no picture is stored.
+    bool prepare();
+    // Draws the prepared picture at its millimetres, (s + 1) x dpi / 600 printer pixels per
+    // picture pixel.
+    void PrintSign(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement) const;
+
+    // The stored [SIGNATURE] PathSign; nothing when the key is absent.
+    std::optional<QString> storedPath() const;
+    // The picture file of a stored path: Param/ of the program folder + its file name part.
+    static QString pictureFile(const QString &stored);
+
+    bool SignRiskAccepted = false;
+
+    static inline const QString RiskCaption = QStringLiteral("Très important, merci de lire avec attention...");
+
+private:
+    int value(const char *name) const;
+    bool askDefaults(const QString &question) const;
+
+    TMainFormQL &m_w;
+    QImage m_prepared;
+};

@@ -1,0 +1,335 @@
+#include "printing/TJournal_QL.h"
+
+#include "app/AppFolders.h"
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/Clock.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/Shell.h"
+#include "platform/SoundCues.h"
+#include "printing/JournalCommands.h"
+#include "printing/JournalCsvExport.h"
+#include "printing/JournalFile.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextCursor>
+
+using Controls::hint;
+using Controls::make;
+
+namespace {
+const QString kDesignCaption = QStringLiteral("Journal des écritures");
+const QString kCountCaption = QStringLiteral("Nombre d'écritures");
+// Lines put into the viewer at a time, between which the window keeps answering.
+constexpr qsizetype kChunkLines = 20000;
+} // namespace
+
+TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? parent : &w), m_w(w)
+{
+    setObjectName(QStringLiteral("Journal_QL"));
+    setWindowTitle(kDesignCaption);
+    setFixedSize(692, 428);
+    setWindowModality(Qt::ApplicationModal);
+
+    m_panel2 = make<ColorPanel>(this, QStringLiteral("Panel2"), 0, 0, 692, 408);
+    m_panel2->setColor(0xFFE1FE); // RGB(254, 225, 255)
+    m_panel2->installEventFilter(this);
+    m_panel1 = make<ColorPanel>(m_panel2, QStringLiteral("Panel1"), 8, 8, 676, 392);
+
+    m_count = make<QLabel>(m_panel1, QStringLiteral("lblCountEcr"), 8, 4, 400, 18);
+    m_count->setText(kCountCaption);
+    hint(m_count, QStringLiteral("Comptage des écritures basée sur la recherche de l'expression : Chèque n° "));
+    m_count->installEventFilter(this);
+
+    m_editor = make<QPlainTextEdit>(m_panel1, QStringLiteral("Editor"), 8, 24, 450, 360);
+    m_editor->setReadOnly(true);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hint(m_editor, QStringLiteral("Journal des écritures, en lecture seulement"));
+    m_progress = make<QProgressBar>(m_panel1, QStringLiteral("ProgressJournal"), 8, 366, 450, 16);
+    m_progress->hide();
+
+    m_manage = make<ColorPanel>(m_panel1, QStringLiteral("RbPanel2"), 470, 24, 198, 90);
+    m_manage->setColor(0xF0F0F0);
+    m_manage->setFrameShape(QFrame::Box);
+    hint(m_manage, QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
+    auto *image = make<QLabel>(m_manage, QStringLiteral("Image1"), 8, 8, 150, 40);
+    image->setText(QStringLiteral("Gérer le journal"));
+    image->installEventFilter(this);
+    m_manage->installEventFilter(this);
+    auto *warning = make<QPushButton>(m_manage, QStringLiteral("Img_Warning"), 8, 58, 24, 24);
+    warning->setText(QStringLiteral("!"));
+    hint(warning, QStringLiteral("Lire la mise en garde contre le doubonnage ! "));
+    auto *helpManage = make<QPushButton>(m_manage, QStringLiteral("BtnAideGererJournal"), 166, 58, 24, 24);
+    helpManage->setText(QStringLiteral("?"));
+    hint(helpManage, QStringLiteral("Aide de cette section : édition journal des écritures"));
+
+    m_switch = make<ColorPanel>(m_panel1, QStringLiteral("BtnPanelActiveJournal"), 470, 124, 198, 50);
+    m_switch->setColor(kRed);
+    m_switch->setFrameShape(QFrame::Box);
+    hint(m_switch, QStringLiteral("Zone d'activation ou de désactivation directe du journal des écritures"));
+    m_switch->installEventFilter(this);
+    m_switchText = make<QLabel>(m_switch, QStringLiteral("lblPanelActiveJournal"), 8, 16, 150, 18);
+    m_switchText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *helpSwitch = make<QPushButton>(m_switch, QStringLiteral("BtnAideActiverJournal"), 166, 13, 24, 24);
+    helpSwitch->setText(QStringLiteral("?"));
+    hint(helpSwitch, QStringLiteral("Aide de cette section : validation du journal des écritures"));
+
+    auto *group = make<QGroupBox>(m_panel1, QStringLiteral("GroupBox1"), 470, 184, 198, 200);
+    group->setTitle(QStringLiteral(" Fichier CSV "));
+    hint(group, QStringLiteral("Zone de gestion fichier classeur CSV"));
+    auto *exportButton = make<QPushButton>(group, QStringLiteral("btnExporteFileCsv"), 8, 20, 182, 26);
+    exportButton->setText(QStringLiteral("Exporter en fichier CSV"));
+    hint(exportButton, QStringLiteral("Création directe sur votre bureau du journal des écritures, en fichier classeur "
+                                      "extension CSV, suivant le format en cours"));
+    m_semicolon = make<QRadioButton>(group, QStringLiteral("rbPVirg"), 8, 56, 180, 18);
+    m_semicolon->setText(QStringLiteral("Point-virgule"));
+    m_semicolon->setChecked(true);
+    m_comma = make<QRadioButton>(group, QStringLiteral("rbVirg"), 8, 78, 180, 18);
+    m_comma->setText(QStringLiteral("Virgule"));
+    m_tab = make<QRadioButton>(group, QStringLiteral("rbTab"), 8, 100, 180, 18);
+    m_tab->setText(QStringLiteral("Tabulation"));
+    m_optional = make<QCheckBox>(group, QStringLiteral("cbLineOpti"), 8, 130, 180, 18);
+    m_optional->setText(QStringLiteral("Ligne optionnelle"));
+    hint(m_optional, QStringLiteral("Le libellé éventuel de la ligne optionnelle, sera inclu dans le fichier CSV"));
+
+    auto *status = make<QStatusBar>(this, QStringLiteral("StatusBarJE"), 0, 408, 692, 20);
+    status->setSizeGripEnabled(false);
+    for (QWidget *c : findChildren<QWidget *>())
+        if (!c->statusTip().isEmpty())
+            c->installEventFilter(this);
+
+    for (QRadioButton *rb : {m_semicolon, m_comma, m_tab})
+        connect(rb, &QRadioButton::toggled, this, guarded([this](bool on) {
+                    if (on)
+                        storeFromControls();
+                }));
+    connect(m_optional, &QCheckBox::clicked, this, guarded([this] { storeFromControls(); }));
+    connect(exportButton, &QPushButton::clicked, this, guarded([this] {
+                if (auto *commands = m_w.findChild<JournalCommands *>())
+                    commands->ExportCsvClick();
+            }));
+    connect(warning, &QPushButton::clicked, this, guarded([] {
+                Prompter::instance()->warning(
+                    QStringLiteral("Gare aux doublons..."),
+                    QStringLiteral("Si l'activation du journal des écritures est effectuée :\r\nTOUTES les écritures "
+                                   "seront enregistrées, même si l'imprimante n'est pas branchée ; si elle manque de "
+                                   "papier ou d'encre ; pour toute autre raison si elle refuse de démarrer, alors gare "
+                                   "aux doublons ! "));
+            }));
+    connect(helpManage, &QPushButton::clicked, this, guarded([] {
+                Prompter::instance()->information(
+                    QStringLiteral("Gérer le journal des écritures..."),
+                    QStringLiteral("Permettre directement de :\r\n\r\nConsulter, modifier, écrire, effacer, "
+                                   "copier/coller, imprimer le journal des écritures, suivant ce chemin :\r\n\r\n") +
+                        DonneFolderAppli() + QStringLiteral("Param/"));
+            }));
+    connect(helpSwitch, &QPushButton::clicked, this, guarded([] {
+                Prompter::instance()->information(
+                    QStringLiteral("Activation du journal des écritures..."),
+                    QStringLiteral("Activer ou non la possibilité d'enregistrer dans le journal, toutes les écritures "
+                                   "des chèques qui seront éditées au fur et à mesure."));
+            }));
+    HandlerGuard::run([this] { FormCreate(); });
+}
+
+void TJournal_QL::FormCreate()
+{
+    const QString format = m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString();
+    setWindowTitle(kDesignCaption + QStringLiteral(" sur format ") + format);
+    findChild<QGroupBox *>(QStringLiteral("GroupBox1"))
+        ->setTitle(QStringLiteral(" Fichier CSV sur format ") + format + QLatin1Char(' '));
+    IniFile ini(SettingsFile::path());
+    if (!ini.ValueExists(QStringLiteral("SHOW"), QStringLiteral("Csv")))
+        return; // the design state: semicolon, no optional line
+    const int stored = ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("Csv"), 1);
+    if (stored < 1 || stored > 6)
+        return; // 77, 78 and others stay stored until a control is clicked
+    QRadioButton *radios[] = {m_semicolon, m_comma, m_tab};
+    // Ticking the controls stores the value again, as the user's click would.
+    radios[(stored - 1) / 2]->setChecked(true);
+    m_optional->setChecked(stored % 2 == 0);
+    storeFromControls();
+}
+
+void TJournal_QL::storeFromControls()
+{
+    const int base = m_comma->isChecked() ? 3 : m_tab->isChecked() ? 5 : 1;
+    storeCsv(base + (m_optional->isChecked() ? 1 : 0));
+}
+
+void TJournal_QL::storeCsv(int value)
+{
+    IniFile ini(SettingsFile::path());
+    try {
+        ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("Csv"), value);
+    } catch (const FileWriteError &e) {
+        m_w.reportSettingsWriteFailure(e.text());
+    }
+}
+
+void TJournal_QL::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    HandlerGuard::run([this] { FormShow(); });
+}
+
+void TJournal_QL::FormShow()
+{
+    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
+        m_panel1->setColor(face->color());
+    setJournalState(!m_w.ctl<QWidget>(QStringLiteral("LedU"))->isHidden());
+    DirectPrevisu();
+}
+
+void TJournal_QL::setJournalState(bool on)
+{
+    m_switch->setColor(on ? kLime : kRed);
+    m_switchText->setText(on ? QStringLiteral("Journal activé") : QStringLiteral("Journal non activé"));
+}
+
+void TJournal_QL::DirectPrevisu()
+{
+    m_editor->clear();
+    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
+    auto *commands = m_w.findChild<JournalCommands *>();
+    const QString path = JournalFile::GetPathJournal(commands->selection());
+    if (!QFileInfo::exists(path)) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->information(QString(), JournalCommands::CommonMissingMessage);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    QByteArray bytes;
+    QString error;
+    if (!FileOps::read(path, &bytes, &error)) {
+        unsetCursor();
+        throw QuillaneError(error);
+    }
+    const int entries = JournalCsvExport::countEntries(bytes);
+    const QStringList lines = JournalFile::splitLines(Cp1252::decode(bytes));
+    bytes.clear();
+    if (entries > 0)
+        m_count->setText(QStringLiteral("Ce format bancaire contient %1 écritures").arg(entries));
+    // A large journal goes in by chunks under a progress bar, so the window keeps answering.
+    const bool chunked = lines.size() > kChunkLines;
+    if (chunked) {
+        m_progress->setRange(0, int(lines.size()));
+        m_progress->show();
+    }
+    m_editor->setUpdatesEnabled(false);
+    QTextCursor cursor(m_editor->document());
+    for (qsizetype at = 0; at < lines.size(); at += kChunkLines) {
+        const qsizetype n = std::min(kChunkLines, lines.size() - at);
+        QString chunk = lines.mid(at, n).join(QLatin1Char('\n'));
+        if (at > 0)
+            chunk.prepend(QLatin1Char('\n'));
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(chunk);
+        if (chunked) {
+            m_progress->setValue(int(at + n));
+            Clock::processEvents();
+        }
+    }
+    m_editor->setUpdatesEnabled(true);
+    m_progress->hide();
+    if (!m_w.ctl<QObject>(QStringLiteral("cbInversEcritures"))->property("checked").toBool()) {
+        m_editor->moveCursor(QTextCursor::End);
+        m_editor->ensureCursorVisible();
+    } else {
+        m_editor->moveCursor(QTextCursor::Start);
+    }
+    unsetCursor();
+}
+
+void TJournal_QL::BtnPanelActiveJournalClick()
+{
+    bool on;
+    if (m_switch->color() == kLime)
+        on = false;
+    else if (m_switch->color() == kRed)
+        on = true;
+    else
+        return;
+    setJournalState(on);
+    m_w.ctl<QWidget>(QStringLiteral("LedU"))->setVisible(on);
+    m_w.ctl<QLabel>(QStringLiteral("lblActivationU"))->setText(m_switchText->text());
+}
+
+void TJournal_QL::RbPanel2Click()
+{
+    const QString path = JournalFile::GetPathJournal(m_w.findChild<JournalCommands *>()->selection());
+    if (QFileInfo::exists(path)) {
+        Shell::instance()->openPath(path);
+        return;
+    }
+    SoundCues::JoueSon000();
+    Prompter::instance()->information(QString(), QStringLiteral("Ce journal n'est pas encore créé !"));
+}
+
+bool TJournal_QL::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (auto *c = qobject_cast<QWidget *>(watched); c && !c->statusTip().isEmpty())
+            findChild<QStatusBar *>(QStringLiteral("StatusBarJE"))->showMessage(c->statusTip());
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_panel2 || watched == m_count) {
+            HandlerGuard::run([this, watched] {
+                SoundCues::JoueSon000();
+                storeCsv(watched == m_panel2 ? 77 : 78);
+            });
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        const QString name = watched->objectName();
+        if (watched == m_switch) {
+            HandlerGuard::run([this] { BtnPanelActiveJournalClick(); });
+            return true;
+        }
+        if (name == QLatin1String("RbPanel2") || name == QLatin1String("Image1")) {
+            HandlerGuard::run([this] { RbPanel2Click(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TJournal_QL::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TJournal_QL::done(int result)
+{
+    QDialog::done(result);
+    HandlerGuard::run([this] {
+        if (m_w.faceShown())
+            m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    });
+}

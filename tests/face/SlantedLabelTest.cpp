@@ -1,0 +1,71 @@
+#include "face/SlantedLabelGeometry.h"
+
+#include "app/TMainFormQL.h"
+#include "support/MainWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(SlantedLabelGeometryTest, PrintedHeightFollowsThePrinter)
+{
+    const struct {
+        int dpi, size, height;
+    } cases[] = {{600, 1, 100}, {600, 6, 300}, {300, 1, 50},  {300, 4, 130},
+                 {720, 1, 125}, {1200, 6, 600}, {7200, 1, 100}}; // above 6000 dpi: left unscaled
+    for (const auto &c : cases)
+        EXPECT_EQ(SlantedLabelGeometry::printedHeight(
+                      static_cast<std::uint16_t>(SlantedLabelGeometry::heightAt600(c.size)), std::uint16_t(c.dpi)),
+                  c.height)
+            << c.dpi << " dpi, size " << c.size;
+}
+
+TEST(SlantedLabelGeometryTest, TopOffsetByAngle)
+{
+    const std::pair<int, int> cases[] = {{0, 42},  {1, 41},  {3, 40}, {12, 36}, {29, 29}, {45, 21},
+                                         {74, 7},  {75, 6},  {88, 2}, {89, 1},  {90, 0},  {99, 0}};
+    for (const auto &[angle, offset] : cases)
+        EXPECT_EQ(SlantedLabelGeometry::AngleTopOffset(std::uint8_t(angle)), offset) << angle;
+}
+
+class SlantedLabelWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(create());
+        show();
+    }
+};
+
+TEST_F(SlantedLabelWindowTest, LabelStandsOnTheScreenChequeAtItsPlace)
+{
+    auto *label = w()->ctl<QLabel>("lblAngleTextOut");
+    EXPECT_TRUE(label->isHidden());
+    QTest::mouseClick(w()->ctl<QRadioButton>("rbAngleTextOutActiver"), Qt::LeftButton);
+    EXPECT_FALSE(label->isHidden());
+    // Size 6, angle 12, X 27, Y 42.
+    EXPECT_EQ(label->x(), 103);
+    EXPECT_EQ(label->y() + label->height(), 36 + 140);
+    // Small sizes end 21 pixels below the place.
+    QTest::mouseClick(w()->ctl<QRadioButton>("rbAngleTextOutTaille2"), Qt::LeftButton);
+    EXPECT_EQ(label->y() + label->height(), 140 + 21);
+    // A new text and angle resize the label, whose lower edge stays.
+    const int oldWidth = label->width();
+    auto *text = w()->ctl<QLineEdit>("editAngleTextOut");
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("SPÉCIMEN DE CHÈQUE SANS VALEUR"));
+    EXPECT_EQ(label->text(), QStringLiteral("SPÉCIMEN DE CHÈQUE SANS VALEUR"));
+    EXPECT_GT(label->width(), oldWidth);
+    auto *x = w()->ctl<QLineEdit>("seAngleTextOutX");
+    x->selectAll();
+    QTest::keyClick(x, Qt::Key_Backspace);
+    EXPECT_EQ(x->text(), QStringLiteral("0"));
+    EXPECT_EQ(label->x(), 0);
+    QTest::mouseClick(w()->ctl<QRadioButton>("rbAngleTextOutDesactiver"), Qt::LeftButton);
+    EXPECT_TRUE(label->isHidden());
+}

@@ -1,0 +1,210 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+#include "formats/FormatsArea.h"
+#include "platform/Controls.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrintingArea.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using B = Prompter::Button;
+
+namespace {
+constexpr int kDpi = 600;
+constexpr int kOffX = 71; // 3 mm
+constexpr int kOffY = 95; // 4 mm
+constexpr int kRenderDpi = 150;
+
+// The box, in millimetres from the page's corner, of the pure red pixels of the PDF's first page.
+QRectF redBoxMm(const QString &pdf, const QString &folder)
+{
+    const QString prefix = folder + QStringLiteral("/page");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRenderDpi),
+                                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    if (right < 0)
+        return {};
+    const double mm = 25.4 / kRenderDpi;
+    return QRectF(left * mm, top * mm, (right - left + 1) * mm, (bottom - top + 1) * mm);
+}
+
+} // namespace
+
+class ChequeExtrasPrintTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Printers::setSystemSourceForTests(
+            [] {
+                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
+            },
+            true);
+        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
+        ASSERT_TRUE(create());
+        show();
+        const BankFormat &f = *BankFormatTable::byMenuItem(u"AXA");
+        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
+        if (!item) {
+            item = Controls::item(w()->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
+            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
+        }
+        item->setChecked(true);
+        w()->ctl<QAction>("BqDefaut")->setChecked(false);
+        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
+        const FormatLayout layout(f);
+        for (LayoutFieldNumber n : layout.numbers())
+            if (!w()->findControl(layout.editName(n)))
+                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
+        QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
+        a->setFocus();
+        a->selectAll();
+        QTest::keyClicks(a, QStringLiteral("12"));
+        ASSERT_TRUE(w()->face().Convertir());
+        w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Durand"));
+        w()->ctl<QLineEdit>("EditDate")->setText(QStringLiteral("12 mars 2024"));
+    }
+
+    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
+    QString desktop() const { return home() + QStringLiteral("/Desktop"); }
+
+    // A solid red picture of 20 x 10 pixels on the desktop.
+    QString redPicture(const QString &name) const
+    {
+        QDir().mkpath(desktop());
+        QImage img(20, 10, QImage::Format_RGB888);
+        img.fill(Qt::red);
+        const QString file = desktop() + QLatin1Char('/') + name;
+        img.save(file, "BMP");
+        return file;
+    }
+
+    void click(const char *name) { QTest::mouseClick(w()->ctl<QWidget>(QString::fromLatin1(name)), Qt::LeftButton); }
+
+    QString stored(const char *section, const char *key) const
+    {
+        return IniFile(SettingsFile::path()).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "?");
+    }
+};
+
+TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetres)
+{
+    // A different picture of the same name is already in Param/: it is kept.
+    writeFile(QStringLiteral("Param/sig.bmp"), "not the same picture");
+    const QString source = redPicture(QStringLiteral("sig.bmp"));
+    prompter()
+        .expectOpenFile(desktop(), source)
+        .expectMessage(QStringLiteral("ACCEPTEZ-VOUS RISQUER"), B::Yes)
+        .expectMessage(QStringLiteral("Une copie de l'image de cette signature"), B::Ok);
+    w()->ctl<QCheckBox>("CheckBoxSign")->setChecked(true);
+    click("btnChercheSign");
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(readFile(QStringLiteral("Param/sig.bmp")), QByteArray("not the same picture"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Param/sig-2.bmp"))));
+    EXPECT_EQ(stored("SIGNATURE", "PathSign"), QStringLiteral("Param\\sig-2.bmp"));
+    EXPECT_TRUE(w()->ctl<QCheckBox>("CheckBoxSign")->isChecked());
+    // The preview at scale 5 is the picture's own size, at X 77 and Y 44 mm of the screen cheque.
+    auto *preview = w()->ctl<QLabel>("imgSignature");
+    EXPECT_FALSE(preview->isHidden());
+    EXPECT_EQ(preview->geometry(), QRect(77 * 100 / 26, 44 * 100 / 30, 20, 10));
+
+    // Printed from its copy: the desktop file may go.
+    QFile::remove(source);
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    w()->printing().PrintCheque();
+    // Horizontal position: 77 and 44 mm from the sheet's corner; 6 printer pixels per picture pixel.
+    const QRectF box = redBoxMm(pdfPath(), path(QString()));
+    EXPECT_NEAR(box.left(), 77, 0.3);
+    EXPECT_NEAR(box.top(), 44, 0.3);
+    EXPECT_NEAR(box.width(), 20 * 6 * 25.4 / kDpi, 0.3);
+    EXPECT_NEAR(box.height(), 10 * 6 * 25.4 / kDpi, 0.3);
+    EXPECT_EQ(PrintedChequeCount, 1);
+
+    // The copy is gone: the user is told and nothing prints.
+    QFile::remove(path(QStringLiteral("Param/sig-2.bmp")));
+    QFile::remove(pdfPath());
+    prompter().expectMessage(QStringLiteral("Aucun chèque n'a été imprimé"), B::Ok);
+    w()->printing().PrintCheque();
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(PrintedChequeCount, 1);
+}
+
+TEST_F(ChequeExtrasPrintTest, RefusedRiskOrNoPictureLeavesTheBoxUnticked)
+{
+    prompter().expectMessage(QStringLiteral("IMAGE SIGNATURE ABSENTE"), B::Ok);
+    click("CheckBoxSign");
+    EXPECT_FALSE(w()->ctl<QCheckBox>("CheckBoxSign")->isChecked());
+
+    const QString source = redPicture(QStringLiteral("sig.bmp"));
+    prompter()
+        .expectOpenFile(QString(), source)
+        .expectMessage(QStringLiteral("ACCEPTEZ-VOUS RISQUER"), B::No)
+        .expectMessage(QStringLiteral("Une copie"), B::Ok);
+    w()->ctl<QCheckBox>("CheckBoxSign")->setChecked(true);
+    click("btnChercheSign");
+    EXPECT_FALSE(w()->ctl<QCheckBox>("CheckBoxSign")->isChecked());
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    w()->printing().PrintCheque();
+    EXPECT_TRUE(redBoxMm(pdfPath(), path(QString())).isEmpty());
+}
+
+TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
+{
+    click("rbAngleTextOutActiver");
+    auto *angle = w()->ctl<QLineEdit>("seAngleTextOut");
+    angle->selectAll();
+    QTest::keyClicks(angle, QStringLiteral("0"));
+    click("rbAngleTextOutTaille1");
+    click("rbAngleTextOutColorR");
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    w()->printing().PrintCheque();
+    PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    const std::optional<PdfWord> word = pdf.find(QStringLiteral("CHÈQUE"));
+    ASSERT_TRUE(word.has_value()) << pdf.allText().toStdString();
+    // X 27 mm; the cell's top 5 mm above Y 42; cell height 100 dots at 600 dpi.
+    EXPECT_NEAR(word->xMin * 25.4 / 72, 27, 0.5);
+    EXPECT_NEAR(word->yMin * 25.4 / 72, 37, 0.7);
+    EXPECT_NEAR((word->yMax - word->yMin) * 25.4 / 72, 100 * 25.4 / kDpi, 0.7);
+    const QRectF red = redBoxMm(pdfPath(), path(QString()));
+    EXPECT_NEAR(red.left(), 27, 0.7);
+
+    // Switched off: the settings stay and nothing more is printed.
+    click("rbAngleTextOutDesactiver");
+    EXPECT_TRUE(w()->ctl<QLabel>("lblAngleTextOut")->isHidden());
+    w()->printing().PrintCheque();
+    EXPECT_FALSE(PdfText(pdfPath()).find(QStringLiteral("CHÈQUE")).has_value());
+}

@@ -1,0 +1,205 @@
+#include "printing/JournalCsvExport.h"
+
+#include "formats/BankFormatTable.h"
+#include "platform/Cp1252.h"
+#include "printing/JournalEntry.h"
+#include "printing/JournalFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+JournalEntry entry(const QString &payee, const QString &amount, const QString &optional = QString())
+{
+    JournalEntry e;
+    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
+    e.selection.displayName = QStringLiteral("AXA Banque");
+    e.selection.account = 1;
+    e.journalOn = true;
+    e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
+    e.rbTagsChars = true;
+    e.optionalLine = optional;
+    e.accountNumber = QStringLiteral("12345678901");
+    e.chequeNumber = QStringLiteral("0001234");
+    e.stubShown = true;
+    e.cbDateSouche = true;
+    e.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
+    e.currencyPlural = QStringLiteral("euros");
+    e.amountFigures = amount;
+    e.payee = payee;
+    e.place = QStringLiteral("Paris");
+    e.date = QStringLiteral("16 décembre 2024");
+    return e;
+}
+
+// The journal file's bytes.
+QByteArray journalOf(const QList<JournalEntry> &entries)
+{
+    QByteArray bytes;
+    for (const JournalEntry &e : entries)
+        bytes += e.bytes();
+    return bytes;
+}
+
+QString csvText(const JournalCsvExport::Result &r)
+{
+    return Cp1252::decode(r.bytes);
+}
+
+// An RFC 4180 reader: records of fields, quotes doubled inside quoted fields, CR LF ends a record.
+QList<QStringList> readCsv(const QString &text, QChar sep)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString fieldText;
+    bool quoted = false, inField = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                fieldText += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                fieldText += c;
+            }
+        } else if (c == QLatin1Char('"') && !inField) {
+            quoted = inField = true;
+        } else if (c == sep) {
+            record << fieldText;
+            fieldText.clear();
+            inField = false;
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            record << fieldText;
+            records << record;
+            record.clear();
+            fieldText.clear();
+            inField = false;
+            ++i;
+        } else {
+            fieldText += c;
+            inField = true;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+TEST(JournalCsvExportTest, HostilePayeesComeBackAsTheirFieldsInEverySeparator)
+{
+    // The payees that break a naive file: the separators, quotes, the word "Date", the letters
+    // of the code page. Commas in a payee are removed, as the export always did.
+    const QStringList payees{QStringLiteral("Durand; Fils & Cie"), QStringLiteral("Le \"Petit\" Café"),
+                             QStringLiteral("Date : à voir"), QStringLiteral("Œuvre Noël — €uro\tTab"),
+                             QStringLiteral("Martin, Dupont")};
+    QList<JournalEntry> entries;
+    for (const QString &p : payees)
+        entries << entry(p, QStringLiteral("1.234,50"));
+    const QByteArray lines = journalOf(entries);
+
+    for (int stored : {1, 3, 5}) {
+        SCOPED_TRACE(stored);
+        const auto v = JournalCsvExport::variant(stored);
+        ASSERT_TRUE(v.has_value());
+        const auto r = JournalCsvExport::build(*v, lines, QStringLiteral("euros"));
+        ASSERT_TRUE(r.structureOk);
+        const QList<QStringList> records = readCsv(csvText(r), QChar::fromLatin1(v->separator));
+        ASSERT_EQ(records.size(), 2 + payees.size() + 2);
+        EXPECT_EQ(records[0], (QStringList{"ECRITURE", "DATE", "LIEU", "BANQUE & NUMÉRO DE COMPTE", "CHÈQUE N°",
+                                           "BÉNÉFICIAIRE", "SOMME EN EUROS"}));
+        for (int k = 0; k < payees.size(); ++k) {
+            const QStringList &row = records[2 + k];
+            ASSERT_EQ(row.size(), 7) << row.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(row[0], QStringLiteral("N° %1").arg(k + 1));
+            EXPECT_EQ(row[1], QStringLiteral(" 16 décembre 2024"));
+            EXPECT_EQ(row[2], QStringLiteral(" Paris"));
+            EXPECT_EQ(row[3], QStringLiteral(" AXA Banque n° 12345678901"));
+            EXPECT_EQ(row[4], QStringLiteral(" 0001234"));
+            QString expected = QLatin1Char(' ') + payees[k];
+            expected.remove(QLatin1Char(','));
+            EXPECT_EQ(row[5], expected);
+            EXPECT_EQ(row[6], QStringLiteral(" 1234,50"));
+        }
+        EXPECT_EQ(records[2 + payees.size()].size(), 7);
+        EXPECT_EQ(records[2 + payees.size()].last(), QString(19, QLatin1Char('_')));
+        EXPECT_EQ(records.last().last(), QString(42, QLatin1Char(' ')) + QStringLiteral("Total à effectuer :"));
+    }
+}
+
+TEST(JournalCsvExportTest, PlainJournalKeepsTheLayoutOfEachVariant)
+{
+    const QByteArray lines = journalOf({entry(QStringLiteral("Durand"), QStringLiteral("10,00"), "Loyer; mars, 2024")});
+    const QString footer2 = QString(42, QLatin1Char(' ')) + QStringLiteral("Total à effectuer :\r\n");
+    const QString under = QString(19, QLatin1Char('_')) + QStringLiteral("\r\n");
+    const struct {
+        int stored;
+        QString text;
+    } cases[] = {
+        {1, "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
+            "N° 1; 16 décembre 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
+            ";;;;;;" + under + ";;;;;" + footer2},
+        {2, "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
+            "N° 1; 16 décembre 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
+            "; Loyer mars 2024\r\n;;;;;;" + under + ";;;;;" + footer2},
+        {77, "ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE\r\n\r\n"
+             "N° 1\t16 décembre 2024\t 0001234\t Durand\t\" 10,00\"\t Loyer mars 2024\r\n"
+             "\t\t\t\t" + under + "\t\t\t" + footer2},
+        {78, "ECRITURE;DATE;LIGNE OPTIONNELLE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
+             "N° 1; 16 décembre 2024; Loyer mars 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
+             ";;;;;;;" + under + ";;;;;;" + footer2},
+        // Only the low byte of the stored value counts.
+        {256 + 3, "ECRITURE,DATE,LIEU,BANQUE & NUMÉRO DE COMPTE,CHÈQUE N°,BÉNÉFICIAIRE,SOMME EN EUROS\r\n\r\n"
+                  "N° 1, 16 décembre 2024, Paris, AXA Banque n° 12345678901, 0001234, Durand,\" 10,00\"\r\n"
+                  ",,,,,," + under + ",,,,," + footer2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto v = JournalCsvExport::variant(c.stored);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(csvText(JournalCsvExport::build(*v, lines, QStringLiteral("euros"))), c.text);
+    }
+    for (int stored : {0, 7, 79, -1})
+        EXPECT_FALSE(JournalCsvExport::variant(stored).has_value()) << stored;
+}
+
+TEST(JournalCsvExportTest, EntriesAreWholeBlocks)
+{
+    // An empty journal: header, empty line and the footers.
+    const auto v1 = *JournalCsvExport::variant(1);
+    EXPECT_EQ(JournalCsvExport::build(v1, {}, QStringLiteral("euros")).rows, 0);
+    EXPECT_TRUE(csvText(JournalCsvExport::build(v1, {}, QStringLiteral("euros"))).startsWith(
+        QStringLiteral("ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n;;;;;;_")));
+
+    // "Date" or "Chèque n°" in a payee or an optional line makes no entry of its own; a stray
+    // "Date" line near the top of a hand-edited file raises nothing.
+    QByteArray lines = "Date : notes\r\n";
+    lines += journalOf({entry(QStringLiteral("Chèque n° 5 Date : hier"), QStringLiteral("5,00"), "Date : Chèque n° 9"),
+                        entry(QStringLiteral("Durand"), QStringLiteral("6,00"))});
+    EXPECT_EQ(JournalCsvExport::build(v1, lines, QStringLiteral("euros")).rows, 2);
+    EXPECT_EQ(JournalCsvExport::countEntries(lines), 2);
+
+    // A journal from before the optional line: the variants that export it refuse the whole file.
+    QByteArray old = journalOf({entry(QStringLiteral("Durand"), QStringLiteral("6,00"))});
+    old.replace("Ligne optionnelle : \r\n", "");
+    EXPECT_EQ(JournalCsvExport::build(v1, old, QStringLiteral("euros")).rows, 1);
+    const auto r = JournalCsvExport::build(*JournalCsvExport::variant(2), old, QStringLiteral("euros"));
+    EXPECT_FALSE(r.structureOk);
+    EXPECT_TRUE(r.bytes.isEmpty());
+}
+
+TEST(JournalCsvExportTest, FieldsAreQuotedOnlyWhenTheyMustBe)
+{
+    const struct {
+        const char *text;
+        const char *sep;
+        const char *out;
+    } cases[] = {
+        {" Durand", ";", " Durand"},       {"a;b", ";", "\"a;b\""},      {"a;b", ",", "a;b"},
+        {"dit \"X\"", ";", "\"dit \"\"X\"\"\""}, {"ligne\r\ndeux", ";", "\"ligne\r\ndeux\""}, {"a\tb", "\t", "\"a\tb\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JournalCsvExport::field(QByteArray(c.text), c.sep[0]), QByteArray(c.out))
+            << c.text;
+}
