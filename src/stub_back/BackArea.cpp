@@ -935,25 +935,6 @@ bool BackArea::eventFilter(QObject *watched, QEvent *event)
     bool handled = false;
     HandlerGuard::run([&] {
         auto *ke = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        // The turn-over keys, once per key at its delivery to the main window's focused control.
-        if (t == QEvent::KeyPress && widget && widget == QApplication::focusWidget() && widget->window() == &m_w) {
-            const int key = ke->key();
-            const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-            if (key == Qt::Key_F2 && !mods && m_w.faceShown()) {
-                MontrerDosChequeClick();
-                handled = true;
-            } else if (key == Qt::Key_F3 && !mods && !m_w.faceShown()) {
-                RetournerChequeClick();
-                handled = true;
-            } else if (key == Qt::Key_P && mods == Qt::ControlModifier && !m_w.faceShown() &&
-                       !m_w.ctl<QWidget>(QStringLiteral("BtnPrintDosChq"))->isHidden()) {
-                BackPrinter::BtnPrintDosChqClick(m_w);
-                handled = true;
-            }
-            if (handled)
-                return;
-        }
         for (int n = 1; n <= 4; ++n)
             if (watched == line(n)) {
                 handled = lineKey(n, ke);

@@ -272,3 +272,25 @@ TEST_F(AccountDialogTest, NoDialogWithoutAFormat)
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(driver.ran(), 0);
 }
+
+TEST_F(AccountDialogTest, AnAccountChangeWithTheBackShownKeepsEachBackUnderItsAccount)
+{
+    start("[CHOIX BANQUE]\r\nBanque=7\r\nCompte=1\r\n[DOS CHEQUE]\r\nBNPCpt2DosChqL1=Dos du deux\r\n");
+    w()->activateWindow();
+    w()->ctl<QWidget>("EditSaisieSomme")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_FALSE(w()->faceShown());
+    auto *back1 = w()->ctl<QLineEdit>("EditDosLigne1");
+    back1->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dos du un"));
+    openDialog([&](QDialog *) {
+        QTest::mouseClick(in("RbRBCpt2"), Qt::LeftButton, {}, QPoint(5, 10));
+        type("EditSaisieCheque", QStringLiteral("1234567"));
+        click("BtnValider");
+    });
+    EXPECT_EQ(IniFile(SettingsFile::path())
+                  .ReadString(QStringLiteral("DOS CHEQUE"), QStringLiteral("BNPCpt1DosChqL1"), QString()),
+              QStringLiteral("Dos du un"));
+    EXPECT_EQ(back1->text(), QStringLiteral("Dos du deux"));
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
+}
