@@ -136,8 +136,8 @@ void MainShell::buildMenus()
     item(frame, QStringLiteral("PersoColorFrame"), QStringLiteral("Personnaliser la couleur du cadre"));
     item(frame, QStringLiteral("AnnulColorPersoFrame"), QStringLiteral("Annuler cette personnalisation"));
     item(m_options, QStringLiteral("ReplaceAlertPrint"), QStringLiteral("Replacer le panneau de pré-impression"));
-    QAction *noSound =
-        item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    QAction *noSound = item(m_options, QStringLiteral("NoSound"),
+                            QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
     SoundCues::setSwitch(noSound);
     connect(noSound, &QAction::triggered, this, guarded([noSound] { NoSoundClick(noSound); }));
     item(m_options, QStringLiteral("ppmBigAffichage"), QStringLiteral("Affichage géant de la somme en chiffres"));
@@ -165,7 +165,7 @@ void MainShell::buildMenus()
          QStringLiteral("Restauration des paramètres de réglage"));
     m_options->addSeparator();
     item(m_options, QStringLiteral("ItemModifNomBq"), QStringLiteral("Modifier le nom de la banque en cours"));
-    item(m_options, QStringLiteral("MemoriserProgrammes"), QStringLiteral("Mémoriser deux programmes à lancer"));
+    item(m_options, QStringLiteral("ItemMemoryProgrLanc"), QStringLiteral("Mémoriser deux programmes à lancer"));
     item(m_options, QStringLiteral("ItemMemoryRaccourcisBq"),
          QStringLiteral("Mémoriser dix raccourcis de formats bancaires"));
     item(m_options, QStringLiteral("DosCheque"), QStringLiteral("Retourner le chèque"));

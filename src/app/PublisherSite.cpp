@@ -17,3 +17,9 @@ QUrl PublisherSite::page(const QString &path)
 {
     return QUrl(address() + path);
 }
+
+QString PublisherSite::contact()
+{
+    return IniFile(SettingsFile::path())
+        .ReadString(QStringLiteral("WEB"), QStringLiteral("Contact"), QStringLiteral("contact@quillane.example"));
+}

@@ -10,4 +10,6 @@ public:
     static QString address();
     // A page of the site ("faq_ql.html").
     static QUrl page(const QString &path);
+    // The publisher's contact address: [WEB] Contact.
+    static QString contact();
 };

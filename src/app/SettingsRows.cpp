@@ -1,5 +1,6 @@
 #include "app/SettingsRows.h"
 
+#include "app/JournalNameMigration.h"
 #include "app/TSplashScreen.h"
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
@@ -94,8 +95,7 @@ void loadMarkers(TMainFormQL &w, IniFile &ini)
                 panel->setProperty("visible", false);
             ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("Migr4To5"), true);
         }
-        if (!ini.SectionExists(QStringLiteral("PATH")))
-            ini.WriteString(QStringLiteral("PASSING"), QStringLiteral("V6"), QStringLiteral("1"));
+        JournalNameMigration::run(w, ini);
     } catch (const FileWriteError &e) {
         w.reportSettingsWriteFailure(e.text());
     }

@@ -1,6 +1,12 @@
 #include "app/TMainFormQL.h"
 
 #include "app/FactoryValuesCheck.h"
+#include "app/InformationMenu.h"
+#include "app/InterfaceCapture.h"
+#include "app/MigrationGuide.h"
+#include "app/ProgramLaunchers.h"
+#include "app/SettingsBackup.h"
+#include "app/SkinColours.h"
 #include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
@@ -75,6 +81,13 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this);
     m_formats->bindFormatTabs();
+    // The shell's own services, over the controls of the areas above.
+    new SettingsBackup(*this);
+    new MigrationGuide(*this);
+    new ProgramLaunchers(*this);
+    new SkinColours(*this);
+    new InterfaceCapture(*this);
+    new InformationMenu(*this);
     new MainCommands(*this);
     qApp->installEventFilter(this);
 }
@@ -227,7 +240,8 @@ void TMainFormQL::FormPaint()
     m_printing->showCurrentPrinter();
     if (BigDigits)
         BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
-    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
+    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))
+        ->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;
@@ -267,6 +281,11 @@ bool TMainFormQL::event(QEvent *event)
     if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
         queuePaintSteps();
     return QMainWindow::event(event);
+}
+
+void TMainFormQL::endWithoutSaving()
+{
+    m_closing = true;
 }
 
 void TMainFormQL::btnQuitClick()
@@ -322,6 +341,7 @@ void TMainFormQL::Fermer()
 
 void TMainFormQL::FormDestroy()
 {
+    TipOfDayRelease(*this);
     ProgramBody::releaseSingleInstance();
 }
 

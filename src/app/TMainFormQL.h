@@ -94,6 +94,8 @@ public:
     void Fermer();
     void FormDestroy();
     void btnQuitClick();
+    // The program ends without the closing save (a restored settings file stays as restored).
+    void endWithoutSaving();
     // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
     void FormKeyDown(int key);
 

@@ -1,6 +1,12 @@
 #pragma once
 
 class TMainFormQL;
+class TTipOfDay;
+
+// The tip window, created on first demand and kept until the program ends.
+extern TTipOfDay *TipOfDay;
 
 // Shows the tip of the day when the main window has been shown.
 void TipOfDayExecute(TMainFormQL &w);
+// The end of the tip window at the end of the program: it writes whether it opens at start-up.
+void TipOfDayRelease(TMainFormQL &w);

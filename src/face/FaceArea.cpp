@@ -1,6 +1,7 @@
 #include "face/FaceArea.h"
 
 #include "app/AppFolders.h"
+#include "app/MigrationGuide.h"
 #include "app/MainShell.h"
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
@@ -904,6 +905,8 @@ void FaceArea::setAmount(const QString &text)
 
 bool FaceArea::Convertir()
 {
+    if (MigrationGuide *guide = MigrationGuide::of(m_w))
+        guide->GetMigr4To5();
     QLineEdit *amount = edit("EditSaisieSomme");
     if (!m_priorityAmountRefreshed) {
         if (checked("CheckBoxActiveSom") && !edit("EditSomPrioritaire")->text().isEmpty()) {

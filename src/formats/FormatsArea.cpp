@@ -420,10 +420,12 @@ void FormatsArea::BlueSiRBChecked()
         auto *rb = m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n));
         const int c = account == n ? colours[n - 1] : kSilver;
         rb->setProperty("borderColor", c);
+        // The gradient's start colour follows a chosen background colour (white until then).
+        const QVariant start = rb->property("gradientStart");
         rb->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 8px; height: 8px; border-radius: 5px; "
-                                         "border: 1px solid %1; background: white; }"
+                                         "border: 1px solid %1; background: %3; }"
                                          "QRadioButton::indicator:checked { background: %2; }")
-                              .arg(css(c), css(kSilver)));
+                              .arg(css(c), css(kSilver), css(start.isValid() ? start.toInt() : 0xFFFFFF)));
     }
 }
 

@@ -96,6 +96,17 @@ bool FileOps::renameNoReplace(const QString &from, const QString &to, QString *e
     return true;
 }
 
+bool FileOps::renameReplacing(const QString &from, const QString &to, QString *error)
+{
+    const QString text = QStringLiteral("Impossible de renommer %1 en %2")
+                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to) || !QFileInfo::exists(from))
+        return fail(error, text);
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return fail(error, text);
+    return true;
+}
+
 bool FileOps::copy(const QString &from, const QString &to, bool overwrite, QString *error)
 {
     const QString text = QStringLiteral("Impossible de copier %1 vers %2")

@@ -18,6 +18,9 @@ public:
 
     // Renames a file; fails when the target exists (it is never replaced) or the source is missing.
     static bool renameNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+    // Renames a file over the target in one step: the target stays whole until the new one is in
+    // place. Fails when the source is missing.
+    static bool renameReplacing(const QString &from, const QString &to, QString *error = nullptr);
     // Copies a file; fails when the target exists unless overwrite is asked for.
     static bool copy(const QString &from, const QString &to, bool overwrite = false, QString *error = nullptr);
     static bool remove(const QString &path, QString *error = nullptr);

@@ -103,9 +103,18 @@ void TransientNotice::showTimed(const Timed &notice)
         notice.cue();
     NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
     dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(), notice.height);
+    if (notice.pace) {
+        auto *ok = new QPushButton(QStringLiteral("OK"), dialog.get());
+        ok->setObjectName(QStringLiteral("OK"));
+        const int left = notice.okLeft >= 0 ? notice.okLeft : (dialog->width() - kButtonWidth) / 2;
+        ok->setGeometry(left, notice.okTop, kButtonWidth, kButtonHeight);
+        NoticePace *pace = notice.pace;
+        QObject::connect(ok, &QPushButton::clicked, dialog.get(), [pace] { pace->RAZ_TimerCMDialog(); });
+        pace->TimerCMDialog = kOkPauseMs;
+    }
     showOnTop(dialog.get());
     for (int round = 0; round < notice.rounds; ++round) {
-        Clock::sleepProcessing(notice.pauseMs);
+        Clock::sleepProcessing(notice.pace ? notice.pace->TimerCMDialog : notice.pauseMs);
         Clock::processEvents();
     }
 }

@@ -35,8 +35,12 @@ public:
         int rounds = kFixedRounds;
         int pauseMs = kFixedPauseMs;
         std::function<void()> cue; // the caller's sound cue, when it has one
+        // With a pace, an OK button: each round then pauses the pace's 20 ms until OK, then 0.
+        NoticePace *pace = nullptr;
+        int okTop = kOkButtonTop;
+        int okLeft = -1; // -1: centred
     };
-    // No button: the given number of rounds of the given pause.
+    // The given number of rounds of the given pause; an OK button when a pace is given.
     static void showTimed(const Timed &notice);
 
     struct WithOk {

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <functional>
@@ -435,4 +436,46 @@ TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
     ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Pris.rtf")), &saved));
     EXPECT_EQ(saved.toPlainText(), QStringLiteral("Nouveau"));
     EXPECT_TRUE(w()->ctl<QLineEdit>("edtPathRTF")->text().isEmpty());
+}
+
+TEST_F(HeaderWindowTest, TheRedBarMarksWhereTheChequePrintsAndFollowsTheText)
+{
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("haut"));
+        EXPECT_FALSE(e.editor()->limitBarTop().has_value());
+        for (int i = 0; i < 90; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        type(QStringLiteral("bas"));
+        QApplication::processEvents();
+        const auto top = e.editor()->limitBarTop();
+        ASSERT_TRUE(top.has_value());
+        QScrollBar *bar = e.editor()->verticalScrollBar();
+        const int before = bar->value();
+        bar->setValue(before - 100);
+        ASSERT_TRUE(e.editor()->limitBarTop().has_value());
+        EXPECT_EQ(*e.editor()->limitBarTop(), *top + (before - bar->value()));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+}
+
+TEST_F(HeaderWindowTest, DraggingTheLeftHandleToTheRulersEdgeGivesNoLeftIndent)
+{
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Paragraphe"));
+        auto *left = e.findChild<QLabel *>("LeftInd");
+        auto *ruler = e.findChild<QWidget *>("Ruler");
+        const QPoint grip = left->rect().center();
+        QTest::mousePress(left, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(left, grip + QPoint(120, 0));
+        QTest::mouseRelease(left, Qt::LeftButton, {}, grip);
+        EXPECT_GT(e.editor()->textCursor().blockFormat().leftMargin(), 100);
+        const int x = left->mapTo(ruler, grip).x();
+        QTest::mousePress(left, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(left, grip - QPoint(x, 0));
+        QTest::mouseRelease(left, Qt::LeftButton, {}, grip);
+        EXPECT_LE(e.editor()->textCursor().blockFormat().leftMargin(), 0);
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
 }

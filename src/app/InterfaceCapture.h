@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+class TMainFormQL;
+
+// The camera button of the cheque face: a picture of the main window to the clipboard.
+class InterfaceCapture : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InterfaceCapture(TMainFormQL &w);
+
+    void btnCaptureInterfaceClick();
+    // The main window's picture at its outer size, put on the clipboard; false when either failed.
+    bool CaptureFenetreActive();
+    // The picture of the window with a frame and title bar around its own pixels.
+    static QImage windowPicture(TMainFormQL &w);
+
+private:
+    TMainFormQL &m_w;
+};

@@ -1,0 +1,41 @@
+#include "app/ProgramRestart.h"
+
+#include "app/ProgramBody.h"
+#include "app/TMainFormQL.h"
+#include "app/TipOfDay.h"
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::function<void()> &ender()
+{
+    static std::function<void()> e;
+    return e;
+}
+} // namespace
+
+void ProgramRestart::setEnderForTests(std::function<void()> e)
+{
+    ender() = std::move(e);
+}
+
+void ProgramRestart::restart(TMainFormQL &w)
+{
+    // The restored file must not be overwritten by this run's settings.
+    w.endWithoutSaving();
+    TipOfDayRelease(w);
+    Clock::processEvents();
+    // The new instance would be refused while this one still holds the lock.
+    ProgramBody::releaseSingleInstance();
+    if (!Shell::instance()->startDetached(QCoreApplication::applicationFilePath(), {}))
+        Prompter::instance()->error(QString(), QStringLiteral("Le fichier de configuration est restauré, mais "
+                                                              "Quillane n'a pas pu être relancé : relancez-le "
+                                                              "vous-même."));
+    if (ender())
+        ender()();
+    else
+        QCoreApplication::quit();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class TMainFormQL;
+
+// Ends the running program without its closing save and starts it again, so that a restored
+// settings file is loaded from the start.
+class ProgramRestart
+{
+public:
+    static void restart(TMainFormQL &w);
+
+    // What ends the program: the application's quit, or the tests' own stand-in.
+    static void setEnderForTests(std::function<void()> ender);
+};

@@ -1,0 +1,93 @@
+#include "app/SkinColours.h"
+
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
+#include "platform/ColorPanel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/Prompter.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+namespace {
+constexpr int kStandardFace = 0xF1FFE7;
+constexpr int kWhite = 0xFFFFFF;
+} // namespace
+
+SkinColours::SkinColours(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    const std::pair<const char *, void (SkinColours::*)()> items[] = {
+        {"PersonnaliserFond", &SkinColours::PersonnaliserFondClick},
+        {"AnnulColorPerso", &SkinColours::AnnulColorPersoClick},
+        {"PersoColorFrame", &SkinColours::PersoColorFrameClick},
+        {"AnnulColorPersoFrame", &SkinColours::AnnulColorPersoFrameClick},
+    };
+    for (const auto &[name, handler] : items) {
+        auto h = handler;
+        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
+    }
+}
+
+std::optional<int> SkinColours::chooseColour()
+{
+    const std::optional<QColor> c = Prompter::instance()->chooseColor(m_lastChosen);
+    if (!c)
+        return std::nullopt;
+    m_lastChosen = *c;
+    return ColorPanel::fromQColor(*c);
+}
+
+void SkinColours::setFaceColour(int colour, bool radios)
+{
+    m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->setColor(colour);
+    if (radios)
+        for (int n = 1; n <= 3; ++n) {
+            auto *rb = m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n));
+            // The start colour of the radio's gradient; it is not stored.
+            rb->setProperty("gradientStart", colour);
+        }
+    if (radios)
+        m_w.formats().BlueSiRBChecked();
+}
+
+void SkinColours::PersonnaliserFondClick()
+{
+    auto *face = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"));
+    const std::optional<int> chosen = chooseColour();
+    {
+        IniFile ini(SettingsFile::path());
+        if (chosen) {
+            setFaceColour(*chosen, true);
+            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), face->color());
+        } else {
+            face->setColor(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), face->color()));
+        }
+    }
+    m_w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))->setColor(face->color());
+}
+
+void SkinColours::AnnulColorPersoClick()
+{
+    setFaceColour(kStandardFace, true);
+    m_w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))->setColor(kStandardFace);
+}
+
+void SkinColours::PersoColorFrameClick()
+{
+    auto *frame = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelBase"));
+    const std::optional<int> chosen = chooseColour();
+    IniFile ini(SettingsFile::path());
+    if (chosen) {
+        frame->setColor(*chosen);
+        ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("Frame"), frame->color());
+    } else {
+        frame->setColor(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("Frame"), frame->color()));
+    }
+}
+
+void SkinColours::AnnulColorPersoFrameClick()
+{
+    m_w.ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setColor(kWhite);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/TransientNotice.h"
+
+#include <QDialog>
+#include <QListWidget>
+
+class ColorPanel;
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QTimer;
+class TMainFormQL;
+class TRestauration;
+
+// The restore dialog: the backups of Param/ listed, one dragged onto the yellow drop zone, then
+// put back in place of the settings file and the program started again.
+extern TRestauration *Restauration;
+
+class TRestauration : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TRestauration(TMainFormQL &w);
+
+    void FormCreate();
+    // Folders always; files only with the extension ".bak", whatever its case.
+    static bool ShellListView1AddFolder(const QString &path, bool isFolder);
+    // Only a drag that comes from this dialog's list is taken.
+    bool ListBox1DragOver(const QMimeData *data) const;
+    void ListBox1DragDrop();
+    void btnRestaurClick();
+    void lblProprietesClick();
+    void lblLectureClick();
+    void BtnAideInterfaceRestauClick();
+    void ClignoTimerlTimer();
+
+    // What the list hands to a drag of its selection.
+    QMimeData *dragData() const;
+    // Lists Param/ again (after a rename or a deletion).
+    void refreshList();
+
+    NoticePace noticePace;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Patientez();
+    QString droppedName() const;
+    void renameItem(QListWidgetItem *item);
+    void deleteItem(QListWidgetItem *item);
+
+    TMainFormQL &m_w;
+    QString m_root;
+    QListWidget *m_list = nullptr;
+    QListWidget *m_drop = nullptr;
+    ColorPanel *m_led = nullptr;
+    QLabel *m_indicator = nullptr;
+    QLabel *m_properties = nullptr;
+    QLabel *m_reading = nullptr;
+    QPushButton *m_restore = nullptr;
+    QTimer *m_blink = nullptr;
+    bool m_refreshing = false;
+};

@@ -1,0 +1,112 @@
+#include "app/TLiensProgrLance.h"
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+#include "WhenModal.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using B = Prompter::Button;
+
+class LaunchersTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        giveSettings("[PATH]\r\nProgr1Name=\r\nProgr2Name=\r\n[PASSING]\r\nV6=1\r\n");
+        ASSERT_TRUE(create());
+        show();
+    }
+    QString key(const char *k) const
+    {
+        return IniFile(path("Param/Quilpar.ini")).ReadString("PATH", QString::fromLatin1(k), QStringLiteral("absent"));
+    }
+    template <typename T> static T *in(QWidget *d, const char *name)
+    {
+        return d->findChild<T *>(QString::fromLatin1(name));
+    }
+    QToolButton *launcher(int k) const { return w()->ctl<QToolButton>(QStringLiteral("BtnLance%1").arg(k)); }
+};
+
+TEST_F(LaunchersTest, ARememberedProgramStartsWithOneClick)
+{
+    const QString program = path("outil.sh");
+    writeFile("outil.sh", "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString page = path("page.htm");
+    writeFile("page.htm", "<p>");
+
+    prompter()
+        .expectOpenFile(QString(), program)
+        .expectMessage(QStringLiteral("Le chemin de ce premier programme à lancer est enregistré."), B::Ok)
+        .expectOpenFile(QString(), page)
+        .expectMessage(QStringLiteral("Le chemin de ce second programme à lancer est enregistré."), B::Ok);
+    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
+        QTest::mouseClick(in<QPushButton>(d, "BtnChemin1"), Qt::LeftButton);
+        EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), program);
+        EXPECT_EQ(key("Progr1"), QStringLiteral("absent")) << "nothing written before the window closes";
+        QTest::mouseClick(in<QPushButton>(d, "BtnChemin2"), Qt::LeftButton);
+        QLineEdit *name = in<QLineEdit>(d, "EditNameLien1");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Mon outil"));
+        QTest::keyClick(name, Qt::Key_Escape);
+    });
+    w()->ctl<QAction>("ItemMemoryProgrLanc")->trigger();
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(key("Progr1"), program);
+    EXPECT_EQ(key("Progr1Name"), QStringLiteral("Mon outil"));
+    EXPECT_EQ(key("Progr2"), page);
+    EXPECT_EQ(w()->ctl<QLabel>("LabelNameLien1")->text(), QStringLiteral("Mon outil"));
+
+    RecordingShell shell;
+    QTest::mouseClick(launcher(1), Qt::LeftButton);
+    QTest::mouseClick(launcher(2), Qt::LeftButton);
+    ASSERT_EQ(shell.started().size(), 1);
+    EXPECT_EQ(shell.started()[0].program, program);
+    ASSERT_EQ(shell.opened().size(), 1) << "a document opens with its usual program";
+    EXPECT_EQ(shell.opened()[0].toLocalFile(), page);
+
+    // The hint of a named launcher is its name, the other's the default text.
+    QTest::mouseMove(launcher(1), QPoint(5, 5));
+    QTest::mouseMove(launcher(2), QPoint(5, 5));
+    EXPECT_EQ(launcher(1)->toolTip(), QStringLiteral("Mon outil"));
+    EXPECT_EQ(launcher(2)->toolTip(), QStringLiteral("Lancement direct du programme n°2"));
+    EXPECT_TRUE(cues().contains("Son008.wav"));
+    EXPECT_TRUE(cues().contains("Son009.wav"));
+}
+
+TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
+{
+    IniFile(path("Param/Quilpar.ini")).WriteString("PATH", "Progr1", path("outil.sh"));
+    IniFile(path("Param/Quilpar.ini")).WriteString("PATH", "Progr1Name", "Outil");
+    w()->ctl<QLabel>("LabelNameLien1")->setText(QStringLiteral("Outil"));
+
+    prompter().expectMessage(QStringLiteral("Désirez-vous vraiment effacer ce chemin de lancement ?"), B::Yes);
+    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
+        EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), path("outil.sh"));
+        EXPECT_EQ(in<QLineEdit>(d, "EditNameLien1")->text(), QStringLiteral("Outil"));
+        QTest::mouseClick(in<QToolButton>(d, "GommeProgr1"), Qt::LeftButton);
+        EXPECT_EQ(key("Progr1"), QStringLiteral("absent"));
+        EXPECT_TRUE(in<QLineEdit>(d, "EditNameLien1")->text().isEmpty());
+        QTest::mouseClick(in<QToolButton>(d, "GommeProgr2"), Qt::LeftButton); // empty: no question
+        d->reject();
+    });
+    w()->ctl<QAction>("Mmoriserdeuxprogrammeslancer1")->trigger();
+    ASSERT_TRUE(act.done());
+    EXPECT_TRUE(cues().contains("Son003.wav"));
+
+    prompter().expectMessage(QStringLiteral("AUCUN CHEMIN N°1 N'EST ENCORE MÉMORISÉ !"), B::Ok);
+    QTest::mouseClick(launcher(1), Qt::LeftButton);
+    prompter().expectMessage(QStringLiteral("AUCUN CHEMIN N°2 N'EST ENCORE MÉMORISÉ !"), B::Ok);
+    QTest::mouseClick(launcher(2), Qt::LeftButton);
+    close();
+    EXPECT_EQ(key("Progr1Name"), QStringLiteral("Outil")) << "the name stays unless its own eraser is used";
+}

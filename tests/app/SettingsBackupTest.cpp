@@ -1,0 +1,291 @@
+#include "app/ProgramBody.h"
+#include "app/ProgramRestart.h"
+#include "app/TMainFormQL.h"
+#include "app/TRestauration.h"
+#include "platform/FileFaults.h"
+#include "platform/IniFile.h"
+#include "platform/TransientNotice.h"
+#include "platform/SingleInstance.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+#include "WhenModal.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using B = Prompter::Button;
+
+class SettingsBackupTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        giveSettings(kSettings);
+        ASSERT_TRUE(create());
+        show();
+    }
+    void TearDown() override
+    {
+        ProgramRestart::setEnderForTests({});
+        MainWindowFixture::TearDown();
+    }
+    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
+    QString desktop(const QString &name = {}) const { return home() + QStringLiteral("/Desktop/") + name; }
+    static QByteArray fileBytes(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Drags the named file of the restore list onto the yellow zone, as the mouse does.
+    static void dragToZone(TRestauration *d, const QString &name, const QMimeData *data = nullptr)
+    {
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        std::unique_ptr<QMimeData> own(data ? nullptr : d->dragData());
+        const QMimeData *mime = data ? data : own.get();
+        QWidget *zone = d->findChild<QListWidget *>(QStringLiteral("ListBox1"))->viewport();
+        const QPoint at(10, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &move);
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &drop);
+    }
+    static QString zoneText(TRestauration *d)
+    {
+        auto *zone = d->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        return zone->count() ? zone->item(0)->text() : QString();
+    }
+
+    static inline const QByteArray kSettings = "[SHOW]\r\nBack=255\r\n[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n";
+};
+
+TEST_F(SettingsBackupTest, BackupTakesTheFirstFreeNumberAndCopiesTheFileByteForByte)
+{
+    writeFile("Param/Quilpar1.bak", "one");
+    writeFile("Param/Quilpar3.bak", "three");
+    const QByteArray before = settingsBytes();
+    prompter().expectMessage(QStringLiteral("\"Quilpar2.bak\""), B::Yes);
+    trigger("Sauv_Restaur");
+    EXPECT_EQ(readFile("Param/Quilpar2.bak"), before);
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), "one");
+    EXPECT_EQ(readFile("Param/Quilpar3.bak"), "three");
+    EXPECT_TRUE(cues().contains("Ring10.wav"));
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    EXPECT_EQ(prompter().prompts()[0].caption, QStringLiteral("Sauvegarde non exclusive..."));
+    EXPECT_EQ(prompter().prompts()[0].defaultButton, B::Yes);
+    EXPECT_EQ(clock().sleepCount(), 401) << "the confirmation stays about four seconds";
+
+    // A backup deleted by hand frees its number.
+    QFile::remove(path("Param/Quilpar1.bak"));
+    prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
+    trigger("Sauv_Restaur");
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), before);
+}
+
+TEST_F(SettingsBackupTest, BackupAnsweredNoCreatesNothingAndAFailedCopyIsTold)
+{
+    prompter().expectMessage(QStringLiteral("Quilpar1.bak"), B::No);
+    trigger("Sauv_Restaur");
+    EXPECT_FALSE(QFileInfo::exists(path("Param/Quilpar1.bak")));
+    EXPECT_EQ(clock().sleepCount(), 0);
+
+    FileFaults::setReadOnly(path("Param"));
+    prompter().expectMessage(QStringLiteral("Quilpar1.bak"), B::Yes);
+    prompter().expectMessage(QStringLiteral("n'a pas pu être créé"), B::Ok);
+    trigger("Sauv_Restaur");
+    EXPECT_FALSE(QFileInfo::exists(path("Param/Quilpar1.bak")));
+    EXPECT_EQ(prompter().prompts().last().icon, Prompter::Icon::Error);
+    EXPECT_FALSE(cues().contains("Ring10.wav")) << "no success cue for a failure";
+}
+
+TEST_F(SettingsBackupTest, DesktopCopyAsksBeforeReplacingAndItsNoticeEndsAtOk)
+{
+    // No desktop folder yet: it is made.
+    QDir(desktop()).removeRecursively();
+    clock().onSleep = [](int index) {
+        if (index != 3)
+            return;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                if (auto *ok = top->findChild<QPushButton *>(QStringLiteral("OK")))
+                    QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    trigger("ppmSaveDirectINI");
+    EXPECT_EQ(fileBytes(desktop("Quilpar.ini")), settingsBytes());
+    EXPECT_EQ(clock().totalMs(), 4 * 20) << "OK ended the wait at once";
+    clock().onSleep = {};
+
+    QFile f(desktop("Quilpar.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("mine");
+    f.close();
+    prompter().expectMessage(QStringLiteral("Souhaitez-vous actualiser le fichier INI"), B::No);
+    const int sleeps = clock().sleepCount();
+    trigger("ppmSaveDirectINI");
+    EXPECT_EQ(fileBytes(desktop("Quilpar.ini")), "mine");
+    EXPECT_EQ(clock().sleepCount(), sleeps) << "no notice after No";
+
+    prompter().expectMessage(QStringLiteral("Souhaitez-vous actualiser le fichier INI"), B::Yes);
+    trigger("ppmSaveDirectINI");
+    EXPECT_EQ(fileBytes(desktop("Quilpar.ini")), settingsBytes());
+}
+
+TEST_F(SettingsBackupTest, DesktopCopiesReportAMissingDesktopAndAFailedWrite)
+{
+    qputenv("HOME", "/");
+    prompter().expectMessage(QStringLiteral("bureau est introuvable"), B::Ok);
+    trigger("ppmSaveDirectINI");
+    prompter().expectMessage(QStringLiteral("bureau est introuvable"), B::Ok);
+    trigger("CopyFolderPersoToDesktop");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Quilpar.ini")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Desktop")));
+    qputenv("HOME", QFile::encodeName(home()));
+
+    FileFaults::setReadOnly(desktop());
+    prompter().expectMessage(QStringLiteral("n'a pas pu être déposé sur votre bureau"), B::Ok);
+    trigger("ppmSaveDirectINI");
+    EXPECT_EQ(clock().sleepCount(), 0) << "no confirmation of a copy that failed";
+    prompter().expectMessage(QStringLiteral("Le dossier Quillane n'a pas été copié !"), B::Ok);
+    trigger("CopyFolderPersoToDesktop");
+}
+
+TEST_F(SettingsBackupTest, FolderCopyMakesTheFolderOrAsksWithNoAsDefault)
+{
+    writeFile("Param/J_AXA-Banque1.txt", "journal");
+    writeFile("Param/Images/logo.png", "png");
+    trigger("CopyFolderPersoToDesktop");
+    EXPECT_EQ(prompter().prompts().size(), 0) << "no question and no message";
+    EXPECT_EQ(fileBytes(desktop("Quillane/Quilpar.ini")), settingsBytes());
+    EXPECT_EQ(fileBytes(desktop("Quillane/J_AXA-Banque1.txt")), "journal");
+    EXPECT_EQ(fileBytes(desktop("Quillane/Images/logo.png")), "png");
+
+    writeFile("Param/J_AXA-Banque1.txt", "journal 2");
+    prompter().expectMessage(QStringLiteral("DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?"), B::No);
+    trigger("CopyFolderPersoToDesktop");
+    EXPECT_EQ(prompter().prompts().last().defaultButton, B::No);
+    EXPECT_EQ(fileBytes(desktop("Quillane/J_AXA-Banque1.txt")), "journal");
+
+    prompter().expectMessage(QStringLiteral("DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE DOSSIER ?"), B::Yes);
+    trigger("CopyFolderPersoToDesktop");
+    EXPECT_EQ(fileBytes(desktop("Quillane/J_AXA-Banque1.txt")), "journal 2");
+}
+
+TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStartsAgainOnce)
+{
+    const QByteArray backup = "[SHOW]\r\nBack=65280\r\n[PRINT]\r\nMigr4To5=1\r\n";
+    writeFile("Param/Quilpar2.bak", backup);
+    writeFile("Param/QUILPAR9.BAK", "upper case");
+    writeFile("Param/notes.txt", "not listed");
+    ASSERT_FALSE(ProgramBody::CheckSingleInstance()) << "this run holds the lock";
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    // The tip window of this run writes its key into the restored file as the program ends.
+    w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
+
+    prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar2.bak\""), B::Yes);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        EXPECT_EQ(shown, QStringList({"Quilpar2.bak", "QUILPAR9.BAK"}));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblIndicFichRestaur"))->text(),
+                  QStringLiteral("Aucun fichier en cours de restauration."));
+        auto *button = d->findChild<QPushButton *>(QStringLiteral("btnRestaur"));
+        EXPECT_FALSE(button->isEnabled());
+
+        // A drag from anywhere else is refused; dropping a second file replaces the first.
+        QMimeData foreign;
+        foreign.setText(path("Param/Quilpar2.bak"));
+        dragToZone(d, "Quilpar2.bak", &foreign);
+        EXPECT_EQ(zoneText(d), QString());
+        EXPECT_FALSE(button->isEnabled());
+        dragToZone(d, "QUILPAR9.BAK");
+        dragToZone(d, "Quilpar2.bak");
+        EXPECT_EQ(zoneText(d), path("Param/Quilpar2.bak"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The ending program takes the dialog with it.
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+
+    const QByteArray restored =
+        "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar2.bak\r\nTipOfDay_Show=1\r\n[PRINT]\r\nMigr4To5=1\r\n";
+    EXPECT_EQ(settingsBytes(), restored);
+    EXPECT_EQ(readFile("Param/Quilpar2.bak"), backup);
+    EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(shell.started().size(), 1);
+    EXPECT_EQ(shell.started()[0].program, QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(QFileInfo(shell.started()[0].program).isAbsolute());
+    SingleInstance next;
+    EXPECT_TRUE(next.acquire()) << "the new instance is not refused";
+
+    close();
+    EXPECT_EQ(settingsBytes(), restored) << "the ending run does not save over the restored file";
+}
+
+TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
+{
+    writeFile("Param/Quilpar1.bak", "[SHOW]\r\nBack=1\r\n");
+    writeFile("Param/QuilparCopie.bak", "left over");
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    const QByteArray before = settingsBytes();
+
+    // A copy left by an earlier failed restore stops step 1.
+    prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
+    prompter().expectMessage(QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."), B::Ok);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        dragToZone(d, "Quilpar1.bak");
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+
+        // Step 2 refused: the settings file stays as it was and the copy waits in Param.
+        QFile::remove(path("Param/QuilparCopie.bak"));
+        FileFaults::setReadOnly(path("Param/Quilpar.ini"));
+        prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
+        prompter().expectMessage(QStringLiteral("Échec sur opération 2/3"), B::Ok);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\n");
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(shell.started().isEmpty());
+}
+
+TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
+{
+    IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "BakIni", "Quilpar7.bak");
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblIndicFichRestaur"))->text(),
+                  QStringLiteral("Le fichier Quilpar7.bak est restauré dans le fichier Quilpar.ini en cours de lecture"));
+        EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("shLed"))->isHidden());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << "Esc closes the dialog";
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+}

@@ -1,0 +1,100 @@
+#include "app/TMainFormQL.h"
+#include "app/TTipOfDay.h"
+#include "app/TipOfDay.h"
+#include "platform/IniFile.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+class TipOfDayTest : public MainWindowFixture
+{
+protected:
+    void start()
+    {
+        ASSERT_TRUE(create());
+        show();
+    }
+    void openFromMenu() { w()->ctl<QAction>("ppmAstuceDuJour")->trigger(); }
+    QString stored() const
+    {
+        return IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "TipOfDay_Show", QStringLiteral("absent"));
+    }
+    // The tip number on the label, checked against the tip shown.
+    int shownNumber() const
+    {
+        const QString label = TipOfDay->findChild<QLabel *>(QStringLiteral("lblNumberAstuce"))->text();
+        const auto m = QRegularExpression(QStringLiteral("^Astuce numéro (\\d+) sur 104 :$")).match(label);
+        EXPECT_TRUE(m.hasMatch()) << label.toStdString();
+        const int n = m.captured(1).toInt();
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 104);
+        const QStringList all =
+            TipOfDay->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
+        EXPECT_EQ(TipOfDay->findChild<QTextEdit *>(QStringLiteral("reTips"))->toPlainText(), all.value(n - 1));
+        return n;
+    }
+};
+
+TEST_F(TipOfDayTest, OpenedOnceFromTheMenuThenAtEveryStartUntilUnticked)
+{
+    start();
+    EXPECT_EQ(TipOfDay, nullptr) << "no key: no tip at start";
+    openFromMenu();
+    ASSERT_NE(TipOfDay, nullptr);
+    EXPECT_TRUE(TipOfDay->isVisible());
+    EXPECT_TRUE(TipOfDay->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement"))->isChecked());
+    const QStringList all =
+        TipOfDay->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
+    EXPECT_EQ(all.size(), 104);
+    EXPECT_TRUE(all.contains(QStringLiteral("La hauteur de la souche supérieure est réglable de 14 à 30 millimètres.")));
+    shownNumber();
+    close();
+    EXPECT_EQ(stored(), QStringLiteral("1"));
+
+    start();
+    ASSERT_NE(TipOfDay, nullptr) << "the tip opens at the start";
+    EXPECT_TRUE(TipOfDay->isVisible());
+    QTest::mouseClick(TipOfDay->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement")), Qt::LeftButton);
+    close();
+    EXPECT_EQ(stored(), QStringLiteral("0"));
+
+    start();
+    EXPECT_EQ(TipOfDay, nullptr);
+    close();
+    EXPECT_EQ(stored(), QStringLiteral("0")) << "a run without the window leaves the key";
+}
+
+TEST_F(TipOfDayTest, NextPicksAnotherAndClosingOnlyHides)
+{
+    start();
+    openFromMenu();
+    ASSERT_NE(TipOfDay, nullptr);
+    TTipOfDay *first = TipOfDay;
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(TipOfDay->findChild<QPushButton *>(QStringLiteral("bntNext")), Qt::LeftButton);
+        shownNumber();
+    }
+    const int shown = shownNumber();
+    QTest::keyClick(TipOfDay, Qt::Key_Escape);
+    EXPECT_FALSE(TipOfDay->isVisible());
+    openFromMenu();
+    EXPECT_EQ(TipOfDay, first) << "the same window comes back";
+    EXPECT_EQ(shownNumber(), shown) << "with the tip last shown";
+    QTest::mouseClick(TipOfDay->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_FALSE(TipOfDay->isVisible());
+}
+
+TEST_F(TipOfDayTest, NothingBeforeTheWindowHasBeenShown)
+{
+    ASSERT_TRUE(create());
+    openFromMenu();
+    EXPECT_EQ(TipOfDay, nullptr);
+}
