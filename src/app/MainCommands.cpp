@@ -18,6 +18,7 @@
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -204,29 +205,25 @@ void MainCommands::ActionRaccourAide()
     clickButton("btnAide");
 }
 
-// The turn-over handlers are those of the back's own buttons.
 void MainCommands::ActionRaccourDosChq()
 {
     if (m_w.faceShown())
-        clickButton("btnVoirVersoChq");
+        m_w.stubBack().MontrerDosChequeClick();
 }
 
 void MainCommands::ActionRaccourVersoChq()
 {
     if (!m_w.faceShown())
-        clickButton("BtnRevoirRectoChq");
+        m_w.stubBack().RetournerChequeClick();
 }
 
 void MainCommands::ActionPrintRaccourci()
 {
-    auto shown = [this](const char *name) {
-        auto *c = qobject_cast<QWidget *>(m_w.findControl(QString::fromLatin1(name)));
-        return c && !c->isHidden();
-    };
+    auto shown = [this](const char *name) { return !m_w.ctl<QWidget>(QString::fromLatin1(name))->isHidden(); };
     if (m_w.faceShown() && shown("BtnPrintCheque"))
         m_w.printing().PrintChequeCondition();
     if (!m_w.faceShown() && shown("BtnPrintDosChq"))
-        clickButton("BtnPrintDosChq");
+        m_w.stubBack().BtnPrintDosChqClick();
 }
 
 // ---- help, notices and files

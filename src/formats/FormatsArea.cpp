@@ -267,12 +267,7 @@ void FormatsArea::selectFormat(int index, Source source)
 
     auto *filter = m_w.ctl<QLineEdit>(QStringLiteral("edtFiltreEsperl"));
     filter->setText(formatItem(index)->text());
-    const QString name = filter->text();
-    setPageCaption(qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)), name);
-    m_name->setText(name);
-    if (f.Shape == LayoutShape::Cesu)
-        if (QObject *cesu = m_w.findControl(QStringLiteral("lblCESU")))
-            cesu->setProperty("text", name);
+    showDisplayName(f, filter->text());
 
     if (m_w.FormShowDone) {
         QString account, cheque;
@@ -291,6 +286,15 @@ void FormatsArea::selectFormat(int index, Source source)
         bringTabsToFront(f);
 
     RoutineSecurDiv_2();
+}
+
+void FormatsArea::showDisplayName(const BankFormat &f, const QString &name)
+{
+    setPageCaption(qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)), name);
+    m_name->setText(name);
+    if (f.Shape == LayoutShape::Cesu)
+        if (QObject *cesu = m_w.findControl(QStringLiteral("lblCESU")))
+            cesu->setProperty("text", name);
 }
 
 void FormatsArea::saveStubOfSlotLeft()

@@ -62,6 +62,8 @@ public:
     // After each printed cheque: the next cheque number, shown and stored for the current account.
     void IncrementerChqMemory();
 
+    // The format's name in lblBqChoisie, on its layout tab and, for CESU, in lblCESU.
+    void showDisplayName(const BankFormat &f, const QString &name);
     // Makes the format's letter tab and its own tab the active pages (CESU: its tab in PageCtrlBase).
     void bringTabsToFront(const BankFormat &f);
 

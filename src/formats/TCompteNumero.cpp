@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
+#include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QAction>
@@ -541,11 +542,14 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     const QString a = m_account->text().left(13);
     const QString c = m_cheque->text().left(13);
     if (m_w.formats().checkedAccount() != k) {
-        // The back page on show belongs to the account being left; the stub follows the radio
-        // through its own slot tracking.
-        if (!m_w.faceShown())
+        // The back page on show belongs to the account being left: saved there, then the new
+        // account's shown. The stub follows the radio through its own slot tracking.
+        const bool backShown = !m_w.faceShown();
+        if (backShown)
             m_w.stubBack().SauveDosCheque();
         m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(k))->setChecked(true);
+        if (backShown)
+            m_w.stubBack().back().AfficheDosCheque();
     }
     IniFile ini(SettingsFile::path());
     const QString section = AccountNumberKeys::section();

@@ -5,6 +5,7 @@
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatRenaming.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -17,9 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 
 using Controls::make;
 
@@ -200,16 +199,8 @@ bool TModifNomBq::FormClose()
             throw QuillaneError(*outcome.error);
 
         // The captions change once every journal follows the new name.
-        m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->setText(newName);
         item->setText(newName);
-        if (auto *tab = qobject_cast<QWidget *>(m_w.findControl(f.FormatTab))) {
-            auto *stack = qobject_cast<QStackedWidget *>(tab->parentWidget());
-            if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
-                tabs->setTabText(tabs->indexOf(tab), newName);
-        }
-        if (f.Shape == LayoutShape::Cesu)
-            if (QObject *cesu = m_w.findControl(QStringLiteral("lblCESU")))
-                cesu->setProperty("text", newName);
+        m_w.formats().showDisplayName(f, newName);
     }
     return true;
 }

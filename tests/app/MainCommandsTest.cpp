@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,7 +66,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
         {Qt::Key_D, Qt::ControlModifier, "ppmOptions", "btnOptions"},
         {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "ppmInfosDiverses", "btnInfosDiverses"},
         {Qt::Key_A, Qt::ControlModifier, "ppmAide", "btnAide"},
-        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanque", "btnChoixBanque"},
+        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanquePopup", "btnChoixBanque"},
     };
     // The amount field, the payee and a control of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
@@ -77,10 +78,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
             if (edit)
                 edit->setText(QStringLiteral("12"));
             press(control(from), c.key, c.mods);
-            // The format menu drops as its own two-column popup.
-            QWidget *m = w()->findChild<QWidget *>(QString::fromLatin1(c.menu) + QStringLiteral("Popup"));
-            if (!m)
-                m = menu(c.menu);
+            auto *m = w()->ctl<QWidget>(QString::fromLatin1(c.menu));
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
             m->hide();
@@ -110,7 +108,7 @@ TEST_F(MainCommandsTest, CtrlBWithoutFormatShowsTheNoFormatPrompt)
     ASSERT_TRUE(w()->BankPromptOpen);
     press(control("EditSaisieSomme"), Qt::Key_B);
     EXPECT_EQ(cues().count(QStringLiteral("Son000.wav")), before);
-    EXPECT_FALSE(menu("ppmChoixBanque")->isVisible());
+    EXPECT_FALSE(w()->ctl<QWidget>("ppmChoixBanquePopup")->isVisible());
 }
 
 TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
@@ -160,26 +158,25 @@ TEST_F(MainCommandsTest, CtrlIOpensThePrinterChooserAndCtrlOClicksThePositionBut
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShown)
+TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShownAndCtrlPPrintsTheBack)
 {
     start();
-    // Stand-ins for the turn-over buttons where the back is not built.
-    for (const char *name : {"btnVoirVersoChq", "BtnRevoirRectoChq"})
-        if (!w()->findControl(QString::fromLatin1(name)))
-            (new QToolButton(w()->client()))->setObjectName(QString::fromLatin1(name));
-    int toBack = 0, toFace = 0;
-    QObject::connect(w()->ctl<QToolButton>("btnVoirVersoChq"), &QToolButton::clicked, [&] { ++toBack; });
-    QObject::connect(w()->ctl<QToolButton>("BtnRevoirRectoChq"), &QToolButton::clicked, [&] { ++toFace; });
+    auto *back1 = w()->ctl<QLineEdit>("EditDosLigne1");
+    press(control("EditSaisieSomme"), Qt::Key_F3, Qt::NoModifier);
+    EXPECT_TRUE(w()->faceShown());
+    press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
+    ASSERT_FALSE(w()->faceShown());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Payable a Paris"));
+    press(back1, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(w()->faceShown());
 
-    press(control("EditSaisieSomme"), Qt::Key_F3, Qt::NoModifier);
-    press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
-    EXPECT_EQ(toFace, 0);
-    EXPECT_EQ(toBack, 1);
-    control("RbPanelFaceCheque")->hide();
-    press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
-    press(control("EditSaisieSomme"), Qt::Key_F3, Qt::NoModifier);
-    EXPECT_EQ(toBack, 1);
-    EXPECT_EQ(toFace, 1);
+    ASSERT_FALSE(control("BtnPrintDosChq")->isHidden());
+    prompter().expectMessage(QStringLiteral("Votre chèque est-il correctement inséré sur son dos ?"), B::No);
+    press(back1, Qt::Key_P);
+    EXPECT_EQ(prompter().pending(), 0);
+
+    press(back1, Qt::Key_F3, Qt::NoModifier);
+    EXPECT_TRUE(w()->faceShown());
 }
 
 TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
@@ -274,4 +271,18 @@ TEST_F(MainCommandsTest, HelpButtonOfTheFaceExplainsIt)
     QTest::mouseClick(control("BtnAideInterfacePrincipale"), Qt::LeftButton);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(cues().contains(QStringLiteral("Ring06.wav")));
+}
+
+TEST_F(MainCommandsTest, HoveringThePrinterAndPrintButtonsNamesTheCurrentPrinter)
+{
+    start();
+    QTest::mouseMove(control("btnChoixPrinter"));
+    settle();
+    EXPECT_EQ(control("btnChoixPrinter")->toolTip(), QStringLiteral("Imprimante active : PDF      Ctrl + I"));
+    control("BtnPrintCheque")->show();
+    QTest::mouseMove(control("BtnPrintCheque"));
+    settle();
+    EXPECT_EQ(w()->ctl<QStatusBar>("StsBarBottom")->currentMessage(),
+              QStringLiteral("Imprimer avec PDF le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
+    EXPECT_TRUE(control("BtnPrintCheque")->toolTip().isEmpty());
 }

@@ -188,12 +188,12 @@ TEST_F(AccountDialogTest, StoringMakesTheAccountCurrentAndSavesTheStubOfTheAccou
         type("EditSaisieCheque", QStringLiteral("0004567"));
         // A button's shortcut clicks it as an animated click, a moment later.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !label("LabelCompte3").isEmpty(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !label("LabelCompte3").isEmpty(); }));
         EXPECT_EQ(label("LabelCompte3"), QStringLiteral("12345678901"));
         EXPECT_EQ(label("LabelCheque3"), QStringLiteral("0004567"));
         EXPECT_TRUE(m_dialog->isVisible()) << "the dialog stays open after storing";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
-        QTest::qWaitFor([&] { return !m_dialog->isVisible(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_dialog->isVisible(); }));
     });
     const QByteArray ini = settingsBytes();
     EXPECT_TRUE(ini.contains("Compte3CreditAgricole_=12345678901\r\n"));
@@ -271,4 +271,26 @@ TEST_F(AccountDialogTest, NoDialogWithoutAFormat)
     QTest::mouseClick(w()->ctl<QWidget>("RbPanelNumeroChq"), Qt::LeftButton);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(driver.ran(), 0);
+}
+
+TEST_F(AccountDialogTest, AnAccountChangeWithTheBackShownKeepsEachBackUnderItsAccount)
+{
+    start("[CHOIX BANQUE]\r\nBanque=7\r\nCompte=1\r\n[DOS CHEQUE]\r\nBNPCpt2DosChqL1=Dos du deux\r\n");
+    w()->activateWindow();
+    w()->ctl<QWidget>("EditSaisieSomme")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_FALSE(w()->faceShown());
+    auto *back1 = w()->ctl<QLineEdit>("EditDosLigne1");
+    back1->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dos du un"));
+    openDialog([&](QDialog *) {
+        QTest::mouseClick(in("RbRBCpt2"), Qt::LeftButton, {}, QPoint(5, 10));
+        type("EditSaisieCheque", QStringLiteral("1234567"));
+        click("BtnValider");
+    });
+    EXPECT_EQ(IniFile(SettingsFile::path())
+                  .ReadString(QStringLiteral("DOS CHEQUE"), QStringLiteral("BNPCpt1DosChqL1"), QString()),
+              QStringLiteral("Dos du un"));
+    EXPECT_EQ(back1->text(), QStringLiteral("Dos du deux"));
+    EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,8 @@ TEST_F(RenameWindowTest, EnterAppliesTheNewNameToCaptionsAndJournals)
     });
     EXPECT_EQ(caption(), QStringLiteral("Axa banque"));
     EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("Axa banque"));
+    auto *tabs = w()->ctl<QTabWidget>("PageControlA");
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(w()->ctl<QWidget>("OngletAXA"))), QStringLiteral("Axa banque"));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Axa-banque1.txt")), "un");
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Axa-banque2.txt")), "deux");
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_AXA-Banque1.txt"))));

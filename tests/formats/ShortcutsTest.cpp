@@ -74,8 +74,9 @@ TEST(PictureFile, ReadsBmpPngAndJpegAndRefusesWhatIsNoPicture)
         f.close();
         const QImage picture = PictureFile::load(f.fileName());
         // A cut JPEG may decode partly; what matters is that nothing ends the program.
-        if (broken.size() < 20)
+        if (broken.size() < 20) {
             EXPECT_TRUE(picture.isNull());
+        }
     }
     EXPECT_TRUE(PictureFile::load(dir.filePath(QStringLiteral("absente.png"))).isNull());
 }
