@@ -14,6 +14,7 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "face/ChequeLists.h"
 #include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
@@ -73,6 +74,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this);
+    new ChequeLists(*this);
     m_formats->bindFormatTabs();
     qApp->installEventFilter(this);
 }
