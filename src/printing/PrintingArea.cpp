@@ -23,6 +23,7 @@
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
+#include "printing/TChoixOrientPrint.h"
 #include "printing/TPrinteuses.h"
 
 #include <QActionGroup>
@@ -142,6 +143,11 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
 
+    if (auto *orient = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnOrientPrint"))))
+        connect(orient, &QToolButton::clicked, this, guarded([this] {
+                    TChoixOrientPrint dialog(m_w);
+                    dialog.exec();
+                }));
     if (auto *chooser = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnChoixPrinter"))))
         connect(chooser, &QToolButton::clicked, this, guarded([this] { btnChoixPrinterClick(); }));
 }
