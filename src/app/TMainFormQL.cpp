@@ -15,6 +15,7 @@
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
 #include "face/ChequeLists.h"
+#include "face/GiantDisplay.h"
 #include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
@@ -75,6 +76,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this);
     new ChequeLists(*this);
+    new GiantDisplay(*this);
     m_formats->bindFormatTabs();
     qApp->installEventFilter(this);
 }
