@@ -123,3 +123,17 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
         Clock::processEvents();
     }
 }
+
+void TransientNotice::showWithoutButton(const WithOk &notice)
+{
+    if (notice.cue)
+        notice.cue();
+    NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
+    dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(),
+                         notice.height > 0 ? notice.height : dialog->sizeHint().height());
+    showOnTop(dialog.get());
+    for (int round = 0; round < kOkRounds; ++round) {
+        Clock::sleepProcessing(kOkPauseMs);
+        Clock::processEvents();
+    }
+}

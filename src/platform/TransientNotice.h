@@ -54,4 +54,8 @@ public:
     static constexpr int kOkRounds = 101;
     static constexpr int kOkPauseMs = 20;
     static constexpr int kOkButtonTop = 60;
+
+    // The same box with no button at all, for a window whose notices cannot be cut short: kOkRounds
+    // rounds of kOkPauseMs.
+    static void showWithoutButton(const WithOk &notice);
 };
