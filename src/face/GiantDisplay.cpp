@@ -58,6 +58,9 @@ GiantDisplay::GiantDisplay(TMainFormQL &w) : QObject(&w), m_w(w)
                 if (on)
                     No_Affichage_BigClick();
             }));
+    // Idempotent, so a second connection made by the settings panel does no harm.
+    connect(w.ctl<QAction>(QStringLiteral("ppmBigAffichage")), &QAction::triggered, this,
+            guarded([this] { ppmBigAffichageClick(); }));
     // The amount's every change shows it while the display is switched on.
     connect(w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme")), &QLineEdit::textChanged, this, guarded([this] {
                 if (m_w.FormShowDone && m_w.ctl<QRadioButton>(QStringLiteral("rbOkBigChiffres"))->isChecked())

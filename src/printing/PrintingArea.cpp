@@ -454,12 +454,17 @@ void PrintingArea::VisuOrientChqDos()
 
 void PrintingArea::AssignLabelPrintBigDigits()
 {
-    QObject *label = m_w.findControl(QStringLiteral("lblIndicImprimante"));
+    AssignLabelPrintBigDigits(m_w, IndicOrientPrint());
+}
+
+void PrintingArea::AssignLabelPrintBigDigits(TMainFormQL &w, const QString &positionText)
+{
+    QObject *label = w.findControl(QStringLiteral("lblIndicImprimante"));
     PrinterDevice *d = Printers::current();
     if (!label || !d)
         return;
     label->setProperty("text", QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") +
-                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + IndicOrientPrint());
+                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + positionText);
 }
 
 void PrintingArea::showPicture(const PrintPosition &p)

@@ -5,7 +5,6 @@
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
-#include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
@@ -268,12 +267,7 @@ QString TChoixOrientPrint::IndicOrientPrintOP() const
 
 void TChoixOrientPrint::AssignLabelPrintBigDigitsOP()
 {
-    QObject *label = m_w.findControl(QStringLiteral("lblIndicImprimante"));
-    PrinterDevice *d = Printers::current();
-    if (!label || !d)
-        return;
-    label->setProperty("text", QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") +
-                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + IndicOrientPrintOP());
+    PrintingArea::AssignLabelPrintBigDigits(m_w, IndicOrientPrintOP());
 }
 
 void TChoixOrientPrint::done(int result)

@@ -69,12 +69,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Printers::setSystemSourceForTests(
-            [] {
-                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-            },
-            true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
         ASSERT_TRUE(create());
         show();
         chooseFormat(w(), QStringLiteral("AXA"));
