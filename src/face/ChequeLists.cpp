@@ -29,7 +29,9 @@ const QString kPayeeCaption = QStringLiteral("Gestion liste de bénéficiaires..
 const QString kAmountCaption = QStringLiteral("Gestion liste de sommes...");
 } // namespace
 
-ChequeLists::ChequeLists(TMainFormQL &w) : QObject(&w), m_w(w)
+ChequeLists::ChequeLists(TMainFormQL &w)
+    : QObject(&w), m_w(w), m_payees(w.ctl<QComboBox>(QStringLiteral("cbbListBenef"))),
+      m_amounts(w.ctl<QComboBox>(QStringLiteral("cbbListSom")))
 {
     setObjectName(QStringLiteral("ChequeLists"));
     auto *menu = w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
@@ -90,12 +92,12 @@ ChequeLists::ChequeLists(TMainFormQL &w) : QObject(&w), m_w(w)
 
 QComboBox *ChequeLists::payees() const
 {
-    return m_w.ctl<QComboBox>(QStringLiteral("cbbListBenef"));
+    return m_payees;
 }
 
 QComboBox *ChequeLists::amounts() const
 {
-    return m_w.ctl<QComboBox>(QStringLiteral("cbbListSom"));
+    return m_amounts;
 }
 
 bool ChequeLists::eventFilter(QObject *watched, QEvent *event)

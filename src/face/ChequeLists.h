@@ -47,4 +47,7 @@ private:
     void clean(QComboBox *combo, const QString &what, const QString &caption);
 
     TMainFormQL &m_w;
+    // Held here, since the drop-downs hide while the main window is being destroyed.
+    QComboBox *m_payees = nullptr;
+    QComboBox *m_amounts = nullptr;
 };

@@ -31,7 +31,9 @@ namespace {
 const QString kShow = QStringLiteral("SHOW");
 } // namespace
 
-TBigDigits::TBigDigits(TMainFormQL &w) : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint), m_w(w)
+TBigDigits::TBigDigits(TMainFormQL &w)
+    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint), m_w(w), m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
+      m_amountField(w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
 {
     setObjectName(QStringLiteral("BigDigits"));
     resize(kClientWidth, kClientHeight);
@@ -206,11 +208,8 @@ void TBigDigits::mouseReleaseEvent(QMouseEvent *event)
 
 bool TBigDigits::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowDeactivate)
-        HandlerGuard::run([this] {
-            if (m_w.faceShown())
-                m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
-        });
+    if (event->type() == QEvent::WindowDeactivate && !m_face->isHidden())
+        m_amountField->setFocus();
     return QWidget::event(event);
 }
 

@@ -50,6 +50,9 @@ private:
     void FormClick();
 
     TMainFormQL &m_w;
+    // Held here, since the window may lose the activation while the main window is destroyed.
+    QWidget *m_face = nullptr;
+    QWidget *m_amountField = nullptr;
     QString m_amount;
     QFont m_font;
     int m_colour = 8388608;
