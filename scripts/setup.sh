@@ -5,7 +5,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-liberation2
-          poppler-utils libjpeg-dev zlib1g-dev libpng-dev libbenchmark-dev)
+          poppler-utils libjpeg-dev zlib1g-dev libpng-dev libbenchmark-dev qt6-translations-l10n clang
+          libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

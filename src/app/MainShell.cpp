@@ -1,10 +1,13 @@
 #include "app/MainShell.h"
 
+#include "app/SoundSwitch.h"
 #include "app/TMainFormQL.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
+#include "platform/SoundCues.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QToolButton>
 
 using Controls::hint;
@@ -37,7 +41,7 @@ constexpr ToolItem kToolBar[] = {
      QStyle::SP_FileDialogDetailedView},
     {"btnChoixPrinter", 24, "", QStyle::SP_DriveNetIcon},
     {"btnChoixBanque", 24, "Banques, formats bancaires       Ctrl + B", QStyle::SP_DirHomeIcon},
-    {"btnOrientPrint", 24, "Orientation d''impression       Ctrl + O", QStyle::SP_BrowserReload},
+    {"btnOrientPrint", 24, "Orientation d'impression       Ctrl + O", QStyle::SP_BrowserReload},
     {"Separ3", 8, nullptr},
     {"btnInfosDiverses", 24, "Infos diverses :  A propos - Licence - Remerciements - etc.       Ctrl + Alt + I",
      QStyle::SP_MessageBoxInformation},
@@ -132,7 +136,10 @@ void MainShell::buildMenus()
     item(frame, QStringLiteral("PersoColorFrame"), QStringLiteral("Personnaliser la couleur du cadre"));
     item(frame, QStringLiteral("AnnulColorPersoFrame"), QStringLiteral("Annuler cette personnalisation"));
     item(m_options, QStringLiteral("ReplaceAlertPrint"), QStringLiteral("Replacer le panneau de pré-impression"));
-    item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    QAction *noSound =
+        item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    SoundCues::setSwitch(noSound);
+    connect(noSound, &QAction::triggered, this, guarded([noSound] { NoSoundClick(noSound); }));
     item(m_options, QStringLiteral("ppmBigAffichage"), QStringLiteral("Affichage géant de la somme en chiffres"));
     item(m_options, QStringLiteral("SerieAuto"), QStringLiteral("Séries Automatiques"));
     item(m_options, QStringLiteral("Editeur_sa"), QStringLiteral("Éditeur RTF d'entête"));
@@ -188,7 +195,8 @@ void MainShell::buildMenus()
     for (const auto &[button, menu] : drops) {
         auto *b = m_w.ctl<QToolButton>(QString::fromLatin1(button));
         QMenu *m = menu;
-        connect(b, &QToolButton::clicked, this, guarded([b, m] { m->popup(b->mapToGlobal(QPoint(0, b->height()))); }));
+        // Just under the 22-pixel button.
+        connect(b, &QToolButton::clicked, this, guarded([b, m] { m->popup(b->mapToGlobal(QPoint(3, 22))); }));
     }
 }
 
@@ -196,7 +204,9 @@ void MainShell::buildPages()
 {
     m_pages = make<PageControl>(m_w.client(), QStringLiteral("PageCtrlBase"), 17, 401, 739, 154);
     m_pages->setTabPosition(QTabWidget::South);
-    m_pages->setFocusPolicy(Qt::NoFocus);
+    // Not a tab stop, but a click on the strip lets the arrow keys walk the tabs.
+    m_pages->setFocusPolicy(Qt::ClickFocus);
+    m_pages->tabBar()->setFocusPolicy(Qt::ClickFocus);
     for (const Tab &t : kTabs)
         m_pages->addPage(QString::fromLatin1(t.name), QString::fromUtf8(t.caption));
     m_pages->setTabShown(page("OngletPRIVE"), false);

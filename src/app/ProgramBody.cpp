@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
 #include "platform/SingleInstance.h"
+#include "platform/SoundCues.h"
 
 #include <QFont>
 
@@ -28,10 +29,12 @@ bool ProgramBody::CheckSingleInstance()
         return false;
     }
     if (lock->failed()) {
-        Prompter::instance()->information(QString(), QStringLiteral("Erreur de Mutex"));
+        Prompter::Message m;
+        m.text = QStringLiteral("Erreur de Mutex");
+        Prompter::instance()->message(m);
         return true;
     }
-    QApplication::beep();
+    SoundCues::tone(600, 500);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PageControl.h"
 
 #include <QAction>
+#include <QMouseEvent>
 #include <QToolButton>
 
 using Controls::make;
@@ -29,6 +30,19 @@ const char *const kRefusingTabs[] = {"OngletSignature",  "OngletAffGeant",   "On
                                      "OngletParamCtrl1", "OngletParamCtrl2", "OngletJournalEcrit",
                                      "OngletParamImpr1", "OngletParamImpr2", "OngletPreferences",
                                      "OngletBenPrior",   "OngletMonnaie",    "OngletConfigFonte"};
+
+// The controls whose double-click toggles the panel on a tab.
+const std::pair<const char *, void (SettingsPanel::*)()> kOpeners[] = {
+    {"Label8", &SettingsPanel::GetOngletParamFont},
+    {"Label9", &SettingsPanel::GetOngletParamFont},
+    {"Label10", &SettingsPanel::GetOngletParamFont},
+    {"EditLieu", &SettingsPanel::GetOngletParamFont},
+    {"EditBeneficiaire", &SettingsPanel::GetOngletParamFont},
+    {"imgSignature", &SettingsPanel::GetOngletSignature},
+    {"lblAngleTextOut", &SettingsPanel::GetOngletAngleTextOut},
+    {"ImgLogoDosH", &SettingsPanel::GetOngletParamLogos},
+    {"ImgLogoDosB", &SettingsPanel::GetOngletParamLogos},
+};
 
 } // namespace
 
@@ -76,6 +90,18 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
                 guarded([this, h] { (this->*h)(); }));
     }
 
+    connect(w.ctl<QAction>(QStringLiteral("ppmBigAffichage")), &QAction::triggered, this,
+            guarded([this] { ppmBigAffichageClick(); }));
+
+    // The double-clicks on the cheque that open the panel; a control that a later area brings is
+    // wired once it exists.
+    for (const auto &[name, opener] : kOpeners) {
+        if (QObject *control = w.findControl(QString::fromLatin1(name))) {
+            control->installEventFilter(this);
+            m_openers.insert(control, opener);
+        }
+    }
+
     PageControl *pages = w.shell().PageCtrlBase();
     for (const char *name : kRefusingTabs)
         pages->setOnShow(tab(name), [this] { refuseOnBack(); });
@@ -114,20 +140,54 @@ void SettingsPanel::setClosedButtons()
 void SettingsPanel::toggle(QWidget *target)
 {
     PageControl *pages = m_w.shell().PageCtrlBase();
-    if (isOpen()) {
-        if (pages->activePage() == target) {
-            m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-            setClosedButtons();
-        } else {
-            pages->setActivePage(target);
-            setOpenButtons();
-        }
+    if (isOpen() && pages->activePage() == target) {
+        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+        setClosedButtons();
         return;
     }
-    // The tab's show handler runs here, and may close the panel and refuse; the toggle opens it after.
+    // A face tab refused while the back is shown stays refused: its show handler closes the
+    // panel and tells the user, and nothing may open it again behind the notice.
+    if (!m_w.faceShown() && refusesOnBack(target)) {
+        if (pages->activePage() == target)
+            refuseWhileBackShown();
+        else
+            pages->setActivePage(target);
+        return;
+    }
     pages->setActivePage(target);
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
     setOpenButtons();
+}
+
+bool SettingsPanel::refusesOnBack(QWidget *page) const
+{
+    if (page == tab("OngletSoucheSup"))
+        return true;
+    for (const char *name : kRefusingTabs)
+        if (page == tab(name))
+            return true;
+    return false;
+}
+
+bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const auto it = m_openers.constFind(watched);
+        if (it != m_openers.constEnd()) {
+            const auto opener = it.value();
+            HandlerGuard::run([this, opener] { (this->*opener)(); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsPanel::ppmBigAffichageClick()
+{
+    GestionFlechesUpDown();
+    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+    m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"))->setEnabled(false);
+    m_w.shell().PageCtrlBase()->setActivePage(tab("OngletAffGeant"));
 }
 
 void SettingsPanel::GetOngletParamCtrl()

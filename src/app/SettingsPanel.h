@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 class QWidget;
@@ -25,6 +26,8 @@ public:
     void GetOngletParamFont();
     void GetOngletSoucheSup();
     void EditLigne3SoucheHauteDblClick();
+    // The options item of the giant display: the panel open on its tab.
+    void ppmBigAffichageClick();
     // Opens, closes or switches the panel on the tab.
     void toggle(QWidget *tab);
 
@@ -42,9 +45,15 @@ public:
     // of the cheque is shown.
     void refuseWhileBackShown();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refuseOnBack();
+    // The face tabs whose show handler refuses them while the back of the cheque is shown.
+    bool refusesOnBack(QWidget *page) const;
     QWidget *tab(const char *name) const;
 
     TMainFormQL &m_w;
+    QHash<QObject *, void (SettingsPanel::*)()> m_openers;
 };

@@ -375,8 +375,9 @@ void SettingsRows::saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
         ini.WriteBool(r.section, r.key, !c->property("checked").toBool());
         break;
     case Carrier::Visible: {
+        // The control's own flag: a control on a tab that is not in front is still shown.
         auto *widget = qobject_cast<QWidget *>(c);
-        ini.WriteBool(r.section, r.key, widget ? widget->isVisibleTo(widget->window()) : false);
+        ini.WriteBool(r.section, r.key, widget && !widget->isHidden());
         break;
     }
     case Carrier::Colour:

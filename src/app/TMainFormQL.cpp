@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 
 #include "app/FactoryValuesCheck.h"
+#include "app/MainCommands.h"
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
@@ -78,6 +79,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new ChequeLists(*this);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();
+    new MainCommands(*this);
     qApp->installEventFilter(this);
 }
 
@@ -193,6 +195,7 @@ void TMainFormQL::FormShow()
 {
     RestaurePosFenetre(this);
     keepOnScreen(this);
+    SoundCues::silence();
     ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
     m_face->fillDate();
     ctl<QLabel>(QStringLiteral("LieuDate"))
@@ -228,6 +231,7 @@ void TMainFormQL::FormPaint()
     m_printing->showCurrentPrinter();
     if (BigDigits)
         BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
+    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;
@@ -329,8 +333,11 @@ void TMainFormQL::TestValidCodeV()
 {
     constexpr int kVersionCode = 6002000;
     const int digits = QString::number(kVersionCode).size();
-    if (digits != 7)
-        Prompter::instance()->information(QString(), QStringLiteral("Bad code version : %1").arg(digits));
+    if (digits != 7) {
+        Prompter::Message m;
+        m.text = QStringLiteral("Bad code version : %1").arg(digits);
+        Prompter::instance()->message(m);
+    }
 }
 
 void TMainFormQL::WaitProcessMessages(unsigned ms)

@@ -20,6 +20,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
 #include "platform/Prompter.h"
+#include "platform/RtfWriter.h"
 #include "platform/QuillaneError.h"
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
@@ -1467,29 +1468,36 @@ void FaceArea::EcrireListePolices(const QString &path)
 {
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
-    const QString plural = edit("EditMonaiePluriel")->text();
-    QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\r\n{\\fonttbl\r\n");
+    const QByteArray plural = RtfWriter::escape(edit("EditMonaiePluriel")->text());
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\r\n{\\fonttbl\r\n";
     for (int i = 0; i < families.size(); ++i)
-        out += QStringLiteral(" {\\f%1\\fnil\\fprq2\\fcharset0 %2;}\r\n").arg(i).arg(families[i]);
-    out += QStringLiteral("}\r\n");
+        out += " {\\f" + QByteArray::number(i) + "\\fnil\\fprq2\\fcharset0 " + RtfWriter::escapeFontName(families[i]) +
+               ";}\r\n";
+    out += "}\r\n";
     for (int i = 0; i < families.size(); ++i)
-        out += QStringLiteral("\\f%1 Comparer les polices : 1234567890 Mille sept cent cinquante-deux %2 (%3)\\par\r\n")
-                   .arg(i)
-                   .arg(plural, families[i]);
-    out += QStringLiteral("}\r\n");
+        out += "\\f" + QByteArray::number(i) + " Comparer les polices : 1234567890 Mille sept cent cinquante-deux " +
+               plural + " (" + RtfWriter::escape(families[i]) + ")\\par\r\n";
+    out += "}\r\n";
     QString error;
-    if (!FileOps::writeAtomically(path, Cp1252::encode(out), &error))
+    if (!FileOps::writeAtomically(path, out, &error))
         throw FileWriteError(path);
 }
 
 void FaceArea::ListePolicesClick()
 {
     SoundCues::JoueRing06();
+    const QString desktop = SpecialFolder(0);
+    if (desktop.isEmpty()) {
+        Prompter::instance()->information(
+            QString(), QStringLiteral("Votre bureau est introuvable : le fichier \"Liste_Polices.rtf\" de présentation\r\n"
+                                      "des polices de caractères n'a pas été créé."));
+        return;
+    }
     Prompter::instance()->information(
         QString(),
-        QStringLiteral("Un fichier nommé \"Liste_Polices.rft\", de présentation\r\ndes polices de caractères "
+        QStringLiteral("Un fichier nommé \"Liste_Polices.rtf\", de présentation\r\ndes polices de caractères "
                        "présentent sur votre machine, \r\nva être créé et déposé sur votre bureau."));
-    const QString path = SpecialFolder(0) + QStringLiteral("/Liste_Polices.rtf");
+    const QString path = desktop + QStringLiteral("/Liste_Polices.rtf");
     EcrireListePolices(path);
     Shell::instance()->openPath(path);
 }

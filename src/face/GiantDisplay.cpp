@@ -1,14 +1,11 @@
 #include "face/GiantDisplay.h"
 
-#include "app/MainShell.h"
 #include "app/SettingsFile.h"
-#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "face/TBigDigits.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
-#include "platform/PageControl.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
@@ -58,9 +55,6 @@ GiantDisplay::GiantDisplay(TMainFormQL &w) : QObject(&w), m_w(w)
                 if (on)
                     No_Affichage_BigClick();
             }));
-    // Idempotent, so a second connection made by the settings panel does no harm.
-    connect(w.ctl<QAction>(QStringLiteral("ppmBigAffichage")), &QAction::triggered, this,
-            guarded([this] { ppmBigAffichageClick(); }));
     // The amount's every change shows it while the display is switched on.
     connect(w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme")), &QLineEdit::textChanged, this, guarded([this] {
                 if (m_w.FormShowDone && m_w.ctl<QRadioButton>(QStringLiteral("rbOkBigChiffres"))->isChecked())
@@ -113,14 +107,6 @@ void GiantDisplay::No_Affichage_BigClick()
 {
     if (BigDigits)
         BigDigits->hide();
-}
-
-void GiantDisplay::ppmBigAffichageClick()
-{
-    m_w.panel().GestionFlechesUpDown();
-    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"))->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().page("OngletAffGeant"));
 }
 
 void GiantDisplay::Font_AffichageClick()

@@ -16,7 +16,6 @@ public:
 
     // Shows the display (created when missing) with the current amount.
     void GetAffichage();
-    void ppmBigAffichageClick();
     void Font_AffichageClick();
     void OptionsFontDefautClick();
     void No_Affichage_BigClick();

@@ -1,6 +1,7 @@
 #include "face/TBigDigits.h"
 
 #include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "app/WindowPositions.h"
 #include "face/GiantDisplay.h"
@@ -208,7 +209,7 @@ void TBigDigits::mouseReleaseEvent(QMouseEvent *event)
 
 bool TBigDigits::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowDeactivate && !m_face->isHidden())
+    if (event->type() == QEvent::WindowDeactivate && !m_face->isHidden() && !QApplication::activePopupWidget())
         m_amountField->setFocus();
     return QWidget::event(event);
 }
@@ -218,7 +219,7 @@ void TBigDigits::FormClick()
     auto *item = m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"));
     const bool open = m_w.outerHeight() == TMainFormQL::kOpenHeight;
     if (!open) {
-        m_w.findChild<GiantDisplay *>()->ppmBigAffichageClick();
+        m_w.panel().ppmBigAffichageClick();
         return;
     }
     m_w.setOuterHeight(410);

@@ -8,8 +8,10 @@
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
-#include "formats/FormatMenuStyle.h"
+#include "formats/BankShortcuts.h"
+#include "formats/FormatMenuPopup.h"
 #include "formats/TBanqueParDefaut.h"
+#include "formats/TCompteNumero.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -112,7 +115,6 @@ void activate(QTabWidget *tabs, QWidget *page)
 FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
     m_menu = make<QMenu>(&w, QStringLiteral("ppmChoixBanque"));
-    m_menu->setStyle(new FormatMenuStyle(m_menu));
     auto *none = Controls::item(m_menu, QStringLiteral("BqDefaut"),
                                 QStringLiteral("ACCUEIL DU CHOIX DE VOTRE FORMAT BANCAIRE DE CHÈQUES"), true);
     none->setChecked(true);
@@ -131,7 +133,8 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
                     selectFormat(index, Source::MenuItem);
                 }));
     }
-    connect(m_menu, &QMenu::aboutToShow, this, guarded([this] { ppmChoixBanquePopup(); }));
+    m_popup = new FormatMenuPopup(m_menu, &w);
+    m_popup->setOnPopup([this] { ppmChoixBanquePopup(); });
 
     QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     m_name = make<QLabel>(base, QStringLiteral("lblBqChoisie"), 173, 0, 393, 30);
@@ -204,6 +207,7 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
         b->setAutoRaise(true);
         Controls::hint(b, QStringLiteral("Raccourci suivant votre format choisi"));
         b->hide();
+        connect(b, &QToolButton::clicked, this, guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
     }
     connect(w.ctl<QToolButton>(QStringLiteral("btnChoixBanque")), &QToolButton::clicked, this,
             guarded([this] { btnChoixBanqueClick(); }));
@@ -467,7 +471,7 @@ void FormatsArea::btnChoixBanqueClick()
         return;
     }
     auto *b = m_w.ctl<QToolButton>(QStringLiteral("btnChoixBanque"));
-    m_menu->popup(b->mapToGlobal(QPoint(3, 22)));
+    popupFormatMenu(b->mapToGlobal(QPoint(3, 22)));
 }
 
 void FormatsArea::openPrompt()
@@ -507,7 +511,12 @@ void FormatsArea::ppmChoixBanquePopup()
 
 void FormatsArea::PanelFormatChq1Click()
 {
-    m_menu->popup(QCursor::pos());
+    popupFormatMenu(QCursor::pos());
+}
+
+void FormatsArea::popupFormatMenu(const QPoint &global)
+{
+    m_popup->popupAt(global);
 }
 
 void FormatsArea::PanelNumeroCpt1Click()
@@ -520,7 +529,8 @@ void FormatsArea::PanelNumeroCpt1Click()
         Prompter::instance()->message(m);
         return;
     }
-    // The account numbers dialog comes with its own window.
+    TCompteNumero dialog(m_w);
+    dialog.exec();
 }
 
 void FormatsArea::IncrementerChqMemory()
@@ -552,6 +562,9 @@ bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
     if (t != QEvent::MouseButtonRelease && t != QEvent::Enter && t != QEvent::Leave)
         return QObject::eventFilter(watched, event);
     const QString name = watched->objectName();
+    // Only the left button clicks the panels.
+    if (t == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return QObject::eventFilter(watched, event);
     HandlerGuard::run([&] {
         if (watched == m_name) {
             if (t == QEvent::MouseButtonRelease)
@@ -561,7 +574,8 @@ bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
             return;
         }
         if (t == QEvent::MouseButtonRelease) {
-            PanelNumeroCpt1Click();
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                PanelNumeroCpt1Click();
             return;
         }
         if (name == QLatin1String("PanelNumeroChq") || name == QLatin1String("RbPanelNumeroChq"))

@@ -9,6 +9,8 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPoint;
+class FormatMenuPopup;
 class TMainFormQL;
 
 // The choice of the bank format and account: the format menu, the chosen format's name, the
@@ -24,6 +26,10 @@ public:
     enum class Source { MenuItem, Tab, Shortcut, Window };
 
     QMenu *ppmChoixBanque() const { return m_menu; }
+    // The format menu as shown, in its two columns.
+    FormatMenuPopup *formatMenuPopup() const { return m_popup; }
+    // Opens the format menu at the global position (its OnPopup runs first).
+    void popupFormatMenu(const QPoint &global);
     // True while no format is chosen (the welcome item is checked).
     bool noFormat() const;
     // The checked format item's BankFormatIndex, none while no format is chosen.
@@ -56,6 +62,9 @@ public:
     // After each printed cheque: the next cheque number, shown and stored for the current account.
     void IncrementerChqMemory();
 
+    // Makes the format's letter tab and its own tab the active pages (CESU: its tab in PageCtrlBase).
+    void bringTabsToFront(const BankFormat &f);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,7 +75,6 @@ private:
     void GestionCheckedSG();
     void Protect_Sign_Aleat_Chq();
     void Protect_Sign_Aleat_Cpt();
-    void bringTabsToFront(const BankFormat &f);
     void letterTabShown(const QString &pageControl);
     void openPrompt();
     void reopenPromptLater();
@@ -76,6 +84,7 @@ private:
 
     TMainFormQL &m_w;
     QMenu *m_menu = nullptr;
+    FormatMenuPopup *m_popup = nullptr;
     QLabel *m_name = nullptr;
     int m_selectionDepth = 0;
 };

@@ -4,8 +4,10 @@
 #include "app/TMainFormQL.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
+#include "formats/BankShortcuts.h"
 #include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
+#include "printing/JournalFile.h"
 #include "stub_back/AccountSlot.h"
 
 #include <QAction>
@@ -27,6 +29,13 @@ std::vector<SettingsRow> formatsSettingsRows()
         r.carrier = Carrier::Text;
         r.def = f.DefaultName;
         r.saveOrder = saveStep(2, f.BankFormatIndex);
+        // A name that would show nothing or could not name the format's journal files gives the
+        // default name back, so that no caption is empty and two formats never share a journal.
+        r.afterLoad = [item = f.MenuItem, def = f.DefaultName](TMainFormQL &w, const QString &value) {
+            if (QString(value).remove(QLatin1Char('&')).trimmed().isEmpty() ||
+                !JournalFile::isSafeDisplayName(value))
+                w.ctl<QAction>(item)->setText(def);
+        };
         t.push_back(r);
     }
     {
@@ -83,14 +92,7 @@ std::vector<SettingsRow> formatsSettingsRows()
                 const QString key = QStringLiteral("RacBqBMP%1").arg(n);
                 if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
                     continue;
-                w.ctl<QWidget>(QStringLiteral("Separ4"))->show();
-                auto *button = w.ctl<QToolButton>(QStringLiteral("btnRacBq%1").arg(n));
-                button->show();
-                const QString path = ProgramFolder::resolveCase(
-                    ProgramFolder::slashes(ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString())));
-                const QPixmap picture(path);
-                if (!picture.isNull())
-                    button->setIcon(QIcon(picture));
+                BankShortcuts::AfficheBMP(w, n, ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
             }
         };
         t.push_back(r);

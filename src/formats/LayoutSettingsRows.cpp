@@ -25,8 +25,8 @@ const BankFormat &byPrefix(const QString &prefix)
     Q_UNREACHABLE();
 }
 
-// A stored layout value must be a whole number of millimetres: anything else loads as the
-// factory value, with one notice for the whole load.
+// A stored layout value must be a whole number of millimetres that the readers can convert (within
+// the integer range): anything else loads as the factory value, with one notice for the whole load.
 SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, int saveOrder)
 {
     const FormatLayout layout(f);
@@ -43,7 +43,9 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
     r.load = [key, control, def, factory](TMainFormQL &w, IniFile &ini) {
         static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
         QString value = ini.ReadString(FormatLayout::section(), key, def);
-        if (!value.isEmpty() && !whole.match(value).hasMatch()) {
+        bool inRange = false;
+        value.toInt(&inRange);
+        if (!value.isEmpty() && !(whole.match(value).hasMatch() && inRange)) {
             if (!w.property("layoutValueRefused").toBool()) {
                 w.setProperty("layoutValueRefused", true);
                 Prompter::instance()->warning(

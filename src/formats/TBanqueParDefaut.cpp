@@ -81,6 +81,11 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_info = make<QLabel>(panel1, QStringLiteral("LabelInfo"), 122, 253, 308, 20);
     m_info->setText(QStringLiteral("Votre choix de format de chèques est validé"));
     m_info->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 16));
+    // Our sans face is wider than the one the label was drawn for: it grows about its centre.
+    if (const int needed = m_info->sizeHint().width(); needed > m_info->width()) {
+        m_info->setGeometry(m_info->geometry().center().x() - needed / 2, m_info->y(), needed, m_info->height());
+        m_info->setAlignment(Qt::AlignCenter);
+    }
     m_choisir = make<QPushButton>(panel1, QStringLiteral("ChoisirBtn"), 21, 247, 488, 31);
     m_choisir->setText(QStringLiteral("Choisir votre format d'impression de chèques"));
     m_choisir->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
@@ -123,7 +128,7 @@ void TBanqueParDefaut::ChoisirBtnClick()
     if (!m_w.formats().noFormat())
         return;
     auto *button = m_w.ctl<QToolButton>(QStringLiteral("btnChoixBanque"));
-    m_w.formats().ppmChoixBanque()->popup(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
+    m_w.formats().popupFormatMenu(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
 }
 
 void TBanqueParDefaut::Timer1Timer()

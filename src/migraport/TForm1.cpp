@@ -34,7 +34,15 @@ QString native(const QString &path)
 void transientBox(const QString &text, const QString &caption, int width)
 {
     // The Windows media sound tada.wav that comes first has no file here, as every media sound.
-    TransientNotice::showWithoutButton({text, caption, TransientNotice::Type::Information, width, 100, {}});
+    TransientNotice::Timed notice;
+    notice.text = text;
+    notice.caption = caption;
+    notice.type = TransientNotice::Type::Information;
+    notice.width = width;
+    notice.height = 100;
+    notice.rounds = TransientNotice::kOkRounds;
+    notice.pauseMs = TransientNotice::kOkPauseMs;
+    TransientNotice::showTimed(notice);
 }
 
 QString replaceQuestion(const FolderCopy::Existing &e)

@@ -1,5 +1,7 @@
 #include "platform/ColorPanel.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 
 ColorPanel::ColorPanel(QWidget *parent) : QFrame(parent)
@@ -24,4 +26,26 @@ void ColorPanel::setColor(int windowsColor)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(windowsColor));
     setPalette(p);
+}
+
+void ColorPanel::setOuterColor(int windowsColor)
+{
+    if (m_outerColor == windowsColor)
+        return;
+    m_outerColor = windowsColor;
+    update();
+}
+
+void ColorPanel::paintEvent(QPaintEvent *event)
+{
+    if (m_outerColor >= 0) {
+        constexpr qreal kRadius = 8;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), toQColor(m_outerColor));
+        QPainterPath inner;
+        inner.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+        p.fillPath(inner, toQColor(m_color));
+    }
+    QFrame::paintEvent(event);
 }

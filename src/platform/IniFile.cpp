@@ -10,14 +10,17 @@
 
 namespace {
 
-QString fold(const QString &name)
-{
-    return name.trimmed().toCaseFolded();
-}
-
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QString trimBlanks(QStringView s);
+
+// Names are compared as the file's lines are read: blanks around them dropped, case ignored.
+QString fold(const QString &name)
+{
+    return trimBlanks(name).toCaseFolded();
 }
 
 QString trimBlanks(QStringView s)
@@ -30,15 +33,16 @@ QString trimBlanks(QStringView s)
     return s.mid(b, e - b).toString();
 }
 
-// A section header: "[" then the name up to the last "]". A line without "]" is no header.
+// A section header: "[" then the name up to the first "]", or up to the end of the line when
+// there is none, as Windows reads them.
 bool headerName(const QString &line, QString *name)
 {
     const QString t = trimBlanks(line);
     if (!t.startsWith(QLatin1Char('[')))
         return false;
-    const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+    qsizetype close = t.indexOf(QLatin1Char(']'));
     if (close < 0)
-        return false;
+        close = t.size();
     *name = trimBlanks(QStringView(t).mid(1, close - 1));
     return true;
 }
@@ -110,14 +114,14 @@ void IniFile::parse(const QByteArray &bytes) const
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = n;
-        qsizetype stop = end;
-        if (stop > start && text[stop - 1] == QLatin1Char('\r'))
-            --stop;
+        // A line ends at CR LF, at a lone LF or at a lone CR, as Windows reads the file.
+        qsizetype stop = start;
+        while (stop < n && text[stop] != QLatin1Char('\n') && text[stop] != QLatin1Char('\r'))
+            ++stop;
         const QString raw = text.mid(start, stop - start);
-        start = end + 1;
+        start = stop + 1;
+        if (stop + 1 < n && text[stop] == QLatin1Char('\r') && text[stop + 1] == QLatin1Char('\n'))
+            ++start;
 
         QString name;
         if (headerName(raw, &name)) {
@@ -345,7 +349,7 @@ QStringList IniFile::ReadSections() const
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    change(Op{OpKind::Write, section.trimmed(), key.trimmed(), oneLine(value)});
+    change(Op{OpKind::Write, trimBlanks(section), trimBlanks(key), oneLine(value)});
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, int value)

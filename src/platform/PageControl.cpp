@@ -17,6 +17,7 @@ QWidget *PageControl::addPage(const QString &name, const QString &caption)
 {
     auto *page = new QWidget;
     page->setObjectName(name);
+    page->setProperty("tabCaption", caption);
     m_byProgram = true;
     addTab(page, caption);
     m_byProgram = false;
@@ -35,7 +36,18 @@ void PageControl::setActivePage(QWidget *page)
 
 void PageControl::setTabShown(QWidget *page, bool shown)
 {
-    setTabVisible(indexOf(page), shown);
+    // Qt's tab bar leaves its scroll arrows disabled when a hidden tab ends the strip: a tab that is
+    // not shown leaves the strip, its page staying a child of the control.
+    m_byProgram = true;
+    if (!shown && indexOf(page) >= 0) {
+        m_hiddenAt.insert(page, indexOf(page));
+        removeTab(indexOf(page));
+        page->setParent(this);
+        page->hide();
+    } else if (shown && m_hiddenAt.contains(page)) {
+        insertTab(m_hiddenAt.take(page), page, page->property("tabCaption").toString());
+    }
+    m_byProgram = false;
 }
 
 void PageControl::pageShown(int index)

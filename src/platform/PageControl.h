@@ -28,6 +28,7 @@ private:
     void pageShown(int index);
 
     QHash<QWidget *, std::function<void()>> m_onShow;
+    QHash<QWidget *, int> m_hiddenAt; // pages whose tab is not shown, and where it stood
     std::function<void()> m_onChanging;
     bool m_byProgram = false;
 };

@@ -10,4 +10,8 @@ class QuillaneApplication : public QApplication
 public:
     QuillaneApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Qt's own dialogs (print, page set-up, file, colour, font) speak French whatever the
+    // desktop's language. Returns how many of Qt's French catalogues were installed.
+    static int installFrenchTranslations(QCoreApplication &app);
 };

@@ -2,6 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QMediaDevices>
+#include <QTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
@@ -10,6 +17,8 @@
 #include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WaveFile.h"
+
+#include <cmath>
 
 namespace {
 QPointer<QAction> &theSwitch()
@@ -47,6 +56,11 @@ void send(const SoundCues::Played &played)
     }
     switch (played.kind) {
     case SoundCues::Played::Kind::Silent:
+    case SoundCues::Played::Kind::Tone: // played by tone() itself
+        return;
+    case SoundCues::Played::Kind::Stop:
+        if (QSoundEffect *effect = player(); effect && effect->isPlaying())
+            effect->stop();
         return;
     case SoundCues::Played::Kind::DefaultBeep:
         QApplication::beep();
@@ -68,6 +82,39 @@ void send(const SoundCues::Played &played)
     effect->play();
 }
 } // namespace
+
+void SoundCues::silence()
+{
+    send({Played::Kind::Stop, QStringLiteral("(silence)"), QString(), true});
+}
+
+void SoundCues::tone(int hertz, int milliseconds)
+{
+    if (output()) {
+        output()({Played::Kind::Tone, QStringLiteral("%1 Hz %2 ms").arg(hertz).arg(milliseconds), QString(), true});
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(format))
+        return; // no audio: silent and harmless
+    const int count = format.sampleRate() * milliseconds / 1000;
+    QByteArray pcm(count * int(sizeof(qint16)), Qt::Uninitialized);
+    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+    for (int i = 0; i < count; ++i)
+        samples[i] = static_cast<qint16>(12000 * std::sin(2 * M_PI * hertz * i / format.sampleRate()));
+    QBuffer buffer(&pcm);
+    buffer.open(QIODevice::ReadOnly);
+    QAudioSink sink(device, format);
+    sink.start(&buffer);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds + 100, &loop, &QEventLoop::quit);
+    loop.exec();
+    sink.stop();
+}
 
 void SoundCues::setSwitch(QAction *NoSound)
 {

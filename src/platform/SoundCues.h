@@ -38,15 +38,21 @@ public:
     static void setSwitch(QAction *NoSound);
     static bool muted();
 
+    // Stops a sound still playing (not a cue: the switch does not matter).
+    static void silence();
+    // A generated sine tone, played to its end before returning; not a cue either, so heard even
+    // while the sounds are muted (the second start's beep).
+    static void tone(int hertz, int milliseconds);
+
     // A program sound of the Wav folder ("Son008.wav"), under the same switch. With stopCurrent
     // false nothing is played while a sound still plays (the launcher buttons).
     static void playProgramSound(const QString &fileName, bool stopCurrent = true);
 
     // What a cue hands to the audio output.
     struct Played {
-        enum class Kind { File, DefaultBeep, Silent };
+        enum class Kind { File, DefaultBeep, Silent, Stop, Tone };
         Kind kind;
-        QString name; // "Son000.wav", "Alarm05.wav"
+        QString name; // "Son000.wav", "Alarm05.wav", "(silence)", "600 Hz 500 ms"
         QString path; // the file played (File only)
         bool stopCurrent = true;
     };

@@ -91,16 +91,21 @@ void showOnTop(QDialog *dialog)
 
 void TransientNotice::showFixedPace(const QString &text, const QString &caption)
 {
-    showFixed(text, caption, {kFixedRounds, kFixedPauseMs, 0, kFixedHeight});
+    Timed n;
+    n.text = text;
+    n.caption = caption;
+    showTimed(n);
 }
 
-void TransientNotice::showFixed(const QString &text, const QString &caption, const Pace &pace)
+void TransientNotice::showTimed(const Timed &notice)
 {
-    NoticeDialog dialog = createDialog(text, caption, Type::Custom);
-    dialog->setFixedSize(pace.width > 0 ? pace.width : dialog->sizeHint().width(), pace.height);
+    if (notice.cue)
+        notice.cue();
+    NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
+    dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(), notice.height);
     showOnTop(dialog.get());
-    for (int round = 0; round < pace.rounds; ++round) {
-        Clock::sleepProcessing(pace.pauseMs);
+    for (int round = 0; round < notice.rounds; ++round) {
+        Clock::sleepProcessing(notice.pauseMs);
         Clock::processEvents();
     }
 }
@@ -120,20 +125,6 @@ void TransientNotice::showWithOk(NoticePace &pace, const WithOk &notice)
     showOnTop(dialog.get());
     for (int round = 0; round < kOkRounds; ++round) {
         Clock::sleepProcessing(pace.TimerCMDialog);
-        Clock::processEvents();
-    }
-}
-
-void TransientNotice::showWithoutButton(const WithOk &notice)
-{
-    if (notice.cue)
-        notice.cue();
-    NoticeDialog dialog = createDialog(notice.text, notice.caption, notice.type);
-    dialog->setFixedSize(notice.width > 0 ? notice.width : dialog->sizeHint().width(),
-                         notice.height > 0 ? notice.height : dialog->sizeHint().height());
-    showOnTop(dialog.get());
-    for (int round = 0; round < kOkRounds; ++round) {
-        Clock::sleepProcessing(kOkPauseMs);
         Clock::processEvents();
     }
 }

@@ -26,14 +26,19 @@ public:
     // Fixed pace, no button: 201 rounds of 10 ms, height 110, no icon.
     static void showFixedPace(const QString &text, const QString &caption);
 
-    // A fixed pace of its own: that many rounds of that pause, at that size, no button, no icon.
-    struct Pace {
-        int rounds;
-        int pauseMs;
-        int width;
-        int height;
+    struct Timed {
+        QString text;
+        QString caption;
+        Type type = Type::Custom;
+        int width = 0; // 0: as the text needs
+        int height = kFixedHeight;
+        int rounds = kFixedRounds;
+        int pauseMs = kFixedPauseMs;
+        std::function<void()> cue; // the caller's sound cue, when it has one
     };
-    static void showFixed(const QString &text, const QString &caption, const Pace &pace);
+    // No button: the given number of rounds of the given pause.
+    static void showTimed(const Timed &notice);
+
     struct WithOk {
         QString text;
         QString caption;
@@ -54,8 +59,4 @@ public:
     static constexpr int kOkRounds = 101;
     static constexpr int kOkPauseMs = 20;
     static constexpr int kOkButtonTop = 60;
-
-    // The same box with no button at all, for a window whose notices cannot be cut short: kOkRounds
-    // rounds of kOkPauseMs.
-    static void showWithoutButton(const WithOk &notice);
 };

@@ -8,11 +8,13 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
+#include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/FacePrintRow.h"
+#include "printing/HeaderPrinting.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
 #include "printing/PrintPosition.h"
@@ -237,14 +239,16 @@ void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w)
     }
 }
 
-void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &)
+void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &w)
 {
-    // The A4 header's variables come with the header template.
+    HeaderPrinting::Get_Value_Between_Tags(w);
 }
 
-void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &, QPainter &, int)
+// The header is laid out at the printer's own resolution, so the old fixed divisor has no use.
+void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int)
 {
-    // The A4 letter header of the low A4 position comes with the header template.
+    if (PrinterDevice *device = Printers::current())
+        HeaderPrinting::RichEditToCanvas(w, *device);
 }
 
 void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas)

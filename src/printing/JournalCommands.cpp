@@ -178,9 +178,12 @@ void JournalCommands::ExportCsvClick()
 void JournalCommands::MsgOKExportCsv(const QString &csvName)
 {
     SoundCues::JoueRing10();
-    TransientNotice::showFixed(QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\n") +
-                                   csvName +
-                                   QStringLiteral("\r\n\r\nvient d'être généré avec succès.\r\n\r\n"
-                                                  "Ce fichier est disposé sur votre bureau."),
-                               QStringLiteral("Quillane - Gestion d'exportation..."), {701, 10, 300, 200});
+    TransientNotice::Timed notice;
+    notice.text = QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\n") + csvName +
+                  QStringLiteral("\r\n\r\nvient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
+    notice.caption = QStringLiteral("Quillane - Gestion d'exportation...");
+    notice.width = 300;
+    notice.height = 200;
+    notice.rounds = 701;
+    TransientNotice::showTimed(notice);
 }

@@ -25,6 +25,7 @@
 #include "printing/TAlertePrint.h"
 #include "printing/TChoixOrientPrint.h"
 #include "printing/TPrinteuses.h"
+#include "printing/TRTF_Editor.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -110,8 +111,6 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
                                     ? QStringLiteral("Impression basse A4 sur préimprimé ")
                                     : p.PositionText;
         QAction *a = Controls::item(m_positions, p.MenuItem, caption, true);
-        a->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-        a->setShortcutContext(Qt::WidgetShortcut); // Ctrl+P stays the print command
         group->addAction(a);
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
@@ -127,7 +126,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
     QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
     make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
-    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
+    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18)->hide();
     make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
@@ -606,6 +605,9 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+    for (int n = 1; n <= 9; ++n)
+        make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18)->hide();
+    TRTF_Editor::wire(m_w);
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

@@ -1,5 +1,8 @@
 #include "stub_back/StubBackArea.h"
 
+#include "stub_back/BackArea.h"
+#include "stub_back/BackPrinter.h"
+
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
@@ -147,6 +150,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
         make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
 
     connectHandlers();
+    m_back = new BackArea(w);
     connect(w.ctl<QAction>(QStringLiteral("ReplaceAlertPrint")), &QAction::triggered, this,
             guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
 }
@@ -756,5 +760,25 @@ void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, c
 
 void StubBackArea::SauveDosCheque()
 {
-    // Nothing of the back page can change yet.
+    m_back->SauveDosCheque();
+}
+
+void StubBackArea::MontrerDosChequeClick()
+{
+    m_back->MontrerDosChequeClick();
+}
+
+void StubBackArea::RetournerChequeClick()
+{
+    m_back->RetournerChequeClick();
+}
+
+void StubBackArea::DosChequeClick()
+{
+    m_back->DosChequeClick();
+}
+
+void StubBackArea::BtnPrintDosChqClick()
+{
+    BackPrinter::BtnPrintDosChqClick(m_w);
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class BackArea;
 class QLineEdit;
 class QPainter;
 class PrinterDevice;
@@ -21,8 +22,15 @@ class StubBackArea : public QObject
 public:
     explicit StubBackArea(TMainFormQL &w);
 
+    // The back of the cheque.
+    BackArea &back() const { return *m_back; }
     // Saves the back page; called at close while the back is shown.
     void SauveDosCheque();
+    // The turn-over commands (F2, F3, the menu items and buttons) and the back's print command.
+    void MontrerDosChequeClick();
+    void RetournerChequeClick();
+    void DosChequeClick();
+    void BtnPrintDosChqClick();
     // Saves the stub of the slot its values were loaded for (the current slot when none was
     // loaded). Does nothing while no format is chosen or the stub is hidden.
     void WriteSoucheSup();
@@ -70,5 +78,6 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     TMainFormQL &m_w;
+    BackArea *m_back = nullptr;
     std::optional<AccountSlot> m_loadedSlot;
 };

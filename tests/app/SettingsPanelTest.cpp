@@ -5,6 +5,10 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 using SettingsPanelTest = MainWindowFixture;
@@ -42,7 +46,7 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
     EXPECT_TRUE(w()->ctl<QAction>("ppmSignature")->isEnabled());
 }
 
-TEST_F(SettingsPanelTest, AFaceTabIsRefusedWhileTheBackIsShownThenTheToggleOpensIt)
+TEST_F(SettingsPanelTest, AFaceTabRefusedWhileTheBackIsShownStaysRefused)
 {
     ASSERT_TRUE(create());
     show();
@@ -51,13 +55,21 @@ TEST_F(SettingsPanelTest, AFaceTabIsRefusedWhileTheBackIsShownThenTheToggleOpens
     w()->ctl<QAction>("ParamControl")->trigger();
     EXPECT_TRUE(cues().contains("Son000.wav")) << "the refusal notice";
     EXPECT_EQ(clock().sleepCount() - sleeps, 101) << "101 rounds of the notice";
-    EXPECT_EQ(w()->outerHeight(), 592) << "the toggle's last step opens the panel on the tab";
+    EXPECT_EQ(w()->outerHeight(), 420) << "the panel does not open behind the notice";
+    EXPECT_FALSE(buttonsOpen(w()));
 
-    w()->ctl<QAction>("ParamControl")->trigger();
-    EXPECT_EQ(w()->outerHeight(), 420);
     const int again = clock().sleepCount();
     w()->ctl<QAction>("ParamControl")->trigger();
-    EXPECT_EQ(clock().sleepCount(), again) << "the tab was already active: no show handler, no notice";
+    EXPECT_EQ(w()->outerHeight(), 420) << "the tab is already in front: refused all the same";
+    EXPECT_EQ(clock().sleepCount() - again, 101);
+
+    w()->ctl<QAction>("ppmBigAffichage")->trigger();
+    EXPECT_EQ(w()->outerHeight(), 420) << "the giant display's tab is a face tab too";
+
+    w()->ctl<QWidget>("RbPanelFaceCheque")->show();
+    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_EQ(w()->outerHeight(), 592) << "with the face shown the toggle opens it";
+    EXPECT_TRUE(buttonsOpen(w()));
 }
 
 TEST_F(SettingsPanelTest, TurnOverGuardsCloseOnlyTheirTab)
@@ -84,4 +96,84 @@ TEST_F(SettingsPanelTest, TheFaceArrowOpensThePanelOnTheCurrentFormatsLayoutTab)
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
     EXPECT_EQ(w()->outerHeight(), 420);
     EXPECT_TRUE(w()->ctl<QAction>("Reglage")->isEnabled());
+}
+
+TEST_F(SettingsPanelTest, DoubleClicksOnTheChequeToggleThePanelOnTheirTab)
+{
+    ASSERT_TRUE(create());
+    show();
+    const std::pair<const char *, const char *> openers[] = {
+        {"Label8", "OngletConfigFonte"},       {"Label9", "OngletConfigFonte"},
+        {"Label10", "OngletConfigFonte"},      {"EditLieu", "OngletConfigFonte"},
+        {"EditBeneficiaire", "OngletConfigFonte"}, {"imgSignature", "OngletSignature"},
+        {"lblAngleTextOut", "OngletLibelInclin"},
+    };
+    for (const auto &[control, tab] : openers) {
+        auto *c = w()->ctl<QWidget>(QString::fromLatin1(control));
+        c->show(); // as the cheque shows it when in use (third line, signature, slanted label)
+        QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(w()->outerHeight(), 592) << control;
+        EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page(tab)) << control;
+        QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(w()->outerHeight(), 420) << control << ": the same tab again closes it";
+    }
+    QTest::mouseDClick(w()->ctl<QWidget>("EditLieu"), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(w()->outerHeight(), 420) << "only the left button";
+}
+
+TEST_F(SettingsPanelTest, TheGiantDisplayItemOpensItsTab)
+{
+    ASSERT_TRUE(create());
+    show();
+    QAction *item = w()->ctl<QAction>("ppmBigAffichage");
+    item->trigger();
+    EXPECT_EQ(w()->outerHeight(), 592);
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletAffGeant"));
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_TRUE(buttonsOpen(w()));
+    w()->ctl<QToolButton>("BtnCacherVolet")->click();
+    EXPECT_EQ(w()->outerHeight(), 420);
+    EXPECT_TRUE(item->isEnabled());
+}
+
+TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
+{
+    ASSERT_TRUE(create());
+    show();
+    w()->ctl<QAction>("ParamControl")->trigger();
+    PageControl *pages = w()->shell().PageCtrlBase();
+    QTabBar *bar = pages->tabBar();
+    QToolButton *left = nullptr, *right = nullptr;
+    for (auto *b : bar->findChildren<QToolButton *>())
+        (b->arrowType() == Qt::RightArrow ? right : left) = b;
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->isVisible()) << "the tabs do not all fit";
+    for (int clicks = 0; clicks < 40 && left->isEnabled(); ++clicks)
+        QTest::mouseClick(left, Qt::LeftButton);
+    // The arrows bring every shown tab into view.
+    QSet<int> seen;
+    for (int clicks = 0; clicks < 40; ++clicks) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i) && bar->rect().contains(bar->tabRect(i)))
+                seen << i;
+        if (!right->isEnabled())
+            break;
+        QTest::mouseClick(right, Qt::LeftButton);
+    }
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabVisible(i))
+            EXPECT_TRUE(seen.contains(i)) << bar->tabText(i).toStdString();
+
+    // With the strip clicked, the arrow keys walk every shown tab.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(bar->currentIndex()).center());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    pages->setActivePage(w()->shell().page("OngletA"));
+    QSet<QWidget *> reached{pages->activePage()};
+    for (int k = 0; k < bar->count(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        reached << pages->activePage();
+    }
+    EXPECT_EQ(reached.size(), bar->count());
+    EXPECT_EQ(bar->count(), 22) << "every tab but the private one, which is never shown";
+    EXPECT_FALSE(reached.contains(w()->shell().page("OngletPRIVE")));
 }

@@ -1,72 +1,84 @@
-#include "app/SoundSwitch.h"
-#include "platform/SoundCues.h"
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
 #include "platform/TransientNotice.h"
-#include "support/ProgramFolderFixture.h"
-#include "support/WaveBytes.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestClock.h"
+#include "support/WaveBytes.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QWidget>
+#include <QTest>
 
-#include <gtest/gtest.h>
+#include <algorithm>
 
-class SoundSwitch : public ProgramFolderFixture
+class SoundSwitch : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
-        writeFile(QStringLiteral("Wav/Son000.wav"), waveBytes());
-        SoundCues::setOutput([this](const SoundCues::Played &p) { played << p.name; });
-        NoSound.setObjectName(QStringLiteral("NoSound"));
-        NoSound.setCheckable(true);
-        SoundCues::setSwitch(&NoSound);
-        QObject::connect(&NoSound, &QAction::triggered, [this] { NoSoundClick(&NoSound); });
-        clock.onSleep = [this](int index) {
-            if (index != 0)
-                return;
+        MainWindowFixture::SetUp();
+        for (const char *name : {"Son000.wav", "Son007.wav", "Son010.wav"})
+            writeFile(QStringLiteral("Wav/") + QLatin1String(name), waveBytes());
+        // Each notice once, at the first round of its wait.
+        clock().onSleep = [this](int) {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(TransientNotice::kObjectName) && w->isVisible()) {
+                if (w->objectName() == QLatin1String(TransientNotice::kObjectName) && w->isVisible() &&
+                    !seen.contains(w)) {
+                    seen << w;
                     captions << w->windowTitle();
                     texts << w->findChild<QLabel *>(QStringLiteral("Message"))->text();
                 }
         };
     }
-    void TearDown() override
+    // A key typed in the payee field, which plays the keystroke cue unless the sounds are muted.
+    void typeLetter() const
     {
-        SoundCues::setSwitch(nullptr);
-        SoundCues::setOutput({});
-        ProgramFolderFixture::TearDown();
+        QWidget *payee = w()->ctl<QWidget>("EditBeneficiaire");
+        payee->setFocus();
+        QTest::keyClick(payee, Qt::Key_A);
     }
-    QAction NoSound;
-    TestClock clock;
-    QStringList played, captions, texts;
+    int soundsPlayed() const
+    {
+        return int(std::count_if(cues().begin(), cues().end(), [](const QString &c) { return c.startsWith("Son"); }));
+    }
+    QAction *NoSound() const { return w()->ctl<QAction>("NoSound"); }
+    QStringList captions, texts;
+    QList<QWidget *> seen;
 };
 
-TEST_F(SoundSwitch, MutingShowsItsNoticeSilently)
+TEST_F(SoundSwitch, TheMenuItemMutesEveryCueWithItsNoticeAndPutsThemBack)
 {
-    NoSound.trigger();
-    EXPECT_TRUE(NoSound.isChecked());
-    EXPECT_TRUE(played.isEmpty());
+    ASSERT_TRUE(create());
+    show();
+    typeLetter();
+    EXPECT_TRUE(cues().contains("Son007.wav"));
+
+    const int before = soundsPlayed();
+    NoSound()->trigger();
+    EXPECT_TRUE(NoSound()->isChecked());
     EXPECT_EQ(texts, QStringList{QStringLiteral("\nLes ressources sonores sont neutralisées.")});
     EXPECT_EQ(captions, QStringList{QStringLiteral("Gestion des ressources sonores...")});
-    EXPECT_EQ(clock.sleeps(), std::vector<int>(201, 10));
-    SoundCues::JoueSon011();
-    EXPECT_TRUE(played.isEmpty());
+    typeLetter();
+    EXPECT_EQ(soundsPlayed(), before) << "the notice and the keystroke are silent";
+
+    NoSound()->trigger();
+    EXPECT_FALSE(NoSound()->isChecked());
+    EXPECT_EQ(cues().back(), QStringLiteral("Son000.wav"));
+    EXPECT_EQ(texts.back(), QStringLiteral("\nLes ressources sonores sont replacées."));
+    typeLetter();
+    EXPECT_EQ(cues().back(), QStringLiteral("Son007.wav"));
+    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "Wav", "<absent>"), "<absent>")
+        << "saved at close, not here";
 }
 
-TEST_F(SoundSwitch, UnmutingPlaysTheCueWithItsNotice)
+TEST_F(SoundSwitch, AStoredMuteSilencesTheWholeRunAndIsKept)
 {
-    NoSound.setChecked(true); // as loaded from the settings: no notice
-    EXPECT_EQ(clock.sleepCount(), 0);
-    NoSound.trigger();
-    EXPECT_FALSE(NoSound.isChecked());
-    EXPECT_EQ(played, QStringList{QStringLiteral("Son000.wav")});
-    EXPECT_EQ(texts, QStringList{QStringLiteral("\nLes ressources sonores sont replacées.")});
-    EXPECT_EQ(captions, QStringList{QStringLiteral("Gestion des ressources sonores...")});
-    // The switch is saved at close, not here.
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Param/Quilpar.ini"))));
+    giveSettings("[SHOW]\r\nWav=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    typeLetter();
+    close();
+    EXPECT_EQ(soundsPlayed(), 0) << cues().join(' ').toStdString();
+    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "Wav", ""), "1");
 }

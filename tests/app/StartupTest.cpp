@@ -2,6 +2,7 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "app/TSplashScreen.h"
 #include "platform/ColorPanel.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
@@ -13,6 +14,8 @@
 #include "support/TestClock.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGuiApplication>
@@ -86,14 +89,77 @@ TEST_F(StartupTest, ReadOnlyFolderStillStartsAndClosesAndTellsOnce)
     EXPECT_TRUE(readFile("Param/Quilpar.ini").isEmpty());
 }
 
-TEST_F(StartupTest, SecondInstanceIsRefused)
+TEST_F(StartupTest, SecondInstanceIsRefusedWithAToneAndAFailedGuardWithAPlainMessage)
 {
     SingleInstance other;
     ASSERT_TRUE(other.acquire());
     EXPECT_TRUE(ProgramBody::CheckSingleInstance());
+    EXPECT_EQ(cues(), QStringList{QStringLiteral("600 Hz 500 ms")}) << "a generated tone, not the desktop bell";
+    EXPECT_TRUE(prompter().prompts().isEmpty()) << "without a message";
     other.release();
     EXPECT_FALSE(ProgramBody::CheckSingleInstance());
     ProgramBody::releaseSingleInstance();
+
+    QFile::remove(SingleInstance().path());
+    ASSERT_TRUE(QDir().mkpath(SingleInstance().path())) << "a lock file that cannot be opened";
+    prompter().expectMessage("Erreur de Mutex", B::Ok);
+    EXPECT_TRUE(ProgramBody::CheckSingleInstance());
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    EXPECT_EQ(prompter().prompts()[0].text, QStringLiteral("Erreur de Mutex"));
+    EXPECT_EQ(prompter().prompts()[0].icon, Prompter::Icon::None);
+}
+
+TEST_F(StartupTest, ShowSilencesASoundStillPlayingAndPaintGivesTheFrameItsOuterColour)
+{
+    ASSERT_TRUE(create());
+    EXPECT_FALSE(cues().contains("(silence)"));
+    show();
+    EXPECT_TRUE(cues().contains("(silence)"));
+    const int windowColour = ColorPanel::fromQColor(w()->palette().color(QPalette::Window));
+    auto *frame = w()->ctl<ColorPanel>("RbPanelBase");
+    EXPECT_EQ(frame->outerColor(), windowColour);
+    EXPECT_EQ(QColor(frame->grab().toImage().pixel(0, 0)), ColorPanel::toQColor(windowColour)) << "the corner";
+    EXPECT_EQ(QColor(frame->grab().toImage().pixel(10, frame->height() / 2)),
+              ColorPanel::toQColor(frame->color()));
+}
+
+TEST_F(StartupTest, ACloseKeepsWhatTheUserSetAndTheNextRunChangesNothing)
+{
+    // Controls shown or hidden by the program and lying on tabs that are not in front.
+    giveSettings("[SHOW]\r\nJournal=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    close();
+    IniFile ini(SettingsFile::path());
+    EXPECT_EQ(ini.ReadString("SHOW", "Journal", ""), "1");
+    EXPECT_EQ(ini.ReadString("SOUCHESUP", "SoucheHaute", ""), "1");
+    // The first save writes the closing formulas empty and the next start fills them in.
+    ASSERT_TRUE(create());
+    show();
+    close();
+    const QByteArray second = settingsBytes();
+    ASSERT_TRUE(create());
+    show();
+    close();
+    EXPECT_EQ(settingsBytes(), second);
+
+    giveSettings("[SHOW]\r\nJournal=0\r\n[SOUCHESUP]\r\nSoucheHaute=0\r\n");
+    ASSERT_TRUE(create());
+    show();
+    close();
+    EXPECT_EQ(ini.ReadString("SHOW", "Journal", ""), "0");
+    EXPECT_EQ(ini.ReadString("SOUCHESUP", "SoucheHaute", ""), "0");
+}
+
+TEST_F(StartupTest, TheSplashShowsTheVersionAndEverySettingsStep)
+{
+    TSplashScreen splash;
+    splash.show();
+    auto *main = new TMainFormQL;
+    ASSERT_TRUE(main->FormCreate(&splash));
+    EXPECT_EQ(splash.findChild<QLabel *>("lblVersion")->text(), QStringLiteral(" Quillane portable version 6.2.0"));
+    EXPECT_EQ(splash.barValue(), 100);
+    delete main;
 }
 
 TEST_F(StartupTest, CloseSavesEveryShellSettingAndTheNextStartRestoresIt)
@@ -111,7 +177,7 @@ TEST_F(StartupTest, CloseSavesEveryShellSettingAndTheNextStartRestoresIt)
     const int clockSleepsBefore = clock().sleepCount();
     close();
 
-    EXPECT_TRUE(cues().contains("Son010.wav"));
+    EXPECT_FALSE(cues().contains("Son010.wav")) << "the closing sound is muted too";
     EXPECT_EQ(clock().sleepCount(), clockSleepsBefore + 1);
     EXPECT_EQ(clock().sleeps().back(), 500);
 

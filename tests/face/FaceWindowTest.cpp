@@ -3,6 +3,7 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "platform/IniFile.h"
+#include "platform/RtfReader.h"
 #include "app/SettingsFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
@@ -13,10 +14,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -241,7 +245,8 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
 {
     RecordingShell shell;
     start();
-    prompter().expectMessage("Liste_Polices.rft", B::Ok);
+    prompter().expectMessage("\"Liste_Polices.rtf\", de présentation", B::Ok);
+    w()->ctl<QLineEdit>("EditMonaiePluriel")->setText(QStringLiteral("€uros {x}\\"));
     w()->ctl<QAction>("itemListePolices")->trigger();
     EXPECT_TRUE(cues().contains("Ring06.wav"));
     QFile file(home() + "/Desktop/Liste_Polices.rtf");
@@ -250,7 +255,35 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
     EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\r\n{\\fonttbl\r\n"));
     EXPECT_TRUE(bytes.endsWith("\\par\r\n}\r\n"));
     EXPECT_FALSE(bytes.contains('\0'));
-    EXPECT_TRUE(bytes.contains(" Comparer les polices : 1234567890 Mille sept cent cinquante-deux euros ("));
+    EXPECT_TRUE(bytes.contains(" Comparer les polices : 1234567890 Mille sept cent cinquante-deux \\'80uros \\{x\\}\\\\ ("));
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_TRUE(shell.opened()[0].toLocalFile().endsWith("/Liste_Polices.rtf"));
+
+    // Read back, every line names its font in that font, whatever characters the names hold.
+    QTextDocument doc;
+    ASSERT_TRUE(RtfReader::read(bytes, &doc));
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    ASSERT_EQ(doc.blockCount(), families.size());
+    for (int i = 0; i < families.size(); ++i) {
+        const QTextBlock block = doc.findBlockByNumber(i);
+        EXPECT_EQ(block.text(), QStringLiteral("Comparer les polices : 1234567890 Mille sept cent cinquante-deux "
+                                               "€uros {x}\\ (%1)")
+                                    .arg(families[i]));
+        EXPECT_EQ(block.begin().fragment().charFormat().fontFamilies().toStringList().value(0), families[i]);
+    }
+}
+
+TEST_F(FaceWindowTest, WithoutADesktopTheFontListSaysSoAndWritesNothing)
+{
+    RecordingShell shell;
+    start();
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/");
+    prompter().expectMessage("Votre bureau est introuvable", B::Ok);
+    w()->ctl<QAction>("itemListePolices")->trigger();
+    qputenv("HOME", home);
+    EXPECT_TRUE(shell.opened().isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/Liste_Polices.rtf")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/Desktop/Liste_Polices.rtf")));
 }

@@ -2,6 +2,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
+#include "formats/FormatMenuPopup.h"
 #include "formats/FormatsArea.h"
 #include "formats/TBanqueParDefaut.h"
 #include "platform/ColorPanel.h"
@@ -264,34 +265,83 @@ TEST_F(FormatsWindowTest, TheChoiceIsSavedAndTheNextStartShowsTheLastStoredNumbe
     EXPECT_EQ(text(w(), "RbPanelNumeroCpt"), QStringLiteral("OLD0000"));
 }
 
-TEST_F(FormatsWindowTest, TheMenuShowsItsHomeItemOnlyWithoutAFormatAndDrawsTheCurrentOneOnPurple)
+TEST_F(FormatsWindowTest, TheMenuOpensInTwoColumnsWithItsHomeItemOnlyWithoutAFormat)
 {
     giveSettings("[CHOIX BANQUE]\r\nBanque=3\r\n[NOMS BANQUES]\r\nBP=Banque &Pop\r\n");
     ASSERT_TRUE(create());
-    QMenu *menu = w()->formats().ppmChoixBanque();
-    w()->formats().ppmChoixBanquePopup();
-    EXPECT_FALSE(item(w(), "BqDefaut")->isVisible());
-    EXPECT_FALSE(item(w(), "N1")->isVisible());
+    show();
+    QWidget *name = w()->ctl<QWidget>("lblBqChoisie");
     EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("Banque Pop"));
+    QTest::mouseClick(name, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "only the left button opens the menu";
 
-    menu->adjustSize();
-    const QImage img = menu->grab().toImage();
-    const QRect current = menu->actionGeometry(item(w(), "BanquePopulaire"));
-    const QRect other = menu->actionGeometry(item(w(), "Kolb"));
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    FormatMenuPopup *popup = w()->formats().formatMenuPopup();
+    ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    EXPECT_FALSE(item(w(), "BqDefaut")->isVisible());
+    EXPECT_TRUE(popup->itemRect(item(w(), "BqDefaut")).isEmpty());
+    // The first column from AXA to Crédit Coopératif, the second from LCL [=] to CESU, side by side.
+    const QRect axa = popup->itemRect(item(w(), "AXA"));
+    const QRect coop = popup->itemRect(item(w(), "CreditCooperatif"));
+    const QRect lcl = popup->itemRect(item(w(), "CreditLyonnais"));
+    const QRect cesu = popup->itemRect(item(w(), "CESU"));
+    EXPECT_EQ(coop.left(), axa.left());
+    EXPECT_GT(coop.top(), axa.top());
+    EXPECT_GE(lcl.left(), axa.right());
+    EXPECT_EQ(lcl.top(), axa.top()) << "the second column starts at the top";
+    EXPECT_EQ(cesu.left(), lcl.left());
+    EXPECT_GT(cesu.top(), lcl.top());
+
+    const QImage img = popup->grab().toImage();
+    const QRect current = popup->itemRect(item(w(), "BanquePopulaire"));
     EXPECT_EQ(QColor(img.pixel(current.left() + 1, current.bottom() - 1)), ColorPanel::toQColor(0xC0367A));
-    EXPECT_NE(QColor(img.pixel(other.left() + 1, other.bottom() - 1)), ColorPanel::toQColor(0xC0367A));
+    EXPECT_NE(QColor(img.pixel(coop.left() + 1, coop.bottom() - 1)), ColorPanel::toQColor(0xC0367A));
 
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, cesu.center());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(item(w(), "CESU")->isChecked()) << "a click on an item of the second column chooses it";
+    EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("Chèque Emploi Service Universel"));
+
+    item(w(), "CESU")->setChecked(false);
     item(w(), "BqDefaut")->setChecked(true);
-    w()->formats().ppmChoixBanquePopup();
+    w()->formats().popupFormatMenu(QPoint(0, 0));
     EXPECT_TRUE(item(w(), "BqDefaut")->isVisible());
     EXPECT_TRUE(item(w(), "N1")->isVisible());
+    EXPECT_LT(popup->itemRect(item(w(), "BqDefaut")).top(), popup->itemRect(item(w(), "AXA")).top());
+    popup->close();
+}
+
+TEST_F(FormatsWindowTest, StoredNamesThatCannotNameAFormatFallBackToTheirDefault)
+{
+    giveSettings("[NOMS BANQUES]\r\nAxa=\r\nBP=   \r\nBK=&\r\nBRA=../../x\r\nSD=a/b\r\nBNP=C:\\y\r\n"
+                 "CEE=Mon \x01 nom\r\nCX=Ma banque\r\n");
+    ASSERT_TRUE(create());
+    const std::pair<const char *, const char *> expected[] = {
+        {"AXA", "AXA Banque"},
+        {"BanquePopulaire", "Banque Populaire"},
+        {"Kolb", "Banque Kolb"},
+        {"RhoneAlpes", "Banque Rhône-Alpes"},
+        {"ScalbertDupont", "Banque Scalbert Dupont"},
+        {"BNP", "BNP PARIBAS"},
+        {"CaisseEpargne", "Caisse d'Épargne Écureuil"},
+        {"Caixa", "Ma banque"},
+    };
+    for (const auto &[menuItem, caption] : expected)
+        EXPECT_EQ(item(w(), QString::fromLatin1(menuItem))->text(), QString::fromUtf8(caption)) << menuItem;
 }
 
 TEST_F(FormatsWindowTest, TheNumberPanelsRefuseWithoutAFormat)
 {
+    giveSettings("[CHOIX BANQUE]\r\nBanque=3\r\n");
     ASSERT_TRUE(create());
+    show();
+    item(w(), "BanquePopulaire")->setChecked(false);
+    item(w(), "BqDefaut")->setChecked(true);
+    QWidget *panel = w()->ctl<QWidget>("RbPanelNumeroChq");
+    QTest::mouseClick(panel, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_TRUE(prompter().prompts().isEmpty()) << "only the left button clicks the panel";
     prompter().expectMessage("Il faut auparavant sélectionner un format bancaire !", Prompter::Button::Ok);
-    w()->formats().PanelNumeroCpt1Click();
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son000.wav")));
     EXPECT_EQ(prompter().pending(), 0);
 }

@@ -122,14 +122,18 @@ TEST_F(LayoutTabsTest, LayoutKeysRoundTripAndASecondSaveChangesNothing)
 
 TEST_F(LayoutTabsTest, AStoredValueThatIsNoNumberLoadsAsFactoryWithOneNoticeAndTheSaveGoesOn)
 {
-    giveSettings("[BANQUES]\r\nAx1=abc\r\nBP4=1.5\r\nCX7=120\r\nSD2=\r\n");
+    giveSettings("[BANQUES]\r\nAx1=abc\r\nBP4=1.5\r\nCX7=120\r\nSD2=\r\nCIC1=99999999999\r\nCA4=-2147483649\r\n"
+                 "[CHOIX BANQUE]\r\nBanque=10\r\n");
     prompter().expectMessage("n'est pas un nombre entier", B::Ok);
     ASSERT_TRUE(create());
     EXPECT_EQ(edit(w(), "AXA", 1)->text(), "42");
     EXPECT_EQ(edit(w(), "BanquePopulaire", 4)->text(), "133");
     EXPECT_EQ(edit(w(), "Caixa", 7)->text(), "120") << "above the maximum, kept as stored";
     EXPECT_EQ(edit(w(), "ScalbertDupont", 2)->text(), "0") << "an empty value loads as 0";
+    EXPECT_EQ(edit(w(), "CIC", 1)->text(), "27") << "beyond the integer range";
+    EXPECT_EQ(edit(w(), "CreditAgricole", 4)->text(), "129");
     show();
+    EXPECT_TRUE(w()->isVisible()) << "the window opens";
     close();
     IniFile ini(SettingsFile::path());
     EXPECT_EQ(ini.ReadString("BANQUES", "Ax1", ""), "42");

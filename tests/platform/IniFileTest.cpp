@@ -48,12 +48,32 @@ TEST_F(IniFileTest, ReadsValuesByTheProfileRules)
     EXPECT_EQ(f.ReadSection("show"), QStringList({"Wav", "Empty", "Quoted", "Single", "Lone", "Eq"}));
 }
 
-TEST_F(IniFileTest, LfOnlyFilesReadAlike)
+TEST_F(IniFileTest, EveryLineEndOfWindowsReadsAlike)
 {
-    give("[A]\nK=v\nL=w");
+    // LF alone, CR alone, CR LF, and CR CR LF (a line end, then an empty line), no end at the last line.
+    for (const QByteArray &eol : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n"), QByteArray("\r\r\n")}) {
+        give("[A]" + eol + "K=v" + eol + "Font=Arial" + eol + "[B]" + eol + "L=w");
+        IniFile f(ini());
+        EXPECT_EQ(f.ReadString("A", "K", "d"), "v") << eol.toHex().constData();
+        EXPECT_EQ(f.ReadString("A", "Font", "d"), "Arial") << eol.toHex().constData();
+        EXPECT_EQ(f.ReadString("B", "L", "d"), "w") << eol.toHex().constData();
+        EXPECT_FALSE(f.ValueExists("A", "L")) << eol.toHex().constData();
+    }
+    give("[A]\rK=v\rL=w\r");
     IniFile f(ini());
-    EXPECT_EQ(f.ReadString("A", "K", ""), "v");
-    EXPECT_EQ(f.ReadString("A", "L", ""), "w");
+    f.WriteString("A", "K", "x");
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nK=x\r\nL=w\r\n")) << "rewritten with CR LF";
+}
+
+TEST_F(IniFileTest, NamesAreTrimmedAlikeWhenReadAndLookedUp)
+{
+    give("[ Sec ]\r\n\tKey\t = 1\r\n");
+    IniFile f(ini());
+    EXPECT_EQ(f.ReadString("Sec", "Key", "d"), "1");
+    EXPECT_EQ(f.ReadString(" sec\t", "\tkey ", "d"), "1");
+    EXPECT_EQ(f.ReadSection("SEC"), QStringList({"Key"}));
+    f.WriteString(" Sec", "Key\t", "2");
+    EXPECT_EQ(bytes(), QByteArray("[ Sec ]\r\nKey=2\r\n")) << "the existing key is rewritten, not a second one";
 }
 
 TEST_F(IniFileTest, IntegerAndBooleanForms)
@@ -107,14 +127,17 @@ TEST_F(IniFileTest, FirstOfDuplicatesIsReadAndWritten)
     EXPECT_EQ(bytes(), QByteArray("[A]\r\nK=9\r\nk=2\r\n[B]\r\nX=1\r\n[a]\r\nK=3\r\nOnlyHere=4\r\n"));
 }
 
-TEST_F(IniFileTest, SectionHeaderWithoutBracketIsNoSection)
+TEST_F(IniFileTest, SectionHeadersAreReadAsWindowsReadsThem)
 {
-    give("[A]\r\nK=1\r\n[Broken\r\nL=2\r\n");
+    give("[A]\r\nK=1\r\n[sec]x]\r\nM=3\r\n[Broken\r\nL=2\r\n");
     IniFile f(ini());
-    EXPECT_FALSE(f.SectionExists("Broken"));
-    EXPECT_EQ(f.ReadString("A", "L", ""), "2") << "the line stays inside the section before it";
-    f.WriteString("A", "M", "3");
-    EXPECT_EQ(bytes(), QByteArray("[A]\r\nK=1\r\n[Broken\r\nL=2\r\nM=3\r\n"));
+    EXPECT_EQ(f.ReadString("sec", "M", ""), "3") << "the name stops at the first bracket";
+    EXPECT_FALSE(f.SectionExists("sec]x"));
+    EXPECT_EQ(f.ReadString("Broken", "L", ""), "2") << "without a bracket the name runs to the end of the line";
+    EXPECT_FALSE(f.ValueExists("A", "L"));
+    EXPECT_EQ(f.ReadSections(), QStringList({"A", "sec", "Broken"}));
+    f.WriteString("Broken", "N", "4");
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nK=1\r\n[sec]x]\r\nM=3\r\n[Broken\r\nL=2\r\nN=4\r\n"));
 }
 
 TEST_F(IniFileTest, WritesKeepTheLayoutOfTheFile)

@@ -1,0 +1,26 @@
+// Fuzz target of the rich-text reader: any input loads or is refused, never crashes or hangs;
+// what loads is written again and read back.
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static int argc = 1;
+    static char name[] = "rtf_reader_fuzz";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    QTextDocument doc;
+    if (RtfReader::read(input, &doc)) {
+        QTextDocument again;
+        RtfReader::read(RtfWriter::write(doc), &again);
+    }
+    return 0;
+}

@@ -1,0 +1,390 @@
+#include "app/MainCommands.h"
+
+#include "app/AppFolders.h"
+#include "app/MainShell.h"
+#include "face/FaceArea.h"
+#include "app/PublisherSite.h"
+#include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
+#include "formats/TModifNomBq.h"
+#include "formats/TRaccourcisBq.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Printers.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+#include "platform/SoundCues.h"
+#include "platform/TransientNotice.h"
+#include "printing/PrintingArea.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
+
+const MainCommands::Action MainCommands::kActions[] = {
+    {"ActionRaccourQuitter", "Ctrl+Q", &MainCommands::ActionRaccourQuitter},
+    {"ActionRaccourDivers", "Ctrl+D", &MainCommands::ActionRaccourDivers},
+    {"ActionRaccourBanques", "Ctrl+B", &MainCommands::ActionRaccourBanques},
+    {"ActionRaccourImprimantes", "Ctrl+I", &MainCommands::ActionRaccourImprimantes},
+    {"ActionRaccourOrientation", "Ctrl+O", &MainCommands::ActionRaccourOrientation},
+    {"ActionRaccourInformations", "Ctrl+Alt+I", &MainCommands::ActionRaccourInformations},
+    {"ActionRaccourAide", "Ctrl+A", &MainCommands::ActionRaccourAide},
+    {"ActionRaccourDosChq", "F2", &MainCommands::ActionRaccourDosChq},
+    {"ActionRaccourVersoChq", "F3", &MainCommands::ActionRaccourVersoChq},
+    {"ActionPrintRaccourci", "Ctrl+P", &MainCommands::ActionPrintRaccourci},
+};
+
+MainCommands::MainCommands(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    buildFaceControls();
+    buildActions();
+    wireItems();
+    qApp->installEventFilter(this);
+}
+
+void MainCommands::buildActions()
+{
+    for (const Action &a : kActions) {
+        auto *action = new QAction(&m_w);
+        action->setObjectName(QString::fromLatin1(a.name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(a.keys)));
+        // The keys are taken before any control sees them (eventFilter); the action only runs
+        // when triggered as such.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        auto run = a.run;
+        connect(action, &QAction::triggered, this, guarded([this, run] { (this->*run)(); }));
+        m_w.addAction(action);
+    }
+}
+
+void MainCommands::connectItem(const char *name, void (MainCommands::*handler)())
+{
+    connect(m_w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this,
+            guarded([this, handler] { (this->*handler)(); }));
+}
+
+void MainCommands::buildFaceControls()
+{
+    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    if (!m_w.findControl(QStringLiteral("LogoBrackenfold"))) {
+        auto *logo = Controls::make<QLabel>(face, QStringLiteral("LogoBrackenfold"), 4, 4, 34, 32);
+        logo->setPixmap(m_w.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
+        logo->setCursor(Qt::PointingHandCursor);
+        Controls::hint(logo, QStringLiteral("Visitez le site web de l'éditeur..."));
+    }
+    if (!m_w.findControl(QStringLiteral("BtnAideInterfacePrincipale"))) {
+        auto *help = Controls::make<QToolButton>(face, QStringLiteral("BtnAideInterfacePrincipale"), face->width() - 24,
+                                                 4, 18, 18);
+        help->setText(QStringLiteral("?"));
+        help->setAutoRaise(true);
+        Controls::hint(help, QStringLiteral("Aide de cette interface principale..."));
+    }
+    // The face's context menu items of this area.
+    auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
+    for (const auto &[name, caption] :
+         {std::pair{"Semaine", "Semaine courante"}, std::pair{"ppmMinicalendrier", "Mini-calendrier"}})
+        if (!m_w.findControl(QString::fromLatin1(name)))
+            Controls::item(context, QString::fromLatin1(name), QString::fromUtf8(caption));
+}
+
+void MainCommands::wireItems()
+{
+    connectItem("FAQ", &MainCommands::FAQClick);
+    connectItem("PrincipeFonctionnement", &MainCommands::PrincipeFonctionnementClick);
+    connectItem("SurLeWeb", &MainCommands::SurLeWebClick);
+    connectItem("Notes", &MainCommands::NotesClick);
+    connectItem("Semaine", &MainCommands::SemaineClick);
+    connectItem("ItemModifNomBq", &MainCommands::ModifierNomBq);
+    connectItem("ItemMemoryRaccourcisBq", &MainCommands::ItemMemoryRaccourcisBqClick);
+    connectItem("SerieAuto", &MainCommands::SerieAutoClick);
+    connectItem("DetectIP", &MainCommands::DetectIPClick);
+    connectItem("ppmMisesAJour", &MainCommands::MisesAJourClick);
+    connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
+            guarded([this] { m_w.face().MiniCalendrierClick(); }));
+    connect(m_w.ctl<QToolButton>(QStringLiteral("btnSupervision")), &QToolButton::clicked, this,
+            guarded([this] { SupervisionClick(); }));
+    connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
+            guarded([this] { BtnAideInterfacePrincipaleClick(); }));
+    // Their mouse events come through the application-wide filter.
+    for (const char *name : {"LogoBrackenfold", "btnChoixPrinter", "BtnPrintCheque", "btnSupervision"})
+        m_hovered << m_w.ctl<QWidget>(QString::fromLatin1(name));
+    // The print buttons show their hint in the status bar only.
+    m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->setToolTip(QString());
+}
+
+// ---- keyboard actions
+
+const MainCommands::Action *MainCommands::actionOf(const QKeyCombination &key) const
+{
+    // Keypad and keyboard-layout flags do not make another key.
+    const QKeyCombination plain(key.keyboardModifiers() &
+                                    (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier),
+                                key.key());
+    for (const Action &a : kActions)
+        if (QKeySequence(QString::fromLatin1(a.keys))[0] == plain)
+            return &a;
+    return nullptr;
+}
+
+bool MainCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::ShortcutOverride || t == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != &m_w ||
+            widget != (QApplication::focusWidget() ? QApplication::focusWidget() : &m_w))
+            return QObject::eventFilter(watched, event);
+        const Action *a = actionOf(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (!a)
+            return QObject::eventFilter(watched, event);
+        // The window's keys come before the control's own (Ctrl+A is no select-all here): the
+        // override is claimed so that no other shortcut takes the key, then the key press runs it.
+        event->accept();
+        if (t == QEvent::KeyPress)
+            m_w.ctl<QAction>(QString::fromLatin1(a->name))->trigger();
+        return true;
+    }
+    if (!m_hovered.contains(watched))
+        return QObject::eventFilter(watched, event);
+    if (t == QEvent::Enter || t == QEvent::MouseMove) {
+        HandlerGuard::run([&] { hover(watched); });
+    } else if (t == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("LogoBrackenfold") &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        HandlerGuard::run([this] { LogoBrackenfoldClick(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainCommands::clickButton(const char *name)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(m_w.findControl(QString::fromLatin1(name))))
+        b->click();
+}
+
+void MainCommands::ActionRaccourQuitter()
+{
+    m_w.btnQuitClick();
+}
+
+void MainCommands::ActionRaccourDivers()
+{
+    clickButton("btnOptions");
+}
+
+void MainCommands::ActionRaccourBanques()
+{
+    m_w.formats().btnChoixBanqueClick();
+}
+
+void MainCommands::ActionRaccourImprimantes()
+{
+    m_w.printing().btnChoixPrinterClick();
+}
+
+void MainCommands::ActionRaccourOrientation()
+{
+    clickButton("btnOrientPrint");
+}
+
+void MainCommands::ActionRaccourInformations()
+{
+    clickButton("btnInfosDiverses");
+}
+
+void MainCommands::ActionRaccourAide()
+{
+    clickButton("btnAide");
+}
+
+// The turn-over handlers are those of the back's own buttons.
+void MainCommands::ActionRaccourDosChq()
+{
+    if (m_w.faceShown())
+        clickButton("btnVoirVersoChq");
+}
+
+void MainCommands::ActionRaccourVersoChq()
+{
+    if (!m_w.faceShown())
+        clickButton("BtnRevoirRectoChq");
+}
+
+void MainCommands::ActionPrintRaccourci()
+{
+    auto shown = [this](const char *name) {
+        auto *c = qobject_cast<QWidget *>(m_w.findControl(QString::fromLatin1(name)));
+        return c && !c->isHidden();
+    };
+    if (m_w.faceShown() && shown("BtnPrintCheque"))
+        m_w.printing().PrintChequeCondition();
+    if (!m_w.faceShown() && shown("BtnPrintDosChq"))
+        clickButton("BtnPrintDosChq");
+}
+
+// ---- help, notices and files
+
+void MainCommands::FAQClick()
+{
+    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html")));
+}
+
+void MainCommands::PrincipeFonctionnementClick()
+{
+    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("pf_ql.html")));
+}
+
+void MainCommands::SurLeWebClick()
+{
+    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("quillane.php")));
+}
+
+void MainCommands::LogoBrackenfoldClick()
+{
+    Shell::instance()->openUrl(PublisherSite::page(QString()));
+}
+
+void MainCommands::BtnAideInterfacePrincipaleClick()
+{
+    SoundCues::JoueRing06();
+    Prompter::instance()->information(
+        QString(),
+        QStringLiteral(
+            "PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Pour imprimer, il est indispensable de remplir les quatre champs de "
+            "saisie, de valider et apparaîtra ensuite le bouton \r\n    d'impression qui sera disponible à "
+            "cliquer.\r\n\r\n-  Pensez au menu contextuel (clic droit) afin de découvrir les diverses possibilités de "
+            "cette interface principale : liste de\r\n    bénéficiaires des sommes ; dos chèque ; etc.\r\n\r\n-  Sans "
+            "oublier le menu contextuel spécifique dans le champ de saisie de la somme en chiffres afin de découvrir "
+            "le Copier/Coller\r\n    filtrant et sélectif.\r\n\r\n-  Pour l'enregistrement de vos écritures "
+            "complètes avec numéro de compte(s) et de chèque(s) : il suffit de cliquer ci-dessous\r\n    sur le "
+            "numéro de chèque ou de compte.\r\n\r\n-  Un clic sur l'indicateur central bas \"Format en cours\" permet "
+            "également d'appeler le menu des formats bancaires.\r\n    Un raccourci clavier direct existe sur chaque "
+            "item."));
+}
+
+QString MainCommands::weekNoticeText(const QDate &day)
+{
+    return QStringLiteral("\r\nSemaine en cours numéro %1").arg(day.weekNumber());
+}
+
+void MainCommands::SemaineClick()
+{
+    SoundCues::JoueSon011();
+    TransientNotice::Timed n;
+    n.text = weekNoticeText(QDate::currentDate());
+    n.caption = QStringLiteral("Quillane");
+    n.type = TransientNotice::Type::Information;
+    n.width = 270;
+    n.height = 110;
+    n.rounds = 701;
+    TransientNotice::showTimed(n);
+}
+
+void MainCommands::NotesClick()
+{
+    const QString notes = ProgramFolder::file(QStringLiteral("Doc/Notes.TXT"));
+    if (QFileInfo(notes).isFile()) {
+        Shell::instance()->openPath(notes);
+        return;
+    }
+    SoundCues::JoueSon000();
+    Prompter::Message m;
+    m.text = QStringLiteral("LE FICHIER TEXTE NOMMÉ  \"Notes.txt\"  EST INTROUVABLE !\r\n\r\nVous pouvez le recréer "
+                            "dans le dossier du chemin suivant :\r\n") +
+             DonneFolderAppli() + QStringLiteral("Doc/");
+    Prompter::instance()->message(m);
+}
+
+void MainCommands::ModifierNomBq()
+{
+    if (!m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt1"))->isChecked()) {
+        Prompter::Message m;
+        m.caption = QStringLiteral("MODIFICATION REFUSÉE...");
+        m.text = QStringLiteral(
+            "-  Toute modification de format bancaire est seulement possible sur\r\n    le compte principal afin de "
+            "posséder un seul nom par format.\r\n\r\n-  Pour modifier un format bancaire, suffit de se placer sur "
+            "le\r\n    compte principal du format en cours, ou de votre choix.");
+        m.icon = Prompter::Icon::Information;
+        Prompter::instance()->message(m);
+        return;
+    }
+    TModifNomBq dialog(m_w);
+    dialog.exec();
+}
+
+void MainCommands::ItemMemoryRaccourcisBqClick()
+{
+    TRaccourcisBq dialog(m_w);
+    dialog.exec();
+}
+
+void MainCommands::notBuiltYet(const QString &window)
+{
+    SoundCues::JoueSon000();
+    Prompter::instance()->information(
+        QString(), QStringLiteral("La fenêtre « %1 » n'est pas encore disponible dans cette version.").arg(window));
+}
+
+void MainCommands::SerieAutoClick()
+{
+    notBuiltYet(QStringLiteral("Séries Automatiques"));
+}
+
+void MainCommands::SupervisionClick()
+{
+    notBuiltYet(QStringLiteral("Module de supervision"));
+}
+
+void MainCommands::DetectIPClick()
+{
+    notBuiltYet(QStringLiteral("Trouver mon IP"));
+}
+
+void MainCommands::MisesAJourClick()
+{
+    notBuiltYet(QStringLiteral("Vérifier la mise à jour"));
+}
+
+// ---- hover hints
+
+void MainCommands::hover(QObject *watched)
+{
+    const QString name = watched->objectName();
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (name == QLatin1String("btnChoixPrinter")) {
+        bool ok = false;
+        const int index = m_w.PrinterIndexText.toInt(&ok);
+        // An index that names no installed printer keeps the current one.
+        if (ok && index >= 0 && index < Printers::count())
+            Printers::setCurrentIndex(index);
+        PrinterDevice *printer = Printers::current();
+        Controls::hint(widget, QStringLiteral("Imprimante active : ") + (printer ? printer->name() : QString()) +
+                                   QStringLiteral("      Ctrl + I"));
+    } else if (name == QLatin1String("BtnPrintCheque")) {
+        PrinterDevice *printer = Printers::current();
+        widget->setStatusTip(QStringLiteral("Imprimer avec ") + (printer ? printer->name() : QString()) +
+                             QStringLiteral(" le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
+        m_w.shell().ShowHintInStatusBar(widget->statusTip());
+    } else if (name == QLatin1String("btnSupervision")) {
+        QPalette p = QToolTip::palette();
+        p.setColor(QPalette::ToolTipBase, QColor(0xF0, 0xFF, 0xFF));
+        QToolTip::setPalette(p);
+        Controls::hint(widget, QStringLiteral(" Module de supervision permettant une analyse spéciale\r\nde Quillane "
+                                              "; une interaction ; une recherche ; etc."));
+    } else if (name == QLatin1String("LogoBrackenfold")) {
+        QPalette p = QToolTip::palette();
+        p.setColor(QPalette::ToolTipBase, QColor(0xD9, 0xFE, 0xD3));
+        QToolTip::setPalette(p);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class TMainFormQL;
+
+// The ten bank shortcut buttons of the toolbar, btnRacBq1 to btnRacBq10, stored in [RACTOOLBAR].
+class BankShortcuts
+{
+public:
+    static QString section() { return QStringLiteral("RACTOOLBAR"); }
+    // RacBqBMP<n>: the picture, relative to the program folder; BqRac<n>BMP: the format index.
+    static QString pictureKey(int n) { return QStringLiteral("RacBqBMP%1").arg(n); }
+    static QString formatKey(int n) { return QStringLiteral("BqRac%1BMP").arg(n); }
+
+    // Start-up: shows button n with the stored picture at 25 x 25. A picture that cannot be read
+    // leaves the button without one.
+    static void AfficheBMP(TMainFormQL &w, int n, const QString &storedPath);
+    // Shows button n (and the separator before the ten) with the picture set to size x size.
+    static void showButton(TMainFormQL &w, int n, const QImage &picture, int size);
+    // A click on button n: the stored format becomes current, its tabs come to the front.
+    static void RaccourcisBanques(TMainFormQL &w, int n);
+};

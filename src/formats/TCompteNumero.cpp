@@ -1,0 +1,632 @@
+#include "formats/TCompteNumero.h"
+
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "formats/AccountNumberKeys.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/Prompter.h"
+#include "platform/SoundCues.h"
+#include "stub_back/StubBackArea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
+
+using Controls::make;
+
+namespace {
+
+constexpr int kOlive = 0x008080;
+
+// The characters an edit takes: digits, and capital letters for the account number.
+bool takes(QChar c, bool letters)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (letters && c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// Pasted text passes the filter of typed text: the characters the edit does not take are dropped.
+void filteredPaste(QLineEdit *edit, bool letters)
+{
+    QString kept;
+    for (const QChar c : QGuiApplication::clipboard()->text())
+        if (takes(c, letters))
+            kept += c;
+    edit->insert(kept);
+}
+
+void setTextColour(QWidget *w, int windowsColour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ColorPanel::toQColor(windowsColour));
+    p.setColor(QPalette::ButtonText, ColorPanel::toQColor(windowsColour));
+    w->setPalette(p);
+}
+
+void setBold(QWidget *w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+const char *const kTitles[9][2] = {
+    {"Label2", "Compte principal"},  {"Label4", "Deuxième compte"},  {"Label5", "Troisième compte"},
+    {"Label6", "Quatrième compte"},  {"Label7", "Cinquième compte"}, {"Label8", "Sixième compte"},
+    {"Label16", "Septième compte "}, {"Label17", "Huitième compte"}, {"Label18", "Neuvième compte"},
+};
+const char *const kRadioHints[9] = {"PRINCIPAL", "DEUXIÈME", "TROISIÈME", "QUATRIÈME", "CINQUIÈME",
+                                    "SIXIÈME",   "SEPTIÈME", "HUITIÈME",  "NEUVIÈME"};
+const char *const kPages[3] = {"GroupBoxChoix1a3", "GroupBoxChoix4a6", "GroupBoxChoix7a9"};
+const char *const kPageButtons[3][2] = {{"BtnCpt1a3", "1 à 3"}, {"BtnCpt4a6", "4 à 6"}, {"BtnCpt7a9", "7 à 9"}};
+
+// A whole number as decimal text; nothing for anything else.
+std::optional<qlonglong> wholeNumber(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(v) : std::nullopt;
+}
+
+} // namespace
+
+TCompteNumero::TCompteNumero(TMainFormQL &w) : QDialog(&w), m_w(w)
+{
+    setObjectName(QStringLiteral("CompteNumero"));
+    setWindowTitle(QStringLiteral("Numéros de comptes et de chèques..."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(658, 416);
+    build();
+}
+
+void TCompteNumero::build()
+{
+    auto *outer = make<ColorPanel>(this, QStringLiteral("Panel2"), 0, 0, 658, 396);
+    outer->setColor(ColorPanel::fromQColor(QColor(254, 225, 255)));
+    auto *inner = make<ColorPanel>(outer, QStringLiteral("Panel1"), 8, 8, 642, 380);
+
+    auto *title = make<QLabel>(inner, QStringLiteral("RbPanel1"), 60, 6, 500, 26);
+    title->setText(QStringLiteral("Gestion de vos divers comptes dans le journal des écritures"));
+    title->setAlignment(Qt::AlignCenter);
+    setBold(title);
+    auto *helpAll = make<QPushButton>(inner, QStringLiteral("BtnAideNumeroCptChq"), 618, 4, 18, 18);
+    helpAll->setText(QStringLiteral("?"));
+    helpAll->setFlat(true);
+    Controls::hint(helpAll, QStringLiteral("Aide gestion numéro(s) de compte(s) et chèque(s)"));
+
+    auto *current = make<QLabel>(inner, QStringLiteral("LabelBanqueEnCours"), 150, 40, 340, 24);
+    current->setText(QStringLiteral("Format en cours..."));
+    current->setAlignment(Qt::AlignCenter);
+    current->setAutoFillBackground(true);
+    setTextColour(current, kOlive);
+    Controls::hint(current, QStringLiteral("Affichage du format bancaire en cours..."));
+
+    m_radios = new QButtonGroup(this);
+    for (int p = 0; p < 3; ++p) {
+        auto *box = make<QGroupBox>(inner, QString::fromLatin1(kPages[p]), 21, 75, 577, 133);
+        box->setTitle(p == 0 ? QString() : QStringLiteral(" Format SOCIÉTÉ GÉNÉRALE "));
+        Controls::hint(box, QStringLiteral("Zone de sélection du compte à saisir en cochant le compte souhaité..."));
+        box->hide();
+        m_pages[p] = box;
+        auto *b = make<QPushButton>(inner, QString::fromLatin1(kPageButtons[p][0]), 120 + 140 * p, 210, 120, 18);
+        b->setText(QStringLiteral("Compte ") + QString::fromUtf8(kPageButtons[p][1]));
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        setBold(b);
+        setTextColour(b, 0x0000FF);
+        Controls::hint(b, QStringLiteral("Sélection des comptes ") + QString::fromUtf8(kPageButtons[p][1]));
+        b->hide();
+        m_pageButtons[p] = b;
+        connect(b, &QPushButton::clicked, this, guarded([this, p] { pageButtonClick(p); }));
+    }
+    auto *line = make<QLabel>(m_pages[0], QStringLiteral("LabelChoixCompte"), 10, 112, 500, 16);
+    line->setText(QStringLiteral("Si vous possédez plusieurs comptes à cette banque, choisir le compte à éditer..."));
+    auto *help1 = make<QPushButton>(m_pages[0], QStringLiteral("BtnAideNumeroCptChq1"), 555, 110, 18, 18);
+    help1->setText(QStringLiteral("?"));
+    help1->setFlat(true);
+    help1->setAutoDefault(false);
+    Controls::hint(help1, QStringLiteral("Aide de cette section..."));
+
+    for (int k = 1; k <= 9; ++k) {
+        QGroupBox *box = m_pages[pageOf(k)];
+        const int left = 8 + 190 * ((k - 1) % 3);
+        auto *rb = make<QRadioButton>(box, QStringLiteral("RbRBCpt%1").arg(k), left, 20, 20, 20);
+        Controls::hint(
+            rb,
+            QStringLiteral("Clic ici pour sélectionner ce %1 compte...").arg(QString::fromUtf8(kRadioHints[k - 1])));
+        m_radios->addButton(rb, k);
+        connect(rb, &QRadioButton::clicked, this, guarded([this, k] { RbRBCptClick(k); }));
+        make<QLabel>(box, QString::fromLatin1(kTitles[k - 1][0]), left + 24, 22, 150, 16)
+            ->setText(QString::fromUtf8(kTitles[k - 1][1]));
+        make<QLabel>(box, QStringLiteral("LabelNumeroCpt%1").arg(k), left, 50, 70, 18)
+            ->setText(QStringLiteral("Compte n° :"));
+        make<QLabel>(box, QStringLiteral("LabelNumeroChq%1").arg(k), left, 76, 70, 18)
+            ->setText(QStringLiteral("Chèque n° :"));
+        for (const auto &[prefix, top] : {std::pair{"LabelCompte", 50}, std::pair{"LabelCheque", 76}}) {
+            auto *l = make<QLabel>(box, QString::fromLatin1(prefix) + QString::number(k), left + 72, top, 95, 18);
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(true);
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+        }
+        findChild<QLabel *>(QStringLiteral("LabelNumeroCpt%1").arg(k))->hide();
+        findChild<QLabel *>(QStringLiteral("LabelNumeroChq%1").arg(k))->hide();
+    }
+
+    auto *entry = make<QGroupBox>(inner, QStringLiteral("GroupBoxSaisieCompte"), 21, 232, 577, 100);
+    entry->setTitle(QStringLiteral(" Saisie du numéro de compte et de chèque "));
+    Controls::hint(entry, QStringLiteral("Zone de saisie du numéro de compte et du numéro de chèque suivant compte "
+                                         "coché..."));
+    make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCompte"), 10, 24, 330, 18)
+        ->setText(QStringLiteral("Numéro de compte sélectionné/coché en cours :"));
+    make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCheque"), 10, 56, 330, 18)
+        ->setText(QStringLiteral("Numéro de chèque correspondant :"));
+    m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 300, 22, 130, 21);
+    m_account->setMaxLength(13);
+    Controls::hint(m_account, QStringLiteral("Numéro de COMPTE à saisir en fonction du compte coché en cours..."));
+    m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 330, 54, 70, 21);
+    m_cheque->setMaxLength(8);
+    Controls::hint(m_cheque, QStringLiteral("Numéro de CHÉQUE à saisir en fonction du compte coché en cours..."));
+    m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 300, 54, 28, 21);
+    m_down->setText(QStringLiteral("- 1"));
+    setTextColour(m_down, 0x0000FF);
+    Controls::hint(m_down, QStringLiteral("Décrémenter le numéro de \"1\""));
+    m_up = make<QPushButton>(entry, QStringLiteral("BtnUp"), 402, 54, 28, 21);
+    m_up->setText(QStringLiteral("+ 1"));
+    setTextColour(m_up, 0xFF0000);
+    Controls::hint(m_up, QStringLiteral("Incrémenter le numéro de \"1\""));
+    m_delete = make<QPushButton>(entry, QStringLiteral("BtnSupprimerCpt"), 440, 22, 130, 21);
+    m_delete->setText(QStringLiteral("Supprimer ce compte"));
+    m_delete->setFlat(true);
+    Controls::hint(m_delete, QStringLiteral("Pour supprimer ce compte..."));
+    m_delete->hide();
+    auto *help2 = make<QPushButton>(entry, QStringLiteral("BtnAideNumeroCptChq2"), 555, 76, 18, 18);
+    help2->setText(QStringLiteral("?"));
+    help2->setFlat(true);
+    Controls::hint(help2, QStringLiteral("Aide de cette section..."));
+
+    m_store = make<QPushButton>(inner, QStringLiteral("BtnValider"), 200, 342, 100, 26);
+    m_store->setText(QStringLiteral("&Valider"));
+    Controls::hint(m_store, QStringLiteral("Valider et mémoriser les valeurs saisies       Alt + V"));
+    auto *quit = make<QPushButton>(inner, QStringLiteral("BtnQuit"), 340, 342, 100, 26);
+    quit->setText(QStringLiteral("&Quitter"));
+    Controls::hint(quit, QStringLiteral("Revenir à l'interface principale de Quillane       Alt + Q "));
+    // Alt + V and Alt + Q also where the desktop draws no mnemonics.
+    m_store->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
+    for (QPushButton *b : {m_store, quit}) {
+        setBold(b);
+        setTextColour(b, kOlive);
+        b->setFlat(true);
+    }
+    // Enter belongs to the edits: no button is the default one.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    auto *status = make<QStatusBar>(this, QStringLiteral("StatusBarGC"), 0, 396, 658, 20);
+    status->setSizeGripEnabled(false);
+    for (QWidget *c : findChildren<QWidget *>())
+        if (!c->statusTip().isEmpty())
+            c->installEventFilter(this);
+
+    connect(m_account, &QLineEdit::textChanged, this, guarded([this] { EditSaisieCompteChange(); }));
+    connect(m_cheque, &QLineEdit::textChanged, this, guarded([this] { EditSaisieChequeChange(); }));
+    for (QLineEdit *e : {m_account, m_cheque}) {
+        e->installEventFilter(this);
+        // The edit's own menu, its paste through the filter.
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &at) {
+            std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+            for (QAction *a : menu->actions())
+                if (a->objectName() == QLatin1String("edit-paste")) {
+                    a->disconnect();
+                    connect(a, &QAction::triggered, this, [this, e] { filteredPaste(e, e == m_account); });
+                }
+            menu->exec(e->mapToGlobal(at));
+        });
+    }
+    connect(m_up, &QPushButton::clicked, this, guarded([this] { BtnUpDown(1); }));
+    connect(m_down, &QPushButton::clicked, this, guarded([this] { BtnUpDown(-1); }));
+    connect(m_store, &QPushButton::clicked, this, guarded([this] { BtnValiderClick(); }));
+    connect(m_delete, &QPushButton::clicked, this, guarded([this] { BtnSupprimerCptClick(); }));
+    connect(quit, &QPushButton::clicked, this, guarded([this] { BtnQuitClick(); }));
+    connect(helpAll, &QPushButton::clicked, this, guarded([this] {
+                help(QStringLiteral(
+                    "   PERMETTRE DE\r\n\r\n- Créer un numéro de compte lié à son numéro de chèque.\r\n\r\n- "
+                    "Supprimer un numéro de compte.\r\n\r\n- Sélectionner le numéro de compte lié à son numéro de "
+                    "chèque qui seront inscrit dans le journal des écritures, seulement si ce dernier a été "
+                    "activé."));
+            }));
+    connect(help1, &QPushButton::clicked, this, guarded([this] {
+                help(QStringLiteral("Cocher le radio-bouton du compte à gérer qui sera alors sélectionné..."));
+            }));
+    connect(help2, &QPushButton::clicked, this, guarded([this] {
+                help(QStringLiteral(
+                    "Lorsque la sélection d'un compte est effectuée à l'aide d'un radio-bouton coché :\r\n- Création "
+                    "ou modification du compte en cours...\r\n- Pour effacer un compte, il suffit de cliquer sur le "
+                    "bouton \"Supprimer ce compte\".\r\n\r\nAjustage numéro de chèque :\r\n- Clic sur bouton \"+1\" "
+                    "ou \"-1\"\r\n- Clic sur pavé flèche haute (+1) et sur flèche basse (-1).\r\n\r\nRaccourcis "
+                    "clavier suivants :\r\n-  Alt + V pour Valider et Alt + Q pour Quitter cette fenêtre."));
+            }));
+}
+
+QRadioButton *TCompteNumero::radio(int k) const
+{
+    return static_cast<QRadioButton *>(m_radios->button(k));
+}
+
+QLabel *TCompteNumero::labelCompte(int k) const
+{
+    return findChild<QLabel *>(QStringLiteral("LabelCompte%1").arg(k));
+}
+
+QLabel *TCompteNumero::labelCheque(int k) const
+{
+    return findChild<QLabel *>(QStringLiteral("LabelCheque%1").arg(k));
+}
+
+int TCompteNumero::checkedAccount() const
+{
+    return std::max(0, m_radios->checkedId());
+}
+
+int TCompteNumero::editableAccount() const
+{
+    const int k = checkedAccount();
+    return k > 0 && !page(pageOf(k))->isHidden() ? k : 0;
+}
+
+void TCompteNumero::refreshEditable()
+{
+    const bool on = editableAccount() > 0;
+    for (QWidget *c : std::initializer_list<QWidget *>{m_account, m_cheque, m_up, m_down, m_store, m_delete})
+        c->setEnabled(on);
+}
+
+const BankFormat *TCompteNumero::format() const
+{
+    const auto index = m_w.formats().checkedFormat();
+    return index ? &BankFormatTable::at(*index) : nullptr;
+}
+
+QString TCompteNumero::accountPrompt(int k)
+{
+    static const char *const prompts[9] = {
+        "Saisir votre numéro du compte principal à cette banque :",
+        "Saisir votre deuxième numéro de compte à cette banque :",
+        "Saisir votre troisième numéro de compte à cette banque :",
+        "Saisir votre quatrième numéro du compte à cette banque :",
+        "Saisir votre cinquième numéro de compte à cette banque :",
+        "Saisir votre sixième numéro de compte à cette banque :",
+        "Saisir votre septième numéro du compte à cette banque :",
+        "Saisir votre huitième numéro de compte à cette banque :",
+        "Saisir votre neuvième numéro de compte à cette banque :",
+    };
+    return QString::fromUtf8(prompts[k - 1]);
+}
+
+void TCompteNumero::highlight(int k)
+{
+    const int p = pageOf(k);
+    for (int j = 3 * p + 1; j <= 3 * p + 3; ++j) {
+        const bool on = j == k;
+        for (QLabel *l : {labelCompte(j), labelCheque(j)}) {
+            l->setFrameShape(on ? QFrame::Panel : QFrame::NoFrame);
+            l->setFrameShadow(QFrame::Raised);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, on ? QColor(Qt::white) : page(p)->palette().color(QPalette::Window));
+            l->setPalette(pal);
+        }
+        findChild<QLabel *>(QStringLiteral("LabelNumeroCpt%1").arg(j))->setVisible(on);
+        findChild<QLabel *>(QStringLiteral("LabelNumeroChq%1").arg(j))->setVisible(on);
+    }
+}
+
+void TCompteNumero::plainPage(int p)
+{
+    for (int j = 3 * p + 1; j <= 3 * p + 3; ++j) {
+        for (QLabel *l : {labelCompte(j), labelCheque(j)}) {
+            l->setFrameShape(QFrame::NoFrame);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, page(p)->palette().color(QPalette::Window));
+            l->setPalette(pal);
+        }
+        findChild<QLabel *>(QStringLiteral("LabelNumeroCpt%1").arg(j))->hide();
+        findChild<QLabel *>(QStringLiteral("LabelNumeroChq%1").arg(j))->hide();
+    }
+}
+
+void TCompteNumero::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        HandlerGuard::run([this] { FormShow(); });
+        // Showing a dialog focuses its edit as a tab would, selecting all: the caret goes back.
+        QTimer::singleShot(0, this, [this] {
+            m_account->deselect();
+            m_cheque->deselect();
+            m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
+        });
+    }
+}
+
+void TCompteNumero::FormShow()
+{
+    const int faceColour = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color();
+    findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(faceColour);
+    for (int k = 1; k <= 9; ++k)
+        for (QLabel *l : {labelCompte(k), labelCheque(k)})
+            setTextColour(l, kOlive);
+    const QString name = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+    for (QGroupBox *p : m_pages)
+        p->setTitle(QStringLiteral(" Choisir votre compte sur format  ") + name + QStringLiteral(" "));
+    auto *current = findChild<QLabel *>(QStringLiteral("LabelBanqueEnCours"));
+    QPalette pal = current->palette();
+    pal.setColor(QPalette::Window, ColorPanel::toQColor(faceColour));
+    current->setPalette(pal);
+
+    const int k = m_w.formats().checkedAccount();
+    if (k > 0) {
+        radio(k)->setChecked(true);
+        highlight(k);
+    }
+    current->setText(name);
+    AffecteNumeroCompte_Lecture();
+    VoirBtnSupprimerCpt();
+    FocusEdit();
+
+    const BankFormat *f = format();
+    const bool nine = f && f->AccountCount == 9;
+    const int shownPage = nine && k > 0 ? pageOf(k) : 0;
+    for (int p = 0; p < 3; ++p) {
+        page(p)->setVisible(p == shownPage);
+        m_pageButtons[p]->setVisible(nine && p != shownPage);
+    }
+    refreshEditable();
+}
+
+void TCompteNumero::AffecteNumeroCompte_Lecture()
+{
+    const int k = checkedAccount();
+    if (const BankFormat *f = format()) {
+        const IniFile ini(SettingsFile::path());
+        for (int j = 1; j <= f->AccountCount; ++j)
+            labelCompte(j)->setText(
+                ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(*f, j), QString()));
+        for (int j = 1; j <= f->AccountCount; ++j)
+            labelCheque(j)->setText(
+                ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(*f, j), QString()));
+    }
+    if (k > 0) {
+        m_account->setText(labelCompte(k)->text());
+        m_cheque->setText(labelCheque(k)->text());
+    }
+    m_cheque->setFocus();
+    m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
+}
+
+void TCompteNumero::FocusEdit()
+{
+    if (m_cheque->text().isEmpty())
+        m_account->setFocus();
+}
+
+void TCompteNumero::VoirBtnSupprimerCpt()
+{
+    m_delete->setVisible(!m_account->text().isEmpty() || !m_cheque->text().isEmpty());
+}
+
+void TCompteNumero::RbRBCptClick(int k)
+{
+    highlight(k);
+    findChild<QLabel *>(QStringLiteral("LabelGestionNumeroCompte"))->setText(accountPrompt(k));
+    m_account->setText(labelCompte(k)->text());
+    m_cheque->setText(labelCheque(k)->text());
+    refreshEditable();
+    m_account->setFocus();
+    VoirBtnSupprimerCpt();
+}
+
+void TCompteNumero::pageButtonClick(int p)
+{
+    for (int j = 0; j < 3; ++j) {
+        page(j)->setVisible(j == p);
+        m_pageButtons[j]->setVisible(j != p);
+    }
+    m_account->clear();
+    m_cheque->clear();
+    const int k = checkedAccount();
+    if (k > 0 && pageOf(k) == p) {
+        m_account->setText(labelCompte(k)->text());
+        m_cheque->setText(labelCheque(k)->text());
+        highlight(k);
+    } else {
+        plainPage(p);
+    }
+    refreshEditable();
+}
+
+void TCompteNumero::EditSaisieCompteChange()
+{
+    if (m_account->cursorPosition() <= 10)
+        m_account->setMaxLength(12);
+    else
+        SoundCues::JoueSon000();
+}
+
+void TCompteNumero::EditSaisieChequeChange()
+{
+    if (m_cheque->cursorPosition() == 7)
+        SoundCues::JoueSon000();
+    else
+        m_cheque->setMaxLength(7);
+}
+
+void TCompteNumero::BtnUpDown(int step)
+{
+    m_cheque->setFocus();
+    const QString text = m_cheque->text();
+    if (text.isEmpty())
+        return;
+    const auto value = wholeNumber(text);
+    if (!value) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->warning(
+            QString(), QStringLiteral("Le numéro de chèque « %1 » n'est pas un nombre entier : il ne peut être "
+                                      "augmenté ni diminué.")
+                           .arg(text));
+        return;
+    }
+    // A cheque number is never below 0.
+    m_cheque->setText(QString::number(std::max<qlonglong>(0, *value + step)));
+    m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
+}
+
+void TCompteNumero::BtnValiderClick()
+{
+    if (editableAccount() == 0)
+        return;
+    const QString cheque = m_cheque->text();
+    if (cheque.size() < 3 || !wholeNumber(cheque)) {
+        QApplication::beep();
+        Prompter::instance()->message({QString(),
+                                       QStringLiteral("SAISIE DU NUMÉRO DE CHÈQUE NON VALIDE !\r\n\r\nUn numéro de "
+                                                      "chèque doit comporter SEPT chiffres."),
+                                       Prompter::Icon::None,
+                                       {},
+                                       Prompter::Button::Ok});
+        return;
+    }
+    BtnValider_Suppr_Click();
+}
+
+void TCompteNumero::BtnValider_Suppr_Click()
+{
+    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(m_account->text());
+    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(m_cheque->text());
+    AffecteNumeroCompte_Ecriture();
+    SoundCues::JoueSon000();
+    VoirBtnSupprimerCpt();
+}
+
+void TCompteNumero::AffecteNumeroCompte_Ecriture()
+{
+    const BankFormat *f = format();
+    const int k = editableAccount();
+    if (!f || k == 0 || k > f->AccountCount)
+        return;
+    const QString a = m_account->text().left(13);
+    const QString c = m_cheque->text().left(13);
+    if (m_w.formats().checkedAccount() != k) {
+        // The back page on show belongs to the account being left; the stub follows the radio
+        // through its own slot tracking.
+        if (!m_w.faceShown())
+            m_w.stubBack().SauveDosCheque();
+        m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(k))->setChecked(true);
+    }
+    IniFile ini(SettingsFile::path());
+    const QString section = AccountNumberKeys::section();
+    const QString cpt = AccountNumberKeys::accountNumberKey(*f, k);
+    const QString chq = AccountNumberKeys::chequeNumberKey(*f, k);
+    ini.WriteString(section, cpt, a);
+    labelCompte(k)->setText(ini.ReadString(section, cpt, QString()));
+    ini.WriteString(section, chq, c);
+    labelCheque(k)->setText(ini.ReadString(section, chq, QString()));
+    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(ini.ReadString(section, cpt, QString()));
+    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(ini.ReadString(section, chq, QString()));
+}
+
+void TCompteNumero::BtnSupprimerCptClick()
+{
+    if (editableAccount() == 0)
+        return;
+    if (!Prompter::instance()->question(QStringLiteral("Supprimer un compte..."),
+                                        QStringLiteral("Désirez-vous vraiment supprimer ce compte ?"),
+                                        Prompter::Button::No, Prompter::Icon::Warning))
+        return;
+    m_account->clear();
+    m_cheque->clear();
+    BtnValider_Suppr_Click();
+    BtnQuitClick();
+}
+
+void TCompteNumero::BtnQuitClick()
+{
+    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    reject();
+}
+
+void TCompteNumero::done(int result)
+{
+    HandlerGuard::run([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TCompteNumero::FormClose()
+{
+    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    auto *indicator = m_w.ctl<QLabel>(QStringLiteral("LabelIndicCptSG"));
+    const int k = m_w.formats().checkedAccount();
+    if (k >= 4) {
+        indicator->setText(QString::number(k));
+        indicator->show();
+    } else {
+        indicator->hide();
+    }
+    m_w.formats().BlueSiRBChecked();
+}
+
+void TCompteNumero::help(const QString &text)
+{
+    Prompter::instance()->information(QStringLiteral("Quillane"), text);
+}
+
+bool TCompteNumero::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (auto *w = qobject_cast<QWidget *>(watched))
+            findChild<QStatusBar *>(QStringLiteral("StatusBarGC"))->showMessage(w->statusTip());
+    } else if (event->type() == QEvent::KeyPress && (watched == m_account || watched == m_cheque)) {
+        auto *edit = static_cast<QLineEdit *>(watched);
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        if (keyEvent->matches(QKeySequence::Paste)) {
+            filteredPaste(edit, edit == m_account);
+            return true;
+        }
+        // A character the edit does not take is discarded, as are lower-case letters and blanks.
+        const QString text = keyEvent->text();
+        if (text.size() == 1 && text[0].isPrint() && !takes(text[0], edit == m_account))
+            return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            (watched == m_account ? m_cheque : m_account)->setFocus();
+            return true;
+        }
+        if (watched == m_cheque && !m_cheque->text().isEmpty() && (key == Qt::Key_Up || key == Qt::Key_Down))
+            HandlerGuard::run([this, key] { BtnUpDown(key == Qt::Key_Up ? 1 : -1); });
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TMainFormQL;
+struct BankFormat;
+
+// The account numbers dialog: the stored account and next cheque numbers of every account of the
+// current format; one account is chosen, its numbers typed, adjusted, stored or deleted. Storing
+// makes the account current in the main window.
+class TCompteNumero : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TCompteNumero(TMainFormQL &w);
+
+    void AffecteNumeroCompte_Lecture();
+    void AffecteNumeroCompte_Ecriture();
+    void FocusEdit();
+    void VoirBtnSupprimerCpt();
+    void BtnValider_Suppr_Click();
+
+    // The prompt of the account edit once account k (1..9) is chosen.
+    static QString accountPrompt(int k);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void FormShow();
+    void FormClose();
+    void RbRBCptClick(int k);
+    void pageButtonClick(int page);
+    void BtnUpDown(int step);
+    void BtnValiderClick();
+    void BtnSupprimerCptClick();
+    void BtnQuitClick();
+    void EditSaisieCompteChange();
+    void EditSaisieChequeChange();
+    void help(const QString &text);
+
+    QRadioButton *radio(int k) const;
+    QLabel *labelCompte(int k) const;
+    QLabel *labelCheque(int k) const;
+    QGroupBox *page(int p) const { return m_pages[p]; }
+    static int pageOf(int k) { return (k - 1) / 3; }
+    // The checked radio of the dialog, 0 when none.
+    int checkedAccount() const;
+    // The chosen account when its page is the one shown, else 0: only it may be edited.
+    int editableAccount() const;
+    void refreshEditable();
+    void highlight(int k);
+    void plainPage(int p);
+    const BankFormat *format() const;
+
+    TMainFormQL &m_w;
+    QGroupBox *m_pages[3] = {};
+    QPushButton *m_pageButtons[3] = {};
+    QButtonGroup *m_radios = nullptr;
+    QLineEdit *m_account = nullptr;
+    QLineEdit *m_cheque = nullptr;
+    QPushButton *m_down = nullptr;
+    QPushButton *m_up = nullptr;
+    QPushButton *m_delete = nullptr;
+    QPushButton *m_store = nullptr;
+    bool m_shown = false;
+};

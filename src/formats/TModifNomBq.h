@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+class TMainFormQL;
+
+// The renaming of the current format: its display name, applied when the dialog closes, whichever
+// way, with the format's journal files renamed to follow it.
+class TModifNomBq : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TModifNomBq(TMainFormQL &w);
+
+    // The name edits in BankFormatIndex order.
+    static const char *const kEditNames[26];
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    void FormCreate();
+    void nameChange(int index);
+    // False when the closing is refused (the user has been told why).
+    bool FormClose();
+    bool VerifNomIdentique(int index);
+    void refuse(int index, const QString &text);
+    void BtnAideMofifNomBqClick();
+    QLineEdit *edit(int index) const { return m_edits[index]; }
+
+    TMainFormQL &m_w;
+    QLineEdit *m_edits[26] = {};
+    QPushButton *m_valider = nullptr;
+    QStringList AnciensNoms;
+};

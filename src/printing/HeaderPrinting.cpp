@@ -1,0 +1,118 @@
+#include "printing/HeaderPrinting.h"
+
+#include "app/TMainFormQL.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Prompter.h"
+#include "platform/RtfReader.h"
+#include "platform/SoundCues.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrintingArea.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTextDocument>
+#include <QVariant>
+
+namespace {
+
+QString textOf(const TMainFormQL &w, const QString &name)
+{
+    QObject *c = w.findControl(name);
+    return c ? c->property("text").toString() : QString();
+}
+
+} // namespace
+
+HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
+{
+    HeaderValues v;
+    const std::pair<const char *, const char *> fields[] = {
+        {"$ben$", "edtBen"},
+        {"$som$", "edtSom"},
+        {"$nom_bqu$", "lblBqChoisie"},
+        {"$num_chq$", "RbPanelNumeroChq"},
+        {"$num_cpt$", "RbPanelNumeroCpt"},
+        {"$date$", "EditDate"},
+        {"$lieu$", "EditLieu"},
+        {"$lieu_date$", "LieuDate"},
+    };
+    for (const auto &[variable, control] : fields)
+        v.insert(QString::fromLatin1(variable), textOf(w, QString::fromLatin1(control)));
+    for (int k = 1; k <= 9; ++k)
+        v.insert(QStringLiteral("$div_%1$").arg(k), textOf(w, QStringLiteral("div_%1").arg(k)));
+    for (int k = 1; k <= 5; ++k)
+        v.insert(QStringLiteral("$formul_polit_%1$").arg(k), textOf(w, QStringLiteral("polit_%1").arg(k)));
+    return v;
+}
+
+void HeaderPrinting::setFreeValues(TMainFormQL &w, const std::array<QString, 9> &values)
+{
+    for (int k = 0; k < 9; ++k)
+        w.ctl<QLineEdit>(QStringLiteral("div_%1").arg(k + 1))->setText(values[std::size_t(k)]);
+}
+
+bool HeaderPrinting::lowA4(const TMainFormQL &w)
+{
+    const PrintPosition *p = w.printing().checkedPosition();
+    return p && p->position == PrintPlacement::Position::A4Bas;
+}
+
+void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
+{
+    if (!lowA4(w))
+        return;
+    const QString path = textOf(w, QStringLiteral("edtPathSA"));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    QByteArray bytes;
+    if (!FileOps::read(path, &bytes))
+        return;
+    QString text = Cp1252::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    setFreeValues(w, HeaderTemplate::freeValues(text.split('\n')));
+}
+
+bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString *error)
+{
+    QByteArray bytes;
+    QString why;
+    if (!FileOps::read(path, &bytes, &why)) {
+        *error = QStringLiteral("Le fichier RTF d'entête\r\n%1\r\nne peut pas être lu : %2").arg(path, why);
+        return false;
+    }
+    if (!RtfReader::read(bytes, document, &why)) {
+        *error = QStringLiteral("Le fichier RTF d'entête\r\n%1\r\nne peut pas être lu : %2").arg(path, why);
+        return false;
+    }
+    return true;
+}
+
+void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device)
+{
+    if (!lowA4(w))
+        return;
+    const QString path = textOf(w, QStringLiteral("edtPathRTF"));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    QTextDocument document;
+    QString error;
+    if (!load(path, &document, &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nLe chèque est imprimé sans entête."));
+        return;
+    }
+    renderOn(document, valuesOf(w), device);
+}
+
+void HeaderPrinting::renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device)
+{
+    QPainter *canvas = device.canvas();
+    if (!canvas)
+        return;
+    HeaderTemplate::replaceVariables(document, values);
+    HeaderTemplate::render(document, *canvas, QRect(0, 0, device.printableWidth(), device.printableHeight()));
+}

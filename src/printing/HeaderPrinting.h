@@ -1,0 +1,43 @@
+#pragma once
+
+#include "printing/HeaderTemplate.h"
+
+#include <QString>
+
+#include <array>
+
+class PrinterDevice;
+class QTextDocument;
+class TMainFormQL;
+
+// The A4 letter header in the main window: the template named by edtPathRTF, its variables
+// filled from the window's fields, printed above the cheque in the low A4 position.
+class HeaderPrinting
+{
+public:
+    // The window's values of every variable: payee, amount, bank, numbers, date, place, the free
+    // values div_1 ... div_9 and the closing formulas polit_1 ... polit_5.
+    static HeaderValues valuesOf(const TMainFormQL &w);
+
+    // The free values div_1 ... div_9, as the series runner fills them for each cheque.
+    static void setFreeValues(TMainFormQL &w, const std::array<QString, 9> &values);
+
+    // Before a single cheque is printed in the low A4 position: the free values from the series
+    // file of edtPathSA (the last line holding each tag). Otherwise, or without that file, they
+    // keep what they hold.
+    static void Get_Value_Between_Tags(TMainFormQL &w);
+
+    // Loads a template file; false with a French message when it cannot be read or is no rich text.
+    static bool load(const QString &path, QTextDocument *document, QString *error);
+
+    // Draws the header of the current cheque on the running job of the device, in the low A4
+    // position and when the template file exists; a template that cannot be read is told and
+    // the cheque prints without it.
+    static void RichEditToCanvas(TMainFormQL &w, PrinterDevice &device);
+
+    // Fills the document's variables with the values and draws it at the top of the printable
+    // area of the device's running job.
+    static void renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device);
+
+    static bool lowA4(const TMainFormQL &w);
+};

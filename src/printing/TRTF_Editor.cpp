@@ -1,0 +1,1236 @@
+#include "printing/TRTF_Editor.h"
+
+#include "app/PublisherSite.h"
+#include "app/TMainFormQL.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/FileOps.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Printers.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+#include "platform/Shell.h"
+#include "platform/SoundCues.h"
+#include "printing/HeaderPrinting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QToolButton>
+
+using Controls::make;
+using B = Prompter::Button;
+
+namespace {
+
+const QString kTypeOrOpen =
+    QStringLiteral("Vous pouvez directement saisir votre texte d'entête, ou bien ouvrir un autre fichier RTF...");
+const QString kFilters = QStringLiteral("Fichiers RTF (*.rtf *.RTF)");
+
+// Ruler geometry: the handles' positions in pixels, the gutter and the right end as drawn.
+constexpr int kGutter = 8;
+constexpr int kRightEnd = 16;
+
+// A label that reports its double-click.
+class VariableLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        if (onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+class ClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && onClick)
+            onClick();
+    }
+};
+
+// Grey at rest, navy and underlined under the mouse.
+void setLinkLook(QLabel *label, bool over)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, over ? QColor(0, 0, 128) : QColor(Qt::gray));
+    label->setPalette(p);
+    QFont f = label->font();
+    f.setUnderline(over);
+    label->setFont(f);
+}
+
+QString fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+B ask(const QString &text, B defaultButton = B::Yes, const QString &caption = QString())
+{
+    SoundCues::JoueSon001();
+    return Prompter::instance()->message(
+        {caption, text, Prompter::Icon::Warning, {B::Yes, B::No, B::Cancel}, defaultButton});
+}
+
+} // namespace
+
+// ---- the text with its limit bar
+
+std::optional<int> HeaderTextEdit::limitBarTop() const
+{
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const int scroll = verticalScrollBar()->value();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QRectF box = layout->blockBoundingRect(b);
+        if (!b.layout())
+            continue;
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const double y = box.top() + b.layout()->lineAt(i).y() - document()->documentMargin();
+            if (y > kHeaderLimit)
+                return int(y + document()->documentMargin()) - scroll;
+        }
+    }
+    return std::nullopt;
+}
+
+void HeaderTextEdit::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter p(viewport());
+    p.fillRect(QRect(0, 0, kMargin - 1, viewport()->height()), palette().base());
+    if (const auto top = limitBarTop(); top && *top < viewport()->height()) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::red);
+        p.drawRect(QRect(0, std::max(0, *top), kMargin - 3, viewport()->height() - std::max(0, *top) - 1));
+    }
+}
+
+// ---- the window
+
+void TRTF_Editor::wire(TMainFormQL &w)
+{
+    if (auto *item = qobject_cast<QAction *>(w.findControl(QStringLiteral("Editeur_sa"))))
+        QObject::connect(item, &QAction::triggered, item, guarded([&w] { Editeur_enteteClick(w); }));
+}
+
+void TRTF_Editor::Editeur_enteteClick(TMainFormQL &w)
+{
+    TRTF_Editor editor(w);
+    editor.exec();
+}
+
+TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
+{
+    setObjectName(QStringLiteral("RTF_Editor"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(790, 584);
+
+    auto *bar = make<QWidget>(this, QStringLiteral("ToolBar"), 0, 0, 790, 26);
+    int x = 2;
+    auto button = [&](const char *name, const QString &text, const QString &tip, int width = 24) {
+        auto *b = make<QToolButton>(bar, QString::fromLatin1(name), x, 1, width, 24);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        x += width + 1;
+        return b;
+    };
+    auto *newBtn = button("NewBtn", QStringLiteral("N"), QStringLiteral("Créer un nouveau fichier RTF"));
+    auto *openBtn = button("OpenBtn", QStringLiteral("O"), QStringLiteral("Ouvrir un fichier RTF"));
+    auto *saveBtn = button("SaveBtn", QStringLiteral("E"), QStringLiteral("Enregistrer et sauvegarder"));
+    auto *printBtn = button("PrintTestBtn", QStringLiteral("Imp"),
+                            QStringLiteral("Tester le contenu visible de cet entête en l'imprimant"), 32);
+    x += 6;
+    auto *cutBtn = button("CutBtn", QStringLiteral("X"), QStringLiteral("Couper le texte sélectionné"));
+    auto *copyBtn = button("CopyBtn", QStringLiteral("C"), QStringLiteral("Copier le texte sélectionné"));
+    auto *pasteBtn = button("PasteBtn", QStringLiteral("V"), QStringLiteral("Coller"));
+    auto *undoBtn = button("UndoBtn", QStringLiteral("↶"), QStringLiteral("Retour en arrière"));
+    auto *redoBtn = button("RedoBtn", QStringLiteral("↷"), QStringLiteral("Retour en avant"));
+    x += 6;
+    m_fontName = make<QFontComboBox>(bar, QStringLiteral("FontName"), x, 2, 170, 22);
+    m_fontName->setToolTip(QStringLiteral("Fonte du texte"));
+    x += 172;
+    m_fontSize = make<QSpinBox>(bar, QStringLiteral("FontSize"), x, 2, 44, 22);
+    m_fontSize->setRange(1, 1638);
+    m_fontSize->setToolTip(QStringLiteral("Taille du texte"));
+    x += 48;
+    auto *colorBtn = button("ColorBtn", QStringLiteral("A"), QStringLiteral("Couleur de la fonte"));
+    auto *boldBtn = button("BoldBtn", QStringLiteral("G"), QStringLiteral("Gras"));
+    auto *italicBtn = button("ItalicBtn", QStringLiteral("I"), QStringLiteral("Italique"));
+    auto *underlineBtn = button("UnderlineBtn", QStringLiteral("S"), QStringLiteral("Souligné"));
+    auto *surlignBtn = button("SurlignBtn", QStringLiteral("Sur"), QStringLiteral("Surlignage"), 30);
+    x += 6;
+    auto *infoBtn =
+        button("InfoBtn", QStringLiteral("i"), QStringLiteral("Informations de cette interface d'édition RTF"));
+    auto *tutoBtn =
+        button("btnTuto", QStringLiteral("?"), QStringLiteral("Tuto en ligne sur la syntaxe de Séries Automatiques"));
+    for (QToolButton *b : {boldBtn, italicBtn, underlineBtn})
+        b->setCheckable(true);
+    italicBtn->setEnabled(false);
+
+    m_ruler = make<QWidget>(this, QStringLiteral("Ruler"), 0, 26, 790, 26);
+    auto *ticks = make<QLabel>(m_ruler, QStringLiteral("RulerTicks"), kGutter, 2, 780, 10);
+    QString tickText;
+    for (int i = 0; i < 100; ++i)
+        tickText += QStringLiteral("\t|");
+    ticks->setText(tickText);
+    m_rulerLine = make<QFrame>(m_ruler, QStringLiteral("RulerLine"), 4, 12, 782, 2);
+    m_rulerLine->setFrameShape(QFrame::HLine);
+    const char *handleNames[] = {"FirstInd", "LeftInd", "RightInd"};
+    const QString handleGlyphs[] = {QStringLiteral("▼"), QStringLiteral("▲"), QStringLiteral("▲")};
+    for (int i = 0; i < 3; ++i) {
+        m_handles[i] = make<QLabel>(m_ruler, QString::fromLatin1(handleNames[i]), 0, i == 0 ? 0 : 13, 10, 12);
+        m_handles[i]->setText(handleGlyphs[i]);
+        m_handles[i]->setAlignment(Qt::AlignCenter);
+        m_handles[i]->installEventFilter(this);
+    }
+
+    m_strip = make<QFrame>(this, QStringLiteral("pnlTemoinModif"), 0, 52, 790, 7);
+    m_strip->setAutoFillBackground(true);
+
+    m_editor = make<HeaderTextEdit>(this, QStringLiteral("Editor"), 0, 59, 790, 509);
+    m_editor->setUndoRedoEnabled(false); // the snapshot ring undoes
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editor->setAcceptRichText(true);
+    m_editor->document()->setDocumentMargin(HeaderTextEdit::kMargin);
+    QPalette pal = m_editor->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    m_editor->setPalette(pal);
+    m_editor->installEventFilter(this);
+
+    auto *status = make<QWidget>(this, QStringLiteral("StatusBarEditor"), 0, 568, 790, 16);
+    m_status[0] = make<QLabel>(status, QStringLiteral("StatusBarEditor0"), 0, 0, 150, 16);
+    m_status[0]->setAlignment(Qt::AlignCenter);
+    m_status[1] = make<QLabel>(status, QStringLiteral("StatusBarEditor1"), 152, 0, 636, 16);
+
+    // The movable panel of variables.
+    m_panel = make<QFrame>(this, QStringLiteral("PanelOptions"), 376, 68, 396, 480);
+    static_cast<QFrame *>(m_panel)->setFrameShape(QFrame::Box);
+    m_panel->setAutoFillBackground(true);
+    m_panel->setToolTip(QStringLiteral("Cette zone est déplaçable  à l'aide de votre souris : maintenir le clic "
+                                       "gauche dessus et faites-là bouger"));
+    m_panel->installEventFilter(this);
+    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables"), 6, 4, 384, 14)
+        ->setText(QStringLiteral("Variables et constantes disponibles sur double-clic"));
+    make<QLabel>(m_panel, QStringLiteral("lblTitreVariables2"), 6, 18, 384, 14)
+        ->setText(QStringLiteral("pour chaque chèque en cours de traitement"));
+    auto *choose = make<ClickLabel>(m_panel, QStringLiteral("lblPrintDialog"), 6, 34, 384, 28);
+    choose->setText(QStringLiteral("Pour l'édition de test de cet entête : choisir une imprimante virtuelle PDF"));
+    setLinkLook(choose, false);
+    choose->setWordWrap(true);
+    choose->installEventFilter(this);
+    choose->onClick = guarded([this] { lblClick(); });
+    struct Row {
+        const char *label;
+        const char *caption;
+        const char *variable;
+        const char *field;
+        const char *fieldHint;
+    };
+    const Row rows[] = {
+        {"LieuDate", "$lieu_date$ ", "$lieu_date$", "lieu_date", "Saisie $lieu_date$ non modifiable à ce niveau"},
+        {"lblBenef", "$ben$      insère le bénéficiaire    ", "$ben$", "benef",
+         "Saisie $ben$ non modifiable à ce niveau"},
+        {"lblSomme", "$som$      insère la somme  ", "$som$", "somme", "Saisie $som$ non modifiable à ce niveau"},
+        {"lblLieu", "$lieu$     insère le lieu            ", "$lieu$", "lieu",
+         "Saisie $lieu$ non modifiable à ce niveau"},
+        {"lblDate", "$date$     insère la date de ce jour ", "$date$", "date",
+         "Saisie $date$ non modifiable à ce niveau"},
+        {"lblNumChq", "$num_chq$  insère le numéro de chèque", "$num_chq$", "num_chq",
+         "Saisie $num_chq$ non modifiable à ce niveau"},
+        {"lblNomBq", "$nom_bqu$  insère le nom de la banque", "$nom_bqu$", "nom_bq",
+         "Saisie $nom_bqu$ non modifiable à ce niveau"},
+        {"lblNumCpt", "$num_cpt$  insère le numéro de compte", "$num_cpt$", "num_cpt",
+         "Saisie $num_cpt$ non modifiable à ce niveau"},
+        {"lblPolit1", "$formul_polit_1$ ", "$formul_polit_1$", "polit_1", "Saisie modifiable"},
+        {"lblPolit2", "$formul_polit_2$ ", "$formul_polit_2$", "polit_2", "Saisie modifiable"},
+        {"lblPolit3", "$formul_polit_3$ ", "$formul_polit_3$", "polit_3", "Saisie modifiable"},
+        {"lblPolit4", "$formul_polit_4$ ", "$formul_polit_4$", "polit_4", "Saisie modifiable"},
+        {"lblPolit5", "$formul_polit_5$ ", "$formul_polit_5$", "polit_5", "Saisie modifiable"},
+    };
+    int y = 64;
+    for (const Row &r : rows) {
+        auto *label = make<VariableLabel>(m_panel, QString::fromLatin1(r.label), 6, y, 252, 18);
+        label->setText(QString::fromUtf8(r.caption));
+        const QString variable = QString::fromLatin1(r.variable);
+        label->onDoubleClick = guarded([this, variable] { insertVariable(variable, true); });
+        auto *field = make<QLineEdit>(m_panel, QString::fromLatin1(r.field), 260, y, 130, 18);
+        field->setToolTip(QString::fromUtf8(r.fieldHint));
+        field->setReadOnly(!QByteArray(r.field).startsWith("polit_"));
+        y += 20;
+    }
+    auto *note = make<QLabel>(m_panel, QStringLiteral("lblNotePolit"), 6, y, 384, 28);
+    note->setWordWrap(true);
+    note->setText(QStringLiteral("Ces cinq champs sont modifiables et seront automatiquement enregistrés"));
+    m_list = make<QListWidget>(m_panel, QStringLiteral("ListBox"), 6, y + 30, 384, 480 - y - 36);
+    // Odd rows on money green, the selected one on a bright yellow green.
+    for (int k = 1; k <= 9; ++k) {
+        auto *item = new QListWidgetItem(QStringLiteral("$div_%1$").arg(k), m_list);
+        item->setBackground(k % 2 == 0 ? QColor(0xC0, 0xDC, 0xC0) : QColor(Qt::white));
+    }
+    QPalette listColours = m_list->palette();
+    listColours.setColor(QPalette::Text, Qt::black);
+    listColours.setColor(QPalette::Highlight, QColor(223, 255, 0));
+    listColours.setColor(QPalette::HighlightedText, Qt::black);
+    m_list->setPalette(listColours);
+    m_list->setToolTip(
+        QStringLiteral("  Double-clic suivant votre choix. \n\n  NOTA : \n  Ces variables sont utilisées en "
+                       "fichiers de Séries Automatiques.  \n  Le dernier fichier utilisé servira en "
+                       "test sur ces variables."));
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            guarded([this](QListWidgetItem *item) { insertVariable(item->text(), false); }));
+
+    // Handlers.
+    connect(newBtn, &QToolButton::clicked, this, guarded([this] { NewBtnClick(); }));
+    connect(openBtn, &QToolButton::clicked, this, guarded([this] { OpenRTFClick(); }));
+    connect(saveBtn, &QToolButton::clicked, this, guarded([this] { SaveFile(); }));
+    printBtn->installEventFilter(this);
+    connect(printBtn, &QToolButton::clicked, this, guarded([this] { PrintTestBtnClick(); }));
+    connect(cutBtn, &QToolButton::clicked, this, guarded([this] {
+                if (m_updating)
+                    return;
+                snapshot();
+                m_editor->cut();
+            }));
+    connect(copyBtn, &QToolButton::clicked, this, guarded([this] {
+                if (!m_updating)
+                    m_editor->copy();
+            }));
+    connect(pasteBtn, &QToolButton::clicked, this, guarded([this] {
+                if (m_updating)
+                    return;
+                snapshot();
+                m_editor->paste();
+            }));
+    connect(undoBtn, &QToolButton::clicked, this, guarded([this] { UndoBtnClick(); }));
+    connect(redoBtn, &QToolButton::clicked, this, guarded([this] { RedoBtnClick(); }));
+    connect(m_fontName, &QFontComboBox::currentFontChanged, this, guarded([this](const QFont &f) {
+                if (m_updating)
+                    return;
+                QTextCharFormat cf;
+                cf.setFontFamilies({f.family()});
+                applyCharFormat(cf);
+            }));
+    connect(m_fontSize, &QSpinBox::valueChanged, this, guarded([this](int size) {
+                if (m_updating)
+                    return;
+                QTextCharFormat cf;
+                cf.setFontPointSize(size);
+                applyCharFormat(cf);
+            }));
+    connect(colorBtn, &QToolButton::clicked, this, guarded([this] {
+                if (m_updating)
+                    return;
+                const auto c = Prompter::instance()->chooseColor(m_editor->currentCharFormat().foreground().color());
+                if (!c)
+                    return;
+                snapshot();
+                QTextCharFormat cf;
+                cf.setForeground(*c);
+                applyCharFormat(cf);
+            }));
+    connect(boldBtn, &QToolButton::clicked, this, guarded([this, boldBtn] { styleClick(boldBtn, 1); }));
+    connect(italicBtn, &QToolButton::clicked, this, guarded([this, italicBtn] { styleClick(italicBtn, 2); }));
+    connect(underlineBtn, &QToolButton::clicked, this, guarded([this, underlineBtn] { styleClick(underlineBtn, 4); }));
+    connect(surlignBtn, &QToolButton::clicked, this, guarded([this] {
+                const auto c = Prompter::instance()->chooseColor(Qt::white);
+                if (!c)
+                    return;
+                snapshot();
+                QTextCursor cursor = m_editor->textCursor();
+                QTextCharFormat cf;
+                cf.setBackground(*c);
+                cursor.mergeCharFormat(cf);
+                cursor.setPosition(cursor.selectionStart());
+                m_editor->setTextCursor(cursor);
+            }));
+    connect(infoBtn, &QToolButton::clicked, this, guarded([this] { InfoBtnClick(); }));
+    connect(tutoBtn, &QToolButton::clicked, this,
+            guarded([] { Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("ql-syntaxe-sa.php"))); }));
+    connect(m_editor, &QTextEdit::textChanged, this, guarded([this] { EditorChange(); }));
+    connect(m_editor, &QTextEdit::cursorPositionChanged, this, guarded([this] {
+                EditorSelectionChange();
+                showCaretPosition();
+            }));
+    connect(m_editor, &QTextEdit::selectionChanged, this, guarded([this] { EditorSelectionChange(); }));
+
+    // FormCreate.
+    m_testPrinter = m_w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))->property("text").toString().toInt();
+    m_ring.MultipleUndoInit(SnapshotUndoRing::kCapacity);
+    m_updating = true;
+    m_fontName->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
+    m_fontSize->setValue(8);
+    m_updating = false;
+    QTextCharFormat start;
+    start.setFontFamilies({QStringLiteral("MS Sans Serif")});
+    start.setFontPointSize(8);
+    m_editor->setCurrentCharFormat(start);
+    EnabledNoModified();
+    SelectionChange();
+}
+
+TRTF_Editor::~TRTF_Editor() = default;
+
+QString TRTF_Editor::statusText(int panel) const
+{
+    return m_status[panel]->text();
+}
+
+// ---- states
+
+void TRTF_Editor::setFormatting(bool on)
+{
+    for (const char *name : {"ColorBtn", "BoldBtn", "UnderlineBtn", "FontSize", "FontName", "SurlignBtn"})
+        findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(on);
+    // Italic stays as it was drawn: disabled.
+}
+
+static void enable(QDialog *d, const char *name, bool on)
+{
+    d->findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(on);
+}
+
+void TRTF_Editor::EnabledNoModified()
+{
+    m_modified = false;
+    for (const char *name : {"SaveBtn", "CutBtn", "CopyBtn", "UndoBtn", "RedoBtn"})
+        enable(this, name, false);
+    setFormatting(false);
+    m_strip->setPalette(QPalette(Qt::blue));
+    m_status[0]->clear();
+    m_status[1]->clear();
+    m_editor->setFocus();
+}
+
+void TRTF_Editor::EnabledNoModified_EnCours()
+{
+    m_modified = false;
+    enable(this, "SaveBtn", false);
+    enable(this, "CopyBtn", false);
+    m_strip->setPalette(QPalette(Qt::blue));
+    m_status[0]->clear();
+    m_status[1]->setText(QStringLiteral("Texte enregistré"));
+    m_editor->setFocus();
+}
+
+void TRTF_Editor::EnabledModified()
+{
+    m_modified = true;
+    for (const char *name : {"PrintTestBtn", "SaveBtn", "CutBtn", "CopyBtn"})
+        enable(this, name, true);
+    enable(this, "UndoBtn", !m_undoFromEmpty);
+    setFormatting(true);
+    m_strip->setPalette(QPalette(Qt::red));
+    m_status[1]->setText(QStringLiteral("Texte modifié"));
+    m_editor->setFocus();
+}
+
+void TRTF_Editor::EnabledLoad()
+{
+    m_modified = false;
+    for (const char *name : {"PrintTestBtn", "CutBtn", "CopyBtn"})
+        enable(this, name, true);
+    for (const char *name : {"SaveBtn", "UndoBtn", "RedoBtn"})
+        enable(this, name, false);
+    setFormatting(true);
+    m_strip->setPalette(QPalette(Qt::blue));
+    m_status[1]->setText(QStringLiteral("Texte chargé"));
+    m_editor->setFocus();
+}
+
+// ---- text events
+
+void TRTF_Editor::EditorChange()
+{
+    if (m_loading)
+        return;
+    if (!m_restoring) {
+        if (!m_changedSinceOpen && m_ring.writePosition() == 0 && m_ring.undoDepth() == 0)
+            m_ring.MultipleUndoSnapshot(currentState());
+        m_changedSinceOpen = true;
+        enable(this, "UndoBtn", true);
+        enable(this, "RedoBtn", false);
+    }
+    EnabledModified();
+}
+
+void TRTF_Editor::EditorSelectionChange()
+{
+    m_updating = true;
+    const QTextCharFormat f = m_editor->currentCharFormat();
+    findChild<QToolButton *>(QStringLiteral("BoldBtn"))->setChecked(f.fontWeight() > QFont::Normal);
+    findChild<QToolButton *>(QStringLiteral("ItalicBtn"))->setChecked(f.fontItalic());
+    findChild<QToolButton *>(QStringLiteral("UnderlineBtn"))->setChecked(f.fontUnderline());
+    if (f.fontPointSize() > 0)
+        m_fontSize->setValue(qRound(f.fontPointSize()));
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        m_fontName->setCurrentFont(QFont(families.first()));
+    const bool selected = m_editor->textCursor().hasSelection();
+    enable(this, "CutBtn", selected);
+    enable(this, "CopyBtn", selected);
+    m_updating = false;
+}
+
+void TRTF_Editor::showCaretPosition()
+{
+    const QTextCursor c = m_editor->textCursor();
+    m_status[0]->setText(QStringLiteral("Lig. : %1/%2   Col. : %3")
+                             .arg(c.blockNumber())
+                             .arg(m_editor->document()->blockCount())
+                             .arg(c.positionInBlock()));
+}
+
+bool TRTF_Editor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_S:
+                guarded([this] { SaveFile(); })();
+                return true;
+            case Qt::Key_O:
+                guarded([this] { OpenRTFClick(); })();
+                return true;
+            case Qt::Key_V:
+            case Qt::Key_X:
+                snapshot();
+                break;
+            default:
+                break;
+            }
+        } else if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
+                   key->key() == Qt::Key_Clear) {
+            snapshot();
+            enable(this, "UndoBtn", true);
+        }
+    } else if (watched == m_editor &&
+               (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)) {
+        showCaretPosition();
+    } else if (event->type() == QEvent::Enter && watched->objectName() == QLatin1String("PrintTestBtn")) {
+        static_cast<QWidget *>(watched)->setToolTip(QStringLiteral("Imprimante active : ") +
+                                                    Printers::nameAt(m_testPrinter));
+    } else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) &&
+               watched->objectName() == QLatin1String("lblPrintDialog")) {
+        auto *label = static_cast<QLabel *>(watched);
+        const bool over = event->type() == QEvent::Enter;
+        setLinkLook(label, over);
+        if (over)
+            label->setToolTip(QStringLiteral("  Le choix de cette imprimante %1  \n\r  est indépendant du choix de "
+                                             "l'imprimante de chèques.  \n\r\n\r  Ces choix sont mémorisés.  ")
+                                  .arg(Printers::nameAt(m_testPrinter)));
+    } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+        m_panelGrab = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return true;
+    } else if (watched == m_panel && event->type() == QEvent::MouseMove &&
+               (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+        const QPoint to = m_panel->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint()) - m_panelGrab;
+        m_panel->move(std::clamp(to.x(), 0, width() - 40), std::clamp(to.y(), 0, height() - 40));
+        return true;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (watched != m_handles[i])
+                continue;
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            QLabel *h = m_handles[i];
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_dragOffset = h->width() / 2;
+                m_dragged = h;
+                h->move(h->x() + int(mouse->position().x()) - m_dragOffset, h->y());
+                return true;
+            }
+            if (event->type() == QEvent::MouseMove && m_dragged == h) {
+                h->move(h->x() + int(mouse->position().x()) - m_dragOffset, h->y());
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonRelease && m_dragged == h) {
+                m_dragged = nullptr;
+                QTextBlockFormat bf = m_editor->textCursor().blockFormat();
+                const double first = bf.leftMargin() + bf.textIndent();
+                const int at = h->x() + m_dragOffset - kGutter;
+                snapshot();
+                if (i == 0) {
+                    bf.setLeftMargin(bf.leftMargin());
+                    bf.setTextIndent(at - bf.leftMargin());
+                } else if (i == 1) {
+                    bf.setLeftMargin(at);
+                    bf.setTextIndent(first - at);
+                } else {
+                    bf.setRightMargin(std::max(0, m_ruler->width() - h->x() - m_dragOffset - kRightEnd));
+                }
+                m_editor->textCursor().mergeBlockFormat(bf);
+                SelectionChange();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The ruler's handles follow the paragraph of the caret.
+void TRTF_Editor::SelectionChange()
+{
+    m_updating = true;
+    const QTextBlockFormat bf = m_editor->textCursor().blockFormat();
+    const int half = m_handles[0]->width() / 2;
+    m_handles[0]->move(int(bf.leftMargin() + bf.textIndent()) + kGutter - half, m_handles[0]->y());
+    m_handles[1]->move(int(bf.leftMargin()) + kGutter - half, m_handles[1]->y());
+    m_handles[2]->move(m_ruler->width() - int(bf.rightMargin()) - kRightEnd - half, m_handles[2]->y());
+    m_updating = false;
+}
+
+void TRTF_Editor::applyCharFormat(const QTextCharFormat &format)
+{
+    QTextCursor c = m_editor->textCursor();
+    if (c.hasSelection())
+        c.mergeCharFormat(format);
+    m_editor->mergeCurrentCharFormat(format);
+    m_editor->setFocus();
+}
+
+void TRTF_Editor::styleClick(QToolButton *button, int bit)
+{
+    if (m_updating)
+        return;
+    snapshot();
+    QTextCharFormat cf;
+    const bool on = button->isChecked();
+    if (bit == 1)
+        cf.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    else if (bit == 2)
+        cf.setFontItalic(on);
+    else
+        cf.setFontUnderline(on);
+    applyCharFormat(cf);
+}
+
+void TRTF_Editor::insertVariable(const QString &text, bool viaLabel)
+{
+    SoundCues::JoueSon003();
+    snapshot();
+    m_editor->textCursor().insertText(text);
+    if (viaLabel)
+        enable(this, "UndoBtn", true);
+    m_editor->setFocus();
+}
+
+// ---- the undo ring
+
+SnapshotUndoRing::Snapshot TRTF_Editor::currentState() const
+{
+    const QTextCursor c = m_editor->textCursor();
+    return {RtfWriter::write(*m_editor->document()), m_editor->verticalScrollBar()->value(), c.selectionStart(),
+            c.selectionEnd() - c.selectionStart()};
+}
+
+void TRTF_Editor::snapshot()
+{
+    m_ring.MultipleUndoSnapshot(currentState());
+    enable(this, "RedoBtn", false);
+}
+
+void TRTF_Editor::restore(const SnapshotUndoRing::Snapshot &state)
+{
+    m_restoring = true;
+    RtfReader::read(state.richText, m_editor->document());
+    m_editor->document()->setDocumentMargin(HeaderTextEdit::kMargin);
+    QTextCursor c(m_editor->document());
+    const int end = m_editor->document()->characterCount() - 1;
+    c.setPosition(std::clamp(state.selectionStart, 0, end));
+    c.setPosition(std::clamp(state.selectionStart + state.selectionLength, 0, end), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(c);
+    m_editor->verticalScrollBar()->setValue(state.firstLine);
+    m_restoring = false;
+}
+
+void TRTF_Editor::applyStep(const SnapshotUndoRing::Step &step)
+{
+    if (step.restore)
+        restore(*step.restore);
+    if (step.disableUndo)
+        enable(this, "UndoBtn", false);
+    if (step.disableRedo)
+        enable(this, "RedoBtn", false);
+}
+
+void TRTF_Editor::UndoBtnClick()
+{
+    if (m_editor->document()->isEmpty()) {
+        m_undoFromEmpty = true;
+        enable(this, "UndoBtn", false);
+    }
+    applyStep(m_ring.undo(currentState()));
+    enable(this, "RedoBtn", true);
+    m_undoFromEmpty = false;
+    // An undo never leaves the editor empty.
+    if (m_editor->document()->isEmpty()) {
+        RedoBtnClick();
+        enable(this, "UndoBtn", false);
+    }
+}
+
+void TRTF_Editor::RedoBtnClick()
+{
+    applyStep(m_ring.redo());
+    enable(this, "UndoBtn", true);
+}
+
+void TRTF_Editor::RAZ_Undo_Redo()
+{
+    m_ring.MultipleUndoFree();
+    m_ring.MultipleUndoInit(SnapshotUndoRing::kCapacity);
+    m_changedSinceOpen = false;
+    enable(this, "UndoBtn", false);
+    enable(this, "RedoBtn", false);
+}
+
+// ---- documents
+
+QString TRTF_Editor::pathRTF() const
+{
+    return m_w.ctl<QLineEdit>(QStringLiteral("edtPathRTF"))->text();
+}
+
+void TRTF_Editor::setPathRTF(const QString &path)
+{
+    m_w.ctl<QLineEdit>(QStringLiteral("edtPathRTF"))->setText(path);
+}
+
+void TRTF_Editor::setTitle(const QString &path)
+{
+    setWindowTitle(path);
+}
+
+QString TRTF_Editor::paramFolder() const
+{
+    return ProgramFolder::path() + QStringLiteral("Param");
+}
+
+bool TRTF_Editor::writeTo(const QString &path)
+{
+    QString error;
+    if (!FileOps::writeAtomically(path, RtfWriter::write(*m_editor->document()), &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(),
+                                    QStringLiteral("Le fichier %1 n'a pas pu être enregistré.\r\n%2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool TRTF_Editor::takeByLoading(const QString &path)
+{
+    QTextDocument probe;
+    QString error;
+    if (!HeaderPrinting::load(path, &probe, &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error);
+        return false;
+    }
+    m_loading = true;
+    QByteArray bytes;
+    FileOps::read(path, &bytes);
+    RtfReader::read(bytes, m_editor->document());
+    m_editor->document()->setDocumentMargin(HeaderTextEdit::kMargin);
+    m_editor->moveCursor(QTextCursor::Start);
+    m_loading = false;
+    setTitle(path);
+    setPathRTF(path);
+    SelectionChange();
+    return true;
+}
+
+bool TRTF_Editor::takeBySaving(const QString &path)
+{
+    if (!writeTo(path))
+        return false;
+    setTitle(path);
+    setPathRTF(path);
+    return true;
+}
+
+std::optional<QString> TRTF_Editor::saveDialog(const QString &caption)
+{
+    return Prompter::instance()->saveFile({caption, paramFolder(), QString(), kFilters, QStringLiteral("RTF")});
+}
+
+std::optional<QString> TRTF_Editor::openDialogPath()
+{
+    return Prompter::instance()->openFile(
+        {QStringLiteral("Ouvrir le document RTF souhaité"), paramFolder(), QString(), kFilters, QStringLiteral("RTF")});
+}
+
+void TRTF_Editor::GetPathParam()
+{
+    const QString p = pathRTF();
+    if (p.isEmpty())
+        return;
+    if (QFileInfo(p).isFile()) {
+        EnabledLoad();
+        takeByLoading(p);
+        return;
+    }
+    const QString slashed = ProgramFolder::slashes(p);
+    if (!slashed.contains(QStringLiteral("/Param/")))
+        return;
+    const QString moved = paramFolder() + QStringLiteral("/") + fileName(slashed);
+    if (QFileInfo(moved).isFile()) {
+        EnabledLoad();
+        takeByLoading(moved);
+        return;
+    }
+    SoundCues::JoueAlarm10();
+    Prompter::instance()->information(QString(), QStringLiteral("Oupsss, le fichier nommé %1 est absent suivant ce "
+                                                                "chemin :\r\n\r\n%2")
+                                                     .arg(fileName(slashed), p));
+    setPathRTF(QString());
+    setTitle(QString());
+    EnabledLoad();
+    m_status[1]->setText(kTypeOrOpen);
+}
+
+void TRTF_Editor::OpenDialog()
+{
+    if (const auto path = openDialogPath()) {
+        if (takeByLoading(*path)) {
+            EnabledNoModified();
+            RAZ_Undo_Redo();
+        }
+    } else {
+        EnabledModified();
+    }
+}
+
+void TRTF_Editor::plainOpen()
+{
+    if (const auto path = openDialogPath()) {
+        RAZ_Undo_Redo();
+        if (takeByLoading(*path))
+            EnabledNoModified();
+    }
+}
+
+void TRTF_Editor::OpenRTFClick()
+{
+    const bool exists = QFileInfo(pathRTF()).isFile();
+    if (exists && m_modified) {
+        switch (ask(QStringLiteral("Avant d'ouvrir un document RTF :\r\n\r\ndésirez-vous sauvegarder les "
+                                   "modifications de votre entête RTF ?"))) {
+        case B::Yes:
+            if (!SaveRTF())
+                return;
+            EnabledNoModified();
+            OpenDialog();
+            break;
+        case B::No:
+            OpenDialog();
+            RAZ_Undo_Redo();
+            break;
+        default:
+            return;
+        }
+    } else if (exists) {
+        plainOpen();
+        EnabledLoad();
+    } else if (m_modified) {
+        switch (ask(QStringLiteral("Avant d'ouvrir un document RTF :\r\ndésirez-vous sauvegarder la saisie de votre "
+                                   "entête RTF ?"))) {
+        case B::Yes: {
+            const auto path = saveDialog(QStringLiteral("Veuillez nommer ce futur document RTF"));
+            if (!path || !VerifEcrasement(*path) || !takeBySaving(*path)) {
+                EnabledModified();
+                return;
+            }
+            EnabledNoModified();
+            OpenDialog();
+            break;
+        }
+        case B::No:
+            OpenDialog();
+            RAZ_Undo_Redo();
+            break;
+        default:
+            return;
+        }
+    } else {
+        plainOpen();
+    }
+    showCaretPosition();
+}
+
+void TRTF_Editor::newDocumentStep()
+{
+    m_loading = true;
+    m_editor->clear();
+    m_loading = false;
+    EnabledNoModified();
+    setTitle(QString());
+    setPathRTF(QString());
+    m_status[1]->setText(kTypeOrOpen);
+    RAZ_Undo_Redo();
+}
+
+void TRTF_Editor::NewBtnClick()
+{
+    m_editor->setFocus();
+    const bool exists = QFileInfo(pathRTF()).isFile();
+    if (exists && m_modified) {
+        switch (ask(QStringLiteral("Avant de créer un nouveau document RTF :\r\n\r\ndésirez-vous sauvegarder les "
+                                   "modifications de votre entête RTF ?"))) {
+        case B::Yes: {
+            const auto path = saveDialog(QStringLiteral("Enregistrer votre document RTF"));
+            if (!path || !VerifEcrasement(*path) || !takeBySaving(*path)) {
+                EnabledModified();
+                return;
+            }
+            EnabledNoModified();
+            RAZ_Undo_Redo();
+            newDocumentStep();
+            break;
+        }
+        case B::No:
+            newDocumentStep();
+            break;
+        default:
+            return;
+        }
+    } else if (exists) {
+        newDocumentStep();
+        m_status[1]->clear();
+    } else if (m_modified) {
+        switch (ask(QStringLiteral("Avant d'effacer votre saisie :\r\ndésirez-vous la sauvegarder en créant un "
+                                   "entête RTF ?"))) {
+        case B::Yes:
+            // The text is saved under a name of the user's choice, then the editor starts afresh.
+            if (!SaveRTF())
+                return;
+            newDocumentStep();
+            break;
+        case B::No:
+            newDocumentStep();
+            break;
+        default:
+            return;
+        }
+    } else {
+        m_status[1]->setText(kTypeOrOpen);
+    }
+}
+
+void TRTF_Editor::SaveFile()
+{
+    setTitle(pathRTF());
+    if (QFileInfo(title()).isFile()) {
+        if (writeTo(title()))
+            EnabledNoModified_EnCours();
+        return;
+    }
+    SaveRTF();
+}
+
+bool TRTF_Editor::SaveRTF()
+{
+    if (!m_modified)
+        return true;
+    if (!title().isEmpty() && QFileInfo(title()).isFile()) {
+        if (!writeTo(title()))
+            return false;
+        EnabledNoModified();
+        m_status[1]->setText(QStringLiteral("Fichier enregistré"));
+        RAZ_Undo_Redo();
+        return true;
+    }
+    const auto path = saveDialog(QStringLiteral("Enregistrer votre document RTF"));
+    if (!path) {
+        EnabledModified();
+        setTitle(QString());
+        setPathRTF(QString());
+        return false;
+    }
+    if (!VerifEcrasement(*path) || !takeBySaving(*path))
+        return false;
+    EnabledNoModified();
+    m_status[1]->setText(QStringLiteral("Fichier enregistré"));
+    return true;
+}
+
+bool TRTF_Editor::VerifEcrasement(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    SoundCues::JoueSon001();
+    return Prompter::instance()->message(
+               {QStringLiteral("Remplacement de fichiers..."),
+                QStringLiteral("ATTENTION : le fichier \"%1\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?")
+                    .arg(fileName(path)),
+                Prompter::Icon::Warning,
+                {B::Yes, B::No, B::Cancel},
+                B::No}) == B::Yes;
+}
+
+// ---- opening and closing
+
+void TRTF_Editor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        guarded([this] { FormShow(); })();
+    }
+}
+
+void TRTF_Editor::FormShow()
+{
+    GetPathParam();
+    const std::pair<const char *, const char *> fields[] = {
+        {"lieu_date", "LieuDate"},    {"benef", "edtBen"},
+        {"somme", "EditSaisieSomme"}, {"lieu", "EditLieu"},
+        {"date", "EditDate"},         {"num_chq", "RbPanelNumeroChq"},
+        {"nom_bq", "lblBqChoisie"},   {"num_cpt", "RbPanelNumeroCpt"},
+        {"polit_1", "polit_1"},       {"polit_2", "polit_2"},
+        {"polit_3", "polit_3"},       {"polit_4", "polit_4"},
+        {"polit_5", "polit_5"},
+    };
+    for (const auto &[field, main] : fields) {
+        QObject *source = m_w.findControl(QString::fromLatin1(main));
+        const QString value = source ? source->property("text").toString() : QString();
+        if (!value.isEmpty())
+            findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
+    }
+    m_editor->setFocus();
+}
+
+void TRTF_Editor::reject()
+{
+    close();
+}
+
+void TRTF_Editor::closeEvent(QCloseEvent *event)
+{
+    bool allowed = false;
+    guarded([this, &allowed] { allowed = FormCloseQuery(); })();
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    guarded([this] { FormClose(); })();
+    event->accept();
+    QDialog::done(QDialog::Accepted);
+}
+
+bool TRTF_Editor::FormCloseQuery()
+{
+    setPathRTF(title());
+    if (!m_modified)
+        return true;
+    switch (
+        ask(QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre entête RTF ?"))) {
+    case B::Yes:
+        // A cancelled or refused save keeps the window open with its text.
+        return SaveRTF();
+    case B::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TRTF_Editor::FormClose()
+{
+    m_w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))->setProperty("text", QString::number(m_testPrinter));
+    for (int k = 1; k <= 5; ++k) {
+        const QString name = QStringLiteral("polit_%1").arg(k);
+        m_w.ctl<QLineEdit>(name)->setText(findChild<QLineEdit *>(name)->text());
+    }
+}
+
+// ---- the test print
+
+std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
+{
+    const QString sa = m_w.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->text();
+    QString path = sa;
+    if (sa.isEmpty()) {
+        path = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
+        if (!QFileInfo(path).isFile()) {
+            Prompter::instance()->information(
+                QString(), QStringLiteral("Le fichier Serie_Auto.txt situé en dossier Doc est introuvable."));
+            return std::nullopt;
+        }
+    } else if (!QFileInfo(path).isFile()) {
+        Prompter::instance()->information(
+            QString(), QStringLiteral("Votre fichier de Série Automatique suivant ce chemin : \r\n %1\r\n\r\n est "
+                                      "introuvable.")
+                           .arg(sa));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (!FileOps::read(path, &bytes))
+        return std::nullopt;
+    QString text = Cp1252::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    return HeaderTemplate::firstChequeValues(text.split('\n'));
+}
+
+void TRTF_Editor::PrintTestBtnClick()
+{
+    HeaderValues values = HeaderPrinting::valuesOf(m_w);
+    if (const auto series = seriesValues()) {
+        std::array<QString, 9> free;
+        std::copy_n(series->begin(), 9, free.begin());
+        HeaderPrinting::setFreeValues(m_w, free);
+        for (int k = 1; k <= 9; ++k)
+            values.insert(QStringLiteral("$div_%1$").arg(k), free[std::size_t(k - 1)]);
+        // The test shows the series' payee and amount without changing the cheque in the main window.
+        values.insert(QStringLiteral("$ben$"), (*series)[9]);
+        values.insert(QStringLiteral("$som$"), (*series)[10]);
+        findChild<QLineEdit *>(QStringLiteral("benef"))->setText((*series)[9]);
+        findChild<QLineEdit *>(QStringLiteral("somme"))->setText((*series)[10]);
+    }
+    const std::pair<const char *, const char *> own[] = {
+        {"$date$", "date"},
+        {"$lieu$", "lieu"},
+        {"$lieu_date$", "lieu_date"},
+        {"$formul_polit_1$", "polit_1"},
+        {"$formul_polit_2$", "polit_2"},
+        {"$formul_polit_3$", "polit_3"},
+        {"$formul_polit_4$", "polit_4"},
+        {"$formul_polit_5$", "polit_5"},
+    };
+    for (const auto &[variable, field] : own)
+        values.insert(QString::fromLatin1(variable), findChild<QLineEdit *>(QString::fromLatin1(field))->text());
+
+    const std::unique_ptr<QTextDocument> copy(m_editor->document()->clone());
+    m_editor->moveCursor(QTextCursor::Start);
+    std::unique_ptr<PrinterDevice> printer = Printers::openAt(m_testPrinter);
+    if (!printer)
+        printer = Printers::openAt(Printers::defaultIndex());
+    if (!printer)
+        return;
+    printer->setLandscape(false);
+    QString error;
+    if (!printer->beginJob(QStringLiteral("Test entête"), &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error);
+        return;
+    }
+    try {
+        HeaderPrinting::renderOn(*copy, values, *printer);
+    } catch (...) {
+        printer->abortJob();
+        throw;
+    }
+    if (!printer->endJob(&error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), error);
+    }
+}
+
+void TRTF_Editor::lblClick()
+{
+    QPrinter printer;
+    const QString current = Printers::nameAt(m_testPrinter);
+    if (!current.isEmpty())
+        printer.setPrinterName(current);
+    if (!Prompter::instance()->print(&printer))
+        return;
+    const int index = Printers::indexOf(printer.printerName());
+    if (index >= 0)
+        m_testPrinter = index;
+    SoundCues::JoueSon000();
+    Prompter::instance()->information(QString(),
+                                      QStringLiteral("  Votre choix d'imprimante %1  \n\r  est mémorisé pour "
+                                                     "vos tests d'entête.\n\r")
+                                          .arg(Printers::nameAt(m_testPrinter)));
+}
+
+void TRTF_Editor::InfoBtnClick()
+{
+    const QString dq = QStringLiteral("\"");
+    const QStringList lines{
+        QStringLiteral("   PRINCIPE DE FONCTIONNEMENT MINI-ÉDITEUR RTF"),
+        QString(),
+        QStringLiteral("-  NOTA : pour éviter toute incompatibilité, éditez exclusivement tous vos"),
+        QStringLiteral("    entêtes à l'aide de ce mini-éditeur RTF."),
+        QString(),
+        QStringLiteral("-  Le volet du tableau des variables et constantes se déplace à l'aide d'un clic"),
+        QStringLiteral("    gauche maintenu sur les surfaces non écrites, tout en glissant cette surface."),
+        QString(),
+        QStringLiteral("-  La commande ") + dq + QStringLiteral("Imprimer") + dq +
+            QStringLiteral(" permet de vérifier le résultat final après impression"),
+        QStringLiteral("    de préférence sur une imprimante virtuelle PDF."),
+        QStringLiteral("    (En cet éditeur RTF, vous pourrez retoucher autant de fois que souhaité)"),
+        QString(),
+        QStringLiteral("-  Les variables $ben$ et $som$ sont répercutées si en interface principale,"),
+        QStringLiteral("    le chèque est rempli."),
+        QString(),
+        QStringLiteral("-  Posez un instant le curseur de votre souris sur chaque ligne du"),
+        QStringLiteral("    tableau des variables et constantes, afin de lire les bulles de renseignement."),
+        QString(),
+        QStringLiteral("-  Les cinq champs de saisie des formules de politesse sont modifiables à souhait."),
+        QStringLiteral("    Ces champs peuvent aussi bien êtres utilisés à d'autres fins."),
+        QString(),
+        QStringLiteral("-  Les variables $div_1$ à $div_9$ d'ici doivent être conjointement utilisées en"),
+        QStringLiteral("    fichiers de ") + dq + QStringLiteral("Séries Automatiques") + dq +
+            QStringLiteral(" sous la forme de balises <div_1> à <div_9>,"),
+        QStringLiteral("    au même titre et syntaxe spécifique que les autres commandes en ") + dq +
+            QStringLiteral("Séries Automatiques") + dq + QStringLiteral("."),
+        QStringLiteral("    "),
+        QStringLiteral(
+            "    Si des variables $div_1$ à $div_9$ sont présentes ici et qu'aucune balise <div_1> à <div_9>"),
+        QStringLiteral("    n'est présente en fichiers de ") + dq + QStringLiteral("Séries Automatiques") + dq +
+            QStringLiteral(", il est logique qu'aucun traitement des"),
+        QStringLiteral("    variables $div_1$ à $div_9$ d'ici ne pourra être effectué."),
+        QStringLiteral("    "),
+        QStringLiteral("    De même, sur édition UNITAIRE : le moteur de capture de balises sera basé sur le dernier"),
+        QStringLiteral("    fichier de Séries Automatiques utilisé."),
+        QString(),
+        QStringLiteral("-  Vers le bas à gauche existe une zone matérialisée avec un liseré rouge."),
+        QStringLiteral("    Cet indicateur signale la zone de commencement d'impression du chèque."),
+        QString(),
+        QStringLiteral("-  La commande du choix des imprimantes est située sur la troisième ligne dans le volet des "
+                       "variables"),
+        QStringLiteral("    et constantes. Pour ces tests, il est recommandé de choisir une imprimante virtuelle PDF."),
+        QString(),
+        QStringLiteral("-  IMPORTANT : si le mode de positionnement sélectionné est ") + dq +
+            QStringLiteral("Impression basse A4 sur préimprimé") + dq + QStringLiteral(","),
+        QStringLiteral("    tout document RTF chargé en cet éditeur sera imprimé en même temps que le ou les chèques."),
+        QStringLiteral("    SI VOUS SOUHAITEZ QU'AUNCUN DOCUMENT RTF NE SOIT IMPRIMÉ : suffit simplement de créer un "),
+        QStringLiteral("    document RTF et l'enregistrer en le laissant vierge."),
+        QString(),
+        QStringLiteral("-  Découvrez quelques exemples en ligne du principe (clic sur l'icône ") + dq +
+            QStringLiteral("Ampoule") + dq + QStringLiteral(" juste à côté)."),
+    };
+    Prompter::instance()->information(QStringLiteral("Quillane"), lines.join(QStringLiteral("\r\n")));
+}

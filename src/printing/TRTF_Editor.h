@@ -1,0 +1,139 @@
+#pragma once
+
+#include "printing/HeaderTemplate.h"
+#include "printing/SnapshotUndoRing.h"
+
+#include <QDialog>
+#include <QTextEdit>
+
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QToolButton;
+class TMainFormQL;
+
+// The header template's text: a rich edit whose left margin carries a red bar from the first line
+// that starts more than kHeaderLimit pixels below the top of the document, where the cheque prints.
+class HeaderTextEdit : public QTextEdit
+{
+public:
+    static constexpr int kHeaderLimit = 900;
+    static constexpr int kMargin = 8;
+    using QTextEdit::QTextEdit;
+    // The bar's top in viewport pixels; nothing when no line starts past the limit.
+    std::optional<int> limitBarTop() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The header template editor (RTF_Editor): writes, opens and saves the template named by the
+// main window's edtPathRTF, with formatting tools, a ruler, the variables to insert, the
+// snapshot undo ring and a test print.
+class TRTF_Editor : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TRTF_Editor(TMainFormQL &w);
+    ~TRTF_Editor() override;
+
+    // Connects the main window's menu item Editeur_sa to Editeur_enteteClick.
+    static void wire(TMainFormQL &w);
+    // Creates the editor, shows it modally and releases it.
+    static void Editeur_enteteClick(TMainFormQL &w);
+
+    bool modified() const { return m_modified; }
+    QString statusText(int panel) const;
+    HeaderTextEdit *editor() const { return m_editor; }
+
+    // Handlers, under their given names.
+    void FormShow();
+    void GetPathParam();
+    void NewBtnClick();
+    void OpenRTFClick();
+    void SaveFile();
+    // False when the user cancelled the save dialog or refused to replace a file.
+    bool SaveRTF();
+    void PrintTestBtnClick();
+    void UndoBtnClick();
+    void RedoBtnClick();
+    void RAZ_Undo_Redo();
+    void lblClick();
+    void InfoBtnClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The editor states.
+    void EnabledNoModified();
+    void EnabledNoModified_EnCours();
+    void EnabledModified();
+    void EnabledLoad();
+    void setFormatting(bool on);
+
+    void EditorChange();
+    void EditorSelectionChange();
+    void SelectionChange();
+    void showCaretPosition();
+    // Snapshot before a change; typing anything new ends the redo run.
+    void snapshot();
+    SnapshotUndoRing::Snapshot currentState() const;
+    void restore(const SnapshotUndoRing::Snapshot &state);
+    void applyStep(const SnapshotUndoRing::Step &step);
+    void insertVariable(const QString &text, bool viaLabel);
+    void applyCharFormat(const QTextCharFormat &format);
+    void styleClick(QToolButton *button, int bit);
+
+    // Takes document D: the title, edtPathRTF, and loading or saving the text.
+    bool takeByLoading(const QString &path);
+    bool takeBySaving(const QString &path);
+    bool writeTo(const QString &path);
+    std::optional<QString> saveDialog(const QString &caption);
+    std::optional<QString> openDialogPath();
+    void OpenDialog();
+    void plainOpen();
+    void newDocumentStep();
+    bool VerifEcrasement(const QString &path);
+    bool FormCloseQuery();
+    void FormClose();
+    QString paramFolder() const;
+    void setTitle(const QString &path);
+    QString title() const { return windowTitle(); }
+    void setPathRTF(const QString &path);
+    QString pathRTF() const;
+
+    // The test print's values: the first programmed cheque of the series file.
+    std::optional<std::array<QString, 11>> seriesValues();
+
+    TMainFormQL &m_w;
+    SnapshotUndoRing m_ring;
+    HeaderTextEdit *m_editor = nullptr;
+    QFrame *m_strip = nullptr;
+    QWidget *m_ruler = nullptr;
+    QFrame *m_rulerLine = nullptr;
+    QLabel *m_handles[3] = {};
+    QLabel *m_status[2] = {};
+    QFontComboBox *m_fontName = nullptr;
+    QSpinBox *m_fontSize = nullptr;
+    QListWidget *m_list = nullptr;
+    QWidget *m_panel = nullptr;
+    int m_testPrinter = 0;
+    bool m_modified = false;
+    bool m_updating = false;
+    bool m_loading = false;
+    bool m_restoring = false;
+    bool m_changedSinceOpen = false;
+    bool m_undoFromEmpty = false;
+    bool m_shownOnce = false;
+    bool m_closeAllowed = false;
+    QWidget *m_dragged = nullptr;
+    int m_dragOffset = 0;
+    QPoint m_panelGrab;
+};

@@ -1,0 +1,967 @@
+#include "stub_back/BackArea.h"
+
+#include "app/AppFolders.h"
+#include "app/MainShell.h"
+#include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "face/TListProfils.h"
+#include "face/TListRecur.h"
+#include "formats/FormatsArea.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
+#include "platform/PageControl.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/QuillaneError.h"
+#include "platform/SoundCues.h"
+#include "platform/SpinEdit.h"
+#include "printing/PrintPosition.h"
+#include "printing/PrintingArea.h"
+#include "stub_back/BackLogoScale.h"
+#include "stub_back/BackPrinter.h"
+#include "stub_back/LogoCopy.h"
+#include "stub_back/StubBackArea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+using Controls::make;
+
+namespace {
+
+const QString kSection = QStringLiteral("DOS CHEQUE");
+
+QString name(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+const char *const kLogoSuffix[2] = {"H", "B"};
+const char *const kAxis[2] = {"X", "Y"};
+constexpr int kDefaultPos[2][2] = {{10, 10}, {100, 55}};
+constexpr int kDefaultStep = 5;
+
+// A logo picture that opens the back's settings tab on a double click.
+class LogoImage : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (onDoubleClick)
+            onDoubleClick();
+        QLabel::mouseDoubleClickEvent(event);
+    }
+};
+
+const char *const kLineHints[4] = {
+    "Première ligne disponible au dos du chèque", "Deuxième ligne disponible au dos du chèque",
+    "Troisième ligne disponible au dos du chèque", "Quatrième ligne disponible au dos du chèque"};
+const char *const kOrdinals[4] = {"première", "deuxième", "troisième", "quatrième"};
+const char *const kNoFormatLines[4] = {
+    "Veuillez déjà choisir un format bancaire.", "Ensuite les options de ce dos de chèque,",
+    "seront toutes opérationnelles ; y compris", "la disposition de deux logos, haut et bas."};
+
+// The error box of a stored logo key that holds no file name, per logo and axis.
+QString emptyKeyText(BackArea::Logo logo, BackArea::Axis axis)
+{
+    const QString where = logo == BackArea::Top ? QStringLiteral("haut") : QStringLiteral("bas");
+    const QString head = QStringLiteral("Le chemin du logo %1 est introuvable !\r\n\r\nAfin de neutraliser ce message "
+                                        "d'erreur :\r\n")
+                             .arg(where);
+    if (logo == BackArea::Top && axis == BackArea::X)
+        return head + QStringLiteral("veuillez affecter une image BMP en logo haut,suivant ce chemin :\r\nClic droit "
+                                     "dans cette interface du dos > Logos > Ouvrir > Logo haut et enfin, de choisir "
+                                     "une nouvelle image BMP...");
+    return head + (axis == BackArea::X ? QStringLiteral("veuillez") : QStringLiteral("Veuillez")) +
+           QStringLiteral(" affecter une image BMP en logo %1,\r\nsuivant ce chemin :\r\nClic droit dans cette "
+                          "interface du dos > Logos > Ouvrir > Logo %1\r\net enfin, de choisir une nouvelle image "
+                          "BMP...")
+               .arg(where);
+}
+
+} // namespace
+
+BackArea::BackArea(TMainFormQL &w) : QObject(&w), m_w(w)
+{
+    buildPanel();
+    buildTab();
+    buildMenus();
+    connectHandlers();
+}
+
+void BackArea::buildPanel()
+{
+    auto *back = m_w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
+    back->setContextMenuPolicy(Qt::CustomContextMenu);
+    Controls::hint(back, QStringLiteral("Clic droit sur ce dos de chèque : liste des profils d'encaissement - gestion "
+                                        "des deux logos - retourner le chèque - etc."));
+    // The logos lie under the lines, which are drawn over them.
+    const QPoint logoAt[2] = {{1, 7}, {51, 16}};
+    for (Logo k : {Top, Bottom}) {
+        auto *img = make<LogoImage>(back, QStringLiteral("ImgLogoDos") + name(kLogoSuffix[k]), logoAt[k].x(),
+                                    logoAt[k].y(), 0, 0);
+        img->setCursor(Qt::PointingHandCursor);
+        img->setScaledContents(true);
+        Controls::hint(img, QStringLiteral("Un double-clic sur ce logo : permet d'accéder à l'onglet afférent à ses "
+                                           "paramétrages d'impresssion"));
+        img->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
+        make<QLabel>(back, QStringLiteral("LabelMemoryPicture") + name(kLogoSuffix[k]), 0, 0, 10, 10)->hide();
+    }
+    const int tops[4] = {76, 101, 126, 151};
+    for (int n = 1; n <= 4; ++n) {
+        auto *e = make<QLineEdit>(back, QStringLiteral("EditDosLigne%1").arg(n), 73, tops[n - 1], 504, 24);
+        e->setFrame(false);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, Qt::transparent);
+        p.setColor(QPalette::Text, Qt::black);
+        e->setPalette(p);
+        e->setAutoFillBackground(false);
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(16);
+        e->setFont(f);
+        Controls::hint(e, QString::fromUtf8(kLineHints[n - 1]));
+
+        auto *g = make<QToolButton>(back, QStringLiteral("GommeDosChqL%1").arg(n), 584, tops[n - 1] + 5, 14, 14);
+        g->setText(QStringLiteral("X"));
+        g->setAutoRaise(true);
+        QPalette gp = g->palette();
+        gp.setColor(QPalette::ButtonText, Qt::red);
+        g->setPalette(gp);
+        QFont bold = g->font();
+        bold.setBold(true);
+        g->setFont(bold);
+        Controls::hint(g, QStringLiteral("Pour effacer cette %1 ligne suivant format bancaire et compte en cours")
+                              .arg(QString::fromUtf8(kOrdinals[n - 1])));
+        connect(g, &QToolButton::clicked, this, guarded([this, n] { eraserClick(n); }));
+    }
+    auto *label = make<QLabel>(back, QStringLiteral("lblDosChq"), 168, 247, 347, 16);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::WindowText, Qt::gray);
+    label->setPalette(lp);
+
+    auto *print = make<QPushButton>(back, QStringLiteral("BtnPrintDosChq"), 13, 202, 89, 57);
+    print->setText(QStringLiteral("Imprimer"));
+    print->setContextMenuPolicy(Qt::CustomContextMenu);
+    print->hide();
+    connect(print, &QPushButton::clicked, this, guarded([this] { BackPrinter::BtnPrintDosChqClick(m_w); }));
+    connect(print, &QWidget::customContextMenuRequested, this, guarded([this, print](const QPoint &at) {
+                m_w.printing().ppmChoixOrientPrint()->popup(print->mapToGlobal(at));
+            }));
+    auto *copiesLabel = make<QLabel>(back, QStringLiteral("LblDosNbrCopies"), 150, 205, 110, 16);
+    copiesLabel->setText(QStringLiteral("Nombre de copies :"));
+    copiesLabel->hide();
+    auto *copies = make<SpinEdit>(back, QStringLiteral("EditDosNbrCopies"), 262, 202, 40, 20);
+    copies->setRange(1, 99);
+    copies->setMaxDigits(2);
+    copies->setText(QStringLiteral("1"));
+    Controls::hint(copies, QStringLiteral("Nombre de copies : jusqu'à 99 copies"));
+    copies->hide();
+
+    // The font switch is loaded and saved with the other settings; it belongs on the back.
+    auto *font = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"));
+    font->setParent(back);
+    font->setGeometry(150, 226, 140, 17);
+    font->setText(QStringLiteral("Fonte déjà choisie"));
+    Controls::hint(font, QStringLiteral("Remplacer la fonte à pas fixe de ce dos de chèque, par la fonte déjà choisie "
+                                        "en onglet \"Configuration de fonte\""));
+    font->hide();
+
+    // The pictograms of the print positions stand beside the back's print button.
+    for (const PrintPosition &p : PrintPosition::all()) {
+        auto *picto = m_w.ctl<QWidget>(p.BackPicto);
+        picto->setParent(back);
+        picto->move(113, p.BackPicto == QLatin1String("ImgHoriz_") ? 219 : 202);
+        picto->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(picto, &QWidget::customContextMenuRequested, this, guarded([this, picto](const QPoint &at) {
+                    m_w.printing().ppmChoixOrientPrint()->popup(picto->mapToGlobal(at));
+                }));
+        picto->hide();
+    }
+
+    auto *help = make<QToolButton>(back, QStringLiteral("BtnAideGererDosChq"), 605, 8, 18, 18);
+    help->setText(QStringLiteral("?"));
+    Controls::hint(help, QStringLiteral("Aide de cette interface du dos de chèque..."));
+    connect(help, &QToolButton::clicked, this, guarded([this] { BtnAideGererDosChqClick(); }));
+    auto *turn = make<QToolButton>(back, QStringLiteral("BtnRevoirRectoChq"), 605, 30, 18, 18);
+    turn->setArrowType(Qt::LeftArrow);
+    Controls::hint(turn, QStringLiteral("Retourner le chèque...       F3"));
+    connect(turn, &QToolButton::clicked, this, guarded([this] { RetournerChequeClick(); }));
+
+    // The face's own button to see the back.
+    auto *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 630, 4, 18, 18);
+    verso->setArrowType(Qt::RightArrow);
+    Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
+    connect(verso, &QToolButton::clicked, this, guarded([this] { MontrerDosChequeClick(); }));
+}
+
+void BackArea::buildTab()
+{
+    QWidget *tab = m_w.shell().page("OngletDosCheque");
+    auto *all = make<QGroupBox>(tab, QStringLiteral("gbDosCheque"), 3, 0, 726, 124);
+    all->setTitle(QStringLiteral(" Dos du chèque  "));
+    auto group = [all](const char *n, const char *title, int left, int width) {
+        auto *g = make<QGroupBox>(all, name(n), left, 16, width, 92);
+        g->setTitle(QString::fromUtf8(title));
+        return g;
+    };
+    auto spin = [](QWidget *parent, const QString &n, int left, int top, int max, int digits, const char *value) {
+        auto *s = make<SpinEdit>(parent, n, left, top, 50, 20);
+        s->setRange(max == 9 ? 1 : 0, max);
+        s->setMaxDigits(digits);
+        s->setText(name(value));
+        return s;
+    };
+    QGroupBox *gH = group("gbDosHoriz", " Réglages horizontaux en millimètres ", 8, 226);
+    QGroupBox *gV = group("gbDosVert", " Réglages verticaux en millimètres ", 240, 226);
+    QGroupBox *gA = group("gbDosAmplitude", " Amplitude logos ", 506, 160);
+    Controls::hint(gA, QStringLiteral("Zone du réglage de l'amplitude des deux logos (non wysiwyg)"));
+    const char *const rows[2] = {"Logo du haut :", "Logo du bas  :"};
+    for (Logo k : {Top, Bottom}) {
+        const int top = 30 + 28 * k;
+        make<QLabel>(gH, QStringLiteral("lblDosLogoH%1").arg(k + 1), 10, top + 2, 90, 16)->setText(name(rows[k]));
+        make<QLabel>(gV, QStringLiteral("lblDosLogoV%1").arg(k + 1), 10, top + 2, 90, 16)->setText(name(rows[k]));
+        const QString s = name(kLogoSuffix[k]);
+        const QString xDef = QString::number(kDefaultPos[k][0]);
+        const QString yDef = QString::number(kDefaultPos[k][1]);
+        spin(gH, QStringLiteral("EditImgLogoX") + s, 110, top, 175, 3, xDef.toLatin1().constData());
+        spin(gV, QStringLiteral("EditImgLogoY") + s, 110, top, 80, 2, yDef.toLatin1().constData());
+        make<QLabel>(gA, QStringLiteral("lblDosAmpl%1").arg(k + 1), 10, top + 2, 30, 16)
+            ->setText(k == Top ? QStringLiteral("Haut") : QStringLiteral("Bas"));
+        spin(gA, QStringLiteral("EditDosAmplitudeX") + s, 44, top, 9, 1, "5");
+        spin(gA, QStringLiteral("EditDosAmplitudeY") + s, 100, top, 9, 1, "5");
+    }
+    make<QLabel>(gA, QStringLiteral("lblDosAmplX"), 62, 14, 16, 14)->setText(QStringLiteral("X"));
+    make<QLabel>(gA, QStringLiteral("lblDosAmplY"), 118, 14, 16, 14)->setText(QStringLiteral("Y"));
+    auto *resetPos = make<QToolButton>(all, QStringLiteral("BtnDeplacePictures"), 472, 52, 26, 24);
+    resetPos->setText(QStringLiteral("RAZ"));
+    Controls::hint(resetPos, QStringLiteral("Remise aux valeurs par défaut de ces deux champs de réglages horizontaux "
+                                            "et des deux champs verticaux"));
+    auto *resetStep = make<QToolButton>(all, QStringLiteral("BtnAmplitudePictures"), 672, 52, 26, 24);
+    resetStep->setText(QStringLiteral("RAZ"));
+    Controls::hint(resetStep, QStringLiteral("Remise aux valeurs par défaut de ces quatre champs de réglage "
+                                             "d'amplitude horizontale et verticale"));
+    resetPos->setEnabled(false);
+    resetStep->setEnabled(false);
+    connect(resetPos, &QToolButton::clicked, this, guarded([this] { resetClick(true); }));
+    connect(resetStep, &QToolButton::clicked, this, guarded([this] { resetClick(false); }));
+}
+
+void BackArea::buildMenus()
+{
+    auto *back = m_w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
+    auto *menu = make<QMenu>(&m_w, QStringLiteral("PPMDosCheque"));
+    connect(
+        Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
+        &QAction::triggered, this, guarded([this] { TListProfils::ppmListProfEncaisClick(m_w); }));
+    QMenu *logos = menu->addMenu(QStringLiteral("Logos"));
+    logos->setObjectName(QStringLiteral("Logohautouvrir1"));
+    QMenu *open = logos->addMenu(QStringLiteral("Ouvrir..."));
+    open->setObjectName(QStringLiteral("Logohaut1"));
+    connect(Controls::item(open, QStringLiteral("Logohaut2"), QStringLiteral("Logo haut...")), &QAction::triggered,
+            this, guarded([this] { ChargeLogoDosH(); }));
+    connect(Controls::item(open, QStringLiteral("Logobas1"), QStringLiteral("Logo bas...")), &QAction::triggered, this,
+            guarded([this] { ChargeLogoDosB(); }));
+    QMenu *remove = logos->addMenu(QStringLiteral("Retirer logo"));
+    remove->setObjectName(QStringLiteral("Retirerlogo1"));
+    connect(Controls::item(remove, QStringLiteral("RetirerLogoHaut"), QStringLiteral("Haut")), &QAction::triggered,
+            this, guarded([this] { RetirerLogoClick(Top); }));
+    connect(Controls::item(remove, QStringLiteral("RetirerLogoBas"), QStringLiteral("Bas")), &QAction::triggered, this,
+            guarded([this] { RetirerLogoClick(Bottom); }));
+    connect(Controls::item(menu, QStringLiteral("ParamReglagesDos"),
+                           QStringLiteral("Paramètres de réglages dos du chèque")),
+            &QAction::triggered, this, guarded([this] { m_w.panel().GetOngletParamLogos(); }));
+    connect(Controls::item(menu, QStringLiteral("RetournerCheque"), QStringLiteral("Retourner le chèque\tF3")),
+            &QAction::triggered, this, guarded([this] { RetournerChequeClick(); }));
+    connect(menu, &QMenu::aboutToShow, this, guarded([this] { PPMDosChequePopup(); }));
+    connect(back, &QWidget::customContextMenuRequested, this,
+            guarded([menu, back](const QPoint &at) { menu->popup(back->mapToGlobal(at)); }));
+
+    // The face's context menu: see the back.
+    auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
+    connect(Controls::item(context, QStringLiteral("ItemDosCheque"), QStringLiteral("Voir le dos du chèque\tF2")),
+            &QAction::triggered, this, guarded([this] { MontrerDosChequeClick(); }));
+    connect(Controls::item(context, QStringLiteral("ListPaieRecur"), QStringLiteral("Liste de paiements récurrents")),
+            &QAction::triggered, this, guarded([this] { TListRecur::ListPaieRecurClick(m_w); }));
+    connect(m_w.ctl<QAction>(QStringLiteral("DosCheque")), &QAction::triggered, this,
+            guarded([this] { DosChequeClick(); }));
+}
+
+void BackArea::connectHandlers()
+{
+    for (int n = 1; n <= 4; ++n)
+        connect(line(n), &QLineEdit::textChanged, this, guarded([this] { LinesDosChange(); }));
+    for (Logo k : {Top, Bottom})
+        for (Axis a : {X, Y}) {
+            connect(position(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { positionChange(k, a); }));
+            connect(step(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { stepChange(k, a); }));
+        }
+    connect(m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom")), &QCheckBox::toggled, this,
+            guarded([this] { ChoixFontDosCustom(); }));
+    m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().page("OngletDosCheque"), [this] { OngletDosChequeShow(); });
+    // The turn-over keys; the main window gets each key first through the application.
+    qApp->installEventFilter(this);
+}
+
+// ---- controls
+
+QLineEdit *BackArea::line(int n) const
+{
+    return m_w.ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n));
+}
+
+QLabel *BackArea::image(Logo logo) const
+{
+    return m_w.ctl<QLabel>(QStringLiteral("ImgLogoDos") + name(kLogoSuffix[logo]));
+}
+
+QLabel *BackArea::memory(Logo logo) const
+{
+    return m_w.ctl<QLabel>(QStringLiteral("LabelMemoryPicture") + name(kLogoSuffix[logo]));
+}
+
+SpinEdit *BackArea::position(Logo logo, Axis axis) const
+{
+    return m_w.ctl<SpinEdit>(QStringLiteral("EditImgLogo") + name(kAxis[axis]) + name(kLogoSuffix[logo]));
+}
+
+SpinEdit *BackArea::step(Logo logo, Axis axis) const
+{
+    return m_w.ctl<SpinEdit>(QStringLiteral("EditDosAmplitude") + name(kAxis[axis]) + name(kLogoSuffix[logo]));
+}
+
+std::optional<AccountSlot> BackArea::currentSlot() const
+{
+    return AccountSlot::fromSelection(m_w.formats().checkedFormat(), m_w.formats().checkedAccount());
+}
+
+QString BackArea::logoKey(Logo logo) const
+{
+    return AccountSlot::SlotKeyName(currentSlot(), AccountSlot::Section::Back,
+                                    QStringLiteral("Logo") + name(kLogoSuffix[logo]));
+}
+
+QString BackArea::logoFile(const QString &stored)
+{
+    const QString slashed = ProgramFolder::slashes(stored);
+    return ProgramFolder::file(QStringLiteral("Param/") + slashed.mid(slashed.lastIndexOf(u'/') + 1));
+}
+
+bool BackArea::allLinesEmpty() const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (!line(n)->text().isEmpty())
+            return false;
+    return true;
+}
+
+void BackArea::setPrintControlsShown(bool shown, bool withFont)
+{
+    for (const char *c : {"BtnPrintDosChq", "LblDosNbrCopies", "EditDosNbrCopies"})
+        m_w.ctl<QWidget>(name(c))->setVisible(shown);
+    if (withFont)
+        m_w.ctl<QWidget>(QStringLiteral("cbDosFontCustom"))->setVisible(shown);
+    if (shown)
+        m_w.printing().VisuOrientChqDos();
+    else
+        for (const PrintPosition &p : PrintPosition::all())
+            m_w.ctl<QWidget>(p.BackPicto)->hide();
+}
+
+void BackArea::setToolButtonsEnabled(bool on)
+{
+    QStringList names{QStringLiteral("btnChoixBanque"), QStringLiteral("btnOrientPrint")};
+    for (int k = 1; k <= 7; ++k)
+        names << QStringLiteral("btnRacBq%1").arg(k);
+    for (const QString &n : names)
+        if (auto *b = qobject_cast<QWidget *>(m_w.findControl(n)))
+            b->setEnabled(on);
+}
+
+void BackArea::blankLogos()
+{
+    for (Logo k : {Top, Bottom}) {
+        QLabel *img = image(k);
+        QPixmap white(img->size().expandedTo(QSize(1, 1)));
+        white.fill(Qt::white);
+        img->setPixmap(white);
+    }
+}
+
+void BackArea::repaintLines()
+{
+    for (int n = 1; n <= 4; ++n)
+        line(n)->update();
+}
+
+// ---- load and save
+
+void BackArea::beginLoad()
+{
+    if (m_loadDepth++ == 0)
+        m_unreadable = {};
+}
+
+void BackArea::endLoad()
+{
+    if (--m_loadDepth > 0)
+        return;
+    QStringList lines;
+    for (Logo k : {Top, Bottom})
+        if (!m_unreadable[k].isEmpty())
+            lines << QStringLiteral("Le logo %1 ne peut pas être lu :\r\n%2")
+                         .arg(k == Top ? QStringLiteral("haut") : QStringLiteral("bas"), m_unreadable[k]);
+    m_unreadable = {};
+    if (lines.isEmpty())
+        return;
+    Prompter::Message m;
+    m.caption = QStringLiteral("ERREUR FICHIER INTROUVABLE");
+    m.icon = Prompter::Icon::Error;
+    m.text = lines.join(QStringLiteral("\r\n\r\n")) +
+             QStringLiteral("\r\n\r\nCe logo reste vide ; les autres réglages du dos de chèque sont chargés.");
+    Prompter::instance()->message(m);
+}
+
+void BackArea::logoUnreadable(Logo logo, const QString &path)
+{
+    QLabel *img = image(logo);
+    img->clear();
+    img->resize(0, 0);
+    if (m_loadDepth > 0) {
+        m_unreadable[logo] = path;
+        return;
+    }
+    beginLoad();
+    m_unreadable[logo] = path;
+    endLoad();
+}
+
+void BackArea::AfficheDosCheque()
+{
+    beginLoad();
+    struct End {
+        BackArea *a;
+        ~End() { a->endLoad(); }
+    } end{this};
+
+    ChoixFontDosCustom();
+    // The lines take the focus only where the user sees them, never under the face.
+    const bool onBack = !m_w.faceShown();
+    for (int n = 4; n >= 1; --n) {
+        if (onBack)
+            line(n)->setFocus();
+        line(n)->update();
+    }
+    // The stub's entry controls and the format buttons are put away only while the back is shown:
+    // loaded from the settings tab under the face, the face keeps them.
+    if (onBack && !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        m_w.stubBack().setStubLinesShown(false);
+    if (onBack)
+        setToolButtonsEnabled(false);
+    if (onBack)
+        line(1)->setFocus();
+    m_w.panel().WarningParamLogosHB();
+    for (Logo k : {Top, Bottom})
+        for (Axis a : {X, Y})
+            redrawStored(k, a);
+    if (allLinesEmpty())
+        setPrintControlsShown(false, true);
+    if (m_w.formats().noFormat()) {
+        m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))->setText(QStringLiteral("Format en cours : <non affecté>"));
+        m_loadedSlot.reset();
+        return;
+    }
+    const std::optional<AccountSlot> slot = currentSlot();
+    if (slot) {
+        const IniFile ini(SettingsFile::path());
+        auto key = [&](const QString &item) { return slot->keyName(AccountSlot::Section::Back, item); };
+        for (Logo k : {Top, Bottom})
+            memory(k)->setText(ini.ReadString(kSection, key(QStringLiteral("Logo") + name(kLogoSuffix[k])), QString()));
+        for (int n = 1; n <= 4; ++n)
+            if (ini.ValueExists(kSection, key(QStringLiteral("DosChqL%1").arg(n))))
+                line(n)->setText(ini.ReadString(kSection, key(QStringLiteral("DosChqL%1").arg(n)), QString()));
+        for (Logo k : {Top, Bottom})
+            for (Axis a : {X, Y})
+                position(k, a)->setText(
+                    ini.ReadString(kSection, key(QStringLiteral("Logo") + name(kAxis[a]) + name(kLogoSuffix[k])),
+                                   QString::number(kDefaultPos[k][a])));
+        for (Logo k : {Top, Bottom})
+            for (Axis a : {X, Y})
+                step(k, a)->setText(
+                    ini.ReadString(kSection, key(QStringLiteral("LogoAmp") + name(kAxis[a]) + name(kLogoSuffix[k])),
+                                   QString::number(kDefaultStep)));
+    }
+    m_loadedSlot = slot;
+    // Positions equal to what the fields held raise no change: the logos are placed here too.
+    moveLogo(Top);
+    moveLogo(Bottom);
+    m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
+        ->setText(QStringLiteral("Format en cours : ") +
+                  m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))->property("text").toString());
+    if (allLinesEmpty() && memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty())
+        m_modified = false;
+    bool positionsAtDefault = true, stepsAtDefault = true;
+    for (Logo k : {Top, Bottom})
+        for (Axis a : {X, Y}) {
+            positionsAtDefault = positionsAtDefault && position(k, a)->text() == QString::number(kDefaultPos[k][a]);
+            stepsAtDefault = stepsAtDefault && step(k, a)->text() == QString::number(kDefaultStep);
+        }
+    if (positionsAtDefault)
+        m_w.ctl<QWidget>(QStringLiteral("BtnDeplacePictures"))->setEnabled(false);
+    if (stepsAtDefault)
+        m_w.ctl<QWidget>(QStringLiteral("BtnAmplitudePictures"))->setEnabled(false);
+}
+
+void BackArea::SauveDosCheque()
+{
+    if (!m_w.FormShowDone)
+        return;
+    if (memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty() && !m_modified)
+        return;
+    setToolButtonsEnabled(true);
+    memory(Top)->clear();
+    memory(Bottom)->clear();
+    // The page is saved under the slot it was loaded for, even when the account changed since.
+    const std::optional<AccountSlot> slot = m_loadedSlot;
+    m_loadedSlot.reset();
+    if (slot) {
+        IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
+        auto key = [&](const QString &item) { return slot->keyName(AccountSlot::Section::Back, item); };
+        for (int n = 1; n <= 4; ++n)
+            batch.WriteString(kSection, key(QStringLiteral("DosChqL%1").arg(n)), line(n)->text());
+        QString bad;
+        auto number = [&](SpinEdit *s, const QString &item) {
+            if (!bad.isEmpty())
+                return;
+            bool ok = false;
+            const int v = s->text().trimmed().toInt(&ok);
+            if (!ok) {
+                bad = s->text();
+                return;
+            }
+            batch.WriteInteger(kSection, key(item), v);
+        };
+        for (Logo k : {Top, Bottom})
+            for (Axis a : {X, Y})
+                number(position(k, a), QStringLiteral("Logo") + name(kAxis[a]) + name(kLogoSuffix[k]));
+        for (Logo k : {Top, Bottom})
+            for (Axis a : {X, Y})
+                number(step(k, a), QStringLiteral("LogoAmp") + name(kAxis[a]) + name(kLogoSuffix[k]));
+        if (!batch.save())
+            throw FileWriteError(SettingsFile::path());
+        if (!bad.isEmpty())
+            throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(bad));
+    }
+    m_modified = false;
+    for (int n = 1; n <= 4; ++n)
+        line(n)->clear();
+    blankLogos();
+}
+
+// ---- logos
+
+bool BackArea::drawFrom(Logo logo, Axis axis, const QString &path)
+{
+    QImage picture(path);
+    if (picture.isNull())
+        return false;
+    QLabel *img = image(logo);
+    const int percent = BackLogoScale::LogoScalePercent(step(logo, axis)->text().toInt());
+    QSize size = img->size();
+    if (axis == X)
+        size.setWidth(picture.width() * percent / 100);
+    else
+        size.setHeight(picture.height() * percent / 100);
+    if (size.isEmpty()) {
+        img->clear();
+    } else {
+        img->setPixmap(QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB888)
+                                              .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    img->resize(size);
+    return true;
+}
+
+void BackArea::redrawStored(Logo logo, Axis axis)
+{
+    if (m_loadDepth > 0 && !m_unreadable[logo].isEmpty())
+        return; // told once at the end of the load
+    const QString key = logoKey(logo);
+    const IniFile ini(SettingsFile::path());
+    if (key.isEmpty() || !ini.ValueExists(kSection, key))
+        return;
+    const QString value = ini.ReadString(kSection, key, QString());
+    if (value.isEmpty()) {
+        Prompter::Message m;
+        m.caption = QStringLiteral("ERREUR FICHIER INTROUVABLE");
+        m.icon = Prompter::Icon::Error;
+        m.text = emptyKeyText(logo, axis);
+        Prompter::instance()->message(m);
+        return;
+    }
+    const QString path = logoFile(value);
+    if (!drawFrom(logo, axis, path))
+        logoUnreadable(logo, path);
+}
+
+void BackArea::RecalculeLogosDos()
+{
+    beginLoad();
+    redrawStored(Top, X);
+    redrawStored(Top, Y);
+    redrawStored(Bottom, X);
+    redrawStored(Bottom, Y);
+    endLoad();
+}
+
+void BackArea::chargeLogo(Logo logo)
+{
+    if (!m_w.FormShowDone || m_w.formats().noFormat())
+        return;
+    const bool top = logo == Top;
+    Prompter::FileChoice choice;
+    choice.caption = top ? QStringLiteral("Ouvrir le fichier image .BMP du logo haut...")
+                         : QStringLiteral("Ouvrir le fichier image .BMP du logo bas...");
+    choice.filters = QStringLiteral("Fichiers images (*.BMP) (*.bmp *.BMP)");
+    choice.defaultSuffix = QStringLiteral("BMP");
+    choice.folder = SpecialFolder(0);
+    const std::optional<QString> chosen = Prompter::instance()->openFile(choice);
+    if (!chosen)
+        return;
+    // A picture that cannot be read is refused before anything is copied or stored.
+    if (QImage(*chosen).isNull())
+        throw QuillaneError(QStringLiteral("Le fichier %1 n'est pas une image lisible.").arg(*chosen));
+    QString error;
+    const QString copy = LogoCopy::intoFolder(*chosen, DonneFolderAppli() + QStringLiteral("Param/"), &error);
+    if (copy.isEmpty())
+        throw QuillaneError(QStringLiteral("L'image du logo n'a pas pu être copiée dans le dossier Param.\r\n\r\n") +
+                            error);
+    memory(logo)->setText(copy);
+    drawFrom(logo, X, copy);
+    drawFrom(logo, Y, copy);
+    Prompter::Message m;
+    m.caption = QStringLiteral("Ouverture image logo...");
+    m.icon = Prompter::Icon::Information;
+    m.text =
+        QStringLiteral("Une copie de l'image de ce logo %1, a été automatiquement déposée, dans votre dossier "
+                       "nommé Param de Quillane Portable, suivant ce chemin : \r\n\r\n%2")
+            .arg(top ? QStringLiteral("haut") : QStringLiteral("bas"), DonneFolderAppli() + QStringLiteral("Param/")) +
+        QStringLiteral("\r\n\r\nCette image sera précieusement conservée exactement au même endroit.");
+    Prompter::instance()->message(m);
+    const QString key = logoKey(logo);
+    if (!key.isEmpty())
+        IniFile(SettingsFile::path())
+            .WriteString(kSection, key, QStringLiteral("Param\\") + QFileInfo(copy).fileName());
+}
+
+void BackArea::RetirerLogoClick(Logo logo)
+{
+    memory(logo)->clear();
+    QLabel *img = image(logo);
+    QPixmap white(img->size().expandedTo(QSize(1, 1)));
+    white.fill(Qt::white);
+    img->setPixmap(white);
+    m_w.ctl<QAction>(logo == Top ? QStringLiteral("RetirerLogoHaut") : QStringLiteral("RetirerLogoBas"))
+        ->setEnabled(false);
+    repaintLines();
+    const QString key = logoKey(logo);
+    if (!key.isEmpty())
+        IniFile(SettingsFile::path()).DeleteKey(kSection, key);
+}
+
+void BackArea::moveLogo(Logo logo)
+{
+    image(logo)->move(MillimetresToScreenX(position(logo, X)->text().toInt()),
+                      MillimetresToScreenY(position(logo, Y)->text().toInt()));
+    repaintLines();
+}
+
+void BackArea::positionChange(Logo logo, Axis axis)
+{
+    SpinEdit *s = position(logo, axis);
+    if (s->text().isEmpty()) {
+        s->setText(QStringLiteral("0"));
+        return;
+    }
+    moveLogo(logo);
+    m_w.ctl<QWidget>(QStringLiteral("BtnDeplacePictures"))->setEnabled(true);
+}
+
+void BackArea::stepChange(Logo logo, Axis axis)
+{
+    if (!m_w.FormShowDone)
+        return;
+    SpinEdit *s = step(logo, axis);
+    if (s->text().isEmpty()) {
+        s->setText(QStringLiteral("0"));
+        return;
+    }
+    // The focus goes to line 1 only on the back and when the field itself does not hold it.
+    for (int n = 4; n >= 1; --n)
+        line(n)->update();
+    if (!m_w.faceShown() && QApplication::focusWidget() != s)
+        line(1)->setFocus();
+    redrawStored(logo, axis);
+    m_w.ctl<QWidget>(QStringLiteral("BtnAmplitudePictures"))->setEnabled(true);
+}
+
+void BackArea::resetClick(bool positions)
+{
+    QStringList text{QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT"),
+                     QString(),
+                     positions ? QStringLiteral("Avant toute modification : il est recommandé d'effectuer une")
+                               : QStringLiteral("Avant toute modification : il est recommandé  d'effectuer une"),
+                     QStringLiteral("sauvegarde de votre fichier personnel d'initialisation, mémorisant"),
+                     QStringLiteral("également les données de ces réglages de disposition de logos."),
+                     QStringLiteral("Option en menu : \"Sauvegarde fichier des paramètres de réglage\"."),
+                     QString(),
+                     positions ? QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES DES RÉGLAGES "
+                                                "HORIZONTAUX ET VERTICAUX ?")
+                               : QStringLiteral("SOUHAITEZ-VOUS REMETTRE LES VALEURS D'ORIGINES DES AMPLITUDES DE "
+                                                "LOGOS ?"),
+                     QStringLiteral("(Non conseillé)")};
+    Prompter::Message m;
+    m.caption = QStringLiteral("Format de chèques en cours : ") +
+                m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))->property("text").toString();
+    m.text = text.join(QStringLiteral("\r\n"));
+    m.icon = Prompter::Icon::Warning;
+    m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+    m.defaultButton = Prompter::Button::No;
+    if (Prompter::instance()->message(m) != Prompter::Button::Yes)
+        return;
+    for (Logo k : {Top, Bottom})
+        for (Axis a : {X, Y}) {
+            if (positions)
+                position(k, a)->setText(QString::number(kDefaultPos[k][a]));
+            else
+                step(k, a)->setText(QString::number(kDefaultStep));
+        }
+    m_w.ctl<QWidget>(positions ? QStringLiteral("BtnDeplacePictures") : QStringLiteral("BtnAmplitudePictures"))
+        ->setEnabled(false);
+}
+
+// ---- turning over
+
+void BackArea::MontrerDosChequeClick()
+{
+    if (!m_w.FormShowDone || !m_w.faceShown())
+        return;
+    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->hide();
+    beginLoad();
+    struct End {
+        BackArea *a;
+        ~End() { a->endLoad(); }
+    } end{this};
+    AfficheDosCheque();
+    RecalculeLogosDos();
+}
+
+void BackArea::DosChequeClick()
+{
+    if (!m_w.FormShowDone)
+        return;
+    if (m_w.faceShown()) {
+        m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->hide();
+        beginLoad();
+        struct End {
+            BackArea *a;
+            ~End() { a->endLoad(); }
+        } end{this};
+        AfficheDosCheque();
+        RecalculeLogosDos();
+    } else {
+        SauveDosCheque();
+        m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
+        m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+        if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+            m_w.stubBack().setStubLinesShown(true);
+        setToolButtonsEnabled(true);
+    }
+    m_w.panel().WarningParamSignature();
+    m_w.panel().WarningParamLogosHB();
+}
+
+void BackArea::RetournerChequeClick()
+{
+    if (m_w.faceShown())
+        return;
+    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
+    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    blankLogos();
+    if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        m_w.stubBack().setStubLinesShown(true);
+    setToolButtonsEnabled(true);
+    m_w.panel().WarningParamSignature();
+    SauveDosCheque();
+}
+
+void BackArea::OngletDosChequeShow()
+{
+    if (m_w.faceShown())
+        AfficheDosCheque();
+}
+
+// ---- lines
+
+void BackArea::LinesDosChange()
+{
+    if (m_w.formats().noFormat()) {
+        for (int n = 1; n <= 4; ++n)
+            line(n)->setText(QString::fromUtf8(kNoFormatLines[n - 1]));
+        m_modified = false;
+        return;
+    }
+    m_modified = true;
+    setPrintControlsShown(!allLinesEmpty(), true);
+}
+
+void BackArea::eraserClick(int n)
+{
+    if (!line(n)->text().isEmpty())
+        SoundCues::JoueSon003();
+    line(n)->clear();
+    line(n)->setFocus();
+    GestionGommeDosBtnVisible();
+}
+
+void BackArea::GestionGommeDosBtnVisible()
+{
+    setPrintControlsShown(!allLinesEmpty(), false);
+}
+
+void BackArea::PPMDosChequePopup()
+{
+    const bool format = !m_w.formats().noFormat();
+    m_w.ctl<QAction>(QStringLiteral("ppmListProfEncais"))->setEnabled(format);
+    m_w.ctl<QMenu>(QStringLiteral("Logohautouvrir1"))->menuAction()->setEnabled(format);
+    m_w.ctl<QAction>(QStringLiteral("RetournerCheque"))->setEnabled(format);
+    m_w.ctl<QAction>(QStringLiteral("RetirerLogoHaut"))->setEnabled(!memory(Top)->text().isEmpty());
+    m_w.ctl<QAction>(QStringLiteral("RetirerLogoBas"))->setEnabled(!memory(Bottom)->text().isEmpty());
+}
+
+void BackArea::ChoixFontDosCustom()
+{
+    const QString family = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked()
+                               ? m_w.ChosenFontName
+                               : QStringLiteral("Courier New");
+    for (int n = 1; n <= 4; ++n) {
+        QFont f = line(n)->font();
+        f.setFamily(family);
+        line(n)->setFont(f);
+    }
+}
+
+void BackArea::BtnAideGererDosChqClick()
+{
+    SoundCues::JoueRing06();
+    const QString print = QStringLiteral("\"Imprimer\"");
+    Prompter::Message m;
+    m.icon = Prompter::Icon::Information;
+    m.text =
+        QStringList{
+            QStringLiteral("INFORMATIONS DOS DE CHÈQUE"),
+            QString(),
+            QStringLiteral("Si vous tapez au moins un caractère, le bouton ") + print + QStringLiteral(" apparaîtra."),
+            QString(),
+            QStringLiteral("N'oubliez pas le menu contextuel (clic droit souris), afin de découvrir les diverses "
+                           "possibilités de réglage de cette interface du dos de chèques."),
+            QString(),
+            QStringLiteral("Tous les formats bancaires et tous les comptes disposent de leurs propres mémoires des "
+                           "quatre lignes de libellés du dos de chèques, mais également valable pour le logo haut et "
+                           "le logo bas."),
+            QString(),
+            QStringLiteral("Vous avez réalisé un logo en image BMP, auquel figure également le numéro de votre compte "
+                           "bancaire ?"),
+            QStringLiteral("Et vous souhaitez tout de même, ne rien inscrire sur les lignes, mais que le bouton ") +
+                print + QStringLiteral(" soit visible ?"),
+            QString(),
+            QStringLiteral("Il vous suffit tout simplement d'ajouter un signe \"espace\" sur une seule des trois "
+                           "lignes en tapant  : Alt + 0160."),
+            QStringLiteral("Ce sera mémorisé lors du prochain lancement de ce programme, et le bouton ") + print +
+                QStringLiteral(" deviendra visible."),
+        }
+            .join(QStringLiteral("\r\n"));
+    Prompter::instance()->message(m);
+}
+
+// ---- keys
+
+bool BackArea::lineKey(int n, QKeyEvent *event)
+{
+    const int next = n % 4 + 1;
+    const int previous = (n + 2) % 4 + 1;
+    const int key = event->key();
+    if (event->type() == QEvent::KeyPress) {
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter || (!event->text().isEmpty() && event->text().at(0).isPrint()))
+            SoundCues::JoueSon007();
+        if (enter) {
+            line(next)->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Down)
+        line(next)->setFocus();
+    else if (key == Qt::Key_Up)
+        line(previous)->setFocus();
+    return false;
+}
+
+bool BackArea::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    bool handled = false;
+    HandlerGuard::run([&] {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // The turn-over keys, once per key at its delivery to the main window's focused control.
+        if (t == QEvent::KeyPress && widget && widget == QApplication::focusWidget() && widget->window() == &m_w) {
+            const int key = ke->key();
+            const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+            if (key == Qt::Key_F2 && !mods && m_w.faceShown()) {
+                MontrerDosChequeClick();
+                handled = true;
+            } else if (key == Qt::Key_F3 && !mods && !m_w.faceShown()) {
+                RetournerChequeClick();
+                handled = true;
+            } else if (key == Qt::Key_P && mods == Qt::ControlModifier && !m_w.faceShown() &&
+                       !m_w.ctl<QWidget>(QStringLiteral("BtnPrintDosChq"))->isHidden()) {
+                BackPrinter::BtnPrintDosChqClick(m_w);
+                handled = true;
+            }
+            if (handled)
+                return;
+        }
+        for (int n = 1; n <= 4; ++n)
+            if (watched == line(n)) {
+                handled = lineKey(n, ke);
+                return;
+            }
+        if (t == QEvent::KeyRelease && watched == m_w.findControl(QStringLiteral("EditDosNbrCopies")) &&
+            static_cast<QLineEdit *>(watched)->text().isEmpty())
+            static_cast<QLineEdit *>(watched)->setText(QStringLiteral("1"));
+    });
+    return handled || QObject::eventFilter(watched, event);
+}

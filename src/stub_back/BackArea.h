@@ -1,0 +1,100 @@
+#pragma once
+
+#include "stub_back/AccountSlot.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class SpinEdit;
+class TMainFormQL;
+
+// The back of the cheque: its panel (four lines, two logos, print and copies controls, popup),
+// its settings tab, its store per account slot in [DOS CHEQUE] and the turn-over commands.
+class BackArea : public QObject
+{
+    Q_OBJECT
+public:
+    enum Logo { Top, Bottom };
+    enum Axis { X, Y };
+
+    explicit BackArea(TMainFormQL &w);
+
+    // Loads the current slot into the page; the page then belongs to that slot.
+    void AfficheDosCheque();
+    // Saves the page under the slot it was loaded for, then clears it.
+    void SauveDosCheque();
+    void ChargeLogoDosH() { chargeLogo(Top); }
+    void ChargeLogoDosB() { chargeLogo(Bottom); }
+    QString GetNameKeyIniLogoH() const { return logoKey(Top); }
+    QString GetNameKeyIniLogoB() const { return logoKey(Bottom); }
+    // Redraws the stored logo of the current slot on one axis with its scale step.
+    void redrawStored(Logo logo, Axis axis);
+    void RecalculeLogosDos();
+
+    void MontrerDosChequeClick();
+    void DosChequeClick();
+    void RetournerChequeClick();
+    void OngletDosChequeShow();
+    void LinesDosChange();
+    void PPMDosChequePopup();
+    void RetirerLogoClick(Logo logo);
+    void ChoixFontDosCustom();
+    void BtnAideGererDosChqClick();
+
+    // The slot the page holds; none while it holds nothing loaded.
+    const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }
+    bool BackPageModified() const { return m_modified; }
+
+    QLineEdit *line(int n) const;
+    QLabel *image(Logo logo) const;
+    QLabel *memory(Logo logo) const;
+    SpinEdit *position(Logo logo, Axis axis) const;
+    SpinEdit *step(Logo logo, Axis axis) const;
+
+    // "Param/" + the file-name part of a stored logo value, below the program folder.
+    static QString logoFile(const QString &stored);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel();
+    void buildTab();
+    void buildMenus();
+    void connectHandlers();
+
+    std::optional<AccountSlot> currentSlot() const;
+    QString logoKey(Logo logo) const;
+    bool allLinesEmpty() const;
+    void setPrintControlsShown(bool shown, bool withFont);
+    void setToolButtonsEnabled(bool on);
+    void blankLogos();
+    void repaintLines();
+    void chargeLogo(Logo logo);
+    // Draws the picture at the path on one axis; false when it cannot be read.
+    bool drawFrom(Logo logo, Axis axis, const QString &path);
+    void moveLogo(Logo logo);
+    void positionChange(Logo logo, Axis axis);
+    void stepChange(Logo logo, Axis axis);
+    void resetClick(bool positions);
+    void eraserClick(int n);
+    void GestionGommeDosBtnVisible();
+    bool lineKey(int n, QKeyEvent *event);
+    // A turn-over or a load: a logo that cannot be read is told once at the end.
+    void beginLoad();
+    void endLoad();
+    void logoUnreadable(Logo logo, const QString &path);
+
+    TMainFormQL &m_w;
+    bool m_modified = false;
+    std::optional<AccountSlot> m_loadedSlot;
+    int m_loadDepth = 0;
+    std::array<QString, 2> m_unreadable;
+};

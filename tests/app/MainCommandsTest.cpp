@@ -1,0 +1,278 @@
+#include "app/MainCommands.h"
+#include "app/MainShell.h"
+#include "app/TMainFormQL.h"
+#include "platform/PageControl.h"
+#include "platform/TransientNotice.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using B = Prompter::Button;
+
+namespace {
+
+// AXA chosen, account 1.
+const QByteArray kAxa = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n";
+
+class MainCommandsTest : public MainWindowFixture
+{
+protected:
+    void start(const QByteArray &settings = kAxa)
+    {
+        giveSettings(settings);
+        ASSERT_TRUE(create());
+        show();
+    }
+    // The key as the user presses it, on the control that has the focus.
+    void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        w()->activateWindow();
+        control->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        settle();
+    }
+    QWidget *control(const char *name) const { return w()->ctl<QWidget>(QString::fromLatin1(name)); }
+    QMenu *menu(const char *name) const { return w()->ctl<QMenu>(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
+{
+    start();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *menu;
+        const char *button;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, Qt::ControlModifier, "ppmOptions", "btnOptions"},
+        {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "ppmInfosDiverses", "btnInfosDiverses"},
+        {Qt::Key_A, Qt::ControlModifier, "ppmAide", "btnAide"},
+        {Qt::Key_B, Qt::ControlModifier, "ppmChoixBanque", "btnChoixBanque"},
+    };
+    // The amount field, the payee and a control of the settings panel.
+    w()->setOuterHeight(TMainFormQL::kOpenHeight);
+    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+    for (const char *from : {"EditSaisieSomme", "EditBeneficiaire", "cbCheckMaJ"})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(from) + " " + c.menu);
+            auto *edit = qobject_cast<QLineEdit *>(control(from));
+            if (edit)
+                edit->setText(QStringLiteral("12"));
+            press(control(from), c.key, c.mods);
+            QMenu *m = menu(c.menu);
+            EXPECT_TRUE(m->isVisible());
+            EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
+            m->hide();
+            settle();
+            // Ctrl+A is the help menu here, not a select-all of the field.
+            if (edit) {
+                EXPECT_FALSE(edit->hasSelectedText());
+            }
+        }
+}
+
+TEST_F(MainCommandsTest, CtrlQClosesAsTheQuitButtonDoes)
+{
+    start();
+    press(control("EditBeneficiaire"), Qt::Key_Q);
+    EXPECT_FALSE(w()->isVisible());
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son010.wav")));
+    EXPECT_TRUE(settingsBytes().contains("[CHOIX BANQUE]"));
+}
+
+TEST_F(MainCommandsTest, CtrlBWithoutFormatShowsTheNoFormatPrompt)
+{
+    start("");
+    settle();
+    const int before = int(cues().count(QStringLiteral("Son000.wav")));
+    // The prompt opened at the first paint: a second one never opens beside it.
+    ASSERT_TRUE(w()->BankPromptOpen);
+    press(control("EditSaisieSomme"), Qt::Key_B);
+    EXPECT_EQ(cues().count(QStringLiteral("Son000.wav")), before);
+    EXPECT_FALSE(menu("ppmChoixBanque")->isVisible());
+}
+
+TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
+{
+    start();
+    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
+    control("BtnPrintCheque")->hide();
+    press(control("EditBeneficiaire"), Qt::Key_P);
+    EXPECT_FALSE(cues().contains(QStringLiteral("Son005.wav")));
+
+    control("BtnPrintCheque")->show();
+    QString seen;
+    ModalDriver driver;
+    driver.then([&](QDialog *d) {
+        seen = d->objectName();
+        d->reject();
+    });
+    press(control("EditSaisieSomme"), Qt::Key_P);
+    EXPECT_EQ(seen, QStringLiteral("AlertePrint"));
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son005.wav")));
+
+    // With the back shown, the face's print button is not the one that prints.
+    seen.clear();
+    control("RbPanelFaceCheque")->hide();
+    w()->setOuterHeight(TMainFormQL::kOpenHeight);
+    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+    press(control("cbCheckMaJ"), Qt::Key_P);
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(MainCommandsTest, CtrlIOpensThePrinterChooserAndCtrlOClicksThePositionButton)
+{
+    start();
+    QString seen;
+    ModalDriver driver;
+    driver.then([&](QDialog *d) {
+        seen = d->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    press(control("EditSaisieSomme"), Qt::Key_I);
+    EXPECT_EQ(seen, QStringLiteral("Printeuses"));
+
+    int clicks = 0;
+    QObject::connect(w()->ctl<QToolButton>("btnOrientPrint"), &QToolButton::clicked, [&] { ++clicks; });
+    press(control("EditBeneficiaire"), Qt::Key_O);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShown)
+{
+    start();
+    // Stand-ins for the turn-over buttons where the back is not built.
+    for (const char *name : {"btnVoirVersoChq", "BtnRevoirRectoChq"})
+        if (!w()->findControl(QString::fromLatin1(name)))
+            (new QToolButton(w()->client()))->setObjectName(QString::fromLatin1(name));
+    int toBack = 0, toFace = 0;
+    QObject::connect(w()->ctl<QToolButton>("btnVoirVersoChq"), &QToolButton::clicked, [&] { ++toBack; });
+    QObject::connect(w()->ctl<QToolButton>("BtnRevoirRectoChq"), &QToolButton::clicked, [&] { ++toFace; });
+
+    press(control("EditSaisieSomme"), Qt::Key_F3, Qt::NoModifier);
+    press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
+    EXPECT_EQ(toFace, 0);
+    EXPECT_EQ(toBack, 1);
+    control("RbPanelFaceCheque")->hide();
+    press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
+    press(control("EditSaisieSomme"), Qt::Key_F3, Qt::NoModifier);
+    EXPECT_EQ(toBack, 1);
+    EXPECT_EQ(toFace, 1);
+}
+
+TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
+{
+    start();
+    RecordingShell shell;
+    const std::pair<const char *, const char *> items[] = {
+        {"FAQ", "faq_ql.html"}, {"PrincipeFonctionnement", "pf_ql.html"}, {"SurLeWeb", "quillane.php"}};
+    for (const auto &[item, page] : items)
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+    QTest::mouseClick(control("LogoBrackenfold"), Qt::LeftButton);
+    ASSERT_EQ(shell.opened().size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(shell.opened()[i].toString().endsWith(QString::fromLatin1(items[i].second)))
+            << shell.opened()[i].toString().toStdString();
+    EXPECT_TRUE(shell.opened()[3].toString().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(shell.started().isEmpty());
+}
+
+TEST_F(MainCommandsTest, NotesOpenTheFileOrNameTheFolderWhereItBelongs)
+{
+    start();
+    RecordingShell shell;
+    prompter().expectMessage(QStringLiteral("EST INTROUVABLE"), B::Ok);
+    w()->ctl<QAction>("Notes")->trigger();
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    EXPECT_TRUE(prompter().prompts()[0].text.endsWith(programFolder() + QStringLiteral("Doc/")));
+    EXPECT_TRUE(shell.opened().isEmpty());
+
+    writeFile(QStringLiteral("Doc/Notes.txt"), "Mes notes\r\n");
+    w()->ctl<QAction>("Notes")->trigger();
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened()[0].toLocalFile(), path(QStringLiteral("Doc/Notes.txt")));
+}
+
+TEST(WeekNotice, TellsTheIsoWeekOfTheDay)
+{
+    const std::pair<QDate, int> cases[] = {
+        {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53},  {QDate(2027, 1, 4), 1},
+        {QDate(2025, 12, 29), 1},  {QDate(2024, 3, 12), 11},
+    };
+    for (const auto &[day, week] : cases)
+        EXPECT_EQ(MainCommands::weekNoticeText(day), QStringLiteral("\r\nSemaine en cours numéro %1").arg(week))
+            << day.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(MainCommandsTest, WeekItemShowsItsNoticeForSevenSeconds)
+{
+    start();
+    QString shown;
+    clock().onSleep = [&](int) {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String(TransientNotice::kObjectName) && t->isVisible())
+                shown = t->findChild<QLabel *>(QStringLiteral("Message"))->text();
+    };
+    const int before = clock().sleepCount();
+    w()->ctl<QAction>("Semaine")->trigger();
+    EXPECT_EQ(clock().sleepCount() - before, 701);
+    EXPECT_EQ(shown, QStringLiteral("\nSemaine en cours numéro %1").arg(QDate::currentDate().weekNumber()));
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
+}
+
+TEST_F(MainCommandsTest, RenamingIsRefusedOnAnyAccountButTheFirst)
+{
+    start();
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    prompter().expectMessage(QStringLiteral("seulement possible sur"), B::Ok);
+    ModalDriver driver;
+    driver.then([](QDialog *d) { d->reject(); });
+    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_EQ(driver.ran(), 0);
+    EXPECT_EQ(prompter().prompts().value(0).caption, QStringLiteral("MODIFICATION REFUSÉE..."));
+
+    // Account 1: the dialog opens.
+    w()->ctl<QRadioButton>("RbRBCpt1")->setChecked(true);
+    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_EQ(driver.ran(), 1);
+}
+
+TEST_F(MainCommandsTest, WindowsNotBuiltYetSaySo)
+{
+    start();
+    for (const char *item : {"SerieAuto", "DetectIP", "ppmMisesAJour"}) {
+        prompter().expectMessage(QStringLiteral("pas encore disponible"), B::Ok);
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+    }
+    prompter().expectMessage(QStringLiteral("pas encore disponible"), B::Ok);
+    QTest::mouseClick(control("btnSupervision"), Qt::LeftButton);
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(MainCommandsTest, HelpButtonOfTheFaceExplainsIt)
+{
+    start();
+    prompter().expectMessage(QStringLiteral("PRINCIPE DE FONCTIONNEMENT"), B::Ok);
+    QTest::mouseClick(control("BtnAideInterfacePrincipale"), Qt::LeftButton);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(cues().contains(QStringLiteral("Ring06.wav")));
+}

@@ -1,0 +1,265 @@
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatRenaming.h"
+#include "platform/FileFaults.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using B = Prompter::Button;
+
+namespace {
+
+const BankFormat &format(const char *menuItem)
+{
+    return *BankFormatTable::byMenuItem(QString::fromLatin1(menuItem));
+}
+
+QStringList defaultNames()
+{
+    QStringList names;
+    for (const BankFormat &f : BankFormatTable::rows())
+        names << f.DefaultName;
+    return names;
+}
+
+} // namespace
+
+TEST(FormatRenaming, JournalFilesFollowTheDisplayName)
+{
+    EXPECT_EQ(FormatRenaming::journalFileName(QStringLiteral("AXA Banque"), format("AXA"), 1),
+              QStringLiteral("J_AXA-Banque1.txt"));
+    EXPECT_EQ(FormatRenaming::journalFileName(QStringLiteral("Crédit Agricole [--]"), format("CreditAgricole_"), 2),
+              QStringLiteral("J_Crédit-Agricole-[--]_2.txt"));
+    EXPECT_EQ(
+        FormatRenaming::journalFileName(QStringLiteral("CA [3 lignes en lettres]"), format("CreditAgricole3L"), 3),
+        QStringLiteral("J_CA-[3-lignes-en-lettres]3L-3.txt"));
+}
+
+TEST(FormatRenaming, NamesThatCannotNameFilesAreRefused)
+{
+    for (const char *bad : {"", "   ", "Ma/Banque", "Ma\\Banque", "..", "Banque\tdu coin", "Banque\x7F"})
+        EXPECT_TRUE(FormatRenaming::nameProblem(QString::fromLatin1(bad)).has_value()) << bad;
+    EXPECT_TRUE(FormatRenaming::nameProblem(QStringLiteral("Banque ☃")).has_value());
+    for (const char *good : {"Ma Banque", "Crédit [--]", "L'Épargne €", "Axa banque."})
+        EXPECT_FALSE(FormatRenaming::nameProblem(QString::fromUtf8(good)).has_value()) << good;
+}
+
+TEST(FormatRenaming, DuplicatesIgnoreCaseAndCountSameJournalNames)
+{
+    QStringList names = defaultNames();
+    EXPECT_FALSE(FormatRenaming::hasDuplicate(names));
+    const QStringList sameAsBnp = {"bnp paribas", "BNP-PARIBAS", "Bnp Paribas"};
+    for (const QString &n : sameAsBnp) {
+        names[8] = n; // the CIC format
+        EXPECT_TRUE(FormatRenaming::hasDuplicate(names)) << n.toStdString();
+    }
+    // Accented letters stay apart from plain ones.
+    names = defaultNames();
+    names[0] = QStringLiteral("Crédit Maritime");
+    names[15] = QStringLiteral("Credit Maritime");
+    EXPECT_FALSE(FormatRenaming::hasDuplicate(names));
+}
+
+class RenameJournalsTest : public ProgramFolderFixture
+{
+protected:
+    QString folder() const { return path(QStringLiteral("Param/")); }
+    void journal(const char *name, const QByteArray &bytes) const
+    {
+        writeFile(QStringLiteral("Param/") + QString::fromUtf8(name), bytes);
+    }
+    QStringList files() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(RenameJournalsTest, EveryAccountFollowsOrNoneDoes)
+{
+    journal("J_AXA-Banque1.txt", "un");
+    journal("J_AXA-Banque3.txt", "trois");
+    auto outcome = FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("AXA Banque"),
+                                                  QStringLiteral("Ma Banque"));
+    EXPECT_FALSE(outcome.error.has_value());
+    EXPECT_FALSE(outcome.firstJournalMissing);
+    EXPECT_EQ(files(), (QStringList{"J_Ma-Banque1.txt", "J_Ma-Banque3.txt"}));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Ma-Banque3.txt")), "trois");
+
+    // A target that exists already: nothing moves, the error names the file that stays.
+    journal("J_Autre2.txt", "autre");
+    journal("J_Ma-Banque2.txt", "deux");
+    outcome =
+        FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Autre"));
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(*outcome.error, QStringLiteral("Impossible de renommer le journal J_Ma-Banque2.txt"));
+    EXPECT_EQ(files(), (QStringList{"J_Autre2.txt", "J_Ma-Banque1.txt", "J_Ma-Banque2.txt", "J_Ma-Banque3.txt"}));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Autre2.txt")), "autre");
+
+    // A read-only folder: nothing moves either.
+    FileFaults::setReadOnly(folder());
+    outcome =
+        FormatRenaming::renameJournals(folder(), format("AXA"), QStringLiteral("Ma Banque"), QStringLiteral("Neuf"));
+    FileFaults::clear();
+    EXPECT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(files().contains(QStringLiteral("J_Ma-Banque1.txt")));
+}
+
+TEST_F(RenameJournalsTest, NineAccountsAndAMissingFirstJournal)
+{
+    journal("J_Société-Générale-[=]9.txt", "neuf");
+    const auto outcome = FormatRenaming::renameJournals(folder(), format("SocieteGenerale"),
+                                                        QStringLiteral("Société Générale [=]"), QStringLiteral("SG"));
+    EXPECT_TRUE(outcome.firstJournalMissing);
+    EXPECT_EQ(files(), QStringList{"J_SG9.txt"});
+}
+
+namespace {
+
+// AXA chosen, account 1, a journal for accounts 1 and 2.
+class RenameWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
+        writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "un");
+        writeFile(QStringLiteral("Param/J_AXA-Banque2.txt"), "deux");
+        ASSERT_TRUE(create());
+        show();
+    }
+    // Opens the dialog from the options item; the step types the name and closes as it says.
+    void rename(const std::function<void(QDialog *, QLineEdit *)> &step)
+    {
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            step(d, d->findChild<QLineEdit *>(QStringLiteral("edtAXA")));
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                d->findChild<QLineEdit *>(QStringLiteral("edtAXA"))->setText(QStringLiteral("AXA Banque"));
+                d->reject();
+            }
+        });
+        w()->ctl<QAction>("ItemModifNomBq")->trigger();
+        ASSERT_EQ(driver.ran(), 1);
+    }
+    static void typeName(QLineEdit *e, const QString &name)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+    }
+    static void pasteName(QLineEdit *e, const QString &name)
+    {
+        QApplication::clipboard()->setText(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QString caption() const { return w()->ctl<QLabel>("lblBqChoisie")->text(); }
+};
+
+} // namespace
+
+TEST_F(RenameWindowTest, EnterAppliesTheNewNameToCaptionsAndJournals)
+{
+    rename([&](QDialog *d, QLineEdit *axa) {
+        EXPECT_TRUE(axa->isEnabled());
+        EXPECT_FALSE(d->findChild<QLineEdit *>(QStringLiteral("edtBNP"))->isEnabled());
+        typeName(axa, QStringLiteral("Ma & Banque"));
+        EXPECT_EQ(axa->text(), QStringLiteral("Ma  Banque"));
+        typeName(axa, QStringLiteral("Axa banque"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(caption(), QStringLiteral("Axa banque"));
+    EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("Axa banque"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Axa-banque1.txt")), "un");
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Axa-banque2.txt")), "deux");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_AXA-Banque1.txt"))));
+
+    // Cleared, the name is the default one again, and closing renames back.
+    rename([&](QDialog *, QLineEdit *axa) {
+        axa->setFocus();
+        axa->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(axa->text(), QStringLiteral("AXA Banque"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(caption(), QStringLiteral("AXA Banque"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "un");
+}
+
+TEST_F(RenameWindowTest, AJournalThatCannotBeRenamedLeavesEverythingAsBefore)
+{
+    writeFile(QStringLiteral("Param/J_Neuve2.txt"), "autre");
+    rename([&](QDialog *d, QLineEdit *axa) {
+        typeName(axa, QStringLiteral("Neuve"));
+        prompter().expectMessage(QStringLiteral("Impossible de renommer le journal J_AXA-Banque2.txt."), B::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(caption(), QStringLiteral("AXA Banque"));
+        EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "un");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque2.txt")), "deux");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve2.txt")), "autre");
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Neuve1.txt"))));
+        // Typed back, the name closes the dialog without any change.
+        typeName(axa, QStringLiteral("AXA Banque"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(RenameWindowTest, DuplicatesAndUnsafeNamesAreRefusedAndTheOldNameComesBack)
+{
+    struct Case {
+        const char *name;
+        const char *box;
+    };
+    const Case cases[] = {
+        {"bnp paribas", "Nouveau nom refusé car il existe déjà !"},
+        {"BNP-PARIBAS", "Nouveau nom refusé car il existe déjà !"},
+        {"../Banque", "ni barre oblique"},
+        {"Banque ☃", "Windows-1252"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rename([&](QDialog *d, QLineEdit *axa) {
+            pasteName(axa, QString::fromUtf8(c.name));
+            prompter().expectMessage(QString::fromUtf8(c.box), B::Ok);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(axa->text(), QStringLiteral("AXA Banque"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(prompter().prompts().last().caption, QStringLiteral("ACTION REFUSÉE..."));
+        EXPECT_EQ(caption(), QStringLiteral("AXA Banque"));
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "un");
+    }
+}
+
+TEST_F(RenameWindowTest, AMissingFirstJournalIsToldAndTheNameStillApplies)
+{
+    QFile::remove(path(QStringLiteral("Param/J_AXA-Banque1.txt")));
+    rename([&](QDialog *, QLineEdit *axa) {
+        typeName(axa, QStringLiteral("Nouvelle"));
+        prompter().expectMessage(QStringLiteral("JOURNAL BANCAIRE INTROUVABLE"), B::Ok);
+        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QWidget *>(QStringLiteral("btnValider")),
+                          Qt::LeftButton);
+    });
+    ASSERT_FALSE(prompter().prompts().isEmpty());
+    const auto &box = prompter().prompts().last();
+    EXPECT_EQ(box.caption, QStringLiteral("RECHERCHE ÉCHOUÉE..."));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Chemin : ") + programFolder() +
+                                  QStringLiteral("Param/J_AXA-Banque1.txt\r\n")));
+    EXPECT_EQ(caption(), QStringLiteral("Nouvelle"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Nouvelle2.txt")), "deux");
+}

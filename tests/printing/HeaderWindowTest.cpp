@@ -1,0 +1,438 @@
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
+#include "formats/FormatsArea.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+#include "platform/RtfReader.h"
+#include "printing/TRTF_Editor.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using B = Prompter::Button;
+
+namespace {
+constexpr int kDpi = 600;
+} // namespace
+
+class HeaderWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Printers::setSystemSourceForTests(
+            [] {
+                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
+            },
+            true);
+        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, 71, 95, pdfPath());
+        ASSERT_TRUE(create());
+        show();
+        for (const char *name : {"rbTagsChars", "rbTags", "rbTagsLine"})
+            if (!w()->findControl(QString::fromLatin1(name)))
+                Controls::make<QRadioButton>(w(), QString::fromLatin1(name));
+        w()->ctl<QRadioButton>("rbTagsChars")->setChecked(true);
+    }
+
+    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
+
+    void chooseAxa()
+    {
+        const BankFormat &f = *BankFormatTable::byMenuItem(u"AXA");
+        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
+        if (!item) {
+            item = Controls::item(w()->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
+            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
+        }
+        item->setChecked(true);
+        w()->ctl<QAction>("BqDefaut")->setChecked(false);
+        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
+        const FormatLayout layout(f);
+        for (LayoutFieldNumber n : layout.numbers())
+            if (!w()->findControl(layout.editName(n)))
+                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
+    }
+
+    // The payee and the amount typed as the user does; the print button prints at once.
+    void fillAndPrint(const QString &payee, const QString &amount)
+    {
+        {
+            IniFile ini(path(QStringLiteral("Param/Quilpar.ini")));
+            ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("PanelShow"), true);
+            ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("DirectAccept"), true);
+        }
+        for (const auto &[name, text] : {std::pair{"EditBeneficiaire", payee}, std::pair{"EditSaisieSomme", amount}}) {
+            auto *edit = w()->ctl<QLineEdit>(QString::fromLatin1(name));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            settle();
+        }
+        QTest::mouseClick(w()->ctl<QWidget>("BtnPrintCheque"), Qt::LeftButton);
+        settle();
+    }
+
+    QString writeTemplate(const QByteArray &rtf)
+    {
+        const QString file = path(QStringLiteral("Param/Entete.rtf"));
+        writeFile(QStringLiteral("Param/Entete.rtf"), rtf);
+        w()->ctl<QLineEdit>("edtPathRTF")->setText(file);
+        return file;
+    }
+
+    QString writeSeries(const QStringList &lines)
+    {
+        writeFile(QStringLiteral("Series.txt"), Cp1252::encode(lines.join(QStringLiteral("\r\n"))));
+        w()->ctl<QLineEdit>("edtPathSA")->setText(path(QStringLiteral("Series.txt")));
+        return path(QStringLiteral("Series.txt"));
+    }
+
+    // Opens the editor from its menu item and runs the steps while it is up, as its modal loop
+    // runs; an editor the steps left open is then dropped.
+    void withEditor(const std::function<void(TRTF_Editor &)> &steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *editor = qobject_cast<TRTF_Editor *>(QApplication::activeModalWidget());
+            if (editor) {
+                editor->activateWindow();
+                QApplication::setActiveWindow(editor);
+                editor->editor()->setFocus();
+                steps(*editor);
+                ran = true;
+                if (editor->isVisible())
+                    editor->done(0);
+            }
+        });
+        w()->ctl<QAction>("Editeur_sa")->trigger();
+        EXPECT_TRUE(ran);
+    }
+
+    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void click(TRTF_Editor &e, const char *button)
+    {
+        QTest::mouseClick(e.findChild<QToolButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    static bool enabled(TRTF_Editor &e, const char *button)
+    {
+        return e.findChild<QToolButton *>(QString::fromLatin1(button))->isEnabled();
+    }
+};
+
+TEST_F(HeaderWindowTest, TheHeaderPrintsAboveTheChequeWithItsVariablesReplaced)
+{
+    chooseAxa();
+    QString longLine;
+    for (int i = 1; i <= 60; ++i)
+        longLine += QStringLiteral(" mot%1").arg(i, 2, 10, QLatin1Char('0'));
+    writeTemplate("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24 "
+                  "ENTETE $ben$ / $som$ / ref=$div_2$ / vide=[$div_4$] / $formul_polit_5$\\par" +
+                  longLine.toLatin1() + "\\par}");
+    w()->ctl<QLineEdit>("div_4")->setText(QStringLiteral("ancien"));
+    w()->ctl<QLineEdit>("polit_5")->setText(QStringLiteral("Salutations cordiales."));
+    writeSeries({"<START>", "; essai", "<div_2>Troisieme</div_2>", "<BEN>Paul</BEN><PRINT>", "<div_2>Cinquieme</div_2>",
+                 "<END>"});
+    w()->ctl<QAction>("PrintA4Bas")->trigger();
+
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    fillAndPrint(QStringLiteral("Dupont $ben$"), QStringLiteral("1234,50"));
+
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    const QString text = pdf.allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("ENTETE Dupont $ben$ / 1.234,50 / ref=Cinquieme / vide=[] / "
+                                             "Salutations cordiales.")))
+        << text.toStdString();
+    const auto header = pdf.find(QStringLiteral("ENTETE"));
+    ASSERT_TRUE(header.has_value());
+    EXPECT_LT(header->yMin * 25.4 / 72, 15.0); // at the top of the sheet, above the cheque
+    // The long line wraps inside the paper: every word is there, none past the edge.
+    for (int i = 1; i <= 60; ++i) {
+        const auto word = pdf.find(QStringLiteral("mot%1").arg(i, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(word.has_value()) << i;
+        EXPECT_LT(word->xMax, pdf.pageWidth(1)) << i;
+    }
+    EXPECT_GT(pdf.find(QStringLiteral("mot60"))->yMin, header->yMax);
+    EXPECT_EQ(w()->ctl<QLineEdit>("div_2")->text(), QStringLiteral("Cinquieme"));
+}
+
+TEST_F(HeaderWindowTest, NoHeaderOutsideTheLowA4PositionAndNoSeriesRead)
+{
+    chooseAxa();
+    writeTemplate("{\\rtf1 ENTETE $ben$\\par}");
+    writeSeries({"<div_2>Lu</div_2>"});
+    w()->ctl<QAction>("PrintHorizontal")->trigger();
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok());
+    EXPECT_TRUE(pdf.find(QStringLiteral("Dupont")).has_value());
+    EXPECT_FALSE(pdf.find(QStringLiteral("ENTETE")).has_value());
+    EXPECT_EQ(w()->ctl<QLineEdit>("div_2")->text(), QString());
+}
+
+TEST_F(HeaderWindowTest, ADamagedTemplateIsToldAndTheChequeStillPrints)
+{
+    chooseAxa();
+    writeTemplate("ceci n'est pas un entête");
+    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok());
+    EXPECT_TRUE(pdf.find(QStringLiteral("Dupont")).has_value());
+}
+
+TEST_F(HeaderWindowTest, ClosingWithUnsavedChangesAsksAndACancelledSaveKeepsTheText)
+{
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(QApplication::focusWidget(), e.editor());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+        type(QStringLiteral("Bonjour"));
+        EXPECT_TRUE(e.modified());
+        EXPECT_EQ(e.statusText(1), QStringLiteral("Texte modifié"));
+        e.repaint();
+        QApplication::processEvents();
+        EXPECT_TRUE(e.modified()); // a repaint leaves the flag alone
+
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::Yes);
+        prompter().expectSaveFile(QString(), std::nullopt);
+        e.close();
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Bonjour"));
+
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::Cancel);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(e.isVisible());
+
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+        EXPECT_FALSE(e.isVisible());
+    });
+    EXPECT_EQ(QDir(path(QStringLiteral("Param"))).entryList({"*.rtf", "*.RTF"}, QDir::Files).size(), 0);
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(HeaderWindowTest, WhatIsSavedOpensAgainAsTheTemplate)
+{
+    const QString file = path(QStringLiteral("Param/Lettre.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Cher "));
+        QTest::mouseClick(e.findChild<QToolButton *>("BoldBtn"), Qt::LeftButton);
+        type(QStringLiteral("client"));
+        prompter().expectSaveFile(QStringLiteral("Enregistrer votre document RTF"), file);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(e.modified());
+        EXPECT_EQ(e.windowTitle(), file);
+        EXPECT_EQ(e.statusText(1), QStringLiteral("Fichier enregistré"));
+        e.close();
+        EXPECT_FALSE(e.isVisible());
+    });
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), file);
+    QTextDocument saved;
+    ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Lettre.rtf")), &saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Cher client"));
+
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.windowTitle(), file);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Cher client"));
+        EXPECT_EQ(e.statusText(1), QStringLiteral("Texte chargé"));
+        QTextCursor c(e.editor()->document());
+        c.setPosition(8);
+        EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+        e.close();
+        EXPECT_FALSE(e.isVisible());
+    });
+}
+
+TEST_F(HeaderWindowTest, UndoAndRedoStepThroughTheTypingAndNewTextEndsTheRedo)
+{
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_FALSE(enabled(e, "UndoBtn"));
+        type(QStringLiteral("abc"));
+        EXPECT_TRUE(enabled(e, "UndoBtn"));
+        click(e, "UndoBtn");
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
+        click(e, "UndoBtn");
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("a"));
+        EXPECT_TRUE(enabled(e, "RedoBtn"));
+        click(e, "RedoBtn");
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
+        type(QStringLiteral("x"));
+        EXPECT_FALSE(enabled(e, "RedoBtn"));
+        click(e, "UndoBtn");
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+}
+
+TEST_F(HeaderWindowTest, UndoNeverLeavesTheNewDocumentEmpty)
+{
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("z"));
+        click(e, "UndoBtn");
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("z"));
+        EXPECT_FALSE(enabled(e, "UndoBtn"));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+}
+
+TEST_F(HeaderWindowTest, DoubleClicksInsertTheVariablesAtTheCaret)
+{
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Pour "));
+        QTest::mouseDClick(e.findChild<QLabel *>("lblBenef"), Qt::LeftButton);
+        type(QStringLiteral(" ref "));
+        auto *list = e.findChild<QListWidget *>("ListBox");
+        const QPoint third = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Pour $ben$ ref $div_3$"));
+        EXPECT_TRUE(cues().contains(QStringLiteral("Son003.wav")));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+}
+
+TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMainWindowsCheque)
+{
+    chooseAxa();
+    writeTemplate("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 TEST $ben$ $som$ $div_1$ $formul_polit_2$\\par}");
+    writeSeries({"<START>", "<div_1>Un</div_1><BEN>Paul Serie</BEN><SOM>99,00</SOM><PRINT>", "<BEN>Autre</BEN><PRINT>",
+                 "<END>"});
+    w()->ctl<QLineEdit>("edtBen")->setText(QStringLiteral("Jean Dupont"));
+    w()->ctl<QLineEdit>("edtSom")->setText(QStringLiteral("12,00"));
+    w()->ctl<QLineEdit>("polit_2")->setText(QStringLiteral("Amitiés."));
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.findChild<QLineEdit *>("polit_2")->text(), QStringLiteral("Amitiés."));
+        e.findChild<QLineEdit *>("polit_2")->setText(QStringLiteral("Bises."));
+        click(e, "PrintTestBtn");
+        EXPECT_EQ(e.findChild<QLineEdit *>("benef")->text(), QStringLiteral("Paul Serie"));
+        e.close();
+    });
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("TEST Paul Serie 99,00 Un Bises.")))
+        << pdf.allText().toStdString();
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtBen")->text(), QStringLiteral("Jean Dupont"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtSom")->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("div_1")->text(), QStringLiteral("Un"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("polit_2")->text(), QStringLiteral("Bises."));
+}
+
+TEST_F(HeaderWindowTest, ATemplateInAFormerProgramFolderIsFoundInTheCurrentOne)
+{
+    writeFile(QStringLiteral("Param/Ancien.rtf"), "{\\rtf1 Retrouve\\par}");
+    w()->ctl<QLineEdit>("edtPathRTF")->setText(QStringLiteral("C:\\Ancien\\Quillane\\Param\\Ancien.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Retrouve"));
+        EXPECT_EQ(e.windowTitle(), path(QStringLiteral("Param/Ancien.rtf")));
+        e.close();
+    });
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), path(QStringLiteral("Param/Ancien.rtf")));
+
+    w()->ctl<QLineEdit>("edtPathRTF")->setText(QStringLiteral("C:\\Ancien\\Param\\Perdu.rtf"));
+    prompter().expectMessage(QStringLiteral("Oupsss, le fichier nommé Perdu.rtf est absent"), B::Ok);
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.statusText(1), QStringLiteral("Vous pouvez directement saisir votre texte d'entête, ou bien "
+                                                  "ouvrir un autre fichier RTF..."));
+        e.close();
+    });
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), QString());
+}
+
+TEST_F(HeaderWindowTest, OpeningWhileModifiedAsksAndSavesFirst)
+{
+    writeFile(QStringLiteral("Param/Un.rtf"), "{\\rtf1 Un\\par}");
+    writeFile(QStringLiteral("Param/Deux.rtf"), "{\\rtf1 Deux\\par}");
+    w()->ctl<QLineEdit>("edtPathRTF")->setText(path(QStringLiteral("Param/Un.rtf")));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Z"));
+        prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF :\r\n\r\ndésirez-vous sauvegarder"),
+                                 B::Yes);
+        prompter().expectOpenFile(QStringLiteral("Ouvrir le document RTF souhaité"),
+                                  path(QStringLiteral("Param/Deux.rtf")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Deux"));
+        EXPECT_EQ(e.windowTitle(), path(QStringLiteral("Param/Deux.rtf")));
+        EXPECT_FALSE(e.modified());
+
+        // A damaged file is refused with its message; the text in the editor stays.
+        writeFile(QStringLiteral("Param/Abime.rtf"), "pas du tout {\\rtf");
+        type(QStringLiteral("Y"));
+        prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF"), B::No);
+        prompter().expectOpenFile(QString(), path(QStringLiteral("Param/Abime.rtf")));
+        prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("YDeux"));
+        EXPECT_EQ(e.windowTitle(), path(QStringLiteral("Param/Deux.rtf")));
+        prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+        e.close();
+    });
+    QTextDocument saved;
+    ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Un.rtf")), &saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("ZUn"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtPathRTF")->text(), path(QStringLiteral("Param/Deux.rtf")));
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
+{
+    writeFile(QStringLiteral("Param/Pris.rtf"), "{\\rtf1 Ancien\\par}");
+    const QString taken = path(QStringLiteral("Param/Pris.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Nouveau"));
+        prompter().expectSaveFile(QString(), taken);
+        prompter().expectMessage(QStringLiteral("ATTENTION : le fichier \"Pris.rtf\" existe déjà !"), B::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(e.modified());
+        EXPECT_EQ(readFile(QStringLiteral("Param/Pris.rtf")), QByteArray("{\\rtf1 Ancien\\par}"));
+
+        prompter().expectSaveFile(QString(), taken);
+        prompter().expectMessage(QStringLiteral("existe déjà"), B::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(e.modified());
+
+        // New: the saved text leaves the editor without a question.
+        click(e, "NewBtn");
+        EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
+        EXPECT_TRUE(e.windowTitle().isEmpty());
+        type(QStringLiteral("brouillon"));
+        prompter().expectMessage(QStringLiteral("Avant d'effacer votre saisie"), B::No);
+        click(e, "NewBtn");
+        EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
+        EXPECT_FALSE(e.modified());
+        e.close();
+        EXPECT_FALSE(e.isVisible());
+    });
+    QTextDocument saved;
+    ASSERT_TRUE(RtfReader::read(readFile(QStringLiteral("Param/Pris.rtf")), &saved));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Nouveau"));
+    EXPECT_TRUE(w()->ctl<QLineEdit>("edtPathRTF")->text().isEmpty());
+}

@@ -1,0 +1,280 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "platform/IniFile.h"
+#include "platform/Printers.h"
+#include "platform/SpinEdit.h"
+#include "stub_back/BackArea.h"
+#include "stub_back/StubBackArea.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using B = Prompter::Button;
+
+namespace {
+
+// AXA chosen, account 1.
+const QByteArray kAxa = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n";
+
+QString stored(const QString &key)
+{
+    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("DOS CHEQUE"), key, QStringLiteral("<absent>"));
+}
+
+class BackWindowTest : public MainWindowFixture
+{
+protected:
+    void start(const QByteArray &settings = kAxa)
+    {
+        giveSettings(settings);
+        ASSERT_TRUE(create());
+        show();
+        w()->activateWindow();
+        edit("EditSaisieSomme")->setFocus();
+    }
+    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
+    QLineEdit *line(int n) const { return w()->ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n)); }
+    bool shown(const char *name) const { return !w()->ctl<QWidget>(QString::fromLatin1(name))->isHidden(); }
+    bool backShown() const { return w()->ctl<QWidget>("RbPanelFaceCheque")->isHidden(); }
+
+    // A key as the user presses it, on the control that has the focus.
+    void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key(key), mods);
+    }
+    void type(const QString &text)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, text);
+    }
+    // A plain picture of one colour, in the BMP form the back takes.
+    QString picture(const QString &relative, int width, int height, QColor colour = Qt::red) const
+    {
+        QImage img(width, height, QImage::Format_RGB888);
+        img.fill(colour);
+        const QString p = path(relative);
+        QDir().mkpath(QFileInfo(p).path());
+        EXPECT_TRUE(img.save(p, "BMP"));
+        return p;
+    }
+};
+
+} // namespace
+
+// F2, a line typed, the account changed while the back is shown, F3; then the other account;
+// then a fresh start: each slot keeps its own back, and the stub follows the account.
+TEST_F(BackWindowTest, EachSlotKeepsItsOwnBackAcrossTurnsAccountsAndRestarts)
+{
+    start(kAxa + "[SOUCHESUP]\r\nSoucheHaute=1\r\n");
+    edit("EditLigne1SoucheHaute")->setText(QStringLiteral("Souche un"));
+    edit("EditSaisieSomme")->setFocus();
+
+    press(Qt::Key_F2);
+    ASSERT_TRUE(backShown());
+    EXPECT_EQ(QApplication::focusWidget(), line(1));
+    EXPECT_FALSE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
+    EXPECT_TRUE(edit("EditLigne1SoucheHaute")->isHidden());
+    type(QStringLiteral("Jean Martin"));
+    EXPECT_TRUE(shown("BtnPrintDosChq"));
+
+    // The account dialog changes the account without any call of the back.
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    press(Qt::Key_F3);
+    ASSERT_FALSE(backShown());
+    EXPECT_EQ(QApplication::focusWidget(), edit("EditSaisieSomme"));
+    EXPECT_TRUE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
+    EXPECT_EQ(stored("AXACpt1LogoXB"), "100");
+    EXPECT_EQ(stored("AXACpt2DosChqL1"), "<absent>");
+    EXPECT_EQ(line(1)->text(), "");
+    // The face back again holds the stub of account 2; account 1's stub was kept under account 1.
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "");
+    EXPECT_EQ(IniFile(SettingsFile::path()).ReadString("SOUCHESUP", "AXACpt1SoucheL1Text", {}), "Souche un");
+
+    press(Qt::Key_F2);
+    type(QStringLiteral("Compte deux"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt2DosChqL1"), "Compte deux");
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
+
+    w()->ctl<QRadioButton>("RbRBCpt1")->setChecked(true);
+    close();
+    start(settingsBytes());
+    press(Qt::Key_F2);
+    EXPECT_EQ(line(1)->text(), "Jean Martin");
+    press(Qt::Key_F3);
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    press(Qt::Key_F2);
+    EXPECT_EQ(line(1)->text(), "Compte deux");
+    // Closed with the back shown, the page is saved.
+    line(2)->setText(QStringLiteral("Encore"));
+    close();
+    EXPECT_EQ(stored("AXACpt2DosChqL2"), "Encore");
+}
+
+TEST_F(BackWindowTest, AnUnsavedSlotLoadsDefaultsAndAnUntouchedOneIsNotWritten)
+{
+    start();
+    press(Qt::Key_F2);
+    const char *const positions[] = {"EditImgLogoXH", "EditImgLogoYH", "EditImgLogoXB", "EditImgLogoYB"};
+    const char *const defaults[] = {"10", "10", "100", "55"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(edit(positions[k])->text(), defaults[k]) << positions[k];
+    for (const char *s : {"EditDosAmplitudeXH", "EditDosAmplitudeYH", "EditDosAmplitudeXB", "EditDosAmplitudeYB"})
+        EXPECT_EQ(edit(s)->text(), "5") << s;
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnDeplacePictures")->isEnabled());
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnAmplitudePictures")->isEnabled());
+    EXPECT_TRUE(w()->ctl<QLabel>("lblDosChq")->text().startsWith("Format en cours : "));
+    EXPECT_FALSE(w()->ctl<QLabel>("lblDosChq")->text().contains("non affect"));
+    EXPECT_FALSE(shown("BtnPrintDosChq"));
+    // XH 26 mm and YH 30 mm put the top logo 100 pixels from the panel's edges.
+    edit("EditImgLogoXH")->setText("26");
+    edit("EditImgLogoYH")->setText("30");
+    EXPECT_EQ(w()->ctl<QLabel>("ImgLogoDosH")->pos(), QPoint(100, 100));
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnDeplacePictures")->isEnabled());
+    prompter().expectMessage("HORIZONTAUX ET VERTICAUX", B::Yes);
+    w()->ctl<QToolButton>("BtnDeplacePictures")->click();
+    EXPECT_EQ(edit("EditImgLogoXH")->text(), "10");
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnDeplacePictures")->isEnabled());
+
+    // Nothing typed and no logo: leaving the back writes nothing.
+    press(Qt::Key_F3);
+    EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
+    // A character typed and erased: the next leave writes the empty lines and the numbers.
+    press(Qt::Key_F2);
+    type("a");
+    press(Qt::Key_Backspace);
+    EXPECT_FALSE(shown("BtnPrintDosChq"));
+    EXPECT_FALSE(shown("cbDosFontCustom"));
+    EXPECT_FALSE(shown("ImgHoriz_"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "");
+    EXPECT_EQ(stored("AXACpt1LogoAmpYB"), "5");
+}
+
+TEST_F(BackWindowTest, WithoutAFormatTheBackOnlyTellsToChooseOne)
+{
+    start("");
+    ASSERT_TRUE(w()->ctl<QAction>("BqDefaut")->isChecked());
+    press(Qt::Key_F2);
+    ASSERT_TRUE(backShown());
+    EXPECT_EQ(w()->ctl<QLabel>("lblDosChq")->text(), "Format en cours : <non affecté>");
+    type("x");
+    EXPECT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
+    EXPECT_EQ(line(4)->text(), "la disposition de deux logos, haut et bas.");
+    press(Qt::Key_F3);
+    EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
+}
+
+TEST_F(BackWindowTest, LineKeysCycleAndEnterInsertsNothing)
+{
+    start();
+    press(Qt::Key_F2);
+    struct Case {
+        int from, key, to;
+    };
+    const Case cases[] = {
+        {4, Qt::Key_Down, 1}, {1, Qt::Key_Up, 4}, {2, Qt::Key_Down, 3}, {4, Qt::Key_Return, 1}, {1, Qt::Key_Return, 2}};
+    for (const Case &c : cases) {
+        line(c.from)->setFocus();
+        press(c.key);
+        EXPECT_EQ(QApplication::focusWidget(), line(c.to)) << c.from << " " << c.key;
+        EXPECT_EQ(line(c.from)->text(), "");
+    }
+    // The eraser on an empty line gives it the focus without a sound.
+    const qsizetype sounds = cues().count("Son003.wav");
+    w()->ctl<QToolButton>("GommeDosChqL3")->click();
+    EXPECT_EQ(QApplication::focusWidget(), line(3));
+    EXPECT_EQ(cues().count("Son003.wav"), sounds);
+}
+
+TEST_F(BackWindowTest, AChosenLogoIsCopiedWithoutReplacingAnotherAndStoredOnlyThen)
+{
+    start();
+    const QString logo = picture("Bureau/logo.bmp", 200, 100);
+    press(Qt::Key_F2);
+
+    // Cancelled: nothing stored.
+    prompter().expectOpenFile("", std::nullopt);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
+
+    prompter().expectOpenFile("", logo).expectMessage("logo haut, a été automatiquement déposée", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    EXPECT_EQ(stored("AXACpt1LogoH"), "Param\\logo.bmp");
+    EXPECT_TRUE(QFile::exists(path("Param/logo.bmp")));
+    // Scale steps 3 and 7 draw the 200 x 100 picture as 134 x 136 pixels.
+    edit("EditDosAmplitudeXH")->setText("3");
+    edit("EditDosAmplitudeYH")->setText("7");
+    EXPECT_EQ(w()->ctl<QLabel>("ImgLogoDosH")->size(), QSize(134, 136));
+    press(Qt::Key_F3);
+
+    // Account 2 chooses another picture of the same name: account 1's logo stays as it was.
+    const QString other = picture("Bureau/autre/logo.bmp", 40, 40, Qt::blue);
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    press(Qt::Key_F2);
+    prompter().expectOpenFile("", other).expectMessage("logo haut", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    EXPECT_EQ(stored("AXACpt2LogoH"), "Param\\logo (2).bmp");
+    EXPECT_EQ(QImage(path("Param/logo.bmp")).size(), QSize(200, 100));
+    EXPECT_EQ(QImage(path("Param/logo (2).bmp")).size(), QSize(40, 40));
+
+    // Removed: the key goes, the file stays, the item is disabled at the next popup.
+    w()->ctl<QAction>("RetirerLogoHaut")->trigger();
+    EXPECT_EQ(stored("AXACpt2LogoH"), "<absent>");
+    EXPECT_TRUE(QFile::exists(path("Param/logo (2).bmp")));
+    w()->stubBack().back().PPMDosChequePopup();
+    EXPECT_FALSE(w()->ctl<QAction>("RetirerLogoHaut")->isEnabled());
+}
+
+TEST_F(BackWindowTest, AMissingLogoIsToldOnceAndTheRestOfThePageLoads)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoH=Param\\parti.bmp\r\nAXACpt1DosChqL1=Titulaire\r\n"
+                 "AXACpt1LogoXB=120\r\nAXACpt1LogoAmpXB=2\r\n");
+    // One notice for the whole turn, not one per redraw.
+    prompter().expectMessage("parti.bmp", B::Ok);
+    press(Qt::Key_F2);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(line(1)->text(), "Titulaire");
+    EXPECT_EQ(edit("EditImgLogoXB")->text(), "120");
+    EXPECT_EQ(edit("EditDosAmplitudeXB")->text(), "2");
+    EXPECT_TRUE(w()->ctl<QLabel>("ImgLogoDosH")->pixmap().isNull());
+}
+
+// The tab "Dos chèque" chosen on the tab strip under the face: the slot loads into its fields, the
+// face keeps its stub lines, its buttons and the focus.
+TEST_F(BackWindowTest, TheBackTabUnderTheFaceLoadsTheSlotAndLeavesTheFaceAlone)
+{
+    start(kAxa + "[SOUCHESUP]\r\nSoucheHaute=1\r\n[DOS CHEQUE]\r\nAXACpt1LogoXH=30\r\nAXACpt1LogoAmpYB=7\r\n");
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
+    ASSERT_GE(index, 0);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(index).center());
+    ASSERT_EQ(pages->currentIndex(), index);
+    EXPECT_EQ(edit("EditImgLogoXH")->text(), "30");
+    EXPECT_EQ(edit("EditDosAmplitudeYB")->text(), "7");
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnDeplacePictures")->isEnabled());
+    EXPECT_FALSE(backShown());
+    EXPECT_FALSE(edit("EditLigne1SoucheHaute")->isHidden());
+    EXPECT_TRUE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), line(1));
+}
