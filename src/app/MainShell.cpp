@@ -136,8 +136,8 @@ void MainShell::buildMenus()
     item(frame, QStringLiteral("PersoColorFrame"), QStringLiteral("Personnaliser la couleur du cadre"));
     item(frame, QStringLiteral("AnnulColorPersoFrame"), QStringLiteral("Annuler cette personnalisation"));
     item(m_options, QStringLiteral("ReplaceAlertPrint"), QStringLiteral("Replacer le panneau de pré-impression"));
-    QAction *noSound =
-        item(m_options, QStringLiteral("NoSound"), QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
+    QAction *noSound = item(m_options, QStringLiteral("NoSound"),
+                            QStringLiteral("Neutraliser ou replacer les ressources sonores"), true);
     SoundCues::setSwitch(noSound);
     connect(noSound, &QAction::triggered, this, guarded([noSound] { NoSoundClick(noSound); }));
     item(m_options, QStringLiteral("ppmBigAffichage"), QStringLiteral("Affichage géant de la somme en chiffres"));

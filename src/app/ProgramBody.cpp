@@ -9,7 +9,9 @@
 #include "platform/SingleInstance.h"
 #include "platform/SoundCues.h"
 
+#include <QElapsedTimer>
 #include <QFont>
+#include <QWindow>
 
 #include <memory>
 
@@ -66,6 +68,12 @@ int ProgramBody::run(int &argc, char **argv)
     {
         auto splash = std::make_unique<TSplashScreen>();
         splash->show();
+        // The steps repaint the splash while the load runs without an event loop: it must be on
+        // screen first, or the window manager shows it blank until the load is over.
+        QElapsedTimer waited;
+        waited.start();
+        while (splash->windowHandle() && !splash->windowHandle()->isExposed() && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         splash->repaint();
 
         auto *main = new TMainFormQL;

@@ -40,8 +40,6 @@ const std::pair<const char *, void (SettingsPanel::*)()> kOpeners[] = {
     {"EditBeneficiaire", &SettingsPanel::GetOngletParamFont},
     {"imgSignature", &SettingsPanel::GetOngletSignature},
     {"lblAngleTextOut", &SettingsPanel::GetOngletAngleTextOut},
-    {"ImgLogoDosH", &SettingsPanel::GetOngletParamLogos},
-    {"ImgLogoDosB", &SettingsPanel::GetOngletParamLogos},
 };
 
 } // namespace
@@ -93,8 +91,7 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     connect(w.ctl<QAction>(QStringLiteral("ppmBigAffichage")), &QAction::triggered, this,
             guarded([this] { ppmBigAffichageClick(); }));
 
-    // The double-clicks on the cheque that open the panel; a control that a later area brings is
-    // wired once it exists.
+    // The double-clicks on the cheque face that open the panel (the back's logos open it by themselves).
     for (const auto &[name, opener] : kOpeners) {
         if (QObject *control = w.findControl(QString::fromLatin1(name))) {
             control->installEventFilter(this);
@@ -171,8 +168,7 @@ bool SettingsPanel::refusesOnBack(QWidget *page) const
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const auto it = m_openers.constFind(watched);
         if (it != m_openers.constEnd()) {
             const auto opener = it.value();

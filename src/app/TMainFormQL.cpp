@@ -231,7 +231,8 @@ void TMainFormQL::FormPaint()
     m_printing->showCurrentPrinter();
     if (BigDigits)
         BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
-    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
+    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))
+        ->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;

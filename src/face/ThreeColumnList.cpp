@@ -7,6 +7,7 @@
 #include "platform/SoundCues.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +100,12 @@ void ThreeColumnList::buildChoose(QWidget *page)
 {
     const QString s = QString::fromLatin1(m_v.suffix);
     m_choice = make<QListWidget>(page, QStringLiteral("listbox%1Choix").arg(s), 4, 4, 600, 220);
+    // The list wears the colour of the cheque face.
+    if (auto *face = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
+        QPalette p = m_choice->palette();
+        p.setColor(QPalette::Base, face->palette().color(QPalette::Window));
+        m_choice->setPalette(p);
+    }
     m_choiceStatus = make<QStatusBar>(page, QStringLiteral("StatusBar%1Choix").arg(s), 4, 232, 600, 20);
     m_choiceStatus->setSizeGripEnabled(false);
     connect(m_choice, &QListWidget::itemDoubleClicked, this,
@@ -125,6 +132,11 @@ void ThreeColumnList::buildModify(QWidget *page)
         m_echo[c] = make<QLabel>(page, QStringLiteral("lblEchoString%1").arg(c + 1), 10, 200 + 14 * c, 10, 10);
         m_echo[c]->hide();
     }
+    // The drop-down rows of column 1: the selected one orange with black text.
+    QPalette rows = m_combo[0]->view()->palette();
+    rows.setColor(QPalette::Highlight, kOrange);
+    rows.setColor(QPalette::HighlightedText, Qt::black);
+    m_combo[0]->view()->setPalette(rows);
     m_combo[1]->setEnabled(false);
     m_combo[2]->setEnabled(false);
     m_index = make<QLabel>(page, QStringLiteral("lblChoixIndice") + QString::fromLatin1(m_v.suffix), 0, 0, 10, 10);

@@ -32,8 +32,7 @@ std::vector<SettingsRow> formatsSettingsRows()
         // A name that would show nothing or could not name the format's journal files gives the
         // default name back, so that no caption is empty and two formats never share a journal.
         r.afterLoad = [item = f.MenuItem, def = f.DefaultName](TMainFormQL &w, const QString &value) {
-            if (QString(value).remove(QLatin1Char('&')).trimmed().isEmpty() ||
-                !JournalFile::isSafeDisplayName(value))
+            if (QString(value).remove(QLatin1Char('&')).trimmed().isEmpty() || !JournalFile::isSafeDisplayName(value))
                 w.ctl<QAction>(item)->setText(def);
         };
         t.push_back(r);

@@ -2,15 +2,34 @@
 
 #include "platform/HandlerGuard.h"
 
+#include <QEvent>
 #include <QTabBar>
 
 PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
-    connect(this, &QTabWidget::currentChanged, this, [this](int index) { pageShown(index); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_userChange && m_onChanging)
+            HandlerGuard::run(m_onChanging);
+        pageShown(index);
+    });
     connect(tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (index != currentIndex() && m_onChanging)
             HandlerGuard::run(m_onChanging);
     });
+    // The arrow keys and the wheel change the tab on the strip as the user's click does.
+    tabBar()->installEventFilter(this);
+}
+
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tabBar() && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel)) {
+        // Delivered here so that a change it makes is known as the user's.
+        m_userChange = true;
+        const bool handled = static_cast<QObject *>(watched)->event(event);
+        m_userChange = false;
+        return handled;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 QWidget *PageControl::addPage(const QString &name, const QString &caption)

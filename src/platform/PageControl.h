@@ -24,6 +24,9 @@ public:
     // Hides the page's tab; the page stays in the control.
     void setTabShown(QWidget *page, bool shown);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pageShown(int index);
 
@@ -31,4 +34,5 @@ private:
     QHash<QWidget *, int> m_hiddenAt; // pages whose tab is not shown, and where it stood
     std::function<void()> m_onChanging;
     bool m_byProgram = false;
+    bool m_userChange = false; // a key or the wheel on the strip is changing the tab
 };

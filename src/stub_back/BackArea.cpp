@@ -26,6 +26,8 @@
 #include "stub_back/LogoCopy.h"
 #include "stub_back/StubBackArea.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -208,7 +210,7 @@ void BackArea::buildPanel()
 
     // The face's own button to see the back.
     auto *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 630, 4, 18, 18);
+    auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
     verso->setArrowType(Qt::RightArrow);
     Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
     connect(verso, &QToolButton::clicked, this, guarded([this] { MontrerDosChequeClick(); }));
@@ -318,8 +320,9 @@ void BackArea::connectHandlers()
     connect(m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom")), &QCheckBox::toggled, this,
             guarded([this] { ChoixFontDosCustom(); }));
     m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().page("OngletDosCheque"), [this] { OngletDosChequeShow(); });
-    // The turn-over keys; the main window gets each key first through the application.
-    qApp->installEventFilter(this);
+    for (int n = 1; n <= 4; ++n)
+        line(n)->installEventFilter(this);
+    m_w.ctl<QWidget>(QStringLiteral("EditDosNbrCopies"))->installEventFilter(this);
 }
 
 // ---- controls
@@ -417,8 +420,10 @@ void BackArea::repaintLines()
 
 void BackArea::beginLoad()
 {
-    if (m_loadDepth++ == 0)
+    if (m_loadDepth++ == 0) {
         m_unreadable = {};
+        m_emptyTold = {};
+    }
 }
 
 void BackArea::endLoad()
@@ -611,6 +616,9 @@ void BackArea::redrawStored(Logo logo, Axis axis)
         return;
     const QString value = ini.ReadString(kSection, key, QString());
     if (value.isEmpty()) {
+        // Within one turn or load the box comes once per logo.
+        if (m_loadDepth > 0 && std::exchange(m_emptyTold[logo], true))
+            return;
         Prompter::Message m;
         m.caption = QStringLiteral("ERREUR FICHIER INTROUVABLE");
         m.icon = Prompter::Icon::Error;
@@ -935,25 +943,6 @@ bool BackArea::eventFilter(QObject *watched, QEvent *event)
     bool handled = false;
     HandlerGuard::run([&] {
         auto *ke = static_cast<QKeyEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        // The turn-over keys, once per key at its delivery to the main window's focused control.
-        if (t == QEvent::KeyPress && widget && widget == QApplication::focusWidget() && widget->window() == &m_w) {
-            const int key = ke->key();
-            const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-            if (key == Qt::Key_F2 && !mods && m_w.faceShown()) {
-                MontrerDosChequeClick();
-                handled = true;
-            } else if (key == Qt::Key_F3 && !mods && !m_w.faceShown()) {
-                RetournerChequeClick();
-                handled = true;
-            } else if (key == Qt::Key_P && mods == Qt::ControlModifier && !m_w.faceShown() &&
-                       !m_w.ctl<QWidget>(QStringLiteral("BtnPrintDosChq"))->isHidden()) {
-                BackPrinter::BtnPrintDosChqClick(m_w);
-                handled = true;
-            }
-            if (handled)
-                return;
-        }
         for (int n = 1; n <= 4; ++n)
             if (watched == line(n)) {
                 handled = lineKey(n, ke);

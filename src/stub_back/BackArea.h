@@ -97,4 +97,5 @@ private:
     std::optional<AccountSlot> m_loadedSlot;
     int m_loadDepth = 0;
     std::array<QString, 2> m_unreadable;
+    std::array<bool, 2> m_emptyTold{};
 };

@@ -77,7 +77,10 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
             if (edit)
                 edit->setText(QStringLiteral("12"));
             press(control(from), c.key, c.mods);
-            QMenu *m = menu(c.menu);
+            // The format menu drops as its own two-column popup.
+            QWidget *m = w()->findChild<QWidget *>(QString::fromLatin1(c.menu) + QStringLiteral("Popup"));
+            if (!m)
+                m = menu(c.menu);
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
             m->hide();

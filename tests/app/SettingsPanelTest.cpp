@@ -103,8 +103,8 @@ TEST_F(SettingsPanelTest, DoubleClicksOnTheChequeToggleThePanelOnTheirTab)
     ASSERT_TRUE(create());
     show();
     const std::pair<const char *, const char *> openers[] = {
-        {"Label8", "OngletConfigFonte"},       {"Label9", "OngletConfigFonte"},
-        {"Label10", "OngletConfigFonte"},      {"EditLieu", "OngletConfigFonte"},
+        {"Label8", "OngletConfigFonte"},           {"Label9", "OngletConfigFonte"},
+        {"Label10", "OngletConfigFonte"},          {"EditLieu", "OngletConfigFonte"},
         {"EditBeneficiaire", "OngletConfigFonte"}, {"imgSignature", "OngletSignature"},
         {"lblAngleTextOut", "OngletLibelInclin"},
     };
@@ -168,11 +168,14 @@ TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(bar->currentIndex()).center());
     ASSERT_EQ(QApplication::focusWidget(), bar);
     pages->setActivePage(w()->shell().page("OngletA"));
+    int changing = 0;
+    pages->setOnChanging([&changing] { ++changing; });
     QSet<QWidget *> reached{pages->activePage()};
     for (int k = 0; k < bar->count(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         reached << pages->activePage();
     }
+    EXPECT_EQ(changing, bar->count() - 1) << "each change by key runs the changing handler, as a click does";
     EXPECT_EQ(reached.size(), bar->count());
     EXPECT_EQ(bar->count(), 22) << "every tab but the private one, which is never shown";
     EXPECT_FALSE(reached.contains(w()->shell().page("OngletPRIVE")));

@@ -3,6 +3,7 @@
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
+#include "formats/TBanqueParDefaut.h"
 #include "platform/ColorPanel.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
@@ -119,8 +120,7 @@ TEST_F(StartupTest, ShowSilencesASoundStillPlayingAndPaintGivesTheFrameItsOuterC
     auto *frame = w()->ctl<ColorPanel>("RbPanelBase");
     EXPECT_EQ(frame->outerColor(), windowColour);
     EXPECT_EQ(QColor(frame->grab().toImage().pixel(0, 0)), ColorPanel::toQColor(windowColour)) << "the corner";
-    EXPECT_EQ(QColor(frame->grab().toImage().pixel(10, frame->height() / 2)),
-              ColorPanel::toQColor(frame->color()));
+    EXPECT_EQ(QColor(frame->grab().toImage().pixel(10, frame->height() / 2)), ColorPanel::toQColor(frame->color()));
 }
 
 TEST_F(StartupTest, ACloseKeepsWhatTheUserSetAndTheNextRunChangesNothing)
@@ -361,4 +361,21 @@ TEST_F(StartupTest, EveryKindOfStoredValueSurvivesALoadAndASave)
         EXPECT_EQ(saved.ReadString(k.section, k.key, "<missing>"), QString::fromUtf8(k.saved))
             << k.section << " " << k.key;
     EXPECT_EQ(saved.ReadString("LISTBENEF", "LB0", ""), "Dupont");
+}
+
+TEST_F(StartupTest, SmallTextsShowAsGiven)
+{
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_EQ(w()->ctl<QWidget>("btnOrientPrint")->toolTip(),
+              QStringLiteral("Orientation d'impression       Ctrl + O"));
+    EXPECT_TRUE(w()->ctl<QWidget>("lblPrinteuseVirtuelle")->isHidden()) << "a hidden store of the test printer";
+    // The no-format prompt, open at the first paint: its notice fits its label.
+    TBanqueParDefaut *prompt = w()->findChild<TBanqueParDefaut *>();
+    ASSERT_NE(prompt, nullptr);
+    auto *info = prompt->findChild<QLabel *>("LabelInfo");
+    EXPECT_EQ(info->text(), QStringLiteral("Votre choix de format de chèques est validé"));
+    EXPECT_LE(info->sizeHint().width(), info->width());
+    EXPECT_GE(info->x(), 0);
+    EXPECT_LE(info->geometry().right(), info->parentWidget()->width());
 }

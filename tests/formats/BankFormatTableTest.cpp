@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,33 +44,6 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
-void expectSameRow(const BankFormat &got, const BankFormat &want)
-{
-    SCOPED_TRACE(want.MenuItem.toStdString());
-    EXPECT_EQ(got.BankFormatIndex, want.BankFormatIndex);
-    EXPECT_EQ(got.MenuItem, want.MenuItem);
-    EXPECT_EQ(got.DefaultName, want.DefaultName);
-    EXPECT_EQ(got.NomsKey, want.NomsKey);
-    EXPECT_EQ(got.TabCaption, want.TabCaption);
-    EXPECT_EQ(got.TabHint, want.TabHint);
-    EXPECT_EQ(got.FormatTab, want.FormatTab);
-    EXPECT_EQ(got.LetterTab, want.LetterTab);
-    EXPECT_EQ(got.PageControl, want.PageControl);
-    EXPECT_EQ(got.SelectionHandler, want.SelectionHandler);
-    EXPECT_EQ(got.PrintRoutine, want.PrintRoutine);
-    EXPECT_EQ(got.LegacyJournalCode, want.LegacyJournalCode);
-    EXPECT_EQ(got.LegacyJournalSuffix, want.LegacyJournalSuffix);
-    EXPECT_EQ(got.JournalInfix, want.JournalInfix);
-    EXPECT_EQ(got.BanquesPrefix, want.BanquesPrefix);
-    EXPECT_EQ(got.SpinSuffix, want.SpinSuffix);
-    EXPECT_EQ(got.ResetButton, want.ResetButton);
-    EXPECT_EQ(got.ChoixKey, want.ChoixKey);
-    EXPECT_EQ(got.SlotPrefix, want.SlotPrefix);
-    EXPECT_EQ(got.StubPrefix, want.StubPrefix);
-    EXPECT_EQ(got.AccountCount, want.AccountCount);
-    EXPECT_EQ(got.Shape, want.Shape);
-}
-
 } // namespace
 
 TEST(BankFormatTable, HoldsTheTwentySixFormatsInProgramOrder)
@@ -80,220 +55,189 @@ TEST(BankFormatTable, HoldsTheTwentySixFormatsInProgramOrder)
     }
 }
 
-TEST(BankFormatTable, SpecialRowsHoldTheirExactNamesAndKeys)
-{
-    using S = LayoutShape;
-    const BankFormat expected[] = {
-        {3,
-         "RhoneAlpes",
-         u("Banque Rhône-Alpes"),
-         "BRA",
-         u("Banque Rhône-Alpes"),
-         "Format Banque Rhône Alpes",
-         "OngletBRA",
-         "OngletB",
-         "PageControlB",
-         "InterfaceRhoneAlpes",
-         "PrintChqRhoneAlpes",
-         "RHONA",
-         "",
-         "",
-         "BRA",
-         "BRA",
-         "BtnBRAParDefaut",
-         "RhoneAlpes",
-         "BRAl",
-         "BRAlp",
-         3,
-         S::Standard},
-        {5,
-         "BNP",
-         "BNP PARIBAS",
-         "BNP",
-         "BNP Paribas ",
-         "Format BNP Paribas",
-         "OngletBNP",
-         "OngletB",
-         "PageControlB",
-         "InterfaceBNP",
-         "PrintChqBNP",
-         "BABNP",
-         "",
-         "",
-         "BNP",
-         "BNP",
-         "BtnBNPParDefaut",
-         "BNP",
-         "BNP",
-         "BNP",
-         3,
-         S::Standard},
-        {7,
-         "Caixa",
-         "CaixaBank",
-         "CX",
-         "CaixaBank",
-         "Format CaixaBank",
-         "OngletCB",
-         "OngletC",
-         "PageControlC",
-         "InterfaceCaixa",
-         "PrintChqCaixa",
-         "CAIXA",
-         "",
-         "",
-         "CX",
-         "CX",
-         "BtnCXParDefaut",
-         "Caixa",
-         "Caixa",
-         "CAIXA",
-         3,
-         S::Standard},
-        {11,
-         "CreditAgricole3L",
-         "CA [3 lignes en lettres]",
-         "CA3L",
-         "CA [3lignes]",
-         u("Format Crédit Agricole [3 lignes]"),
-         "OngletCA3L",
-         "OngletC",
-         "PageControlC",
-         "InterfaceCreditAgricole3L",
-         "PrintChqCreditAgricole3L",
-         "CA",
-         "_3L",
-         "3L-",
-         "CA3L",
-         "CA3L",
-         "BtnCA3ParDefaut",
-         "CreditAgricole3L",
-         "CredAgric3L",
-         "CredAgric3L",
-         3,
-         S::ThreeLine},
-        {19,
-         "HSBC",
-         "HSBC",
-         "HSBC",
-         "HSBC",
-         "Format HSBC",
-         "OngletHSBC",
-         "OngletH",
-         "PageControlH",
-         "InterfaceHSBC",
-         "PrintChqHSBC",
-         "CCF",
-         "",
-         "",
-         "CCF",
-         "HSBC",
-         "BtnHSBCParDefaut",
-         "CCF",
-         "CCFHSBC",
-         "CCFHSBC",
-         3,
-         S::Standard},
-        {20,
-         "LaBanquePostale",
-         "La Banque Postale",
-         "LBP",
-         "La Banque Postale",
-         "Format La Banque Postale",
-         "OngletLBP",
-         "OngletL",
-         "PageControlL",
-         "InterfaceLaBanquePostale",
-         "PrintChqBanquePostale",
-         "LBPOS",
-         "",
-         "",
-         "LBP",
-         "LBP",
-         "BtnLBPParDefaut",
-         "BanquePostale",
-         "LaBanPost",
-         "LaBanPost",
-         3,
-         S::Standard},
-        {23,
-         "SocieteGenerale",
-         u("Société Générale [=]"),
-         "SG",
-         u("Société Générale [ = ]"),
-         u("Format Société Générale [Lieu et Date disposition verticale]"),
-         "OngletSG",
-         "OngletS",
-         "PageControlS",
-         "InterfaceSocieteGenerale",
-         "PrintChqSocieteGenerale",
-         "SG",
-         "",
-         "",
-         "SoGe",
-         "SoGe",
-         "BtnSGParDefaut",
-         "SocieteGenerale",
-         "SocGener",
-         "SocGener",
-         9,
-         S::Standard},
-        {24,
-         "SocieteGenerale_",
-         u("Société Générale [--]"),
-         "SG_",
-         u("Société Générale [-- --]"),
-         u("Format Société Générale [Lieu et Date disposition horizontale]"),
-         "OngletSG_",
-         "OngletS",
-         "PageControlS",
-         "InterfaceSocieteGenerale_",
-         "PrintChqSocieteGenerale_",
-         "SG",
-         "_",
-         "_",
-         "SoGe_",
-         "SoGe_",
-         "BtnSG_ParDefaut",
-         "SocieteGenerale_",
-         "SocGener_",
-         "SocGener_",
-         9,
-         S::Standard},
-        {25,
-         "CESU",
-         u("Chèque Emploi Service Universel"),
-         "CESU",
-         "CESU",
-         "Format CESU",
-         "OngletCESU",
-         "",
-         "",
-         "InterfaceCESU",
-         "PrintChqCESU",
-         "CESU",
-         "",
-         "",
-         "CESU",
-         "CESU",
-         "BtnCESUParDefaut",
-         "CESU",
-         "CESU",
-         "CESU",
-         3,
-         S::Cesu},
-    };
-    for (const BankFormat &want : expected)
-        expectSameRow(BankFormatTable::at(want.BankFormatIndex), want);
+namespace {
 
-    EXPECT_EQ(BankFormatTable::at(0).SelectionHandler, QLatin1String("InterfaceAXAbq"));
-    EXPECT_EQ(BankFormatTable::at(6).DefaultName, u("Caisse d'Épargne Écureuil"));
-    EXPECT_EQ(BankFormatTable::at(6).TabCaption, QLatin1String("Caisse d'Epargne E...."));
-    EXPECT_EQ(BankFormatTable::at(16).TabHint, u("Formar Crédit Mutuel"));
-    EXPECT_EQ(BankFormatTable::at(16).NomsKey, QLatin1String("CMu"));
-    EXPECT_EQ(BankFormatTable::at(16).BanquesPrefix, QLatin1String("CM"));
-    EXPECT_EQ(BankFormatTable::at(2).SpinSuffix, QLatin1String("K"));
-    EXPECT_EQ(BankFormatTable::at(10).ResetButton, QLatin1String("BtnCAParDefaut_"));
+struct NamesRow {
+    int index;
+    const char *menuItem, *defaultName, *nomsKey, *tabCaption, *tabHint;
+};
+struct TabsRow {
+    const char *menuItem, *formatTab, *letterTab, *pageControl, *selectionHandler, *printRoutine, *legacyCode,
+        *legacySuffix, *journalInfix;
+};
+struct KeysRow {
+    const char *menuItem, *banquesPrefix, *spinSuffix, *resetButton, *choixKey, *slotPrefix, *stubPrefix;
+    int accountCount;
+};
+
+// Names and captions: index, menu item, default name, names key, tab caption, tab hint.
+const NamesRow kNames[] = {
+    {0, "AXA", "AXA Banque", "Axa", "Axa Banque", "Format Axa Banque"},
+    {1, "BanquePopulaire", "Banque Populaire", "BP", "Banque Populaire", "Format Banque Populaire"},
+    {2, "Kolb", "Banque Kolb", "BK", "Banque Kolb", "Format Banque Kolb"},
+    {3, "RhoneAlpes", "Banque Rhône-Alpes", "BRA", "Banque Rhône-Alpes", "Format Banque Rhône Alpes"},
+    {4, "ScalbertDupont", "Banque Scalbert Dupont", "SD", "Banque Scalbert Dupont", "Format Banque Scalbert Dupont"},
+    {5, "BNP", "BNP PARIBAS", "BNP", "BNP Paribas ", "Format BNP Paribas"},
+    {6, "CaisseEpargne", "Caisse d'Épargne Écureuil", "CEE", "Caisse d'Epargne E....",
+     "Format Caisse d'Épargne Écureuil"},
+    {7, "Caixa", "CaixaBank", "CX", "CaixaBank", "Format CaixaBank"},
+    {8, "CIC", "Crédit Industriel et Commercial", "CIC", "CIC", "Format CIC"},
+    {9, "CreditAgricole", "Crédit Agricole [=]", "CA", "Crédit Agricole [ = ]",
+     "Format Crédit Agricole [Lieu et Date disposition verticale]"},
+    {10, "CreditAgricole_", "Crédit Agricole [--]", "CA_", "Crédit Agricole [--  --]",
+     "Format Crédit Agricole [Lieu et Date disposition horizontale]"},
+    {11, "CreditAgricole3L", "CA [3 lignes en lettres]", "CA3L", "CA [3lignes]", "Format Crédit Agricole [3 lignes]"},
+    {12, "CreditCooperatif", "Crédit Coopératif", "CCo", "Crédit Coopératif", "Format Crédit Coopératif"},
+    {13, "CreditLyonnais", "Crédit Lyonnais LCL [=]", "LCL", "LCL [ = ]",
+     "Format LCL [Lieu et Date disposition verticale]"},
+    {14, "CreditLyonnais_", "Crédit Lyonnais LCL [--]", "LCL_", "LCL [-- --]",
+     "Format LCL [Lieu et Date disposition horizontale]"},
+    {15, "CreditMaritime", "Crédit Maritime", "CMa", "Crédit Maritime", "Format Crédit Maritime"},
+    {16, "CreditMutuel", "Crédit Mutuel", "CMu", "Crédit Mutuel", "Formar Crédit Mutuel"},
+    {17, "CreditNord", "Crédit du Nord", "CNo", "Crédit du Nord", "Format Crédit du Nord"},
+    {18, "Fortis", "Fortis Banque", "For", "Fortis Banque", "Format Fortis Banque"},
+    {19, "HSBC", "HSBC", "HSBC", "HSBC", "Format HSBC"},
+    {20, "LaBanquePostale", "La Banque Postale", "LBP", "La Banque Postale", "Format La Banque Postale"},
+    {21, "Lyonnaise", "Lyonnaise de Banque", "LB", "Lyonnaise de Banque", "Format Lyonnaise de banque"},
+    {22, "Neuflize", "Neuflize OBC", "NS", "Banque de Neuflize OBC", "Format Banque de Neuflize OBC"},
+    {23, "SocieteGenerale", "Société Générale [=]", "SG", "Société Générale [ = ]",
+     "Format Société Générale [Lieu et Date disposition verticale]"},
+    {24, "SocieteGenerale_", "Société Générale [--]", "SG_", "Société Générale [-- --]",
+     "Format Société Générale [Lieu et Date disposition horizontale]"},
+    {25, "CESU", "Chèque Emploi Service Universel", "CESU", "CESU", "Format CESU"},
+};
+// Tabs, handlers and journal naming: menu item, format tab, letter tab, page control, selection
+// handler, print routine, legacy journal code and suffix, journal infix.
+const TabsRow kTabs[] = {
+    {"AXA", "OngletAXA", "OngletA", "PageControlA", "InterfaceAXAbq", "PrintChqAXA", "AXABA", "", ""},
+    {"BanquePopulaire", "OngletBP", "OngletB", "PageControlB", "InterfaceBanquePopulaire", "PrintChqBanquePopulaire",
+     "BPOPU", "", ""},
+    {"Kolb", "OngletBK", "OngletB", "PageControlB", "InterfaceKolb", "PrintChqKolb", "BKOLB", "", ""},
+    {"RhoneAlpes", "OngletBRA", "OngletB", "PageControlB", "InterfaceRhoneAlpes", "PrintChqRhoneAlpes", "RHONA", "",
+     ""},
+    {"ScalbertDupont", "OngletBSD", "OngletB", "PageControlB", "InterfaceScalbertDupont", "PrintChqScalbertDupont",
+     "SCALB", "", ""},
+    {"BNP", "OngletBNP", "OngletB", "PageControlB", "InterfaceBNP", "PrintChqBNP", "BABNP", "", ""},
+    {"CaisseEpargne", "OngletCEE", "OngletC", "PageControlC", "InterfaceCaisseEpargne", "PrintChqCaisseEpargne",
+     "CEPAR", "", ""},
+    {"Caixa", "OngletCB", "OngletC", "PageControlC", "InterfaceCaixa", "PrintChqCaixa", "CAIXA", "", ""},
+    {"CIC", "OngletCIC", "OngletC", "PageControlC", "InterfaceCIC", "PrintChqCIC", "CIC", "", ""},
+    {"CreditAgricole", "OngletCA", "OngletC", "PageControlC", "InterfaceCreditAgricole", "PrintChqCreditAgricole", "CA",
+     "", ""},
+    {"CreditAgricole_", "OngletCA_", "OngletC", "PageControlC", "InterfaceCreditAgricole_", "PrintChqCreditAgricole_",
+     "CA", "_", "_"},
+    {"CreditAgricole3L", "OngletCA3L", "OngletC", "PageControlC", "InterfaceCreditAgricole3L",
+     "PrintChqCreditAgricole3L", "CA", "_3L", "3L-"},
+    {"CreditCooperatif", "OngletCC", "OngletC", "PageControlC", "InterfaceCreditCooperatif", "PrintChqCreditCooperatif",
+     "CCOOP", "", ""},
+    {"CreditLyonnais", "OngletLCL", "OngletL", "PageControlL", "InterfaceCreditLyonnais", "PrintChqCreditLyonnais",
+     "LCL", "", ""},
+    {"CreditLyonnais_", "OngletLCL_", "OngletL", "PageControlL", "InterfaceCreditLyonnais_", "PrintChqCreditLyonnais_",
+     "LCL", "_", "_"},
+    {"CreditMaritime", "OngletCMa", "OngletC", "PageControlC", "InterfaceCreditMaritime", "PrintChqCreditMaritime",
+     "CMARI", "", ""},
+    {"CreditMutuel", "OngletCMu", "OngletC", "PageControlC", "InterfaceCreditMutuel", "PrintChqCreditMutuel", "CMUTU",
+     "", ""},
+    {"CreditNord", "OngletCN", "OngletC", "PageControlC", "InterfaceCreditNord", "PrintChqCreditNord", "CNORD", "", ""},
+    {"Fortis", "OngletFB", "OngletF", "PageControlF", "InterfaceFortis", "PrintChqFortis", "FORTI", "", ""},
+    {"HSBC", "OngletHSBC", "OngletH", "PageControlH", "InterfaceHSBC", "PrintChqHSBC", "CCF", "", ""},
+    {"LaBanquePostale", "OngletLBP", "OngletL", "PageControlL", "InterfaceLaBanquePostale", "PrintChqBanquePostale",
+     "LBPOS", "", ""},
+    {"Lyonnaise", "OngletLB", "OngletL", "PageControlL", "InterfaceLyonnaise", "PrintChqLyonnaise", "LYONN", "", ""},
+    {"Neuflize", "OngletBNOBC", "OngletB", "PageControlB", "InterfaceNeuflize", "PrintChqNeuflize", "NEUFL", "", ""},
+    {"SocieteGenerale", "OngletSG", "OngletS", "PageControlS", "InterfaceSocieteGenerale", "PrintChqSocieteGenerale",
+     "SG", "", ""},
+    {"SocieteGenerale_", "OngletSG_", "OngletS", "PageControlS", "InterfaceSocieteGenerale_",
+     "PrintChqSocieteGenerale_", "SG", "_", "_"},
+    {"CESU", "OngletCESU", "", "", "InterfaceCESU", "PrintChqCESU", "CESU", "", ""},
+};
+// Keys and control names: menu item, [BANQUES] prefix, spin suffix, reset button, choice key,
+// back and stub key prefixes, number of accounts.
+const KeysRow kKeys[] = {
+    {"AXA", "Ax", "Ax", "BtnAxParDefaut", "AXA", "AXA", "AXA", 3},
+    {"BanquePopulaire", "BP", "BP", "BtnBPParDefaut", "BanquePopulaire", "BP", "BP", 3},
+    {"Kolb", "BK", "K", "BtnKParDefaut", "Kolb", "Kolb", "Kolb", 3},
+    {"RhoneAlpes", "BRA", "BRA", "BtnBRAParDefaut", "RhoneAlpes", "BRAl", "BRAlp", 3},
+    {"ScalbertDupont", "SD", "SD", "BtnSDParDefaut", "ScalbertDupont", "BScaDu", "BScaDu", 3},
+    {"BNP", "BNP", "BNP", "BtnBNPParDefaut", "BNP", "BNP", "BNP", 3},
+    {"CaisseEpargne", "CEE", "CEE", "BtnCEEParDefaut", "CaisseEpargne", "CaisEpEc", "CaisEpEc", 3},
+    {"Caixa", "CX", "CX", "BtnCXParDefaut", "Caixa", "Caixa", "CAIXA", 3},
+    {"CIC", "CIC", "CIC", "BtnCICParDefaut", "CIC", "CIC", "CIC", 3},
+    {"CreditAgricole", "CA", "CA", "BtnCAParDefaut", "CreditAgricole", "CredAgric", "CredAgric", 3},
+    {"CreditAgricole_", "CA_", "CA_", "BtnCAParDefaut_", "CreditAgricole_", "CredAgric_", "CredAgric_", 3},
+    {"CreditAgricole3L", "CA3L", "CA3L", "BtnCA3ParDefaut", "CreditAgricole3L", "CredAgric3L", "CredAgric3L", 3},
+    {"CreditCooperatif", "CCo", "CCo", "BtnCCoParDefaut", "CreditCooperatif", "CredCoop", "CredCoop", 3},
+    {"CreditLyonnais", "LCL", "LCL", "BtnLCLParDefaut", "CreditLyonnais", "CredLyon", "CredLyon", 3},
+    {"CreditLyonnais_", "LCL_", "LCL_", "BtnLCL_ParDefaut", "CreditLyonnais_", "CredLyon_", "CredLyon_", 3},
+    {"CreditMaritime", "CMa", "CMa", "BtnCMaParDefaut", "CreditMaritime", "CredMari", "CredMari", 3},
+    {"CreditMutuel", "CM", "CM", "BtnCMParDefaut", "CreditMutuel", "CredMutu", "CredMutu", 3},
+    {"CreditNord", "CNo", "CNo", "BtnCNoParDefaut", "CreditNord", "CredNord", "CredNord", 3},
+    {"Fortis", "Fo", "Fo", "BtnFoParDefaut", "Fortis", "Fortis", "Fortis", 3},
+    {"HSBC", "CCF", "HSBC", "BtnHSBCParDefaut", "CCF", "CCFHSBC", "CCFHSBC", 3},
+    {"LaBanquePostale", "LBP", "LBP", "BtnLBPParDefaut", "BanquePostale", "LaBanPost", "LaBanPost", 3},
+    {"Lyonnaise", "LB", "LB", "BtnLBParDefaut", "Lyonnaise", "LyonDeBan", "LyonDeBan", 3},
+    {"Neuflize", "NS", "NS", "BtnNSParDefaut", "Neuflize", "Neuflize", "Neuflize", 3},
+    {"SocieteGenerale", "SoGe", "SoGe", "BtnSGParDefaut", "SocieteGenerale", "SocGener", "SocGener", 9},
+    {"SocieteGenerale_", "SoGe_", "SoGe_", "BtnSG_ParDefaut", "SocieteGenerale_", "SocGener_", "SocGener_", 9},
+    {"CESU", "CESU", "CESU", "BtnCESUParDefaut", "CESU", "CESU", "CESU", 3},
+};
+
+const BankFormat &row(const char *menuItem)
+{
+    const BankFormat *f = BankFormatTable::byMenuItem(QLatin1String(menuItem));
+    if (!f)
+        throw std::runtime_error(menuItem);
+    return *f;
+}
+
+} // namespace
+
+TEST(BankFormatTable, EveryRowHoldsItsNamesAndCaptions)
+{
+    for (const NamesRow &want : kNames) {
+        SCOPED_TRACE(want.menuItem);
+        const BankFormat &f = BankFormatTable::at(want.index);
+        EXPECT_EQ(f.MenuItem, u(want.menuItem));
+        EXPECT_EQ(f.DefaultName, u(want.defaultName));
+        EXPECT_EQ(f.NomsKey, u(want.nomsKey));
+        EXPECT_EQ(f.TabCaption, u(want.tabCaption));
+        EXPECT_EQ(f.TabHint, u(want.tabHint));
+    }
+}
+
+TEST(BankFormatTable, EveryRowHoldsItsTabsHandlersAndJournalNaming)
+{
+    for (const TabsRow &want : kTabs) {
+        SCOPED_TRACE(want.menuItem);
+        const BankFormat &f = row(want.menuItem);
+        EXPECT_EQ(f.FormatTab, u(want.formatTab));
+        EXPECT_EQ(f.LetterTab, u(want.letterTab));
+        EXPECT_EQ(f.PageControl, u(want.pageControl));
+        EXPECT_EQ(f.SelectionHandler, u(want.selectionHandler));
+        EXPECT_EQ(f.PrintRoutine, u(want.printRoutine));
+        EXPECT_EQ(f.LegacyJournalCode, u(want.legacyCode));
+        EXPECT_EQ(f.LegacyJournalSuffix, u(want.legacySuffix));
+        EXPECT_EQ(f.JournalInfix, u(want.journalInfix));
+    }
+}
+
+TEST(BankFormatTable, EveryRowHoldsItsKeysAndControlNames)
+{
+    for (const KeysRow &want : kKeys) {
+        SCOPED_TRACE(want.menuItem);
+        const BankFormat &f = row(want.menuItem);
+        EXPECT_EQ(f.BanquesPrefix, u(want.banquesPrefix));
+        EXPECT_EQ(f.SpinSuffix, u(want.spinSuffix));
+        EXPECT_EQ(f.ResetButton, u(want.resetButton));
+        EXPECT_EQ(f.ChoixKey, u(want.choixKey));
+        EXPECT_EQ(f.SlotPrefix, u(want.slotPrefix));
+        EXPECT_EQ(f.StubPrefix, u(want.stubPrefix));
+        EXPECT_EQ(f.AccountCount, want.accountCount);
+    }
+}
+
+TEST(BankFormatTable, HandlerNamesFollowTheirItemsAndButtons)
+{
     EXPECT_EQ(BankFormatTable::at(10).resetHandler(), QLatin1String("BtnCAParDefaut_Click"));
     EXPECT_EQ(BankFormatTable::at(0).resetHandler(), QLatin1String("BtnAxParDefautClick"));
     EXPECT_EQ(BankFormatTable::at(25).drawItemHandler(), QLatin1String("CESUDrawItem"));

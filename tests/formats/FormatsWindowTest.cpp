@@ -345,3 +345,21 @@ TEST_F(FormatsWindowTest, TheNumberPanelsRefuseWithoutAFormat)
     EXPECT_TRUE(cues().contains(QStringLiteral("Son000.wav")));
     EXPECT_EQ(prompter().pending(), 0);
 }
+
+TEST_F(FormatsWindowTest, TheModalPromptsChooseButtonOpensTheMenuAndItsItemsTakeAClick)
+{
+    TBanqueParDefaut::setModalForTests(true);
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_EQ(prompts(w()).size(), 1);
+    TBanqueParDefaut *prompt = prompts(w()).front();
+    ASSERT_TRUE(prompt->isModal() || prompt->windowModality() == Qt::ApplicationModal);
+    QTest::mouseClick(prompt->ChoisirBtn(), Qt::LeftButton);
+    FormatMenuPopup *popup = w()->formats().formatMenuPopup();
+    ASSERT_TRUE(popup->isVisible());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->itemRect(item(w(), "HSBC")).center());
+    EXPECT_TRUE(item(w(), "HSBC")->isChecked()) << "the menu is not blocked by the modal prompt";
+    prompt->Timer1Timer();
+    prompt->Timer2Timer();
+    settle();
+}

@@ -1,9 +1,12 @@
 #include "platform/DefaultErrorBox.h"
 #include "platform/Prompter.h"
+#include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QColorDialog>
+#include <QTranslator>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -238,4 +241,18 @@ TEST(RealPrompter, SaveChooserAddsTheSuffixAndLeavesTheReplaceQuestionToTheProgr
     EXPECT_EQ(chooseWith(QStringLiteral("entete"), true), dir.filePath(QStringLiteral("entete.RTF")));
     EXPECT_EQ(chooseWith(QStringLiteral("nouveau"), true), dir.filePath(QStringLiteral("nouveau.RTF")));
     EXPECT_EQ(chooseWith(QStringLiteral("nouveau"), false), std::nullopt);
+}
+
+TEST(QtDialogs, SpeakFrenchWhateverTheDesktopLanguage)
+{
+    const int installed = QuillaneApplication::installFrenchTranslations(*QCoreApplication::instance());
+    const auto translators = QCoreApplication::instance()->findChildren<QTranslator *>();
+    EXPECT_GE(installed, 1);
+    // Texts of Qt's own colour and file dialogs.
+    EXPECT_EQ(QColorDialog::tr("Select Color"), QStringLiteral("Sélectionner une couleur"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+    for (QTranslator *t : translators) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }

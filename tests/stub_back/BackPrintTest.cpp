@@ -133,3 +133,18 @@ TEST_P(BackPrintTest, AnUnreadableLogoPrintsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, BackPrintTest, ::testing::Values(300, 600));
+
+// The vertical position turns the sheet; the line keeps its 20 mm across.
+TEST_P(BackPrintTest, TheVerticalPositionPrintsInLandscape)
+{
+    start("AXACpt1DosChqL1=PREMIERE\r\n");
+    w()->ctl<QAction>("PrintVertical")->trigger();
+    prompter().expectMessage("Votre chèque est-il correctement inséré sur son dos ?", B::Yes);
+    press(Qt::Key_P, Qt::ControlModifier);
+    const PdfText text(pdf());
+    ASSERT_TRUE(text.ok()) << text.error().toStdString();
+    EXPECT_GT(text.pageWidth(1), text.pageHeight(1));
+    const auto word = text.find("PREMIERE");
+    ASSERT_TRUE(word);
+    EXPECT_NEAR(word->xMin, 20 * kPt, 1.5);
+}

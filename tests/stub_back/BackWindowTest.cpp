@@ -278,3 +278,39 @@ TEST_F(BackWindowTest, TheBackTabUnderTheFaceLoadsTheSlotAndLeavesTheFaceAlone)
     EXPECT_TRUE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
     EXPECT_NE(QApplication::focusWidget(), line(1));
 }
+
+// A logo key left without a file name: its box once per turn, the lines still load.
+TEST_F(BackWindowTest, AnEmptyLogoKeyIsToldOncePerTurn)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoB=\r\nAXACpt1DosChqL2=Deux\r\n");
+    prompter().expectMessage("Le chemin du logo bas est introuvable !", B::Ok);
+    press(Qt::Key_F2);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(line(2)->text(), "Deux");
+}
+
+// The options item turns the cheque both ways; the back's popup follows the format and the logos.
+TEST_F(BackWindowTest, TheOptionsItemTurnsBothWaysAndThePopupFollowsTheFormat)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoB=Param\\b.bmp\r\n");
+    picture("Param/b.bmp", 20, 10);
+    w()->ctl<QAction>("DosCheque")->trigger();
+    ASSERT_TRUE(backShown());
+    w()->ctl<QMenu>("PPMDosCheque")->popup(QPoint(0, 0));
+    EXPECT_TRUE(w()->ctl<QAction>("RetournerCheque")->isEnabled());
+    EXPECT_FALSE(w()->ctl<QAction>("RetirerLogoHaut")->isEnabled());
+    EXPECT_TRUE(w()->ctl<QAction>("RetirerLogoBas")->isEnabled());
+    w()->ctl<QMenu>("PPMDosCheque")->close();
+    line(1)->setText(QStringLiteral("Par le menu"));
+    w()->ctl<QAction>("DosCheque")->trigger();
+    EXPECT_FALSE(backShown());
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "Par le menu");
+    EXPECT_EQ(stored("AXACpt1LogoB"), "Param\\b.bmp");
+
+    w()->ctl<QAction>("BqDefaut")->setChecked(true);
+    w()->ctl<QAction>("DosCheque")->trigger();
+    w()->ctl<QMenu>("PPMDosCheque")->popup(QPoint(0, 0));
+    EXPECT_FALSE(w()->ctl<QAction>("RetournerCheque")->isEnabled());
+    EXPECT_FALSE(w()->ctl<QAction>("ppmListProfEncais")->isEnabled());
+    w()->ctl<QMenu>("PPMDosCheque")->close();
+}
