@@ -22,6 +22,8 @@
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
 #include "face/FaceArea.h"
+#include "face/ChequeLists.h"
+#include "face/GiantDisplay.h"
 #include "face/SlantedLabel.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
@@ -81,6 +83,8 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this);
+    new ChequeLists(*this);
+    new GiantDisplay(*this);
     m_formats->bindFormatTabs();
     // The shell's own services, over the controls of the areas above.
     new SettingsBackup(*this);

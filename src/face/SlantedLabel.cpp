@@ -10,6 +10,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/WindowsFonts.h"
 #include "printing/PrinterGeometry.h"
+#include "printing/SignatureSettings.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -153,15 +154,7 @@ SlantedLabel::SlantedLabel(TMainFormQL &w) : QObject(&w), m_w(w)
 
 bool SlantedLabel::askDefault(const QString &question) const
 {
-    return Prompter::instance()->question(
-        QStringLiteral("Paramétrage commmun à tous les formats bancaires..."),
-        QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT\r\n\r\n"
-                       "Avant toute modification : il est recommandé d'effectuer une\r\n"
-                       "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
-                       "également les données de ces réglages de disposition du libellé incliné.\r\n"
-                       "Option en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n") +
-            question,
-        Prompter::Button::No, Prompter::Icon::Warning);
+    return SignatureSettings::askLayoutDefaults(QStringLiteral("du libellé incliné"), question);
 }
 
 int SlantedLabel::angle() const

@@ -1,21 +1,71 @@
 #include "face/TBigDigits.h"
 
 #include "app/SettingsFile.h"
+#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
-#include "platform/IniFile.h"
+#include "app/WindowPositions.h"
+#include "face/GiantDisplay.h"
 #include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
+#include "printing/PrintingArea.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyle>
+#include <QWindow>
+
+using Controls::make;
 
 TBigDigits *BigDigits = nullptr;
 
-TBigDigits::TBigDigits(TMainFormQL &w) : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint)
+namespace {
+const QString kShow = QStringLiteral("SHOW");
+} // namespace
+
+TBigDigits::TBigDigits(TMainFormQL &w)
+    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint), m_w(w), m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
+      m_amountField(w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
 {
     setObjectName(QStringLiteral("BigDigits"));
-    resize(360, 120);
+    resize(kClientWidth, kClientHeight);
     move(394, 17);
-    FormCreate();
+    setCursor(Qt::SizeAllCursor);
+    setToolTip(QStringLiteral("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
+                              "déplaçant votre curseur..."));
+    setAutoFillBackground(true);
+    auto *printer = make<QLabel>(this, QStringLiteral("lblIndicImprimante"), 30, 117, 690, 16);
+    auto *count = make<QLabel>(this, QStringLiteral("lblNbrChqPrintBD"), 732, 117, 50, 16);
+    count->setToolTip(QStringLiteral("Nombre de chèques imprimés"));
+    for (QLabel *l : {printer, count})
+        l->setCursor(Qt::SizeAllCursor);
+    auto *close = make<QPushButton>(this, QStringLiteral("btnClose"), 764, 7, 20, 20);
+    close->setText(QStringLiteral("x"));
+    close->setFlat(true);
+    close->setToolTip(QStringLiteral("Fermer provisoirement cet affichage géant"));
+    close->setStyleSheet(QStringLiteral("QPushButton { color: red; font-family: 'Arial Black'; font-weight: bold; }"));
+    close->setCursor(Qt::ArrowCursor);
+    auto *save = make<QPushButton>(this, QStringLiteral("imgSaveINI"), 741, 8, 16, 16);
+    save->setFlat(true);
+    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setToolTip(QStringLiteral("Sauvegardez directement le fichier INI de configuration sur votre bureau"));
+    save->setCursor(Qt::ArrowCursor);
+    connect(close, &QPushButton::clicked, this, guarded([this] { this->close(); }));
+    connect(save, &QPushButton::clicked, this, guarded([this] {
+                // The settings file to the desktop, through its own command.
+                if (auto *copy = qobject_cast<QAction *>(m_w.findControl(QStringLiteral("ppmSaveDirectINI"))))
+                    copy->trigger();
+            }));
+    HandlerGuard::run([this] { FormCreate(); });
 }
 
 TBigDigits::~TBigDigits()
@@ -33,31 +83,48 @@ TBigDigits *TBigDigits::create(TMainFormQL &w)
 
 void TBigDigits::FormCreate()
 {
+    FirstPaintDone = 0;
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, width(), height()), 25, 25);
+    setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+
+    GiantDisplay *settings = m_w.findChild<GiantDisplay *>();
+    // The style as the settings load found it.
+    if (const QVariant style = m_w.property("bigDigitsStyle"); style.isValid())
+        settings->GiantFontStyle = style.toInt();
     IniFile ini(SettingsFile::path());
-    const QString show = QStringLiteral("SHOW");
-    QString name = QStringLiteral("Courier New");
-    int size = 72;
-    int style = 1;
-    if (ini.ValueExists(show, QStringLiteral("BigChiffres_Name"))) {
-        name = ini.ReadString(show, QStringLiteral("BigChiffres_Name"), QStringLiteral("Courier New"));
-        size = ini.ReadInteger(show, QStringLiteral("BigChiffres_Size"), 72);
-        m_colour = ini.ReadInteger(show, QStringLiteral("BigChiffres_Color"), 12615680);
-        style = ini.ReadInteger(show, QStringLiteral("BigChiffres_Style"), 1);
+    if (ini.ValueExists(kShow, QStringLiteral("BigChiffres_Name"))) {
+        settings->GiantFontName = ini.ReadString(kShow, QStringLiteral("BigChiffres_Name"), QStringLiteral("Courier New"));
+        settings->GiantFontSize = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Size"), 72);
+        // Only a file holding the name without the colour gets this default.
+        settings->GiantFontColor = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Color"), 12615680);
     } else {
+        settings->GiantFontName = QStringLiteral("Courier New");
+        settings->GiantFontSize = 72;
+        settings->GiantFontColor = 8388608;
+        settings->GiantFontStyle = 1;
         try {
-            ini.WriteString(show, QStringLiteral("BigChiffres_Name"), name);
-            ini.WriteInteger(show, QStringLiteral("BigChiffres_Size"), size);
-            ini.WriteInteger(show, QStringLiteral("BigChiffres_Color"), m_colour);
-            ini.WriteInteger(show, QStringLiteral("BigChiffres_Style"), style);
+            settings->writeFontKeys(settings->GiantFontName);
         } catch (const FileWriteError &e) {
-            if (MainFormQL)
-                MainFormQL->reportSettingsWriteFailure(e.text());
+            m_w.reportSettingsWriteFailure(e.text());
         }
     }
-    m_font = QFont(name);
-    m_font.setPointSize(size);
-    m_font.setBold(style == 1 || style == 3);
-    m_font.setItalic(style == 2 || style == 3);
+    setDigitsFont(settings->font(), settings->GiantFontColor);
+    m_w.printing().showCurrentPrinter();
+    m_w.printing().AssignLabelPrintBigDigits();
+}
+
+void TBigDigits::setDigitsFont(const QFont &font, int colour)
+{
+    m_font = font;
+    m_colour = colour;
+    for (const char *name : {"lblIndicImprimante", "lblNbrChqPrintBD"}) {
+        auto *l = findChild<QLabel *>(QString::fromLatin1(name));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, ColorPanel::toQColor(colour));
+        l->setPalette(pal);
+    }
+    update();
 }
 
 void TBigDigits::drawAmount(const QString &amount)
@@ -68,10 +135,97 @@ void TBigDigits::drawAmount(const QString &amount)
     update();
 }
 
+void TBigDigits::FormShow()
+{
+    IniFile ini(SettingsFile::path());
+    QPoint at(394, 17);
+    if (ini.SectionExists(objectName()))
+        at = QPoint(ini.ReadInteger(objectName(), QStringLiteral("Left"), 0),
+                    ini.ReadInteger(objectName(), QStringLiteral("Top"), 0));
+    move(at);
+    TMainFormQL::keepOnScreen(this);
+}
+
+void TBigDigits::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    HandlerGuard::run([this] { FormShow(); });
+}
+
 void TBigDigits::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    if (!m_w.faceShown())
+        return;
     p.setFont(m_font);
     p.setPen(ColorPanel::toQColor(m_colour));
-    p.drawText(10, 10 + QFontMetrics(m_font).ascent(), m_amount);
+    const bool zero = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->text() == QLatin1String("0");
+    p.drawText(10, 10 + QFontMetrics(m_font).ascent(), zero ? QStringLiteral(" ") : m_amount);
+    HandlerGuard::run([this] {
+        const int alpha = m_w.ctl<QLabel>(QStringLiteral("lblPosScroll"))->text().toInt();
+        setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+        findChild<QLabel *>(QStringLiteral("lblNbrChqPrintBD"))->setText(QString::number(PrintedChequeCount));
+        if (FirstPaintDone == 0) {
+            FirstPaintDone = 1;
+            m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+        }
+    });
+}
+
+void TBigDigits::closeEvent(QCloseEvent *event)
+{
+    HandlerGuard::run([this] { SauvePosFenetre(this); });
+    QWidget::closeEvent(event);
+}
+
+void TBigDigits::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        m_dragged = false;
+        m_pressAt = event->globalPosition().toPoint();
+    }
+}
+
+void TBigDigits::mouseMoveEvent(QMouseEvent *event)
+{
+    // A press on any point drags the window.
+    if (!m_pressed || m_dragged ||
+        (event->globalPosition().toPoint() - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_dragged = true;
+    if (windowHandle())
+        windowHandle()->startSystemMove();
+}
+
+void TBigDigits::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && !m_dragged && event->button() == Qt::LeftButton;
+    m_pressed = false;
+    if (click)
+        HandlerGuard::run([this] { FormClick(); });
+}
+
+bool TBigDigits::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && !m_face->isHidden() && !QApplication::activePopupWidget())
+        m_amountField->setFocus();
+    return QWidget::event(event);
+}
+
+void TBigDigits::FormClick()
+{
+    auto *item = m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"));
+    const bool open = m_w.outerHeight() == TMainFormQL::kOpenHeight;
+    if (!open) {
+        m_w.panel().ppmBigAffichageClick();
+        return;
+    }
+    m_w.setOuterHeight(410);
+    item->setEnabled(true);
+    for (const char *name : {"BtnMontrerVolet", "btnMontrerVoletDos"})
+        m_w.ctl<QWidget>(QString::fromLatin1(name))->show();
+    for (const char *name : {"BtnCacherVolet", "BtnCacherVoletDos"})
+        m_w.ctl<QWidget>(QString::fromLatin1(name))->hide();
 }

@@ -3,13 +3,16 @@
 #include <QFont>
 #include <QWidget>
 
+class QLabel;
 class TMainFormQL;
 class TBigDigits;
 
 // The giant display of the amount; null until the program body creates it.
 extern TBigDigits *BigDigits;
 
-// A window showing the amount in figures in giant digits.
+// A borderless window with rounded corners, partly transparent, that shows the amount in
+// figures in giant digits with the assigned printer and the count of printed cheques; it is
+// dragged from any point and remembers its place.
 class TBigDigits : public QWidget
 {
     Q_OBJECT
@@ -20,17 +23,41 @@ public:
     // Creates the start-up instance (its creation handler runs, it is not shown).
     static TBigDigits *create(TMainFormQL &w);
 
+    // The text drawn at (10, 10).
     void drawAmount(const QString &amount);
     QString amount() const { return m_amount; }
+    void setDigitsFont(const QFont &font, int colour);
     const QFont &digitsFont() const { return m_font; }
+    int digitsColour() const { return m_colour; }
+
+    // Shows the window at its saved place (394, 17 when none), wholly on a screen.
+    void FormShow();
+
+    static constexpr int kClientWidth = 796;
+    static constexpr int kClientHeight = 137;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void FormCreate();
+    void FormClick();
 
+    TMainFormQL &m_w;
+    // Held here, since the window may lose the activation while the main window is destroyed.
+    QWidget *m_face = nullptr;
+    QWidget *m_amountField = nullptr;
     QString m_amount;
     QFont m_font;
     int m_colour = 8388608;
+    int FirstPaintDone = 0;
+    QPoint m_pressAt;
+    bool m_pressed = false;
+    bool m_dragged = false;
 };

@@ -23,6 +23,7 @@
 #include "printing/PrintPosition.h"
 #include "printing/PrinterGeometry.h"
 #include "printing/TAlertePrint.h"
+#include "printing/TChoixOrientPrint.h"
 #include "printing/TPrinteuses.h"
 #include "printing/TRTF_Editor.h"
 
@@ -141,6 +142,11 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
 
+    if (auto *orient = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnOrientPrint"))))
+        connect(orient, &QToolButton::clicked, this, guarded([this] {
+                    TChoixOrientPrint dialog(m_w);
+                    dialog.exec();
+                }));
     if (auto *chooser = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnChoixPrinter"))))
         connect(chooser, &QToolButton::clicked, this, guarded([this] { btnChoixPrinterClick(); }));
 }
@@ -459,12 +465,17 @@ void PrintingArea::VisuOrientChqDos()
 
 void PrintingArea::AssignLabelPrintBigDigits()
 {
-    QObject *label = m_w.findControl(QStringLiteral("lblIndicImprimante"));
+    AssignLabelPrintBigDigits(m_w, IndicOrientPrint());
+}
+
+void PrintingArea::AssignLabelPrintBigDigits(TMainFormQL &w, const QString &positionText)
+{
+    QObject *label = w.findControl(QStringLiteral("lblIndicImprimante"));
     PrinterDevice *d = Printers::current();
     if (!label || !d)
         return;
     label->setProperty("text", QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") +
-                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + IndicOrientPrint());
+                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + positionText);
 }
 
 void PrintingArea::showPicture(const PrintPosition &p)

@@ -53,6 +53,8 @@ public:
     void VisuOrientChq();
     void VisuOrientChqDos();
     void AssignLabelPrintBigDigits();
+    // The giant display's printer line, with that position text.
+    static void AssignLabelPrintBigDigits(TMainFormQL &w, const QString &positionText);
     // Double click on a front pictogram: normal and turned picture in turn.
     void turnPictogram(const PrintPosition &position);
     QString turnedState(const QString &pictoKey) const { return m_turned.value(pictoKey); }

@@ -1,11 +1,11 @@
 #include "app/SettingsRows.h"
 #include "platform/QuillaneError.h"
-#include "platform/ProgramFolder.h"
 
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 
 #include <QAction>
 
@@ -98,7 +98,7 @@ std::vector<SettingsRow> printingSettingsRows()
                 return;
             const QString path = ini.ReadString(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign"), QString());
             try {
-                w.printing().GetPercentSqualSign(ProgramFolder::slashes(path));
+                w.printing().GetPercentSqualSign(SignatureSettings::pictureFile(path));
             } catch (const QuillaneError &) {
             }
         };

@@ -206,22 +206,24 @@ void SignatureSettings::btnChercheSignClick()
                        QStringLiteral("\r\n\r\nCette image sera précieusement conservée exactement au même endroit."));
 }
 
-bool SignatureSettings::askDefaults(const QString &question) const
+bool SignatureSettings::askLayoutDefaults(const QString &subject, const QString &question)
 {
     return Prompter::instance()->question(
         QStringLiteral("Paramétrage commmun à tous les formats bancaires..."),
         QStringLiteral("VOTRE ATENTION S'IL VOUS PLAÎT\r\n\r\n"
                        "Avant toute modification : il est recommandé d'effectuer une\r\n"
                        "sauvegarde de votre fichier personnel d'initialisation, mémorisant\r\n"
-                       "également les données de ces réglages de disposition de signature.\r\n"
-                       "Option en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n") +
-            question + QStringLiteral("\r\n(Non conseillé)"),
+                       "également les données de ces réglages de disposition ") +
+            subject +
+            QStringLiteral(".\r\nOption en menu : \"Sauvegarde fichier des paramètres de réglage\".\r\n\r\n") +
+            question,
         Prompter::Button::No, Prompter::Icon::Warning);
 }
 
 void SignatureSettings::btnDefautSignClick()
 {
-    if (!askDefaults(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?")))
+    if (!askLayoutDefaults(QStringLiteral("de signature"),
+                           QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?\r\n(Non conseillé)")))
         return;
     m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignX"))->setText(QStringLiteral("77"));
     m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignY"))->setText(QStringLiteral("44"));
@@ -229,7 +231,8 @@ void SignatureSettings::btnDefautSignClick()
 
 void SignatureSettings::btnDefautSignAmplClick()
 {
-    if (askDefaults(QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?")))
+    if (askLayoutDefaults(QStringLiteral("de signature"),
+                          QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?\r\n(Non conseillé)")))
         m_w.ctl<QLineEdit>(QStringLiteral("EditSqualeSign"))->setText(QStringLiteral("5"));
 }
 

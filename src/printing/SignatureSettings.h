@@ -40,11 +40,14 @@ public:
 
     bool SignRiskAccepted = false;
 
+    // The Yes/No question (No by default) of a reset to factory values of a layout shared by all
+    // formats: the backup advice about "ces réglages de disposition " + subject, then the question.
+    static bool askLayoutDefaults(const QString &subject, const QString &question);
+
     static inline const QString RiskCaption = QStringLiteral("Très important, merci de lire avec attention...");
 
 private:
     int value(const char *name) const;
-    bool askDefaults(const QString &question) const;
 
     TMainFormQL &m_w;
     QImage m_prepared;

@@ -154,8 +154,14 @@ TEST_F(MainCommandsTest, CtrlIOpensThePrinterChooserAndCtrlOClicksThePositionBut
 
     int clicks = 0;
     QObject::connect(w()->ctl<QToolButton>("btnOrientPrint"), &QToolButton::clicked, [&] { ++clicks; });
+    // The button opens the position dialog.
+    driver.then([&](QDialog *d) {
+        seen = d->objectName();
+        d->reject();
+    });
     press(control("EditBeneficiaire"), Qt::Key_O);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(seen, QStringLiteral("ChoixOrientPrint"));
 }
 
 TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShownAndCtrlPPrintsTheBack)

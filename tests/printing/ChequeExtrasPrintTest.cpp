@@ -10,6 +10,7 @@
 #include "platform/Printers.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/VirtualPrinter.h"
@@ -68,27 +69,10 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Printers::setSystemSourceForTests(
-            [] {
-                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-            },
-            true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
         ASSERT_TRUE(create());
         show();
-        const BankFormat &f = *BankFormatTable::byMenuItem(u"AXA");
-        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
-        if (!item) {
-            item = Controls::item(w()->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
-            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
-        }
-        item->setChecked(true);
-        w()->ctl<QAction>("BqDefaut")->setChecked(false);
-        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
-        const FormatLayout layout(f);
-        for (LayoutFieldNumber n : layout.numbers())
-            if (!w()->findControl(layout.editName(n)))
-                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
+        chooseFormat(w(), QStringLiteral("AXA"));
         QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
         a->setFocus();
         a->selectAll();

@@ -28,6 +28,12 @@ void VirtualPrinter::substituteFor(const QString &name, int dpi, int offsetX, in
         name, [=] { return std::make_unique<VirtualPrinter>(name, dpi, offsetX, offsetY, outputPath); });
 }
 
+void VirtualPrinter::installOnly(const QString &name, int dpi, int offsetX, int offsetY, const QString &outputPath)
+{
+    Printers::setSystemSourceForTests([name] { return Printers::SystemList{{name}, name}; }, true);
+    substituteFor(name, dpi, offsetX, offsetY, outputPath);
+}
+
 bool VirtualPrinter::prepareJob(QString *)
 {
     QFile::remove(m_outputPath);

@@ -24,6 +24,8 @@ public:
     // Makes the printer list hand out a new virtual printer with these settings whenever the
     // printer of that name is opened (the list itself is set with Printers::setSystemSourceForTests).
     static void substituteFor(const QString &name, int dpi, int offsetX, int offsetY, const QString &outputPath);
+    // The system then has this one printer, default, virtual with these settings.
+    static void installOnly(const QString &name, int dpi, int offsetX, int offsetY, const QString &outputPath);
 
 protected:
     bool prepareJob(QString *error) override;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TMainFormQL;
+
+// What the payee and amount editors share: a copy of the main window's list, an entry field
+// with its prompt, "Ajouter" and "Supprimer"; each change is copied back to the main list.
+class ListEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    ListEditor(TMainFormQL &w, const QString &formName, const QString &caption, const QString &mainList,
+               const QString &comboName, const QString &editName, const QString &prompt);
+
+    QComboBox *list() const { return m_list; }
+    QLineEdit *entry() const { return m_entry; }
+
+    void AjouterClick();
+    void SupprimerClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    TMainFormQL &m_w;
+    QComboBox *m_main = nullptr;
+    QComboBox *m_list = nullptr;
+    QLineEdit *m_entry = nullptr;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_remove = nullptr;
+    QString m_prompt;
+};

@@ -1,0 +1,77 @@
+#include "face/TGestiSommes.h"
+
+#include "app/TMainFormQL.h"
+#include "face/AmountListText.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Prompter.h"
+#include "platform/SoundCues.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TGestiSommes::TGestiSommes(TMainFormQL &w)
+    : ListEditor(w, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
+                 QStringLiteral("cbbListSom"), QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
+                 QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"))
+{
+    connect(m_entry, &QLineEdit::textChanged, this, guarded([this] { EditNXSommesChange(); }));
+}
+
+bool TGestiSommes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString t = key->text();
+        if (!t.isEmpty() && t.at(0).isPrint()) {
+            const QChar c = t.at(0);
+            if (c == QLatin1Char('.')) {
+                m_entry->insert(QStringLiteral(","));
+                return true;
+            }
+            if (!c.isDigit() && c != QLatin1Char(','))
+                return true;
+        }
+    }
+    return ListEditor::eventFilter(watched, event);
+}
+
+void TGestiSommes::EditNXSommesChange()
+{
+    QString text = m_entry->text();
+    if (text == m_prompt)
+        return;
+    m_entry->setMaxLength(9);
+    if (text.startsWith(QLatin1Char('0')) || text.startsWith(QLatin1Char(','))) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->information(QString(), text.startsWith(QLatin1Char('0'))
+                                                         ? QStringLiteral("Saisie non valide : \"0\" au début d'une somme !")
+                                                         : QStringLiteral("Saisie non valide : \",\" au début d'une somme !"));
+        m_entry->clear();
+        return;
+    }
+    const qsizetype first = text.indexOf(QLatin1Char(','));
+    const qsizetype second = first >= 0 ? text.indexOf(QLatin1Char(','), first + 1) : -1;
+    if (second >= 0) {
+        SoundCues::JoueSon000();
+        Prompter::instance()->information(QString(), QStringLiteral("Saisie incorrecte !"));
+        m_entry->clear();
+        return;
+    }
+    // Two decimals at most: the extra ones go, one change at a time.
+    if (first >= 0 && text.size() > first + 3) {
+        text.remove(first + 3, 1);
+        m_entry->setText(text);
+        m_entry->setCursorPosition(int(m_entry->text().size()));
+    }
+}
+
+void TGestiSommes::done(int result)
+{
+    ListEditor::done(result);
+    QStringList items;
+    for (int i = 0; i < m_main->count(); ++i)
+        items << m_main->itemText(i);
+    m_main->clear();
+    m_main->addItems(AmountListText::sortedByValue(items));
+}

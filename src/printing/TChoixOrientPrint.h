@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class TMainFormQL;
+struct PrintPosition;
+
+// The print position dialog: the seven positions with a picture and a help text each, a notice
+// at each change naming the new and the former choice; the choice goes to the main window when
+// the dialog closes, however it closes.
+class TChoixOrientPrint : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TChoixOrientPrint(TMainFormQL &w);
+
+    QString IndicOrientPrintOP() const;
+    void AssignLabelPrintBigDigitsOP();
+
+    // The position help texts, lines joined by CR LF, in menu order.
+    static const std::array<QString, 7> HelpTexts;
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void radioClick(int index);
+    void btnEditRTFClick();
+    int checkedIndex() const;
+
+    TMainFormQL &m_w;
+    std::array<QRadioButton *, 7> m_radios{};
+    std::array<QWidget *, 7> m_shapes{};
+    std::array<QLabel *, 7> m_logos{};
+    QLabel *m_picture = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    QLabel *m_editRtf = nullptr;
+    QLabel *m_faq = nullptr;
+    QString PreviousPositionText;
+    bool NotifyChanges = false;
+    bool m_applied = false;
+    bool m_openEditor = false;
+};

@@ -1,0 +1,98 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "face/TBigDigits.h"
+#include "platform/IniFile.h"
+#include "support/MainWindowFixture.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using B = Prompter::Button;
+
+class GiantDisplayTest : public MainWindowFixture
+{
+protected:
+    void start(const QByteArray &settings = {})
+    {
+        if (!settings.isEmpty())
+            giveSettings(settings);
+        ASSERT_TRUE(create());
+        show();
+    }
+    void type(const QString &keys)
+    {
+        auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, keys);
+    }
+    QString stored(const char *section, const char *key) const
+    {
+        return IniFile(SettingsFile::path()).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "absent");
+    }
+};
+
+TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
+{
+    start();
+    ASSERT_NE(BigDigits, nullptr);
+    EXPECT_TRUE(BigDigits->isHidden());
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("8388608")); // first start: 800000
+    EXPECT_EQ(BigDigits->size(), QSize(796, 137));
+    type(QStringLiteral("1234"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_EQ(BigDigits->amount(), w()->ctl<QLineEdit>("EditCurrency")->text().left(28));
+    EXPECT_FALSE(BigDigits->amount().isEmpty());
+    // 394, 17, pulled left as far as the screen needs to hold the whole window.
+    const QRect screen = BigDigits->screen()->availableGeometry();
+    EXPECT_EQ(BigDigits->pos(), QPoint(std::min(394, screen.right() + 1 - BigDigits->frameGeometry().width()), 17));
+    EXPECT_EQ(BigDigits->digitsFont().pointSize(), 72);
+    EXPECT_TRUE(BigDigits->digitsFont().bold());
+    // Esc puts the amount back to "0": nothing shows.
+    QTest::keyClick(w()->ctl<QLineEdit>("EditSaisieSomme"), Qt::Key_Escape);
+    EXPECT_TRUE(BigDigits->amount().isEmpty());
+
+    // "x" hides it and saves its place; the next change shows it there again.
+    BigDigits->move(2, 60);
+    QTest::mouseClick(BigDigits->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_TRUE(BigDigits->isHidden());
+    EXPECT_EQ(stored("BigDigits", "Left"), QStringLiteral("2"));
+    EXPECT_EQ(stored("BigDigits", "Top"), QStringLiteral("60"));
+    type(QStringLiteral("5"));
+    EXPECT_FALSE(BigDigits->isHidden());
+    EXPECT_EQ(BigDigits->pos(), QPoint(2, 60));
+
+    // Switched off: hidden, and the amount no longer brings it back.
+    QTest::mouseClick(w()->ctl<QRadioButton>("rbNoBigChiffres"), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(BigDigits->isHidden());
+    type(QStringLiteral("6"));
+    EXPECT_TRUE(BigDigits->isHidden());
+    close();
+    EXPECT_TRUE(settingsBytes().contains("BigChiffres_Show=1"));
+}
+
+TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
+{
+    // A name without a colour takes C08000; an underlined style gives no style.
+    start("[SHOW]\r\nBigChiffres_Name=Arial\r\nBigChiffres_Size=40\r\nBigChiffres_Style=5\r\n");
+    type(QStringLiteral("7"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_EQ(BigDigits->digitsColour(), 0xC08000);
+    EXPECT_EQ(BigDigits->digitsFont().pointSize(), 40);
+    EXPECT_FALSE(BigDigits->digitsFont().bold());
+    EXPECT_FALSE(BigDigits->digitsFont().italic());
+
+    prompter().expectMessage(QStringLiteral("de la fonte de l'afficheur géant ?"), B::Yes);
+    QTest::mouseClick(w()->ctl<QPushButton>("btnBigChiffresDefaut"), Qt::LeftButton);
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Name"), QStringLiteral("Courier New"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("72"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("8388608"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Style"), QStringLiteral("1"));
+    EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
+    type(QStringLiteral("8"));
+    EXPECT_EQ(BigDigits->digitsColour(), 0x800000);
+    EXPECT_TRUE(BigDigits->digitsFont().bold());
+}

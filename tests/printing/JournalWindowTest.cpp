@@ -1,0 +1,165 @@
+#include "app/SettingsFile.h"
+#include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+#include "printing/JournalEntry.h"
+#include "support/FormatChoice.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using B = Prompter::Button;
+
+namespace {
+JournalEntry entry(const QString &payee)
+{
+    JournalEntry e;
+    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
+    e.selection.displayName = e.selection.format->DefaultName;
+    e.selection.account = 1;
+    e.journalOn = true;
+    e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
+    e.optionalLine = QStringLiteral("Loyer");
+    e.accountNumber = QStringLiteral("123");
+    e.chequeNumber = QStringLiteral("42");
+    e.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
+    e.currencyPlural = QStringLiteral("euros");
+    e.amountFigures = QStringLiteral("10,00");
+    e.payee = payee;
+    e.place = QStringLiteral("Paris");
+    e.date = QStringLiteral("16 décembre 2024");
+    return e;
+}
+} // namespace
+
+class JournalWindowTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(create());
+        show();
+        m_shell = std::make_unique<RecordingShell>();
+    }
+    void TearDown() override
+    {
+        m_shell.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    // Runs the steps inside the journal window's modal run, opened from its menu item.
+    void inJournal(const std::function<void(QDialog *)> &steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, w(), [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), QStringLiteral("Journal_QL"));
+            steps(d);
+            ran = true;
+            if (d->isVisible())
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible());
+        });
+        w()->ctl<QAction>("Journal")->trigger();
+        EXPECT_TRUE(ran);
+    }
+
+    QString csvValue() const
+    {
+        return IniFile(SettingsFile::path()).ReadString(QStringLiteral("SHOW"), QStringLiteral("Csv"), "absent");
+    }
+    QString desktopCsv() const { return home() + QStringLiteral("/Desktop/J_AXA-Banque1.csv"); }
+
+    std::unique_ptr<RecordingShell> m_shell;
+};
+
+TEST_F(JournalWindowTest, ViewsCountsSwitchesAndExports)
+{
+    chooseFormat(w(), QStringLiteral("AXA"));
+    // A payee holding "Chèque n°" is no entry of its own.
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"),
+              entry(QStringLiteral("Durand; Fils")).bytes() + entry(QStringLiteral("Chèque n° 7")).bytes());
+    inJournal([this](QDialog *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Journal des écritures sur format AXA Banque"));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblCountEcr"))->text(),
+                  QStringLiteral("Ce format bancaire contient 2 écritures"));
+        auto *editor = d->findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+        EXPECT_TRUE(editor->isReadOnly());
+        EXPECT_TRUE(editor->toPlainText().contains(QStringLiteral("Bénéficiaire : Durand; Fils")));
+
+        // Off at first: the switch turns it on, in the main window too.
+        auto *onOff = d->findChild<QWidget *>(QStringLiteral("BtnPanelActiveJournal"));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblPanelActiveJournal"))->text(),
+                  QStringLiteral("Journal non activé"));
+        QTest::mouseClick(onOff, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(w()->ctl<QWidget>("LedU")->isHidden());
+        EXPECT_EQ(w()->ctl<QLabel>("lblActivationU")->text(), QStringLiteral("Journal activé"));
+
+        // The variant: separator and optional line, then the hidden one of the frame.
+        QTest::mouseClick(d->findChild<QRadioButton *>(QStringLiteral("rbTab")), Qt::LeftButton, {}, QPoint(6, 9));
+        EXPECT_EQ(csvValue(), QStringLiteral("5"));
+        QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("cbLineOpti")), Qt::LeftButton, {}, QPoint(6, 9));
+        EXPECT_EQ(csvValue(), QStringLiteral("6"));
+        QTest::mouseDClick(d->findChild<QWidget *>(QStringLiteral("Panel2")), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(csvValue(), QStringLiteral("77"));
+
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnExporteFileCsv")), Qt::LeftButton);
+        QFile csv(desktopCsv());
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QString text = Cp1252::decode(csv.readAll());
+        EXPECT_TRUE(text.startsWith(QStringLiteral(
+            "ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE\r\n\r\n"
+            "N° 1\t16 décembre 2024\t 42\t Durand; Fils\t\" 10,00\"\t Loyer\r\n")))
+            << text.toStdString();
+
+        // Asked before replacing it; No keeps it.
+        csv.close();
+        QFile::resize(desktopCsv(), 3);
+        prompter().expectMessage(QStringLiteral("DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE FICHIER CSV ?"), B::No);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnExporteFileCsv")), Qt::LeftButton);
+        EXPECT_EQ(QFileInfo(desktopCsv()).size(), 3);
+
+        // The management zone opens the file in the desktop's editor.
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("RbPanel2")), Qt::LeftButton, {}, QPoint(190, 5));
+        ASSERT_EQ(m_shell->opened().size(), 1);
+        EXPECT_TRUE(m_shell->opened()[0].toLocalFile().endsWith(QStringLiteral("Param/J_AXA-Banque1.txt")));
+    });
+    // Reopened with a stored 77: the design state, and 77 stays stored.
+    inJournal([this](QDialog *d) {
+        EXPECT_TRUE(d->findChild<QRadioButton *>(QStringLiteral("rbPVirg"))->isChecked());
+        EXPECT_EQ(csvValue(), QStringLiteral("77"));
+    });
+    EXPECT_EQ(w()->focusWidget(), w()->ctl<QWidget>("EditSaisieSomme"));
+}
+
+TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
+{
+    prompter().expectMessage(QStringLiteral("Il faut au moins sélectionner un format bancaire !"), B::Ok);
+    w()->ctl<QAction>("Journal")->trigger();
+    EXPECT_EQ(prompter().pending(), 0);
+
+    chooseFormat(w(), QStringLiteral("AXA"));
+    prompter().expectMessage(QStringLiteral("Ce journal unique n'est pas encore créé, ou est introuvable !"), B::Ok);
+    inJournal([](QDialog *d) {
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblCountEcr"))->text(), QStringLiteral("Nombre d'écritures"));
+    });
+    // The export says the journal is missing and writes nothing.
+    prompter().expectMessage(QStringLiteral("Ce journal n'est pas encore créé !"), B::Ok);
+    w()->ctl<QAction>("ExportCsv")->trigger();
+    EXPECT_FALSE(QFile::exists(desktopCsv()));
+}
