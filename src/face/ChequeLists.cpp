@@ -307,12 +307,7 @@ void ChequeLists::CleanListSomClick()
 
 void ChequeLists::PPMPasteSommelettresClick()
 {
-    SoundCues::JoueSon011();
-    QString words = m_w.ctl<QLineEdit>(QStringLiteral("EditPioche"))->text();
-    words.remove(QLatin1Char('*'));
-    words = words.mid(1);
-    words.chop(1);
-    QGuiApplication::clipboard()->setText(words);
+    m_w.face().PPMPasteSommelettresClick();
 }
 
 void ChequeLists::cbMenuContextuelPopup()

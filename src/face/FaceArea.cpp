@@ -123,9 +123,6 @@ void FaceArea::buildFace(QWidget *face)
             &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
     connect(Controls::item(context, QStringLiteral("ppmMinicalendrier"), QStringLiteral("Mini-calendrier")),
             &QAction::triggered, this, guarded([this] { MiniCalendrierClick(); }));
-    connect(Controls::item(context, QStringLiteral("PPMPasteSommelettres"),
-                           QStringLiteral("Coller la somme en lettres dans le presse-papier")),
-            &QAction::triggered, this, guarded([this] { PPMPasteSommelettresClick(); }));
     face->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(face, &QWidget::customContextMenuRequested, this,
             guarded([context, face](const QPoint &at) { context->popup(face->mapToGlobal(at)); }));

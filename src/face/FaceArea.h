@@ -67,6 +67,9 @@ public:
     // The checked format, or null while none is chosen.
     const BankFormat *checkedFormat() const;
 
+    // The words line, without its stars, into the clipboard.
+    void PPMPasteSommelettresClick();
+
 private:
     void buildSettingsOnlyControls();
     QLineEdit *edit(const char *name) const;
@@ -89,7 +92,6 @@ private:
     void ItemCollerClick();
     void ItemEffacerClick();
     void PPM_CollerPopup();
-    void PPMPasteSommelettresClick();
     void cbDecimalOptionClick(const char *other);
     bool ConvertirAddEnd();
     bool GetTo3Lines();

@@ -92,8 +92,11 @@ void GiantDisplay::GetAffichage()
 {
     if (!BigDigits)
         TBigDigits::create(m_w);
-    if (BigDigits->isHidden())
+    if (BigDigits->isHidden()) {
         BigDigits->show();
+        // Some platforms activate every window shown; the keys stay with the cheque.
+        m_w.activateWindow();
+    }
     const bool zero = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->text() == QLatin1String("0");
     const QString text = zero ? QString() : m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text().left(28);
     BigDigits->setDigitsFont(font(), GiantFontColor);

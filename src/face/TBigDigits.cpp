@@ -33,10 +33,12 @@ const QString kShow = QStringLiteral("SHOW");
 } // namespace
 
 TBigDigits::TBigDigits(TMainFormQL &w)
-    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint), m_w(w), m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
+    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_w(w), m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
       m_amountField(w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
 {
     setObjectName(QStringLiteral("BigDigits"));
+    // It follows the amount as it is typed: showing it must never take the keys from the cheque.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kClientWidth, kClientHeight);
     move(394, 17);
     setCursor(Qt::SizeAllCursor);
@@ -59,6 +61,9 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     save->setToolTip(QStringLiteral("Sauvegardez directement le fichier INI de configuration sur votre bureau"));
     save->setCursor(Qt::ArrowCursor);
+    // Clicked, never reached by the keys: the cheque's fields keep the focus chain.
+    for (QPushButton *b : {close, save})
+        b->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, guarded([this] { this->close(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] {
                 // The settings file to the desktop, through its own command.

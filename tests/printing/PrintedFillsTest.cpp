@@ -84,7 +84,7 @@ protected:
             [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
         VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
         // Printing without the confirmation panel, as the user left it.
-        giveSettings(QByteArray("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=") + tags + "\r\n");
+        giveSettings(QByteArray("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=") + tags + "\r\n");
         ASSERT_TRUE(create());
         show();
     }
@@ -104,6 +104,8 @@ protected:
     // Payee and amount typed as the user does, Enter converts, the print button prints.
     PdfText fillAndPrint(const QString &payee, const QString &amount)
     {
+        // Back to the cheque after the last print's notices, as the user clicks on it.
+        QApplication::setActiveWindow(w());
         if (!payee.isEmpty()) {
             w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
             QTest::keyClicks(QApplication::focusWidget(), payee);
@@ -211,7 +213,7 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
     Printers::setSystemSourceForTests(
         [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
     VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
-    giveSettings("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=2\r\n[SHOW]\r\nJournal=1\r\nBenefPrior=1\r\n"
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=2\r\n[SHOW]\r\nJournal=1\r\nBenefPrior=1\r\n"
                  "BenefPriorText=Durand\r\n");
     ASSERT_TRUE(create());
     show();
@@ -280,7 +282,7 @@ TEST_F(PrintedFillsTest, TheRememberedPrinterIsFoundByItsNameEverywhere)
             return Printers::SystemList{names, names.first()};
         },
         false);
-    giveSettings("[PRINT]\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
     ASSERT_TRUE(create());
     show();
     w()->repaint();
