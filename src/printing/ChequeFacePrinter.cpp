@@ -132,15 +132,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     // The signature is read before the job: a picture that is gone prints nothing.
     if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
         return false;
-    const PrintPlacement placement = w.printing().placement();
-    const PrintPosition *position = PrintPosition::byPosition(placement.position);
-    device->setLandscape(position && position->landscape);
-    QString error;
-    if (!device->beginJob(QStringLiteral("Quillane"), &error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
+    PrintPlacement placement;
+    if (!w.printing().beginPositionedJob(*device, placement))
         return false;
-    }
     try {
         const PrinterCaps caps = PrintingArea::currentCaps();
         QPainter &canvas = *device->canvas();
@@ -179,7 +173,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         device->abortJob();
         throw;
     }
-    if (!device->endJob(&error)) {
+    if (QString error; !device->endJob(&error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), error);
         return false;

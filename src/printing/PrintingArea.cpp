@@ -395,6 +395,19 @@ int PrintingArea::offsetValue(const char *edit, int def) const
     return SettingsRows::numberOf(m_w.ctl<QLineEdit>(QString::fromLatin1(edit))->text(), def);
 }
 
+bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const
+{
+    placement = this->placement();
+    const PrintPosition *position = PrintPosition::byPosition(placement.position);
+    device.setLandscape(position && position->landscape);
+    QString error;
+    if (device.beginJob(QStringLiteral("Quillane"), &error))
+        return true;
+    SoundCues::JoueSon004();
+    Prompter::instance()->error(QString(), error);
+    return false;
+}
+
 PrintPlacement PrintingArea::placement() const
 {
     PrintPlacement p;

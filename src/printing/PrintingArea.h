@@ -15,6 +15,8 @@ struct PrintPosition;
 
 // Printing in the main window: the print button and the print dispatch, the seven print
 // positions with their offsets and pictograms, the chosen printer, the journal switches.
+class PrinterDevice;
+
 class PrintingArea : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,9 @@ public:
 
     // The checked position and its offsets, read from the controls now.
     PrintPlacement placement() const;
+    // Starts a job on the device, turned as the checked position wants; a refusal is told to the
+    // user. The placement used is given back.
+    bool beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const;
     // The current printer's capabilities for the orientation it is set to.
     static PrinterCaps currentCaps();
     const PrintPosition *checkedPosition() const;

@@ -67,15 +67,9 @@ bool BackPrinter::BtnPrintDos(TMainFormQL &w)
     PrinterDevice *device = Printers::current();
     if (!device)
         return false;
-    const PrintPlacement placement = w.printing().placement();
-    const PrintPosition *position = PrintPosition::byPosition(placement.position);
-    device->setLandscape(position && position->landscape);
-    QString error;
-    if (!device->beginJob(QStringLiteral("Quillane"), &error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
+    PrintPlacement placement;
+    if (!w.printing().beginPositionedJob(*device, placement))
         return false;
-    }
     try {
         const BackPrintLayout layout = BackPrintLayout::compute(in, PrintingArea::currentCaps(), placement);
         const QString family = w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked()
@@ -101,6 +95,7 @@ bool BackPrinter::BtnPrintDos(TMainFormQL &w)
         device->abortJob();
         throw;
     }
+    QString error;
     const bool ended = device->endJob(&error);
     back.line(1)->setFocus();
     if (!ended) {

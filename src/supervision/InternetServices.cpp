@@ -29,17 +29,30 @@ QUrl serverPage(const QString &path)
     return PublisherSite::page(path);
 }
 
+void notice(const QString &text, const QString &caption, int width, int rounds, void (*cue)(), const QColor &textColor)
+{
+    TransientNotice::WithOk n;
+    n.text = text;
+    n.caption = caption;
+    n.type = TransientNotice::Type::Custom;
+    n.width = width;
+    n.height = 127;
+    n.rounds = rounds;
+    n.textColor = textColor;
+    n.cue = cue;
+    TransientNotice::showWithOk(MainFormQL->noticePace, n);
+}
+
 void MsgFugNoServer(const QString &caption)
 {
-    TransientNotice::WithOk notice;
-    notice.text = QStringLiteral("Aucun serveur n'est indiqué pour ce service.\r\n"
-                                 "Son adresse se règle dans Param/Quilpar.ini, section [WEB], clé Site.");
-    notice.caption = caption;
-    notice.type = TransientNotice::Type::Custom;
-    notice.width = 420;
-    notice.height = 127;
-    notice.cue = SoundCues::JoueAlarm05;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    notice(QStringLiteral("Aucun serveur n'est indiqué pour ce service.\r\n"
+                          "Son adresse se règle dans Param/Quilpar.ini, section [WEB], clé Site."),
+           caption, 420, TransientNotice::kOkRounds, SoundCues::JoueAlarm05);
+}
+
+void MsgFugNoConnection(const QString &caption, void (*cue)())
+{
+    notice(QStringLiteral("Cette machine n'est pas connectée à Internet"), caption, 350, 501, cue);
 }
 
 bool DetectionConnexion()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,12 @@ bool serverIsSet();
 QUrl serverPage(const QString &path);
 // The notice shown by a service started while no server is set.
 void MsgFugNoServer(const QString &caption);
+// A notice of the main window with its OK button and no icon: 127 pixels high, the caller's
+// width, number of rounds and sound.
+void notice(const QString &text, const QString &caption, int width, int rounds, void (*cue)(),
+            const QColor &textColor = {});
+// "Cette machine n'est pas connectée à Internet", for 501 rounds.
+void MsgFugNoConnection(const QString &caption, void (*cue)());
 
 // The connectivity probe: the server's home page answers.
 bool DetectionConnexion();

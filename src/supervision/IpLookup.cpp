@@ -108,15 +108,7 @@ void MsgFugDonneIP()
 
 void MsgFugIPNoConnect()
 {
-    TransientNotice::WithOk notice;
-    notice.text = QStringLiteral("Cette machine n'est pas connectée à Internet");
-    notice.caption = QString::fromUtf8(kCaption);
-    notice.type = TransientNotice::Type::Custom;
-    notice.width = 350;
-    notice.height = 127;
-    notice.rounds = 501;
-    notice.cue = SoundCues::JoueAlarm08;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    InternetServices::MsgFugNoConnection(QString::fromUtf8(kCaption), SoundCues::JoueAlarm08);
 }
 
 } // namespace IpLookup

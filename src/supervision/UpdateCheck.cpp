@@ -65,43 +65,20 @@ void GetFormUpdate()
 
 void MsgFugNoConnect()
 {
-    TransientNotice::WithOk notice;
-    notice.text = QStringLiteral("Cette machine n'est pas connectée à Internet");
-    notice.caption = QString::fromUtf8(kCaption);
-    notice.type = TransientNotice::Type::Custom;
-    notice.width = 350;
-    notice.height = 127;
-    notice.rounds = 501;
-    notice.cue = SoundCues::JoueAlarm05;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    InternetServices::MsgFugNoConnection(QString::fromUtf8(kCaption), SoundCues::JoueAlarm05);
 }
 
 void MsgFugVersionUnknown()
 {
-    TransientNotice::WithOk notice;
-    notice.text = QStringLiteral("La version publiée n'a pas pu être lue sur le serveur :\r\n"
-                                 "la mise à jour n'a pas pu être vérifiée.");
-    notice.caption = QString::fromUtf8(kCaption);
-    notice.type = TransientNotice::Type::Custom;
-    notice.width = 450;
-    notice.height = 127;
-    notice.rounds = 501;
-    notice.cue = SoundCues::JoueAlarm05;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    InternetServices::notice(QStringLiteral("La version publiée n'a pas pu être lue sur le serveur :\r\n"
+                                            "la mise à jour n'a pas pu être vérifiée."),
+                             QString::fromUtf8(kCaption), 450, 501, SoundCues::JoueAlarm05);
 }
 
 void MsgFugVersionOK()
 {
-    TransientNotice::WithOk notice;
-    notice.text = QStringLiteral("Ce programme ") + MainFormQL->windowTitle() + QStringLiteral(" est à jour.");
-    notice.caption = QString::fromUtf8(kCaption);
-    notice.type = TransientNotice::Type::Custom;
-    notice.width = 450;
-    notice.height = 127;
-    notice.rounds = 101;
-    notice.textColor = QColor(0, 0, 128);
-    notice.cue = SoundCues::JoueRing10;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    InternetServices::notice(QStringLiteral("Ce programme ") + MainFormQL->windowTitle() + QStringLiteral(" est à jour."),
+                             QString::fromUtf8(kCaption), 450, 101, SoundCues::JoueRing10, QColor(0, 0, 128));
 }
 
 } // namespace UpdateCheck
