@@ -7,6 +7,7 @@
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
 #include "app/SettingsFile.h"
+#include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/QuillaneError.h"
@@ -46,22 +47,6 @@
 using Controls::make;
 
 namespace {
-
-// A pictogram of a print position; a double click turns it.
-class PictoLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onDoubleClick;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        if (onDoubleClick)
-            onDoubleClick();
-        QLabel::mouseDoubleClickEvent(event);
-    }
-};
 
 // The sheet as it enters the printer, with the cheque where the position puts it; turned, the
 // same picture upside down.
@@ -205,7 +190,7 @@ void PrintingArea::buildPictograms()
     QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
     QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     for (const PrintPosition &p : PrintPosition::all()) {
-        auto *front = make<PictoLabel>(face, p.FrontPicto, 528, 204, 28, 28);
+        auto *front = make<ClickLabel>(face, p.FrontPicto, 528, 204, 28, 28);
         front->setPixmap(pictogram(p, false));
         Controls::hint(front, p.PositionText);
         front->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,6 +1,7 @@
 #include "printing/TPrinteuses.h"
 
 #include "app/TMainFormQL.h"
+#include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -14,24 +15,6 @@
 #include <QPushButton>
 
 using Controls::make;
-
-namespace {
-// A label that acts as a link.
-class LinkLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (onClick)
-            onClick();
-    }
-};
-} // namespace
 
 TPrinteuses::TPrinteuses(TMainFormQL &w) : QDialog(&w), m_w(w)
 {
@@ -51,10 +34,10 @@ TPrinteuses::TPrinteuses(TMainFormQL &w) : QDialog(&w), m_w(w)
             guarded([this](QListWidgetItem *item) { ImprimantesClick(m_list->row(item)); }));
     const QString linkHint =
         QStringLiteral("Obtenir toutes les informations de votre imprimante sélectionnée et de son pilote.");
-    auto *select = make<LinkLabel>(panel, QStringLiteral("lblInfoPrintSelect"), 12, 232, 260, 18);
+    auto *select = make<ClickLabel>(panel, QStringLiteral("lblInfoPrintSelect"), 12, 232, 260, 18);
     select->setText(QStringLiteral("Information pilote imprimante sélectionnée"));
     select->onClick = guarded([this] { lblInfoPrintSelectClick(); });
-    auto *about = make<LinkLabel>(panel, QStringLiteral("lblInfoPrintAPropos"), 12, 254, 260, 18);
+    auto *about = make<ClickLabel>(panel, QStringLiteral("lblInfoPrintAPropos"), 12, 254, 260, 18);
     about->setText(QStringLiteral("A propos..."));
     about->onClick = guarded([this] { lblInfoPrintAProposClick(); });
     for (QLabel *l : {static_cast<QLabel *>(select), static_cast<QLabel *>(about)}) {

@@ -2,6 +2,7 @@
 
 #include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
+#include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -45,37 +46,6 @@ const QString kFilters = QStringLiteral("Fichiers RTF (*.rtf *.RTF)");
 // Ruler geometry: the handles' positions in pixels, the gutter and the right end as drawn.
 constexpr int kGutter = 8;
 constexpr int kRightEnd = 16;
-
-// A label that reports its double-click.
-class VariableLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onDoubleClick;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseDoubleClickEvent(event);
-        if (onDoubleClick)
-            onDoubleClick();
-    }
-};
-
-class ClickLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && onClick)
-            onClick();
-    }
-};
 
 // Grey at rest, navy and underlined under the mouse.
 void setLinkLook(QLabel *label, bool over)
@@ -280,7 +250,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     };
     int y = 64;
     for (const Row &r : rows) {
-        auto *label = make<VariableLabel>(m_panel, QString::fromLatin1(r.label), 6, y, 252, 18);
+        auto *label = make<ClickLabel>(m_panel, QString::fromLatin1(r.label), 6, y, 252, 18);
         label->setText(QString::fromUtf8(r.caption));
         const QString variable = QString::fromLatin1(r.variable);
         label->onDoubleClick = guarded([this, variable] { insertVariable(variable, true); });

@@ -9,6 +9,7 @@
 #include "face/TListProfils.h"
 #include "face/TListRecur.h"
 #include "formats/FormatsArea.h"
+#include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -57,22 +58,6 @@ const char *const kAxis[2] = {"X", "Y"};
 constexpr int kDefaultPos[2][2] = {{10, 10}, {100, 55}};
 constexpr int kDefaultStep = 5;
 
-// A logo picture that opens the back's settings tab on a double click.
-class LogoImage : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> onDoubleClick;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        if (onDoubleClick)
-            onDoubleClick();
-        QLabel::mouseDoubleClickEvent(event);
-    }
-};
-
 const char *const kLineHints[4] = {
     "Première ligne disponible au dos du chèque", "Deuxième ligne disponible au dos du chèque",
     "Troisième ligne disponible au dos du chèque", "Quatrième ligne disponible au dos du chèque"};
@@ -118,7 +103,7 @@ void BackArea::buildPanel()
     // The logos lie under the lines, which are drawn over them.
     const QPoint logoAt[2] = {{1, 7}, {51, 16}};
     for (Logo k : {Top, Bottom}) {
-        auto *img = make<LogoImage>(back, QStringLiteral("ImgLogoDos") + name(kLogoSuffix[k]), logoAt[k].x(),
+        auto *img = make<ClickLabel>(back, QStringLiteral("ImgLogoDos") + name(kLogoSuffix[k]), logoAt[k].x(),
                                     logoAt[k].y(), 0, 0);
         img->setCursor(Qt::PointingHandCursor);
         img->setScaledContents(true);
