@@ -10,6 +10,7 @@
 #include "platform/Printers.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "support/PdfRedArea.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
@@ -36,30 +37,6 @@ constexpr int kDpi = 600;
 constexpr int kOffX = 71; // 3 mm
 constexpr int kOffY = 95; // 4 mm
 constexpr int kRenderDpi = 150;
-
-// The box, in millimetres from the page's corner, of the pure red pixels of the PDF's first page.
-QRectF redBoxMm(const QString &pdf, const QString &folder)
-{
-    const QString prefix = folder + QStringLiteral("/page");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRenderDpi),
-                                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-    const QImage page(prefix + QStringLiteral(".png"));
-    int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-    if (right < 0)
-        return {};
-    const double mm = 25.4 / kRenderDpi;
-    return QRectF(left * mm, top * mm, (right - left + 1) * mm, (bottom - top + 1) * mm);
-}
 
 } // namespace
 
@@ -130,7 +107,7 @@ TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetre
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     w()->printing().PrintCheque();
     // Horizontal position: 77 and 44 mm from the sheet's corner; 6 printer pixels per picture pixel.
-    const QRectF box = redBoxMm(pdfPath(), path(QString()));
+    const QRectF box = pdfRedAreaMm(pdfPath(), path(QString()), kRenderDpi);
     EXPECT_NEAR(box.left(), 77, 0.3);
     EXPECT_NEAR(box.top(), 44, 0.3);
     EXPECT_NEAR(box.width(), 20 * 6 * 25.4 / kDpi, 0.3);
@@ -162,7 +139,7 @@ TEST_F(ChequeExtrasPrintTest, RefusedRiskOrNoPictureLeavesTheBoxUnticked)
     EXPECT_FALSE(w()->ctl<QCheckBox>("CheckBoxSign")->isChecked());
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     w()->printing().PrintCheque();
-    EXPECT_TRUE(redBoxMm(pdfPath(), path(QString())).isEmpty());
+    EXPECT_TRUE(pdfRedAreaMm(pdfPath(), path(QString()), kRenderDpi).isEmpty());
 }
 
 TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
@@ -183,7 +160,7 @@ TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
     EXPECT_NEAR(word->xMin * 25.4 / 72, 27, 0.5);
     EXPECT_NEAR(word->yMin * 25.4 / 72, 37, 0.7);
     EXPECT_NEAR((word->yMax - word->yMin) * 25.4 / 72, 100 * 25.4 / kDpi, 0.7);
-    const QRectF red = redBoxMm(pdfPath(), path(QString()));
+    const QRectF red = pdfRedAreaMm(pdfPath(), path(QString()), kRenderDpi);
     EXPECT_NEAR(red.left(), 27, 0.7);
 
     // Switched off: the settings stay and nothing more is printed.

@@ -1,5 +1,6 @@
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
+#include "support/PdfRedArea.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -19,32 +20,6 @@ using B = Prompter::Button;
 namespace {
 
 constexpr double kPt = 72.0 / 25.4;
-
-// The red area of a page rendered at 10 pixels per millimetre, in millimetres.
-QRectF redArea(const QString &pdf, const QString &prefix)
-{
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"), QStringLiteral("1"),
-                       QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, prefix});
-    QImage page;
-    for (const char *suffix : {"-1.png", "-01.png"})
-        if (page.load(prefix + QString::fromLatin1(suffix)))
-            break;
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-    if (right < 0)
-        return {};
-    return QRectF(left / 10.0, top / 10.0, (right - left + 1) / 10.0, (bottom - top + 1) / 10.0);
-}
 
 class BackPrintTest : public MainWindowFixture, public ::testing::WithParamInterface<int>
 {
@@ -110,7 +85,7 @@ TEST_P(BackPrintTest, LinesAndLogoLandAtTheirMillimetresAtEveryResolution)
         EXPECT_NEAR(word->xMin, 20 * kPt, 1.5) << l.word;
         EXPECT_NEAR(word->yMin, l.v * kPt, 1.5) << l.word;
     }
-    const QRectF red = redArea(pdf(), path("page"));
+    const QRectF red = pdfRedAreaMm(pdf(), path(QString()), 254);
     EXPECT_NEAR(red.left(), 100, 0.3);
     EXPECT_NEAR(red.top(), 50, 0.3);
     EXPECT_NEAR(red.width(), 25.4, 0.3);
