@@ -214,11 +214,12 @@ void MainShell::buildPages()
     auto *ctrl1 = make<QGroupBox>(page("OngletParamCtrl1"), QStringLiteral("gbParamCtrl1"), 8, 4, 720, 118);
     ctrl1->setTitle(QStringLiteral(" Paramètres de contrôle du programme "));
     // Settings held by the main window for windows of their own: the two launchers' names and the
-    // last series file.
+    // last series file, and the mode in which the series editor opens ("NEW" or "EDIT").
     QWidget *prive = page("OngletPRIVE");
     make<QLabel>(prive, QStringLiteral("LabelNameLien1"), 4, 4, 200, 16);
     make<QLabel>(prive, QStringLiteral("LabelNameLien2"), 4, 24, 200, 16);
     make<QLineEdit>(prive, QStringLiteral("edtPathSA"), 4, 44, 400, 20);
+    make<QLineEdit>(prive, QStringLiteral("edtMemorySA"), 4, 68, 100, 20);
 
     make<QCheckBox>(ctrl1, QStringLiteral("cbCheckMaJ"), 12, 90, 250, 17)
         ->setText(QStringLiteral("Mise à jour automatique"));

@@ -102,8 +102,9 @@ protected:
     {
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible() &&
-                !m_seen.contains(top)) {
-                m_seen.append(top);
+                !top->property("seenByTest").toBool()) {
+                // Marked on the widget: a later notice can reuse a deleted one's address.
+                top->setProperty("seenByTest", true);
                 m_notices.append(top->windowTitle() + QStringLiteral(" | ") +
                                  top->findChild<QLabel *>(QStringLiteral("Message"))->text());
             }
@@ -114,7 +115,6 @@ protected:
 
     QDialog *m_console = nullptr;
     QStringList m_notices;
-    QList<QWidget *> m_seen;
 };
 
 const QString S(63, QLatin1Char('='));
