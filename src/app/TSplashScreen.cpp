@@ -45,8 +45,13 @@ void TSplashScreen::step(int value, const QString &text)
 {
     m_bar->setValue(value);
     m_load->setText(text);
-    if (isVisible())
+    // The steps come far faster than a screen refreshes: a repaint per frame shows them all the
+    // eye can see, where one per step would cost more than the load itself.
+    constexpr int kFrameMs = 16;
+    if (isVisible() && (!m_painted.isValid() || m_painted.elapsed() >= kFrameMs)) {
         repaint();
+        m_painted.start();
+    }
 }
 
 int TSplashScreen::barValue() const
