@@ -4,6 +4,7 @@
 #include "app/TSplashScreen.h"
 #include "face/TBigDigits.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
 #include "platform/SingleInstance.h"
@@ -84,6 +85,7 @@ int ProgramBody::run(int &argc, char **argv)
 
     if (CheckSingleInstance())
         return 0;
+    Printers::prefetch();
 
     int code = 0;
     {

@@ -43,7 +43,11 @@ void TSplashScreen::setVersion(const QString &caption)
 
 void TSplashScreen::step(int value, const QString &text)
 {
+    // A progress bar repaints itself at once when its value moves far enough; the splash
+    // repaints as a whole below instead.
+    m_bar->setUpdatesEnabled(false);
     m_bar->setValue(value);
+    m_bar->setUpdatesEnabled(true);
     m_load->setText(text);
     // The steps come far faster than a screen refreshes: a repaint per frame shows them all the
     // eye can see, where one per step would cost more than the load itself.
