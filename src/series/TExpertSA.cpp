@@ -255,6 +255,7 @@ void TExpertSA::FormCreate()
         m_redoBtn->hide();
         m_printBtn->setEnabled(false);
         m_codeBtn->setEnabled(false);
+        m_saveBtn->setEnabled(false); // until "<START>" is written
         m_text->setReadOnly(true); // the wizard alone writes
         m_btnSpecialFocus->setFocus();
         setModified(false);
@@ -713,7 +714,7 @@ bool TExpertSA::eventFilter(QObject *watched, QEvent *event)
             handled = FormKeyDown(key);
             if (!handled && watched == m_entry)
                 handled = edtSaisieKeyPress(key);
-            else if (!handled && watched == m_text && editMode())
+            else if (!handled && watched == m_text)
                 handled = RichEditSAKeyPress(key);
         })();
         if (handled)
@@ -841,6 +842,7 @@ bool TExpertSA::VerifEcrasement(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return true;
+    SoundCues::JoueSon001();
     return Prompter::instance()->message(
                {QStringLiteral("Remplacement de fichiers..."),
                 QStringLiteral("ATTENTION : le fichier \"%1\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?")
