@@ -21,8 +21,9 @@ SeriesEditorDialogs::Choice SeriesEditorDialogs::askHeaderVariables(QWidget *par
     box.setFixedSize(468, 250);
     auto *icon = make<QLabel>(&box, QStringLiteral("Image"), 16, 16, 32, 32);
     icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    auto *text = make<QLabel>(&box, QStringLiteral("Message"), 60, 8, 400, 170);
+    auto *text = make<QLabel>(&box, QStringLiteral("Message"), 60, 8, 396, 170);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setWordWrap(true);
     text->setText(QStringLiteral(
         "\r\nSouhaitez-vous utiliser les variables d'entête <div_1> à <div_9> ?\r\n\r\nAuquel cas faudra placer "
         "la, ou les mêmes variables dans votre entête.\r\n\r\nExemple :\r\n- la variable <div_1> d'ici "

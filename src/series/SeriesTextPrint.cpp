@@ -15,8 +15,8 @@ void SeriesTextPrint::print(const QTextDocument &text, PrinterDevice &printer)
         return;
     // The page rectangle in canvas pixels, whose origin is the printable corner.
     const int mx = printer.dpiX() / 5, my = printer.dpiY() / 5;
-    const QRect page(mx - printer.physicalOffsetX(), my - printer.physicalOffsetY(),
-                     printer.physicalWidth() - 2 * mx, printer.physicalHeight() - 2 * my);
+    const QRect page(mx - printer.physicalOffsetX(), my - printer.physicalOffsetY(), printer.physicalWidth() - 2 * mx,
+                     printer.physicalHeight() - 2 * my);
     if (page.width() <= 0 || page.height() <= 0)
         return;
     const std::unique_ptr<QTextDocument> copy(text.clone());

@@ -62,10 +62,10 @@ struct TagColour {
 
 QList<TagColour> tagColours()
 {
-    QList<TagColour> tags{{QStringLiteral("<START>"), kWhite},   {QStringLiteral("</END>"), kWhite},
-                          {QStringLiteral("<BEN>"), kBenColour}, {QStringLiteral("</BEN>"), kBenColour},
-                          {QStringLiteral("<SOM>"), kSomColour}, {QStringLiteral("</SOM>"), kSomColour},
-                          {QStringLiteral("<PRINT>"), kPrintColour}};
+    QList<TagColour> tags{{QStringLiteral("<START>"), kWhite},       {QStringLiteral("</END>"), kWhite},
+                          {QStringLiteral("<BEN>"), kBenColour},     {QStringLiteral("</BEN>"), kBenColour},
+                          {QStringLiteral("<SOM>"), kSomColour},     {QStringLiteral("</SOM>"), kSomColour},
+                          {QStringLiteral("<PRINT>"), kPrintColour}, {QStringLiteral("//"), kWhite}};
     for (int k = 1; k <= 9; ++k) {
         tags.append({QStringLiteral("<div_%1>").arg(k), kDivColour});
         tags.append({QStringLiteral("</div_%1>").arg(k), kDivColour});
@@ -185,8 +185,8 @@ TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_ma
     m_btnSom->setText(QStringLiteral("<SOM></SOM>"));
     for (int k = 1; k <= 9; ++k) {
         const int row = (k - 1) / 3, col = (k - 1) % 3;
-        m_btnDiv[k - 1] = make<QPushButton>(this, QStringLiteral("btnDiv%1").arg(k), 420 + col * 124, 310 + row * 32,
-                                            118, 26);
+        m_btnDiv[k - 1] =
+            make<QPushButton>(this, QStringLiteral("btnDiv%1").arg(k), 420 + col * 124, 310 + row * 32, 118, 26);
         m_btnDiv[k - 1]->setText(QStringLiteral("<div_%1></div_%1>").arg(k));
     }
     m_btnPrint = make<QPushButton>(this, QStringLiteral("btnPrint"), 800, 310, 62, 26);
@@ -256,7 +256,8 @@ void TExpertSA::FormCreate()
         m_printBtn->setEnabled(false);
         m_codeBtn->setEnabled(false);
         m_saveBtn->setEnabled(false); // until "<START>" is written
-        m_text->setReadOnly(true); // the wizard alone writes
+        m_text->setReadOnly(true);    // the wizard alone writes
+        m_text->setEnabled(false);
         m_btnSpecialFocus->setFocus();
         setModified(false);
         return;
@@ -523,8 +524,11 @@ void TExpertSA::SiResteAucuneDiv()
 void TExpertSA::btnPrintClick()
 {
     if (!m_entry->text().isEmpty()) {
-        if (Prompter::instance()->message({kChoose, QStringLiteral("Souhaitez-vous abandonner la saisie existante ?"),
-                                           Prompter::Icon::Warning, {B::Yes, B::No}, B::No}) != B::Yes)
+        if (Prompter::instance()->message({kChoose,
+                                           QStringLiteral("Souhaitez-vous abandonner la saisie existante ?"),
+                                           Prompter::Icon::Warning,
+                                           {B::Yes, B::No},
+                                           B::No}) != B::Yes)
             return;
         m_entry->clear();
     }
@@ -537,14 +541,14 @@ void TExpertSA::btnPrintClick()
     m_entry->hide();
     info(QString());
     write(QStringLiteral("<PRINT>"), kPrintColour);
-    const bool another =
-        Prompter::instance()->message({kChoose,
-                                       QStringLiteral("Souhaitez-vous ajouter une autre ligne \r\net ainsi continuer ce "
-                                                      "fichier programmé ?\r\n\r\n(Vous en êtes à ") +
-                                           ProgressPhrase,
-                                       Prompter::Icon::Question,
-                                       {B::Yes, B::No},
-                                       B::Yes}) == B::Yes;
+    const bool another = Prompter::instance()->message(
+                             {kChoose,
+                              QStringLiteral("Souhaitez-vous ajouter une autre ligne \r\net ainsi continuer ce "
+                                             "fichier programmé ?\r\n\r\n(Vous en êtes à ") +
+                                  ProgressPhrase,
+                              Prompter::Icon::Question,
+                              {B::Yes, B::No},
+                              B::Yes}) == B::Yes;
     if (another) {
         lineBreak();
         m_entry->show();
@@ -566,8 +570,8 @@ void TExpertSA::AddEnd()
     lineBreak();
     write(QStringLiteral("//"), kWhite);
     lineBreak();
-    for (QWidget *w : {static_cast<QWidget *>(m_entry), static_cast<QWidget *>(m_btnStart),
-                       static_cast<QWidget *>(m_btnPrint)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_entry), static_cast<QWidget *>(m_btnStart), static_cast<QWidget *>(m_btnPrint)})
         w->hide();
     for (QPushButton *b : m_btnDiv)
         b->hide();

@@ -63,6 +63,7 @@ TEST_F(ExpertSAEditTest, TheFileOpensColouredAndCtrlSSavesItAfterTheSaveSucceede
         EXPECT_EQ(colourAt(QStringLiteral("</div_1>")), QColor(0xFF, 0xA4, 0xFF));
         EXPECT_EQ(colourAt(QStringLiteral("<PRINT>")), QColor(0xFF, 0x00, 0x00));
         EXPECT_EQ(colourAt(QStringLiteral("</END>")), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(colourAt(QStringLiteral("//")), QColor(0xFF, 0xFF, 0xFF));
 
         caretTo(text().indexOf(QStringLiteral("Martin")) + 6);
         type(QStringLiteral(" é€"));

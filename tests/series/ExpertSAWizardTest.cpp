@@ -79,7 +79,8 @@ TEST_F(ExpertSAWizardTest, ButtonsAndEnterBuildTheFileOfTwoChequesWithAHeaderVar
 
         prompter().expectMessage(QStringLiteral("(Vous en êtes à une ligne de chèque)"), B::Yes);
         key(Qt::Key_Right); // "<PRINT>"
-        EXPECT_EQ(info(), QStringLiteral("Veuillez saisir le bénéficiaire et ensuite valider sur le bouton ci-dessous"));
+        EXPECT_EQ(info(),
+                  QStringLiteral("Veuillez saisir le bénéficiaire et ensuite valider sur le bouton ci-dessous"));
 
         type(QStringLiteral("Martin"));
         key(Qt::Key_Return);
@@ -297,9 +298,12 @@ TEST_F(ExpertSAWizardTest, RefusingToReplaceAFileSavesNothingUntilANewNameIsChos
     runEditor(QStringLiteral("NEW"), QString(), [&](TExpertSA &e) {
         QSignalSpy savedAs(&e, &TExpertSA::savedAs);
         key(Qt::Key_Return);
-        prompter().expectSaveFile(QString(), old).expectMessage(
-            QStringLiteral("ATTENTION : le fichier \"Ancien.txt\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?"),
-            B::No);
+        prompter()
+            .expectSaveFile(QString(), old)
+            .expectMessage(
+                QStringLiteral(
+                    "ATTENTION : le fichier \"Ancien.txt\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?"),
+                B::No);
         click("SaveBtn");
         EXPECT_TRUE(e.modified());
         EXPECT_TRUE(enabled("SaveBtn"));
@@ -321,8 +325,9 @@ TEST_F(ExpertSAWizardTest, RefusingToReplaceAFileSavesNothingUntilANewNameIsChos
     EXPECT_EQ(readFile(QStringLiteral("Nouveau.txt")), QByteArray("<START>\r\n<BEN>Dupont</BEN>\r\n"));
     EXPECT_EQ(w()->ctl<QLineEdit>("edtPathSA")->text(), fresh);
     const auto &asked = prompter().prompts();
-    const auto replace = std::find_if(asked.begin(), asked.end(),
-                                      [](const auto &r) { return r.caption == QLatin1String("Remplacement de fichiers..."); });
+    const auto replace = std::find_if(asked.begin(), asked.end(), [](const auto &r) {
+        return r.caption == QLatin1String("Remplacement de fichiers...");
+    });
     ASSERT_NE(replace, asked.end());
     EXPECT_EQ(replace->defaultButton, B::No);
 }
