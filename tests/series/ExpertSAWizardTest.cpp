@@ -1,6 +1,7 @@
 #include "series/ExpertSAFixture.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextBlock>
 
@@ -56,6 +57,13 @@ TEST_F(ExpertSAWizardTest, ButtonsAndEnterBuildTheFileOfTwoChequesWithAHeaderVar
         EXPECT_EQ(focus(), in("edtSaisie"));
         EXPECT_EQ(strip(), QColor(Qt::red));
 
+        // The mouse over the text leaves the keys with the entry.
+        in<QTextEdit>("RichEditSA")->setFocus();
+        QWidget *viewport = in<QTextEdit>("RichEditSA")->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), viewport->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        EXPECT_EQ(focus(), in("edtSaisie"));
         type(QStringLiteral("Dupont"));
         EXPECT_EQ(in("edtSaisie")->width(), 114 + 6 * 2);
         key(Qt::Key_Return);
