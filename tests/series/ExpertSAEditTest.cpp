@@ -7,6 +7,7 @@
 #include "support/VirtualPrinter.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 
 namespace {
@@ -165,6 +166,10 @@ TEST_F(ExpertSAEditTest, TheTextPrintsInItsColoursInsideTheMarginsAndACancelledD
     const PdfText page(pdf);
     ASSERT_TRUE(page.ok()) << page.error().toStdString();
     EXPECT_EQ(page.pageCount(), 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Séries_Automatiques")));
     const auto start = page.find(QStringLiteral("<START>"));
     const auto line = page.find(QStringLiteral("<BEN>Martin</BEN><SOM>100,00</SOM><PRINT>"));
     ASSERT_TRUE(start && line) << page.allText().toStdString();
@@ -182,4 +187,32 @@ TEST_F(ExpertSAEditTest, TheTextPrintsInItsColoursInsideTheMarginsAndACancelledD
     EXPECT_LT(red.right(), firstEnd->xMax * mm + 1);
     EXPECT_GT(red.top(), firstEnd->yMin * mm - 1);
     EXPECT_LT(red.bottom(), line->yMax * mm + 1);
+}
+
+TEST_F(ExpertSAEditTest, ALongFilePrintsOnFollowingPagesWithEveryLineOnce)
+{
+    const QString pdf = path(QStringLiteral("long.pdf"));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 300, 30, 45, pdf);
+    QByteArray bytes;
+    for (int i = 1; i <= 150; ++i)
+        bytes += QStringLiteral("L%1\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+    const QString file = series(bytes);
+    runEditor(QStringLiteral("EDIT"), file, [&](TExpertSA &) {
+        prompter().expectPrint(QString(), true);
+        click("PrintBtn");
+    });
+    const PdfText printed(pdf);
+    ASSERT_TRUE(printed.ok()) << printed.error().toStdString();
+    EXPECT_GE(printed.pageCount(), 2);
+    for (int i = 1; i <= 150; ++i) {
+        const QString word = QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto count = std::count_if(printed.words().begin(), printed.words().end(),
+                                         [&](const PdfWord &w) { return w.text == word; });
+        EXPECT_EQ(count, 1) << word.toStdString();
+    }
+    // Every page keeps its margins of 0.2 inch (14.4 points) at the head and the foot.
+    for (const PdfWord &w : printed.words()) {
+        EXPECT_GE(w.yMin, 14.0) << w.text.toStdString();
+        EXPECT_LE(w.yMax, printed.pageHeight(w.page) - 14.0) << w.text.toStdString();
+    }
 }
