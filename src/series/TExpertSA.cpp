@@ -272,7 +272,7 @@ void TExpertSA::FormCreate()
     setBackground(m_text, kNavy);
     m_text->resize(m_text->width(), 300);
     const QString path = m_main.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->text();
-    if (!path.isEmpty() && QFileInfo(path).isFile() && load(path)) {
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path = path;
         setWindowTitle(path);
     }
@@ -294,8 +294,11 @@ void TExpertSA::FormShow()
         m_btnSpecialFocus->setFocus();
         return;
     }
-    if (!m_path.isEmpty() && QFileInfo(m_path).isFile())
-        load(m_path);
+    // A file that cannot be read is never overwritten by the empty text: the save asks for a name.
+    if (!m_path.isEmpty() && (!QFileInfo(m_path).isFile() || !load(m_path))) {
+        m_path.clear();
+        setWindowTitle(QStringLiteral("Séries Automatiques"));
+    }
     ColorBalises();
     m_undoBtn->setEnabled(false);
     m_redoBtn->setEnabled(false);
