@@ -9,6 +9,14 @@
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QRect>
+#include <QTest>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,8 +34,8 @@ const QByteArray kStubShown = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHE
 
 QString stored(const char *key)
 {
-    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key),
-                                                    QStringLiteral("<absent>"));
+    return IniFile(SettingsFile::path())
+        .ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key), QStringLiteral("<absent>"));
 }
 
 QLineEdit *edit(TMainFormQL *w, const char *name)
@@ -35,7 +43,123 @@ QLineEdit *edit(TMainFormQL *w, const char *name)
     return w->ctl<QLineEdit>(QString::fromLatin1(name));
 }
 
+// Where every control of the window stands, in the window's coordinates, with the window's size.
+// The settings tabs' insides and Qt's own inner parts are left out: they are laid out when first shown.
+QHash<QString, QString> layoutOf(TMainFormQL *w)
+{
+    QHash<QString, QString> at;
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    at.insert(QStringLiteral("<window>"), text(QRect(QPoint(), w->size())));
+    QWidget *pages = w->ctl<QWidget>(QStringLiteral("PageCtrlBase"));
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) && !c->isWindow() &&
+            (c == pages || !pages->isAncestorOf(c)))
+            at.insert(c->objectName(), text(QRect(c->mapTo(w, QPoint()), c->size())));
+    return at;
+}
+
+QRect inWindow(TMainFormQL *w, const char *name)
+{
+    auto *c = w->ctl<QWidget>(QString::fromLatin1(name));
+    return QRect(c->mapTo(w, QPoint()), c->size());
+}
+
+QRect rectOf(const QString &text)
+{
+    const QStringList p = QString(text).replace(u'x', u' ').replace(u',', u' ').split(u' ');
+    return QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt());
+}
+
+const char *const kNumberRow[] = {"PanelHintRB", "PanelNumeroCpt", "RbPanelNumeroCpt", "PanelNumeroChq",
+                                  "RbPanelNumeroChq"};
+
 } // namespace
+
+// Shown, the stub has a band of its own between the format name and the face; the number row
+// goes down with the face, the window grows, and hiding gives every control its place back.
+TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    const QHash<QString, QString> before = layoutOf(w());
+    auto was = [&](const char *n) {
+        EXPECT_TRUE(before.contains(QString::fromLatin1(n))) << n;
+        return rectOf(before.value(QString::fromLatin1(n), QStringLiteral("0,0 0x0")));
+    };
+    const QPixmap hiddenPicture = w()->grab();
+    auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
+    auto *pages = w()->ctl<QWidget>("PageCtrlBase");
+    auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
+    auto showsStub = [&] { return !w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden(); };
+
+    // The face's context menu, as the user opens it.
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 240), face->mapToGlobal(QPoint(300, 240)));
+    QApplication::sendEvent(face, &right);
+    ASSERT_TRUE(menu->isVisible());
+    menu->setActiveAction(w()->ctl<QAction>("ItemSoucheHaute"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(showsStub());
+
+    const QRect stub = inWindow(w(), "RbPanelSoucheHaute");
+    const QRect name = inWindow(w(), "lblBqChoisie");
+    EXPECT_FALSE(stub.intersects(name)) << "the format name stays in view";
+    EXPECT_FALSE(stub.intersects(inWindow(w(), "RbPanelFaceCheque")));
+    const int band = w()->height() - was("<window>").height();
+    EXPECT_EQ(band, stub.height()) << "the window grows by the stub's band";
+    EXPECT_EQ(inWindow(w(), "RbPanelFaceCheque"), was("RbPanelFaceCheque").translated(0, band));
+    for (const char *n : kNumberRow) {
+        SCOPED_TRACE(n);
+        const QRect r = inWindow(w(), n);
+        EXPECT_EQ(r, was(n).translated(0, band)) << "the row goes down with the face";
+        EXPECT_FALSE(r.intersects(inWindow(w(), "RbPanelFaceCheque")));
+        EXPECT_FALSE(r.intersects(stub));
+        EXPECT_TRUE(inWindow(w(), "RbPanelBase").contains(r)) << "on the frame, above the settings tabs";
+    }
+    // The face's own fields keep their places on it.
+    for (const char *n : {"EditSaisieSomme", "EditBeneficiaire", "EditLieu", "EditDate", "Label8", "BtnMontrerVolet"})
+        EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
+    EXPECT_EQ(inWindow(w(), "lblBqChoisie"), was("lblBqChoisie"));
+    EXPECT_EQ(inWindow(w(), "PageCtrlBase").top(), was("PageCtrlBase").top() + band);
+    const QPixmap shownPicture = w()->grab();
+
+    // The settings flap opens and closes as before, below the taller frame.
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kOpenHeight);
+    EXPECT_TRUE(QRect(QPoint(), w()->size()).contains(inWindow(w(), "PageCtrlBase"))) << "the tabs show whole";
+    EXPECT_GE(pages->mapTo(w(), QPoint()).y(), inWindow(w(), "RbPanelBase").bottom());
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnCacherVolet"), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kClosedHeight);
+    EXPECT_EQ(w()->height(), was("<window>").height() + band);
+
+    // Hidden again with the flap open: the open window as it was without the stub.
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnSoucheDown"), Qt::LeftButton);
+    ASSERT_FALSE(showsStub());
+    EXPECT_EQ(w()->height(), was("<window>").height() + (TMainFormQL::kOpenHeight - TMainFormQL::kClosedHeight));
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnCacherVolet"), Qt::LeftButton);
+    const QHash<QString, QString> after = layoutOf(w());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+
+    // Started with the stub shown, the window is laid out as after the click.
+    close();
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_TRUE(showsStub());
+    EXPECT_EQ(inWindow(w(), "RbPanelSoucheHaute"), stub);
+    for (const char *n : kNumberRow)
+        EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
+    EXPECT_EQ(w()->height(), was("<window>").height() + band);
+
+    if (const QByteArray dir = qgetenv("QUILLANE_SHOTS"); !dir.isEmpty()) {
+        hiddenPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-hidden.png"));
+        shownPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-shown.png"));
+    }
+}
 
 TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
 {
@@ -97,7 +221,8 @@ TEST_F(StubWindowTest, FieldPositionsAreSavedOnlyWhileTheirSwitchIsOn)
 
 TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
 {
-    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9" "e\r\n");
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9"
+                 "e\r\n");
     ASSERT_TRUE(create());
     show();
     auto *stub = w()->ctl<QWidget>("RbPanelSoucheHaute");
@@ -107,8 +232,8 @@ TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
     w()->ctl<QToolButton>("BtnSoucheUp")->click();
     EXPECT_FALSE(stub->isHidden());
     EXPECT_TRUE(w()->ctl<QAction>("ItemSoucheHaute")->isChecked());
-    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 67);
-    EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), 67);
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), stub->geometry().bottom() + 1);
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), stub->geometry().bottom() + 1);
     EXPECT_TRUE(w()->ctl<QWidget>("BtnSoucheUp")->isHidden());
     EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->text(), "Stockée");
 
@@ -202,8 +327,9 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     VirtualPrinter printer("V", 300, 30, 45, pdf);
     ASSERT_TRUE(printer.beginJob("stub"));
     printer.canvas()->setFont(QFont("Arial", 10));
-    const PrinterCaps caps{printer.dpiX(), printer.dpiY(), printer.physicalOffsetX(), printer.physicalOffsetY(),
-                           printer.physicalWidth(), printer.physicalHeight()};
+    const PrinterCaps caps{
+        printer.dpiX(),          printer.dpiY(),          printer.physicalOffsetX(), printer.physicalOffsetY(),
+        printer.physicalWidth(), printer.physicalHeight()};
     PrintPlacement placement;
     placement.stubShown = true;
     placement.spedHauteurSouche = 17;
@@ -226,8 +352,9 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
         EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
     }
     EXPECT_FALSE(text.find("euros"));
-    const auto date = std::find_if(text.words().begin(), text.words().end(),
-                                   [](const PdfWord &w) { return w.text == StubPrinting::ShortDate(QDate::currentDate()); });
+    const auto date = std::find_if(text.words().begin(), text.words().end(), [](const PdfWord &w) {
+        return w.text == StubPrinting::ShortDate(QDate::currentDate());
+    });
     ASSERT_NE(date, text.words().end());
     EXPECT_NEAR(date->xMin, 120 * pt, 1.5);
     EXPECT_NEAR(date->yMin, 17 * pt, 1.5);
