@@ -13,6 +13,7 @@
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -173,6 +174,7 @@ void StubBackArea::buildStrip()
         e->setFocusPolicy(Qt::ClickFocus);
         e->setAttribute(Qt::WA_MacShowFocusRect, false);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
+        Cp1252Field::install(e);
         Controls::hint(e,
                        QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
     }

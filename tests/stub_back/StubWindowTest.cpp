@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QImage>
@@ -24,6 +26,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <functional>
+
 using StubWindowTest = MainWindowFixture;
 using B = Prompter::Button;
 
@@ -34,8 +38,8 @@ const QByteArray kStubShown = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHE
 
 QString stored(const char *key)
 {
-    return IniFile(SettingsFile::path())
-        .ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key), QStringLiteral("<absent>"));
+    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key),
+                                                    QStringLiteral("<absent>"));
 }
 
 QLineEdit *edit(TMainFormQL *w, const char *name)
@@ -221,8 +225,7 @@ TEST_F(StubWindowTest, FieldPositionsAreSavedOnlyWhileTheirSwitchIsOn)
 
 TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
 {
-    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9"
-                 "e\r\n");
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9" "e\r\n");
     ASSERT_TRUE(create());
     show();
     auto *stub = w()->ctl<QWidget>("RbPanelSoucheHaute");
@@ -327,9 +330,8 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     VirtualPrinter printer("V", 300, 30, 45, pdf);
     ASSERT_TRUE(printer.beginJob("stub"));
     printer.canvas()->setFont(QFont("Arial", 10));
-    const PrinterCaps caps{
-        printer.dpiX(),          printer.dpiY(),          printer.physicalOffsetX(), printer.physicalOffsetY(),
-        printer.physicalWidth(), printer.physicalHeight()};
+    const PrinterCaps caps{printer.dpiX(), printer.dpiY(), printer.physicalOffsetX(), printer.physicalOffsetY(),
+                           printer.physicalWidth(), printer.physicalHeight()};
     PrintPlacement placement;
     placement.stubShown = true;
     placement.spedHauteurSouche = 17;
@@ -352,9 +354,8 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
         EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
     }
     EXPECT_FALSE(text.find("euros"));
-    const auto date = std::find_if(text.words().begin(), text.words().end(), [](const PdfWord &w) {
-        return w.text == StubPrinting::ShortDate(QDate::currentDate());
-    });
+    const auto date = std::find_if(text.words().begin(), text.words().end(),
+                                   [](const PdfWord &w) { return w.text == StubPrinting::ShortDate(QDate::currentDate()); });
     ASSERT_NE(date, text.words().end());
     EXPECT_NEAR(date->xMin, 120 * pt, 1.5);
     EXPECT_NEAR(date->yMin, 17 * pt, 1.5);
@@ -366,4 +367,61 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     printer.canvas()->drawText(QPointF(300, 300), "X");
     ASSERT_TRUE(printer.endJob());
     EXPECT_FALSE(PdfText(pdf).find("ALPHA"));
+}
+
+// The stub lines, the slanted label's text and the back lines go into the settings file: a
+// character Windows-1252 cannot hold is refused as it is typed or pasted, so none is stored as "?".
+TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    auto key = [this](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    const struct {
+        const char *field;
+        std::function<void()> reach; // what the user does to see the field
+        const char *section, *key;
+    } cases[] = {
+        {"EditLigne1SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL1Text"},
+        {"EditLigne2SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL2Text"},
+        {"EditLigne3SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL3Text"},
+        {"editAngleTextOut", [this] { w()->ctl<QAction>("ppmAngleTextOut")->trigger(); }, "SHOW", "AngleTOString"},
+        {"EditDosLigne1", [&] { key(Qt::Key_F2); }, "DOS CHEQUE", "AXACpt1DosChqL1"},
+        {"EditDosLigne2", [] {}, "DOS CHEQUE", "AXACpt1DosChqL2"},
+        {"EditDosLigne3", [] {}, "DOS CHEQUE", "AXACpt1DosChqL3"},
+        {"EditDosLigne4", [] {}, "DOS CHEQUE", "AXACpt1DosChqL4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        c.reach();
+        settle();
+        QLineEdit *e = edit(w(), c.field);
+        ASSERT_TRUE(e->isVisible());
+        e->clear();
+        // Each refusal's notice takes the focus for its time; the user clicks back into the field.
+        auto backToField = [&] {
+            settle();
+            QApplication::setActiveWindow(w());
+            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), e);
+        };
+        backToField();
+        for (QChar ch : QStringLiteral("Zoë\u2603 €")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        backToField();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \u0141\u00F3d\u017A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        backToField();
+        EXPECT_EQ(e->text(), QStringLiteral("Zoë €"));
+    }
+    key(Qt::Key_F3);
+    close();
+    for (const auto &c : cases)
+        EXPECT_EQ(
+            IniFile(SettingsFile::path())
+                .ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("<absent>")),
+            QStringLiteral("Zoë €"))
+            << c.key;
 }
