@@ -1,5 +1,7 @@
 #include "series/SeriesFile.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -288,4 +290,18 @@ TEST(SeriesFileTest, LinesOfReadsWindows1252WithEitherLineEnd)
     const QStringList lines = SeriesFile::linesOf(QByteArray("<BEN>Soci\xe9t\xe9</BEN>\r\nb\nc"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("<BEN>Société</BEN>"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_TRUE(SeriesFile::linesOf(QByteArray()).isEmpty());
+}
+
+// The demonstration file delivered in Doc/ runs as it is.
+TEST(SeriesFileTest, TheDemonstrationFileIsAConformingSeries)
+{
+    QFile demo(QStringLiteral(QUILLANE_ASSETS "/Doc/Serie_Auto.txt"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const SeriesFile f(SeriesFile::linesOf(demo.readAll()));
+    const SeriesStart s = f.start();
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.chequeCount, 3);
+    for (int i = s.firstCheque; i < s.endLine; ++i)
+        EXPECT_EQ(f.line(i).kind, SeriesLine::Kind::Cheque) << faultTexts(f.line(i));
+    EXPECT_EQ(f.line(3).cheque.freeValues[0], QStringLiteral("Facture n° 2024-017"));
 }
