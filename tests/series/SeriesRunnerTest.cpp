@@ -97,11 +97,11 @@ public:
 class SeriesRunnerTest : public MainWindowFixture
 {
 protected:
-    void start(const QByteArray &extraSettings = {})
+    void start(const QByteArray &printKeys = {})
     {
         // Printing without the confirmation panel; the journal on, the stub shown.
-        giveSettings("[PRINT]\r\nMigr4To5=1\r\nTags=1\r\n[SHOW]\r\nJournal=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n" +
-                     extraSettings);
+        giveSettings("[PRINT]\r\nMigr4To5=1\r\nTags=1\r\n" + printKeys +
+                     "[SHOW]\r\nJournal=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
         ASSERT_TRUE(create());
         show();
         w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
@@ -525,4 +525,38 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
     EXPECT_TRUE(cues().contains(QStringLiteral("Son007.wav")));
     // Closing the runner empties it again.
     EXPECT_TRUE(w()->ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->text().isEmpty());
+}
+
+// While the runner is open the journal takes the whole payee of the series line; once it is
+// closed, a cheque typed by hand takes the payee copy, cut at 150 characters.
+TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
+{
+    start("PanelShow=1\r\nDirectAccept=1\r\n");
+    const QString payee = QStringLiteral("Association ") + QString(160, QLatin1Char('x'));
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))
+        ->setText(
+            writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(payee),
+                         QStringLiteral("</END>")}));
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    prompter().expectMessage(QStringLiteral("Gestion terminée de l'impression de 1 chèques."), B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        startDirect(r);
+        tick(r, 5000);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+
+    QApplication::setActiveWindow(w());
+    w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), payee);
+    QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
+
+    const QList<QStringList> entries = journal();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), payee);
+    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(150));
 }
