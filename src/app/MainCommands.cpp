@@ -18,6 +18,7 @@
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
+#include "series/TSerieAutomatique.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QAbstractButton>
@@ -94,10 +95,8 @@ void MainCommands::buildFaceControls()
     }
     // The face's context menu items of this area.
     auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
-    for (const auto &[name, caption] :
-         {std::pair{"Semaine", "Semaine courante"}, std::pair{"ppmMinicalendrier", "Mini-calendrier"}})
-        if (!m_w.findControl(QString::fromLatin1(name)))
-            Controls::item(context, QString::fromLatin1(name), QString::fromUtf8(caption));
+    if (!m_w.findControl(QStringLiteral("Semaine")))
+        Controls::item(context, QStringLiteral("Semaine"), QStringLiteral("Semaine courante"));
 }
 
 void MainCommands::wireItems()
@@ -110,8 +109,6 @@ void MainCommands::wireItems()
     connectItem("ItemModifNomBq", &MainCommands::ModifierNomBq);
     connectItem("ItemMemoryRaccourcisBq", &MainCommands::ItemMemoryRaccourcisBqClick);
     connectItem("SerieAuto", &MainCommands::SerieAutoClick);
-    connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
-            guarded([this] { m_w.face().MiniCalendrierClick(); }));
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
@@ -322,16 +319,15 @@ void MainCommands::ItemMemoryRaccourcisBqClick()
     dialog.exec();
 }
 
-void MainCommands::notBuiltYet(const QString &window)
-{
-    SoundCues::JoueSon000();
-    Prompter::instance()->information(
-        QString(), QStringLiteral("La fenêtre « %1 » n'est pas encore disponible dans cette version.").arg(window));
-}
-
 void MainCommands::SerieAutoClick()
 {
-    notBuiltYet(QStringLiteral("Séries Automatiques"));
+    // Not a child of the main window: its controls must not be taken for the window's own.
+    TSerieAutomatique runner(m_w);
+    SerieAutomatique = &runner;
+    struct Release {
+        ~Release() { SerieAutomatique = nullptr; }
+    } release;
+    runner.exec();
 }
 
 // ---- hover hints

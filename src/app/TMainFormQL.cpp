@@ -142,7 +142,13 @@ void TMainFormQL::missingControl(const QString &name)
 void TMainFormQL::setOuterHeight(int height)
 {
     m_outerHeight = height;
-    setFixedSize(kWidth - kFrameWidth, height - kFrameHeight);
+    setFixedSize(kWidth - kFrameWidth, height - kFrameHeight + m_stubBand);
+}
+
+void TMainFormQL::setStubBand(int pixels)
+{
+    m_stubBand = pixels;
+    setOuterHeight(m_outerHeight);
 }
 
 void TMainFormQL::reportSettingsWriteFailure(const QString &detail)
