@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDir>
@@ -253,6 +254,26 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
     ASSERT_EQ(journals.size(), 1);
     const QString journal = Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]));
     EXPECT_TRUE(journal.contains(QStringLiteral("Bénéficiaire : Dupont SA\r\n"))) << journal.toStdString();
+
+    // A payee pasted with the field's own context menu is the one the journal gets.
+    QApplication::setActiveWindow(w());
+    payee->setFocus();
+    payee->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Martin"));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), payee->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(payee, &right);
+    QAction *paste = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            for (QAction *a : menu->actions())
+                if (a->text().remove(u'&').startsWith(QLatin1String("Coller")))
+                    paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    if (auto *menu = qobject_cast<QMenu *>(paste->parent()))
+        menu->close();
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Martin"));
 }
 
 // A payee put on the cheque by the priority switch is the one printed and the one journaled; the
