@@ -1,6 +1,7 @@
 // Runs a fuzz target without libFuzzer (g++ has none): every seed of the corpus folders, each
 // truncation of them, then random mutations until the run budget (-max_total_time=N seconds,
-// -runs=N inputs) is spent. Exits non-zero only by crashing, as libFuzzer does.
+// -runs=N inputs) is spent. The mutations draw their bytes and pieces from the seeds, so they
+// speak the target's language. Exits non-zero only by crashing, as libFuzzer does.
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,22 +40,26 @@ int main(int argc, char **argv)
             }
     }
     if (seeds.empty())
-        seeds.push_back("{\\rtf1 }");
+        seeds.push_back(QByteArray());
     for (const QByteArray &s : seeds)
         for (qsizetype n = 0; n <= s.size(); ++n)
             runOne(s.left(n));
     QRandomGenerator random(20261216);
     QElapsedTimer clock;
     clock.start();
-    static const char alphabet[] = "{}\\'*;-0123456789abcdefiluqrs \r\n\x80\xe9\xff";
+    QByteArray alphabet(" \r\n\x80\xe9\xff");
+    for (const QByteArray &s : seeds)
+        for (char c : s)
+            if (!alphabet.contains(c))
+                alphabet.append(c);
     long done = 0;
     for (; done < runs && clock.elapsed() < seconds * 1000; ++done) {
         QByteArray data = seeds[std::size_t(random.bounded(int(seeds.size())))];
         const int edits = 1 + int(random.bounded(16));
         for (int e = 0; e < edits; ++e) {
             const auto at = data.isEmpty() ? 0 : qsizetype(random.bounded(int(data.size())));
-            const char c = alphabet[random.bounded(int(sizeof alphabet - 1))];
-            switch (random.bounded(4)) {
+            const char c = alphabet[random.bounded(int(alphabet.size()))];
+            switch (random.bounded(5)) {
             case 0:
                 if (!data.isEmpty())
                     data[at] = c;
@@ -65,6 +70,15 @@ int main(int argc, char **argv)
             case 2:
                 data.remove(at, 1 + int(random.bounded(32)));
                 break;
+            case 3: {
+                // A piece of a seed, as a tag or a keyword.
+                const QByteArray &from = seeds[std::size_t(random.bounded(int(seeds.size())))];
+                if (!from.isEmpty()) {
+                    const auto start = qsizetype(random.bounded(int(from.size())));
+                    data.insert(at, from.mid(start, 1 + int(random.bounded(24))));
+                }
+                break;
+            }
             default:
                 data.insert(at, char(random.bounded(256)));
             }

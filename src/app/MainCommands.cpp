@@ -18,6 +18,7 @@
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
+#include "series/TSerieAutomatique.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QAbstractButton>
@@ -318,16 +319,15 @@ void MainCommands::ItemMemoryRaccourcisBqClick()
     dialog.exec();
 }
 
-void MainCommands::notBuiltYet(const QString &window)
-{
-    SoundCues::JoueSon000();
-    Prompter::instance()->information(
-        QString(), QStringLiteral("La fenêtre « %1 » n'est pas encore disponible dans cette version.").arg(window));
-}
-
 void MainCommands::SerieAutoClick()
 {
-    notBuiltYet(QStringLiteral("Séries Automatiques"));
+    // Not a child of the main window: its controls must not be taken for the window's own.
+    TSerieAutomatique runner(m_w);
+    SerieAutomatique = &runner;
+    struct Release {
+        ~Release() { SerieAutomatique = nullptr; }
+    } release;
+    runner.exec();
 }
 
 // ---- hover hints

@@ -26,7 +26,7 @@ public:
     void ModifierNomBq();
     void ItemMemoryRaccourcisBqClick();
 
-    // Windows that come with later versions: a notice says so.
+    // The series runner, modal; SerieAutomatique names it while it is open.
     void SerieAutoClick();
 
     // The text of the week-number notice for that day: its ISO 8601 week (53 in a 53-week year).
@@ -48,7 +48,6 @@ private:
     void connectItem(const char *name, void (MainCommands::*handler)());
     // Raises the button's click as if the user had clicked it; nothing when it does not exist.
     void clickButton(const char *name);
-    void notBuiltYet(const QString &window);
     // The action whose shortcut the key is, or none.
     const Action *actionOf(const QKeyCombination &key) const;
     void hover(QObject *watched);

@@ -144,6 +144,7 @@ protected:
 private:
     [[noreturn]] static void missingControl(const QString &name);
     void queuePaintSteps();
+    void indexControls(const QObject *parent) const;
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.

@@ -22,6 +22,7 @@
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
+#include "series/TSerieAutomatique.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QDateTime>
@@ -218,7 +219,9 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     }
     e.currencyPlural = textOf(w, QStringLiteral("EditMonaiePluriel"), QStringLiteral("euros"));
     e.amountFigures = textOf(w, QStringLiteral("EditCurrency"));
-    e.payee = w.PayeeCopy;
+    // While a series runs, the payee is the one of its line, whole.
+    e.payeeFromSeries = SerieAutomatique != nullptr;
+    e.payee = SerieAutomatique ? SerieAutomatique->payee() : w.PayeeCopy;
     e.place = textOf(w, QStringLiteral("EditLieu"));
     e.date = textOf(w, QStringLiteral("EditDate"));
     return e;

@@ -262,14 +262,6 @@ TEST_F(MainCommandsTest, RenamingIsRefusedOnAnyAccountButTheFirst)
     EXPECT_EQ(driver.ran(), 1);
 }
 
-TEST_F(MainCommandsTest, WindowsNotBuiltYetSaySo)
-{
-    start();
-    prompter().expectMessage(QStringLiteral("pas encore disponible"), B::Ok);
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
-    EXPECT_EQ(prompter().pending(), 0);
-}
-
 TEST_F(MainCommandsTest, HelpButtonOfTheFaceExplainsIt)
 {
     start();

@@ -1,0 +1,177 @@
+#include "series/TLancerSerieAuto.h"
+
+#include "app/TMainFormQL.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PrinterDevice.h"
+#include "platform/Printers.h"
+#include "platform/SoundCues.h"
+#include "series/TSerieAutomatique.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using Controls::make;
+
+namespace {
+
+void colour(QLabel *label, const QColor &c)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, c);
+    label->setPalette(p);
+}
+
+} // namespace
+
+TLancerSerieAuto::TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner, QWidget *parent)
+    : QDialog(parent), m_w(main), m_runner(runner)
+{
+    setObjectName(QStringLiteral("LancerSerieAuto"));
+    setWindowTitle(QStringLiteral("Lancer l'impression automatique d'une série de chèques"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(692, 372);
+    setModal(true);
+
+    auto *panel = make<ColorPanel>(this, QStringLiteral("PanelFond"), 0, 0, 692, 372);
+    m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
+    auto *anim = make<QFrame>(panel, QStringLiteral("PanelAnim"), 16, 34, 26, 26);
+    anim->setFrameShape(QFrame::Box);
+    m_memo = make<QPlainTextEdit>(panel, QStringLiteral("MemoTextAnim"), 50, 36, 526, 26);
+    m_memo->setReadOnly(true);
+    m_memo->setFrameShape(QFrame::NoFrame);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont arial(QStringLiteral("Arial"));
+    m_memo->setFont(arial);
+    QPalette navy = m_memo->palette();
+    navy.setColor(QPalette::Text, QColor(0, 0, 0x80));
+    m_memo->setPalette(navy);
+    m_memo->setPlainText(QStringLiteral("       Avez-vous placé des chèques dans votre imprimante ? "));
+    m_memo->installEventFilter(this);
+    m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
+    m_lblIndicSoucheHaute->hide();
+    m_lblIndicPrinteuse = make<QLabel>(panel, QStringLiteral("lblIndicPrinteuse"), 16, 92, 660, 18);
+
+    auto *label1 = make<QLabel>(panel, QStringLiteral("Label1"), 16, 120, 660, 34);
+    label1->setWordWrap(true);
+    label1->setText(QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal des "
+                                   "écritures pour toute cette série de chèques :"));
+    colour(label1, QColor(0x80, 0x80, 0));
+    m_optional = make<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle"), 16, 156, 660, 22);
+    Cp1252Field::install(m_optional);
+    Controls::hint(m_optional,
+                   QStringLiteral("Ligne qui sera ajouté dans le journal des écritures, si ce dernier est activé..."));
+    m_optional->installEventFilter(this);
+
+    auto *label6 = make<QLabel>(panel, QStringLiteral("Label6"), 16, 188, 660, 34);
+    label6->setWordWrap(true);
+    label6->setText(QStringLiteral("EN  CLIQUANT  SUR  LE  BOUTON  \"OUI\",  VOUS  ACCEPTEZ  LE  RISQUE  DE  FRAUDES  "
+                                   "A  L'EFFACEMENT  D'ENCRE."));
+    colour(label6, Qt::red);
+    auto *label3 = make<QLabel>(panel, QStringLiteral("Label3"), 16, 224, 660, 18);
+    label3->setText(QStringLiteral("Un appui sur le bouton \"Oui, je désire imprimer\" : vaut signature et accord des "
+                                   "risques encourus. "));
+    colour(label3, Qt::red);
+    auto *label2 = make<QLabel>(panel, QStringLiteral("Label2"), 16, 246, 660, 34);
+    label2->setWordWrap(true);
+    label2->setText(QStringLiteral("Afin de limiter ce risque, il est conseillé de consulter la question numéro 11 de "
+                                   "la Foire Aux Questions (Clic sur F1)."));
+    colour(label2, QColor(0x80, 0x80, 0));
+
+    auto *yesPanel = make<ColorPanel>(panel, QStringLiteral("PanelOUI"), 36, 296, 268, 40);
+    auto *yes = make<QPushButton>(yesPanel, QStringLiteral("BtnOUI"), 4, 5, 260, 30);
+    yes->setText(QStringLiteral("&Oui, je désire imprimer"));
+    Controls::hint(yes, QStringLiteral("Pour accepter..."));
+    auto *noPanel = make<ColorPanel>(panel, QStringLiteral("PanelNON"), 388, 296, 268, 40);
+    auto *no = make<QPushButton>(noPanel, QStringLiteral("BtnNON"), 4, 5, 260, 30);
+    no->setText(QStringLiteral("&Non, je ne désire pas imprimer"));
+    Controls::hint(no, QStringLiteral("Pour refuser..."));
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("TmrTextAnim"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, guarded([this] { TmrTextAnimTimer(); }));
+    connect(yes, &QPushButton::clicked, this, guarded([this] { BtnOUIClick(); }));
+    connect(no, &QPushButton::clicked, this, guarded([this] { BtnNONClick(); }));
+}
+
+void TLancerSerieAuto::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    HandlerGuard::run([this] { FormShow(); });
+}
+
+void TLancerSerieAuto::FormShow()
+{
+    m_lblIndiqBq->setText(QStringLiteral("Format en cours : ") +
+                          m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString());
+    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
+        findChild<ColorPanel *>(QStringLiteral("PanelFond"))->setColor(face->color());
+        for (const char *name : {"PanelOUI", "PanelNON"})
+            findChild<ColorPanel *>(QString::fromLatin1(name))->setOuterColor(face->color());
+    }
+    m_optional->setFocus();
+    if (PrinterDevice *printer = Printers::current())
+        m_lblIndicPrinteuse->setText(
+            QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(quint16(printer->dpiX())));
+
+    bool anyLine = false;
+    for (int n = 1; n <= 3; ++n)
+        anyLine = anyLine || !m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text().isEmpty();
+    const bool stub = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden() && anyLine;
+    m_lblIndicSoucheHaute->setText(
+        stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.") : QString());
+    m_lblIndicSoucheHaute->setVisible(stub);
+    m_lblIndicPrinteuse->move(m_lblIndicPrinteuse->x(), stub ? 97 : 92);
+    m_timer->start();
+}
+
+void TLancerSerieAuto::BtnOUIClick()
+{
+    m_runner.directStart();
+    reject();
+}
+
+void TLancerSerieAuto::BtnNONClick()
+{
+    m_runner.directRefused();
+    reject();
+}
+
+void TLancerSerieAuto::TmrTextAnimTimer()
+{
+    const QString text = m_memo->toPlainText();
+    if (!text.isEmpty())
+        m_memo->setPlainText(text.mid(1) + text.at(0));
+}
+
+void TLancerSerieAuto::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        m_timer->stop();
+        HandlerGuard::run(
+            [this] { m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text()); });
+    }
+    QDialog::done(result);
+}
+
+bool TLancerSerieAuto::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_optional && event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (!ke->text().isEmpty() && ke->text().at(0).isPrint())
+            SoundCues::JoueSon007();
+    } else if (watched == m_memo && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, m_optional, [this] { m_optional->setFocus(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}

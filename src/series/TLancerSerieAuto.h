@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class TMainFormQL;
+class TSerieAutomatique;
+
+// "Lancer l'impression automatique d'une série de chèques": asked before every direct pass of
+// the series runner. Recalls the format, the printer and whether the stub prints, and takes the
+// optional journal line of the whole series, handed to the main window when it closes.
+class TLancerSerieAuto : public QDialog
+{
+    Q_OBJECT
+public:
+    TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner, QWidget *parent = nullptr);
+
+    void FormShow();
+    void BtnOUIClick();
+    void BtnNONClick();
+    void TmrTextAnimTimer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TMainFormQL &m_w;
+    TSerieAutomatique &m_runner;
+    QLabel *m_lblIndiqBq = nullptr;
+    QLabel *m_lblIndicSoucheHaute = nullptr;
+    QLabel *m_lblIndicPrinteuse = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    QLineEdit *m_optional = nullptr;
+    QTimer *m_timer = nullptr;
+    bool m_closed = false;
+};

@@ -1,0 +1,697 @@
+#include "series/TSerieAutomatique.h"
+
+#include "app/PublisherSite.h"
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "platform/Clock.h"
+#include "platform/ColorPanel.h"
+#include "platform/Controls.h"
+#include "platform/FileOps.h"
+#include "platform/HandlerGuard.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Prompter.h"
+#include "platform/ReentryGuard.h"
+#include "platform/SoundCues.h"
+#include "printing/HeaderPrinting.h"
+#include "printing/PrintingArea.h"
+#include "series/TExpertSA.h"
+#include "series/TLancerSerieAuto.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+
+using Controls::make;
+
+TSerieAutomatique *SerieAutomatique = nullptr;
+
+namespace {
+
+const QString kRestTitle = QStringLiteral("Imprimer automatiquement une série de chèques");
+const QString kOups = QStringLiteral("Oupsssss");
+
+void colour(QLabel *label, const QColor &c)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, c);
+    label->setPalette(p);
+}
+
+// The status bar shows the hint of the control under the mouse.
+class StatusHints : public QObject
+{
+public:
+    StatusHints(QDialog *dialog, QStatusBar *bar) : QObject(dialog), m_bar(bar) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StatusTip) {
+            m_bar->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QStatusBar *m_bar;
+};
+
+} // namespace
+
+TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_w(main)
+{
+    setObjectName(QStringLiteral("SerieAutomatique"));
+    setWindowTitle(QStringLiteral("Mode Séries Automatiques"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(520, 330);
+    build();
+
+    // At the bottom right of the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.width() - width() - 10, s.height() - height());
+    }
+
+    const QString path = mainText("edtPathSA");
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        m_path->setText(path);
+        showRunButtons(true, true);
+        m_ben->clear();
+        m_som->clear();
+        m_count->setText(QStringLiteral("0"));
+        m_total->setText(QStringLiteral("0"));
+        m_gauge->setMaximum(0);
+        m_title->setText(kRestTitle);
+        m_blink->stop();
+        m_cligno->hide();
+        m_editer->setEnabled(true);
+    } else {
+        m_editer->setEnabled(false);
+    }
+    m_loop->start(5000);
+}
+
+TSerieAutomatique::~TSerieAutomatique()
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TSerieAutomatique::build()
+{
+    m_title = make<QLabel>(this, QStringLiteral("PanelTitre"), 0, 0, 520, 28);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFrameShape(QFrame::Panel);
+    m_title->setText(kRestTitle);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+
+    make<QLabel>(this, QStringLiteral("LblChemin"), 10, 34, 500, 18)
+        ->setText(QStringLiteral("Chemin complet du fichier de séries automatiques à traiter : "));
+    m_path = make<QLabel>(this, QStringLiteral("EditCheminFichier"), 10, 52, 500, 20);
+    m_path->setFrameShape(QFrame::StyledPanel);
+
+    m_chercher = make<QPushButton>(this, QStringLiteral("BtnChercherFichier"), 10, 80, 90, 26);
+    m_chercher->setText(QStringLiteral("Chercher"));
+    m_editer = make<QPushButton>(this, QStringLiteral("BtnEditerFichier"), 106, 80, 90, 26);
+    m_editer->setText(QStringLiteral("Modifier"));
+    m_new = make<QPushButton>(this, QStringLiteral("BtnNew"), 202, 80, 90, 26);
+    m_new->setText(QStringLiteral("Créer"));
+    m_pnlDebug = make<QFrame>(this, QStringLiteral("pnlDebug"), 304, 78, 100, 30);
+    m_debug = make<QPushButton>(m_pnlDebug, QStringLiteral("BtnPrintChq_DEBUG"), 2, 2, 96, 26);
+    m_debug->setText(QStringLiteral("Mode debug"));
+    Controls::hint(m_debug, QStringLiteral("Lance le mode de débuggage et simule l'impression"));
+    m_pnlPrint = make<QFrame>(this, QStringLiteral("pnlPrint"), 410, 78, 100, 30);
+    m_direct = make<QPushButton>(m_pnlPrint, QStringLiteral("BtnPrintChq_DIRECT"), 2, 2, 96, 26);
+    m_direct->setText(QStringLiteral("Mode direct"));
+    Controls::hint(m_direct, QStringLiteral("Lance automatiquement l'impression programmée de la série de chèques"));
+    showRunButtons(false, false);
+
+    auto *inner = make<ColorPanel>(this, QStringLiteral("PanelInterieur"), 10, 116, 500, 136);
+    make<QLabel>(inner, QStringLiteral("LblBalisesBen"), 8, 8, 100, 18)->setText(QStringLiteral(" <BEN></BEN> "));
+    m_ben = make<QLabel>(inner, QStringLiteral("Label_BEN"), 112, 8, 380, 18);
+    make<QLabel>(inner, QStringLiteral("LblBalisesSom"), 8, 30, 100, 18)->setText(QStringLiteral(" <SOM></SOM> "));
+    m_som = make<QLabel>(inner, QStringLiteral("Label_SOM"), 112, 30, 380, 18);
+    make<QLabel>(inner, QStringLiteral("LblChequesTraites"), 8, 52, 100, 18)->setText(QStringLiteral("Chèques : "));
+    m_count = make<QLabel>(inner, QStringLiteral("Label_Nbr_Chq"), 112, 52, 60, 18);
+    m_count->setText(QStringLiteral("0"));
+    m_total = make<QLabel>(inner, QStringLiteral("Label_TT_Chq"), 180, 52, 60, 18);
+    m_total->setText(QStringLiteral("0"));
+    m_total->hide();
+    m_gauge = make<QProgressBar>(inner, QStringLiteral("Gauge1"), 8, 78, 484, 18);
+    m_gauge->setRange(0, 0);
+    m_cligno = make<QLabel>(inner, QStringLiteral("lblCligno"), 8, 104, 484, 22);
+    m_cligno->setFont(bold);
+    m_cligno->hide();
+    m_ligne = make<QLineEdit>(this, QStringLiteral("EditLigne"), 0, 0, 10, 10);
+    m_ligne->hide();
+
+    m_pause = make<QPushButton>(this, QStringLiteral("BtnPause"), 10, 262, 90, 26);
+    m_pause->setText(QStringLiteral("Pause"));
+    m_pause->setEnabled(false);
+    m_stop = make<QToolButton>(this, QStringLiteral("BtnStop_Print"), 106, 262, 30, 26);
+    m_stop->setText(QStringLiteral("■"));
+    Controls::hint(m_stop, QStringLiteral("Stoppe le traitement en cours"));
+    m_stop->hide();
+    auto *help = make<QToolButton>(this, QStringLiteral("BtnAideInterfaceLancProgr"), 484, 262, 26, 26);
+    help->setText(QStringLiteral("?"));
+    Controls::hint(help, QStringLiteral("Aide de cette interface d'impression automatique de chèques"));
+
+    m_status = make<QStatusBar>(this, QStringLiteral("StatusSA"), 0, 306, 520, 24);
+    m_status->setSizeGripEnabled(false);
+    new StatusHints(this, m_status);
+
+    m_loop = new QTimer(this);
+    m_loop->setObjectName(QStringLiteral("TimerBoucle"));
+    m_blink = new QTimer(this);
+    m_blink->setObjectName(QStringLiteral("TimerCligno"));
+    m_blink->setInterval(1000);
+
+    connect(m_chercher, &QPushButton::clicked, this, guarded([this] { BtnChercherFichierClick(); }));
+    connect(m_editer, &QPushButton::clicked, this, guarded([this] { BtnEditerFichierClick(); }));
+    connect(m_new, &QPushButton::clicked, this, guarded([this] { BtnNewClick(); }));
+    connect(m_debug, &QPushButton::clicked, this, guarded([this] { Boite_Print_DEBUG(); }));
+    connect(m_direct, &QPushButton::clicked, this, guarded([this] { Boite_Print_DIRECT(); }));
+    connect(m_pause, &QPushButton::clicked, this, guarded([this] { BtnPauseClick(); }));
+    connect(m_stop, &QToolButton::clicked, this, guarded([this] { BtnStop_PrintClick(); }));
+    connect(help, &QToolButton::clicked, this, guarded([this] { BtnAideInterfacePrintAuto(); }));
+    connect(m_loop, &QTimer::timeout, this, guarded([this] { TimerBoucleTimer(); }));
+    connect(m_blink, &QTimer::timeout, this, guarded([this] { TimerClignoTimer(); }));
+
+    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
+        inner->setColor(face->color());
+    m_gauge->setRange(0, 100);
+    m_gauge->hide();
+}
+
+QString TSerieAutomatique::mainText(const char *name) const
+{
+    return m_w.ctl<QObject>(QString::fromLatin1(name))->property("text").toString();
+}
+
+void TSerieAutomatique::setMainText(const char *name, const QString &text)
+{
+    m_w.ctl<QObject>(QString::fromLatin1(name))->setProperty("text", text);
+}
+
+QString TSerieAutomatique::payee() const
+{
+    return m_ben->text();
+}
+
+void TSerieAutomatique::showRunButtons(bool debug, bool direct)
+{
+    m_pnlDebug->setVisible(debug);
+    m_pnlPrint->setVisible(direct);
+}
+
+// ---- file choice and editor
+
+void TSerieAutomatique::BtnChercherFichierClick()
+{
+    m_handledCount = 0;
+    const QString current = mainText("edtPathSA");
+    const QString demo = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
+    Prompter::FileChoice choice;
+    choice.filters = QStringLiteral("Fichier texte (*.txt)");
+    choice.defaultSuffix = QStringLiteral("TXT");
+    if (!current.isEmpty()) {
+        if (QFileInfo(current).isFile()) {
+            choice.folder = QFileInfo(current).absolutePath();
+            choice.fileName = current;
+        } else {
+            SoundCues::JoueSon001();
+            Prompter::instance()->information(
+                kOups, QStringLiteral("le fichier de Séries Automatiques suivant ce chemin : \r\n") +
+                           ProgramFolder::path() + QStringLiteral("Doc/") +
+                           QStringLiteral("\r\n\r\n est introuvable.\r\n\r\nMais vous pouvez chercher et ouvrir "
+                                          "celui de votre choix..."));
+            choice.folder = ProgramFolder::path();
+        }
+    } else if (!QFileInfo(demo).isFile()) {
+        SoundCues::JoueSon001();
+        Prompter::instance()->information(
+            kOups, QStringLiteral("Le fichier Serie_Auto.txt de démonstration situé en dossier Doc est introuvable. "
+                                  "\r\n\r\nMais vous pouvez chercher et ouvrir celui de votre choix..."));
+        choice.folder = ProgramFolder::path();
+    } else {
+        choice.folder = QFileInfo(demo).absolutePath();
+        choice.fileName = demo;
+    }
+    if (const std::optional<QString> picked = Prompter::instance()->openFile(choice))
+        fileChosen(*picked);
+    setMainText("edtPathSA", m_path->text());
+}
+
+void TSerieAutomatique::fileChosen(const QString &path)
+{
+    m_path->setText(path);
+    m_lineCursor = 0;
+    SoundCues::JoueSon000();
+    showRunButtons(true, true);
+    m_ben->clear();
+    m_som->clear();
+    m_count->setText(QStringLiteral("0"));
+    m_total->setText(QStringLiteral("0"));
+    m_gauge->setMaximum(0);
+    m_title->setText(kRestTitle);
+    m_blink->stop();
+    m_cligno->hide();
+    m_editer->setEnabled(true);
+}
+
+void TSerieAutomatique::BtnEditerFichierClick()
+{
+    if (!m_path->text().isEmpty())
+        setEditor(QStringLiteral("EDIT"));
+}
+
+void TSerieAutomatique::BtnNewClick()
+{
+    setEditor(QStringLiteral("NEW"));
+}
+
+void TSerieAutomatique::setEditor(const QString &mode)
+{
+    setMainText("edtMemorySA", mode);
+    TExpertSA editor(m_w, this);
+    connect(&editor, &TExpertSA::savedAs, this, [this](const QString &path) { m_path->setText(path); });
+    editor.exec();
+}
+
+// ---- starting a pass
+
+void TSerieAutomatique::Boite_Print_DEBUG()
+{
+    m_printDisplay = false;
+    m_messageShown = false;
+    m_cligno->clear();
+    m_endLineIndex = 0;
+    m_debugMode = true;
+    m_loop->stop();
+    m_stopped = false;
+    SoundCues::JoueSon001();
+    if (!Prompter::instance()->question(QStringLiteral("MODE DEBUG"),
+                                        QStringLiteral("Lancer le mode de débuggage rapide ?"),
+                                        Prompter::Button::Yes)) {
+        m_stop->hide();
+        m_stopped = true;
+        return;
+    }
+    m_loop->setInterval(1000);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Patientez();
+    m_chercher->setEnabled(false);
+    m_editer->setEnabled(false);
+    m_pnlDebug->hide();
+    m_pause->setEnabled(true);
+    LancePrintChq_Auto_2();
+    m_title->setText(QStringLiteral("Débuggage rapide d'une série de %1 chèques").arg(m_total->text()));
+    m_cligno->show();
+}
+
+void TSerieAutomatique::Boite_Print_DIRECT()
+{
+    m_endLineIndex = 0;
+    m_debugMode = false;
+    m_loop->stop();
+    m_stopped = false;
+    SoundCues::JoueSon005();
+    TLancerSerieAuto prompt(m_w, *this);
+    prompt.exec();
+}
+
+void TSerieAutomatique::directStart()
+{
+    m_messageShown = false;
+    m_cligno->clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Patientez();
+    m_chercher->setEnabled(false);
+    m_editer->setEnabled(false);
+    showRunButtons(false, false);
+    m_pause->setEnabled(true);
+    LancePrintChq_Auto_2();
+    m_title->setText(QStringLiteral("Imprimer automatiquement une série de %1 chèques").arg(m_total->text()));
+    m_blink->start();
+    m_cligno->show();
+    m_printDisplay = true;
+}
+
+void TSerieAutomatique::directRefused()
+{
+    m_stop->hide();
+    m_stopped = true;
+    m_printDisplay = false;
+}
+
+void TSerieAutomatique::Patientez()
+{
+    QDialog wait(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    wait.setObjectName(QStringLiteral("Patientez"));
+    wait.setFixedSize(260, 70);
+    make<QLabel>(&wait, QStringLiteral("lblPatientez"), 0, 8, 260, 20)
+        ->setText(QStringLiteral("Veuillez patienter..."));
+    wait.findChild<QLabel *>()->setAlignment(Qt::AlignCenter);
+    auto *bar = make<QProgressBar>(&wait, QStringLiteral("pbPatientez"), 26, 36, 208, 16);
+    bar->setRange(0, 17);
+    bar->setTextVisible(false);
+    wait.show();
+    for (int i = 0; i <= 70; ++i) {
+        bar->setValue(std::min(i, 17));
+        Clock::sleepProcessing(10);
+    }
+    wait.hide();
+    m_blink->start();
+}
+
+void TSerieAutomatique::LancePrintChq_Auto_2()
+{
+    if (!ChargeTexte_3())
+        return;
+    if (!m_savedStub) {
+        std::array<QString, 3> stub;
+        for (int n = 1; n <= 3; ++n)
+            stub[std::size_t(n - 1)] = m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text();
+        m_savedStub = stub;
+    }
+    const SeriesStart start = m_file->start();
+    for (const SeriesDiagnostic &fault : start.faults)
+        report(fault);
+    if (!start.ok) {
+        m_stop->hide();
+        m_stopped = true;
+        m_loop->stop();
+        restoreStub();
+        return;
+    }
+    m_lineCursor = start.startLine;
+    m_firstChequeLine = start.firstCheque;
+    m_endLineIndex = start.endLine;
+    m_chequeCount = start.chequeCount;
+    m_total->setText(QString::number(m_chequeCount));
+    CaptureBalises_5();
+}
+
+bool TSerieAutomatique::ChargeTexte_3()
+{
+    const QString path = m_path->text();
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !FileOps::read(path, &bytes)) {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        Prompter::Message m;
+        m.caption = QStringLiteral("ERREUR DE CHEMIN...");
+        m.text = QStringLiteral("Ce fichier n'existe plus ou a été déplacé !");
+        m.icon = Prompter::Icon::Error;
+        Prompter::instance()->message(m);
+        showRunButtons(false, false);
+        m_stop->hide();
+        m_editer->setEnabled(true);
+        m_chercher->setEnabled(true);
+        m_stopped = true;
+        m_loop->stop();
+        m_blink->stop();
+        m_pause->setEnabled(false);
+        return false;
+    }
+    m_stop->show();
+    m_file.emplace(SeriesFile::linesOf(bytes), m_w.ctl<QCheckBox>(QStringLiteral("cb3decimal"))->isChecked());
+    return true;
+}
+
+// ---- the cheques
+
+void TSerieAutomatique::CaptureBalises_5()
+{
+    m_count->setText(QString::number(m_handledCount));
+    if (m_stopped || !m_file)
+        return;
+    for (;;) {
+        const int index = m_lineCursor + 1;
+        m_ligne->setText(m_file->lineAt(index));
+        if (index >= m_endLineIndex) {
+            endOfPass();
+            return;
+        }
+        const SeriesLine line = m_file->line(index);
+        if (line.kind == SeriesLine::Kind::Refused) {
+            for (const SeriesDiagnostic &fault : line.faults)
+                report(fault);
+            return;
+        }
+        if (line.kind == SeriesLine::Kind::Skip) {
+            ++m_lineCursor;
+            continue;
+        }
+        const SeriesCheque &c = line.cheque;
+        for (int n = 1; n <= 3; ++n)
+            m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))
+                ->setText(c.stubLines[std::size_t(n - 1)]);
+        HeaderPrinting::setFreeValues(m_w, c.freeValues);
+        m_ben->setText(c.payee);
+        m_w.face().setPayee(c.payee);
+        m_som->setText(c.amount);
+        m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(c.amount);
+        m_loop->start();
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        return;
+    }
+}
+
+void TSerieAutomatique::TimerBoucleTimer()
+{
+    // The conversion and the print may open boxes, which run the event loop: a tick that falls
+    // due meanwhile must not handle the cheque a second time.
+    ReentryGuard guard(m_tickBusy);
+    if (!guard)
+        return;
+    if (m_pauseRequested) {
+        m_loop->stop();
+        SoundCues::JoueSon001();
+        Prompter::Message m;
+        m.caption = QStringLiteral("Pause en cours d'impression...");
+        m.text = QStringLiteral("Un simple clic sur le bouton \"OK\" de cette boite,\r\ncontinuera cette série de "
+                                "chèques.\r\n\r\nCliquez seulement lorsque vous le souhaiterez...");
+        m.icon = Prompter::Icon::Information;
+        Prompter::instance()->message(m);
+        m_pauseRequested = false;
+        m_pause->setEnabled(!m_stopped);
+        if (!m_stopped)
+            m_blink->start();
+    }
+    m_gauge->setRange(0, m_chequeCount);
+    m_gauge->show();
+    m_loop->stop();
+    if (m_stopped)
+        return;
+
+    const int index = m_lineCursor + 1;
+    if (!m_w.face().Convertir()) {
+        if (!m_stopped)
+            refuseLine(index, QStringLiteral("-  Sa somme n'a pas pu être convertie en lettres : aucun chèque n'a été "
+                                             "imprimé pour cette ligne."));
+        return;
+    }
+    if (!m_debugMode) {
+        const int before = PrintedChequeCount;
+        m_w.printing().PrintCheque();
+        if (PrintedChequeCount == before) {
+            if (!m_stopped)
+                refuseLine(index, QStringLiteral("-  Son chèque n'a pas été imprimé."));
+            return;
+        }
+    }
+    m_loop->setInterval(m_debugMode ? 1000 : 10000);
+    ++m_handledCount;
+    ++m_lineCursor;
+    m_gauge->setValue(m_handledCount);
+    CaptureBalises_5();
+}
+
+void TSerieAutomatique::refuseLine(int index, const QString &reason)
+{
+    SeriesDiagnostic fault;
+    fault.caption = m_debugMode ? QStringLiteral("MODE DEBUG") : QStringLiteral("MODE IMPRESSION DIRECTE");
+    fault.text = QStringLiteral("SÉRIE ARRÊTÉE À CETTE LIGNE DE FICHIER :\r\n\r\n") +
+                 (m_file ? m_file->lineAt(index) : QString()) + QStringLiteral("\r\n\r\n") + reason;
+    report(fault);
+}
+
+void TSerieAutomatique::endOfPass()
+{
+    m_stopped = true;
+    m_loop->stop();
+    m_stop->hide();
+    m_gauge->setMaximum(0);
+    m_chercher->setEnabled(true);
+    m_editer->setEnabled(true);
+    m_title->setText(kRestTitle);
+    m_gauge->hide();
+    m_pause->setEnabled(false);
+    m_ben->clear();
+    m_som->clear();
+    m_count->setText(QStringLiteral("0"));
+    m_handledCount = 0;
+    m_blink->stop();
+    m_cligno->hide();
+    restoreStub();
+    HeaderPrinting::setFreeValues(m_w, {});
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    Prompter::Message m;
+    m.icon = Prompter::Icon::Information;
+    if (m_debugMode) {
+        m.caption = QStringLiteral("MODE DEBUG");
+        m.text = QStringLiteral("Félicitations !\r\n\r\nMode débug terminé avec succès simulant l'impression de %1 "
+                                "chèques.")
+                     .arg(m_chequeCount);
+    } else {
+        setMainText("EditLigneOptionnelle", QString());
+        m.caption = QStringLiteral("MODE IMPRESSION DIRECTE");
+        m.text = QStringLiteral("Gestion terminée de l'impression de %1 chèques.").arg(m_chequeCount);
+    }
+    Prompter::instance()->message(m);
+    m_total->setText(QStringLiteral("0"));
+    m_status->clearMessage();
+}
+
+void TSerieAutomatique::halt()
+{
+    m_loop->stop();
+    m_stopped = true;
+    m_pause->setEnabled(false);
+    m_editer->setEnabled(true);
+    m_chercher->setEnabled(true);
+    m_pnlPrint->hide();
+    m_stop->hide();
+    m_blink->stop();
+    m_cligno->setText(QStringLiteral("Erreur détectée..."));
+    m_messageShown = true;
+    restoreStub();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TSerieAutomatique::report(const SeriesDiagnostic &fault)
+{
+    halt();
+    if (fault.kind == SeriesDiagnostic::Kind::Pair) {
+        SoundCues::JoueSon004();
+        m_cligno->setText(QStringLiteral("Balise manquante !"));
+        colour(m_cligno, Qt::red);
+    }
+    Prompter::Message m;
+    m.caption = fault.caption;
+    m.text = fault.text;
+    m.icon = Prompter::Icon::Error;
+    Prompter::instance()->message(m);
+}
+
+void TSerieAutomatique::restoreStub()
+{
+    if (!m_savedStub)
+        return;
+    for (int n = 1; n <= 3; ++n)
+        m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))
+            ->setText((*m_savedStub)[std::size_t(n - 1)]);
+    m_savedStub.reset();
+}
+
+// ---- pause, stop, blink, help
+
+void TSerieAutomatique::BtnPauseClick()
+{
+    m_pauseRequested = true;
+    m_pnlPrint->hide();
+    m_blink->stop();
+    m_cligno->setText(QStringLiteral("Séquence en pause..."));
+    m_pause->setEnabled(false);
+}
+
+void TSerieAutomatique::BtnStop_PrintClick()
+{
+    m_loop->stop();
+    m_stopped = true;
+    m_chercher->setEnabled(true);
+    m_editer->setEnabled(true);
+    SoundCues::JoueSon004();
+    showRunButtons(false, false);
+    m_stop->hide();
+    m_pause->setEnabled(false);
+    setMainText("EditLigneOptionnelle", QString());
+    m_blink->stop();
+    m_cligno->setText(QStringLiteral("Séquence stoppée"));
+    colour(m_cligno, Qt::red);
+    m_messageShown = true;
+    restoreStub();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TSerieAutomatique::TimerClignoTimer()
+{
+    m_cligno->show();
+    if (m_messageShown)
+        return;
+    m_status->showMessage((m_printDisplay ? QStringLiteral("Impression en cours du chèque numéro %1 sur %2")
+                                          : QStringLiteral("Débuggage en cours du chèque numéro %1 sur %2"))
+                              .arg(m_handledCount + 1)
+                              .arg(m_total->text()));
+    colour(m_cligno, QColor(0, 0, 0x80));
+    const QString first =
+        m_printDisplay ? QStringLiteral("Séquence d'impression") : QStringLiteral("Séquence de débuggage");
+    const QString second = m_printDisplay ? QStringLiteral("     en cours...") : QStringLiteral("    en cours...");
+    m_cligno->setText(m_cligno->text() == first ? second : first);
+}
+
+void TSerieAutomatique::BtnAideInterfacePrintAuto()
+{
+    Prompter::instance()->information(
+        QStringLiteral("Mode Séries Automatiques de Quillane"),
+        QStringLiteral(
+            "PRINCIPE DE FONCTIONNEMENT\r\n\r\nEn tout premier, il est conseillé de cliquer sur le bouton "
+            "\"Chercher\" afin d'ouvrir le fichier en texte pur de votre choix.\r\n\r\n"
+            "Le fichier de démonstration Serie_Auto.TXT, situé en dossier Doc, détaille la syntaxe de base et "
+            "fonctionne tel quel.\r\n\r\n"
+            "Cette syntaxe repose à l'origine sur sept balises : <START>, <BEN></BEN>, <SOM></SOM>, <PRINT> et "
+            "</END>, auxquelles s'ajoutent neuf balises <div_1></div_1> à <div_9></div_9> qui communiquent avec "
+            "l'entête.\r\n\r\nVoir la page documentant cette syntaxe : ") +
+            PublisherSite::page(QStringLiteral("ql-syntaxe-sa.php")).toString() +
+            QStringLiteral(
+                "\r\n\r\nLe \"Mode Debug\" n'imprime rien, mais analyse toutes les lignes programmées et signale "
+                "chaque erreur de syntaxe.\r\n\r\nUne fois qu'aucune erreur n'est signalée, le \"Mode direct\" "
+                "lance l'impression de la série.\r\n\r\nFaites autant de fichiers que de séries, toujours après un "
+                "passage en mode debug."));
+}
+
+void TSerieAutomatique::done(int result)
+{
+    if (!m_closing) {
+        m_closing = true;
+        HandlerGuard::run([this] {
+            m_loop->stop();
+            m_blink->stop();
+            m_stopped = true;
+            restoreStub();
+            setMainText("EditBeneficiaire", QString());
+            setMainText("EditSaisieSomme", QStringLiteral("0"));
+            setMainText("EditLigneOptionnelle", QString());
+        });
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "series/SeriesFile.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TMainFormQL;
+class TSerieAutomatique;
+
+// The series runner while it is open (the journal takes its payee from it), else none.
+extern TSerieAutomatique *SerieAutomatique;
+
+// "Mode Séries Automatiques": runs a series file cheque by cheque on the main window, one cheque
+// per tick of its loop timer, in a debug pass (converted, never printed) or a direct pass
+// (converted and printed as a cheque typed by hand).
+class TSerieAutomatique : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSerieAutomatique(TMainFormQL &main, QWidget *parent = nullptr);
+    ~TSerieAutomatique() override;
+
+    void BtnChercherFichierClick();
+    void BtnEditerFichierClick();
+    void BtnNewClick();
+    void Boite_Print_DEBUG();
+    void Boite_Print_DIRECT();
+    // "Oui" of the launch prompt: the direct pass starts.
+    void directStart();
+    // "Non" of the launch prompt.
+    void directRefused();
+    void BtnPauseClick();
+    void BtnStop_PrintClick();
+    void BtnAideInterfacePrintAuto();
+    void TimerBoucleTimer();
+    void TimerClignoTimer();
+
+    // The payee of the cheque in hand (Label_BEN).
+    QString payee() const;
+    bool stopped() const { return m_stopped; }
+
+protected:
+    void done(int result) override;
+
+private:
+    void build();
+    void setEditor(const QString &mode);
+    void fileChosen(const QString &path);
+    void halt();
+    void report(const SeriesDiagnostic &fault);
+    void Patientez();
+    void LancePrintChq_Auto_2();
+    bool ChargeTexte_3();
+    // Takes the next cheque line from LineCursor + 1 on: lines that print nothing are passed,
+    // a refused line halts, the end line ends the pass.
+    void CaptureBalises_5();
+    void endOfPass();
+    // A refused cheque line, or one that could not be converted or printed: the run stops there.
+    void refuseLine(int index, const QString &reason);
+    void restoreStub();
+    void showRunButtons(bool debug, bool direct);
+    QString mainText(const char *name) const;
+    void setMainText(const char *name, const QString &text);
+
+    TMainFormQL &m_w;
+    QLabel *m_path = nullptr; // EditCheminFichier
+    QPushButton *m_chercher = nullptr, *m_editer = nullptr, *m_new = nullptr;
+    QWidget *m_pnlDebug = nullptr, *m_pnlPrint = nullptr;
+    QPushButton *m_debug = nullptr, *m_direct = nullptr, *m_pause = nullptr;
+    QToolButton *m_stop = nullptr;
+    QLabel *m_title = nullptr, *m_ben = nullptr, *m_som = nullptr, *m_count = nullptr, *m_total = nullptr;
+    QLabel *m_cligno = nullptr;
+    QLineEdit *m_ligne = nullptr; // EditLigne: the line under examination
+    QProgressBar *m_gauge = nullptr;
+    QStatusBar *m_status = nullptr;
+    QTimer *m_loop = nullptr, *m_blink = nullptr;
+
+    std::optional<SeriesFile> m_file;
+    int m_lineCursor = 0;
+    bool m_stopped = true;
+    bool m_debugMode = true;
+    bool m_pauseRequested = false;
+    int m_handledCount = 0;
+    int m_firstChequeLine = 0;
+    int m_endLineIndex = 0;
+    int m_chequeCount = 0;
+    bool m_printDisplay = false;
+    bool m_messageShown = false;
+    bool m_tickBusy = false;
+    bool m_closing = false;
+    // The stub lines of the account before the pass, put back after it.
+    std::optional<std::array<QString, 3>> m_savedStub;
+};

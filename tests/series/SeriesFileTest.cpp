@@ -1,0 +1,307 @@
+#include "series/SeriesFile.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kModel = QStringLiteral("-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en");
+
+SeriesFile file(const QStringList &lines, bool three = false)
+{
+    return SeriesFile(lines, three);
+}
+
+// The texts of the boxes of a line, in order, readable in a failure.
+std::string faultTexts(const SeriesLine &l)
+{
+    QStringList t;
+    for (const SeriesDiagnostic &d : l.faults)
+        t << d.text;
+    return t.join(QStringLiteral("\n~~\n")).toStdString();
+}
+
+std::string texts(const QStringList &t)
+{
+    return t.join(QStringLiteral("\n~~\n")).toStdString();
+}
+
+QString lineBox(const QString &line, const QString &reason)
+{
+    return QStringLiteral("STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER :\r\n\r\n") + line +
+           QStringLiteral("\r\n\r\n") + reason + QStringLiteral("\r\n") + kModel + QStringLiteral(" référence.");
+}
+
+QString amountBox(const QString &line, const QString &first, const QString &second, bool indented = true)
+{
+    return QStringLiteral("STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER :\r\n\r\n") + line +
+           QStringLiteral("\r\n\r\n") + first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") + kModel +
+           QStringLiteral("\r\n") + (indented ? QStringLiteral("    référence.") : QStringLiteral("référence."));
+}
+
+} // namespace
+
+TEST(SeriesFileTest, TheWizardsExampleGivesTwoChequesWithTheirValues)
+{
+    const QByteArray bytes = "<START>\r\n<BEN>Dupont</BEN><SOM>12,50</SOM><div_1>Facture 3</div_1><PRINT>\r\n"
+                             "<BEN>Martin</BEN><SOM>100,00</SOM><PRINT>\r\n</END>\r\n//\r\n";
+    const SeriesFile f(SeriesFile::linesOf(bytes), false);
+    EXPECT_EQ(f.lines().size(), 5);
+    const SeriesStart s = f.start();
+    ASSERT_TRUE(s.ok);
+    EXPECT_TRUE(s.faults.isEmpty());
+    EXPECT_EQ(s.startLine, 0);
+    EXPECT_EQ(s.endLine, 3);
+    EXPECT_EQ(s.chequeCount, 2);
+    const SeriesLine first = f.line(1);
+    ASSERT_EQ(first.kind, SeriesLine::Kind::Cheque);
+    EXPECT_EQ(first.cheque.payee, QStringLiteral("Dupont"));
+    EXPECT_EQ(first.cheque.amount, QStringLiteral("12,50"));
+    EXPECT_EQ(first.cheque.freeValues[0], QStringLiteral("Facture 3"));
+    EXPECT_EQ(f.line(2).cheque.payee, QStringLiteral("Martin"));
+    EXPECT_TRUE(f.line(2).cheque.freeValues[0].isEmpty());
+}
+
+TEST(SeriesFileTest, TagsInAnyCaseAndOrderWithTheirValuesTakenWhole)
+{
+    const QString line = QStringLiteral("<som> 1 234,5</SOM><souch2>Loyer</SOUCH2><Div_9>x</DIV_9>"
+                                        "<ben> Société Générale </ben><print>");
+    const SeriesFile f({QStringLiteral("<start>"), line, QStringLiteral("</End>")});
+    ASSERT_TRUE(f.start().ok);
+    const SeriesLine l = f.line(1);
+    ASSERT_EQ(l.kind, SeriesLine::Kind::Cheque) << faultTexts(l);
+    EXPECT_EQ(l.cheque.payee, QStringLiteral(" Société Générale "));
+    EXPECT_EQ(l.cheque.amount, QStringLiteral(" 1 234,5"));
+    EXPECT_EQ(l.cheque.stubLines[1], QStringLiteral("Loyer"));
+    EXPECT_TRUE(l.cheque.stubLines[0].isEmpty());
+    EXPECT_EQ(l.cheque.freeValues[8], QStringLiteral("x"));
+}
+
+TEST(SeriesFileTest, AmountsAreCheckedWithTheirOwnReasons)
+{
+    struct Case {
+        const char *amount;
+        bool three;
+        const char *first; // empty: accepted
+        const char *second;
+    };
+    const char *letter = "-  Il existe au moins une LETTRE non autorisée entre les balises";
+    const char *pair = "    \"<SOM></SOM>\".";
+    const Case cases[] = {
+        {"0,5", false, "", ""},
+        {"1234,56", false, "", ""},
+        {"1,234", true, "", ""},
+        {"abc", false, letter, pair},
+        {"12a", false, letter, pair},
+        {"0", false, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
+        {"05", false, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
+        {",5", false, "-  Il existe une virgule non autorisée au DÉBUT entre les balises", pair},
+        {"1,2,3", false, "-  Il existe au moins DEUX VIRGULES entre les balises", pair},
+        {"1,234", false, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    deux !"},
+        {"1234567,123", false, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    deux !"},
+        {"1,2345", true, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    trois !"},
+        // A letter first is told before the point.
+        {"a.5", false, letter, pair},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        const QString line = QStringLiteral("<BEN>Dupont</BEN><SOM>%1</SOM><PRINT>").arg(QString::fromUtf8(c.amount));
+        const SeriesLine l = file({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, c.three).line(1);
+        if (!*c.first) {
+            EXPECT_EQ(l.kind, SeriesLine::Kind::Cheque) << faultTexts(l);
+            continue;
+        }
+        EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+        EXPECT_EQ(faultTexts(l), texts({amountBox(line, QString::fromUtf8(c.first), QString::fromUtf8(c.second))}));
+    }
+    // The point's box has its pair and its last line without their blanks.
+    const QString point = QStringLiteral("<BEN>Dupont</BEN><SOM>1.5</SOM><PRINT>");
+    EXPECT_EQ(faultTexts(file({QStringLiteral("<START>"), point, QStringLiteral("</END>")}).line(1)),
+              texts({amountBox(point, QStringLiteral("-  Il existe un POINT DÉCIMAL non autorisé entre les balises"),
+                               QStringLiteral("\"<SOM></SOM>\"."), false)}));
+}
+
+TEST(SeriesFileTest, EachBrokenLineIsRefusedForItsFirstFault)
+{
+    struct Case {
+        const char *line;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"<BEN></BEN><SOM>12</SOM><PRINT>",
+         "-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \"></\"."},
+        {"<BEN>A</BEN>><SOM>12</SOM><PRINT>",
+         "-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \">\"."},
+        {"<BEN>A</BEN><<SOM>12</SOM><PRINT>",
+         "-  Il existe une erreur de syntaxe au niveau de l'ajout du signe \"<\"."},
+        {"A</BEN><SOM>12</SOM><PRINT>", "-  Il manque dans cette ligne la première balise \"<BEN>\" ouvrante."},
+        {"<BEN>A<SOM>12</SOM><PRINT>", "-  Il manque dans cette ligne la deuxième balise \"</BEN>\" fermante."},
+        {"12</SOM><BEN>A</BEN><PRINT>", "-  Il manque dans cette ligne la troisième balise \"<SOM>\" ouvrante."},
+        {"<BEN>A</BEN><SOM>12<PRINT>", "-  Il manque dans cette ligne la quatrième balise \"</SOM>\" fermante."},
+        // Only the closing tag: the amount is taken from the start of the line, and refused.
+        {"<BEN>A</BEN>12</SOM><PRINT>", nullptr},
+        {"<BEN>A</BEN><SOM>12</SOM>", "-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."},
+        {"<SOUCH2>x<BEN>A</BEN><SOM>12</SOM><PRINT>",
+         "-  Il manque dans cette ligne la balise \"</SOUCH2>\" fermante."},
+        {"x</SOUCH3><BEN>A</BEN><SOM>12</SOM><PRINT>",
+         "-  Il manque dans cette ligne la balise \"<SOUCH3>\" ouvrante."},
+        // A closing tag before its opening one empties the pair; the cheque would have no payee.
+        {"</BEN>A<BEN><SOM>12</SOM><PRINT>", "-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."},
+        {"<BEN>A</BEN>x</SOM>12<SOM><PRINT>", "-  La somme entre les balises \"<SOM></SOM>\" est vide."},
+        // An empty stub pair is allowed, the rest of its line still checked.
+        {"<SOUCH1></SOUCH1><BEN>A</BEN><SOM>12</SOM>",
+         "-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString line = QString::fromUtf8(c.line);
+        const SeriesLine l = file({QStringLiteral("<START>"), QStringLiteral("<BEN>Ok</BEN><SOM>1</SOM><PRINT>"), line,
+                                   QStringLiteral("</END>")})
+                                 .line(2);
+        EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+        if (c.reason) {
+            EXPECT_EQ(faultTexts(l), texts({lineBox(line, QString::fromUtf8(c.reason))}));
+        } else {
+            EXPECT_EQ(faultTexts(l),
+                      texts({amountBox(
+                          line, QStringLiteral("-  Il existe au moins une LETTRE non autorisée entre les balises"),
+                          QStringLiteral("    \"<SOM></SOM>\"."))}));
+        }
+        EXPECT_TRUE(l.cheque.payee.isEmpty());
+        EXPECT_TRUE(l.cheque.amount.isEmpty());
+    }
+}
+
+TEST(SeriesFileTest, AHeaderVariableWithoutItsOtherTagIsToldForEachVariable)
+{
+    const QString line = QStringLiteral("<BEN>A</BEN><SOM>12</SOM><div_3>x</div_7><PRINT>");
+    const SeriesLine l = file({QStringLiteral("<START>"), line, QStringLiteral("</END>")}).line(1);
+    ASSERT_EQ(l.faults.size(), 2);
+    const QString head = QStringLiteral("STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER\r\n\r\n") + line +
+                         QStringLiteral("\r\n\r\n");
+    EXPECT_EQ(l.faults[0].kind, SeriesDiagnostic::Kind::Pair);
+    EXPECT_EQ(l.faults[0].caption, QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE : MANQUE BALISE FERMANTE..."));
+    EXPECT_EQ(l.faults[0].text,
+              head + QStringLiteral("-  Il manque dans cette ligne la balise FERMANTE </div_3>.\r\n\r\n") + kModel +
+                  QStringLiteral("\r\n    référence."));
+    EXPECT_EQ(l.faults[1].caption, QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE : MANQUE BALISE OUVRANTE..."));
+    EXPECT_EQ(l.faults[1].text,
+              head + QStringLiteral("-  Il manque dans cette ligne la balise OUVRANTE <div_7>.\r\n\r\n") + kModel +
+                  QStringLiteral(" \r\n    référence."));
+    EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+}
+
+TEST(SeriesFileTest, BlankCommentAndTaglessLinesPrintNothingAndAreNotCounted)
+{
+    const SeriesFile f({QStringLiteral("// Loyers"), QStringLiteral("<START>"),
+                        QStringLiteral("<BEN>A</BEN><SOM>1</SOM><PRINT>"), QString(),
+                        QStringLiteral("// <BEN>B</BEN><SOM>2</SOM><PRINT>"), QStringLiteral("un mot"),
+                        QStringLiteral("<SOUCH1></SOUCH1>"), QStringLiteral("<BEN>C</BEN><SOM>3</SOM><PRINT>"),
+                        QStringLiteral("</END>")});
+    const SeriesStart s = f.start();
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.chequeCount, 2);
+    for (int i : {3, 4, 5, 6})
+        EXPECT_EQ(f.line(i).kind, SeriesLine::Kind::Skip) << i;
+    EXPECT_EQ(f.line(7).cheque.payee, QStringLiteral("C"));
+}
+
+TEST(SeriesFileTest, TheFileWideRulesRefuseTheRunWithTheirBoxes)
+{
+    const QString cheque = QStringLiteral("<BEN>A</BEN><SOM>1</SOM><PRINT>");
+    const QString f1 =
+        QStringLiteral("LA STRUCTURE DE CE FICHIER EST INVALIDE !\r\n\r\n  Pour modèle de syntaxe correcte :"
+                       "\r\n- veuillez ouvrir le fichier modéle nommé \"Serie_Auto\" en référence.");
+    const QString f4 = QStringLiteral("BALISE FERMANTE \"</END>\" INTROUVABLE !\r\n\r\n  Veuillez vérifier :\r\n- s'il "
+                                      "n'existe pas d'espaces entre les lignes du script de ce fichier\r\n- si la "
+                                      "balise \"</END>\" est présente.");
+    QStringList low(8, QStringLiteral("texte"));
+    struct Case {
+        const char *name;
+        QStringList lines;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"start on line 9, no end", low + QStringList{QStringLiteral("<START>"), cheque}, {f1, f4}},
+        {"start on line 9",
+         low + QStringList{QStringLiteral("<START>"), cheque, QStringLiteral("</END>")},
+         {QStringLiteral("BALISE OUVRANTE \"<START>\" TROP BASSE !\r\n\r\n  La balise \"<START>\" se trouve en ligne "
+                         "9 de ce fichier :\r\n- elle doit se trouver sur l'une des 8 premières lignes.\r\n") +
+          kModel + QStringLiteral(" référence.")}},
+        {"no end",
+         {QStringLiteral("<START>"), cheque},
+         {lineBox(cheque, QStringLiteral("-  Il manque la balise \"</END>\".")), f4}},
+        {"end without slash in a comment",
+         {QStringLiteral("<START>"), cheque, QStringLiteral("</END>"), QStringLiteral("// <end>")},
+         {lineBox(cheque, QStringLiteral("-  Il manque le signe \"/\" dans la balise \"</END>\"."))}},
+        {"comment above the end",
+         {QStringLiteral("<START>"), cheque, QStringLiteral("// ici"), cheque, QStringLiteral("</END>")},
+         {QStringLiteral("BALISE FERMANTE \"</END>\" EN EMPLACEMENT DOUTEUX...\r\n\r\n  Veuillez vérifier :\r\n- si la "
+                         "marque de commentaire \"//\" est bien AU DESSOUS de la balise </END>\r\n- s'il existe bien "
+                         "la balise </END> dans le script de ce fichier...")}},
+        {"end above the start",
+         {QStringLiteral("</END>"), QStringLiteral("<START>"), cheque, QStringLiteral("</END>")},
+         {QStringLiteral(
+              "BALISE FERMANTE \"</END>\" MAL PLACÉE !\r\n\r\n  La première balise \"</END>\" (ligne 1) ne se "
+              "trouve pas au dessous de la balise \"<START>\" (ligne 2) :\r\n- la balise \"</END>\" doit "
+              "suivre la dernière ligne de chèque.\r\n") +
+          kModel + QStringLiteral(" référence.")}},
+        {"first cheque line without its tags",
+         {QStringLiteral("<START>"), QStringLiteral("<BEN>A</BEN><PRINT>"), QStringLiteral("</END>")},
+         {lineBox(QStringLiteral("<BEN>A</BEN><PRINT>"),
+                  QStringLiteral("-  La balise \"<SOM>\" ouvrante est absente !")),
+          lineBox(QStringLiteral("<BEN>A</BEN><PRINT>"),
+                  QStringLiteral("-  La balise \"</SOM>\" fermante est absente !"))}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeriesStart s = file(c.lines).start();
+        EXPECT_FALSE(s.ok);
+        QStringList found;
+        for (const SeriesDiagnostic &d : s.faults) {
+            found << d.text;
+            EXPECT_EQ(d.caption, QStringLiteral("ERREUR DÉTECTÉE DANS LE FICHIER TEXTE..."));
+        }
+        EXPECT_EQ(texts(found), texts(c.texts));
+    }
+}
+
+TEST(SeriesFileTest, AcceptedStartsAndEnds)
+{
+    const QString cheque = QStringLiteral("<BEN>A</BEN><SOM>1</SOM><PRINT>");
+    // Start on line 8: the first cheque is line 9.
+    SeriesStart s = file(QStringList(7, QStringLiteral("texte")) +
+                         QStringList{QStringLiteral("<Start>"), cheque, QStringLiteral("</end>")})
+                        .start();
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.firstCheque, 8);
+    EXPECT_EQ(s.chequeCount, 1);
+    // A comment on line 1 allows comments anywhere.
+    s = file({QStringLiteral("//"), QStringLiteral("<START>"), cheque, QStringLiteral("// milieu"), cheque,
+              QStringLiteral("</END>")})
+            .start();
+    EXPECT_TRUE(s.ok);
+    EXPECT_EQ(s.chequeCount, 2);
+}
+
+TEST(SeriesFileTest, LinesOfReadsWindows1252WithEitherLineEnd)
+{
+    const QStringList lines = SeriesFile::linesOf(QByteArray("<BEN>Soci\xe9t\xe9</BEN>\r\nb\nc"));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("<BEN>Société</BEN>"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_TRUE(SeriesFile::linesOf(QByteArray()).isEmpty());
+}
+
+// The demonstration file delivered in Doc/ runs as it is.
+TEST(SeriesFileTest, TheDemonstrationFileIsAConformingSeries)
+{
+    QFile demo(QStringLiteral(QUILLANE_ASSETS "/Doc/Serie_Auto.txt"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const SeriesFile f(SeriesFile::linesOf(demo.readAll()));
+    const SeriesStart s = f.start();
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.chequeCount, 3);
+    for (int i = s.firstCheque; i < s.endLine; ++i)
+        EXPECT_EQ(f.line(i).kind, SeriesLine::Kind::Cheque) << faultTexts(f.line(i));
+    EXPECT_EQ(f.line(3).cheque.freeValues[0], QStringLiteral("Facture n° 2024-017"));
+}
