@@ -528,7 +528,8 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
 }
 
 // While the runner is open the journal takes the whole payee of the series line; once it is
-// closed, a cheque typed by hand takes the payee copy, cut at 150 characters.
+// closed, a cheque typed by hand takes the payee as typed: the field holds 117 characters, and
+// the fill added after them is not part of it.
 TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 {
     start("PanelShow=1\r\nDirectAccept=1\r\n");
@@ -558,5 +559,5 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
     const QList<QStringList> entries = journal();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), payee);
-    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(150));
+    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(117));
 }
