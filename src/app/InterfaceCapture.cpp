@@ -34,7 +34,7 @@ QImage InterfaceCapture::windowPicture(TMainFormQL &w)
     const QPixmap client = w.grab();
     if (client.isNull())
         return {};
-    const QSize outer(TMainFormQL::kWidth, w.outerHeight());
+    const QSize outer(TMainFormQL::kWidth, w.outerHeight() + w.stubBand());
     const int left = TMainFormQL::kFrameWidth / 2;
     const int top = TMainFormQL::kFrameHeight - TMainFormQL::kFrameWidth / 2;
     QImage picture(outer, QImage::Format_RGB32);

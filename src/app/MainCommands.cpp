@@ -95,10 +95,8 @@ void MainCommands::buildFaceControls()
     }
     // The face's context menu items of this area.
     auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
-    for (const auto &[name, caption] :
-         {std::pair{"Semaine", "Semaine courante"}, std::pair{"ppmMinicalendrier", "Mini-calendrier"}})
-        if (!m_w.findControl(QString::fromLatin1(name)))
-            Controls::item(context, QString::fromLatin1(name), QString::fromUtf8(caption));
+    if (!m_w.findControl(QStringLiteral("Semaine")))
+        Controls::item(context, QStringLiteral("Semaine"), QStringLiteral("Semaine courante"));
 }
 
 void MainCommands::wireItems()
@@ -111,8 +109,6 @@ void MainCommands::wireItems()
     connectItem("ItemModifNomBq", &MainCommands::ModifierNomBq);
     connectItem("ItemMemoryRaccourcisBq", &MainCommands::ItemMemoryRaccourcisBqClick);
     connectItem("SerieAuto", &MainCommands::SerieAutoClick);
-    connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
-            guarded([this] { m_w.face().MiniCalendrierClick(); }));
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.

@@ -4,6 +4,7 @@
 #include "app/TSplashScreen.h"
 #include "face/TBigDigits.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
 #include "platform/SingleInstance.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -20,6 +22,26 @@ std::unique_ptr<SingleInstance> &instanceLock()
 {
     static std::unique_ptr<SingleInstance> lock;
     return lock;
+}
+// For the whole-process start-up benchmark: ends the program, without the closing save, once the
+// main window's first paint and the paint steps queued by it have run.
+void quitAfterFirstPaint(TMainFormQL &main)
+{
+    struct FirstPaint : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                auto *w = static_cast<TMainFormQL *>(watched);
+                // Two turns: the paint steps are queued by the window itself, after this filter.
+                QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { w->endWithoutClosingSave(); }); });
+                deleteLater();
+                watched->removeEventFilter(this);
+            }
+            return false;
+        }
+    };
+    main.installEventFilter(new FirstPaint(&main));
 }
 } // namespace
 
@@ -63,6 +85,7 @@ int ProgramBody::run(int &argc, char **argv)
 
     if (CheckSingleInstance())
         return 0;
+    Printers::prefetch();
 
     int code = 0;
     {
@@ -84,6 +107,8 @@ int ProgramBody::run(int &argc, char **argv)
         splash.reset();
 
         if (ok) {
+            if (qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT"))
+                quitAfterFirstPaint(*main);
             main->show();
             code = app.exec();
         }

@@ -106,13 +106,32 @@ TMainFormQL::~TMainFormQL()
 
 QObject *TMainFormQL::findControl(const QString &name) const
 {
-    auto it = m_controlCache.constFind(name);
-    if (it != m_controlCache.constEnd() && it.value())
-        return it.value();
-    QObject *o = findChild<QObject *>(name);
-    if (o)
-        m_controlCache.insert(name, o);
-    return o;
+    auto cached = [this, &name]() -> QObject * {
+        auto it = m_controlCache.constFind(name);
+        QObject *o = it != m_controlCache.constEnd() ? it.value().data() : nullptr;
+        return o && o->objectName() == name ? o : nullptr;
+    };
+    if (QObject *o = cached())
+        return o;
+    // One walk names every control created since the last one, rather than a search per name.
+    indexControls(this);
+    return cached();
+}
+
+void TMainFormQL::indexControls(const QObject *parent) const
+{
+    // The order of findChild: a parent's own children first, then each child's tree in turn.
+    const QObjectList &children = parent->children();
+    for (QObject *o : children) {
+        const QString name = o->objectName();
+        if (name.isEmpty())
+            continue;
+        QPointer<QObject> &slot = m_controlCache[name];
+        if (!slot || slot->objectName() != name)
+            slot = o;
+    }
+    for (QObject *o : children)
+        indexControls(o);
 }
 
 void TMainFormQL::missingControl(const QString &name)
@@ -123,7 +142,13 @@ void TMainFormQL::missingControl(const QString &name)
 void TMainFormQL::setOuterHeight(int height)
 {
     m_outerHeight = height;
-    setFixedSize(kWidth - kFrameWidth, height - kFrameHeight);
+    setFixedSize(kWidth - kFrameWidth, height - kFrameHeight + m_stubBand);
+}
+
+void TMainFormQL::setStubBand(int pixels)
+{
+    m_stubBand = pixels;
+    setOuterHeight(m_outerHeight);
 }
 
 void TMainFormQL::reportSettingsWriteFailure(const QString &detail)

@@ -78,6 +78,10 @@ public:
     // 592 open.
     int outerHeight() const { return m_outerHeight; }
     void setOuterHeight(int height);
+    // While the upper stub is shown the window is taller by the stub's band; outerHeight() stays
+    // the drawn height, which tells the settings panel's state.
+    void setStubBand(int pixels);
+    int stubBand() const { return m_stubBand; }
     static constexpr int kWidth = 779;
     static constexpr int kClosedHeight = 420;
     static constexpr int kOpenHeight = 592;
@@ -140,6 +144,7 @@ protected:
 private:
     [[noreturn]] static void missingControl(const QString &name);
     void queuePaintSteps();
+    void indexControls(const QObject *parent) const;
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.
@@ -152,6 +157,7 @@ private:
     SettingsPanel *m_panel = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
     int m_outerHeight = kClosedHeight;
+    int m_stubBand = 0;
     bool m_shownOnce = false;
     bool m_paintQueued = false;
     bool m_closing = false;

@@ -43,10 +43,19 @@ void TSplashScreen::setVersion(const QString &caption)
 
 void TSplashScreen::step(int value, const QString &text)
 {
+    // A progress bar repaints itself at once when its value moves far enough; the splash
+    // repaints as a whole below instead.
+    m_bar->setUpdatesEnabled(false);
     m_bar->setValue(value);
+    m_bar->setUpdatesEnabled(true);
     m_load->setText(text);
-    if (isVisible())
+    // The steps come far faster than a screen refreshes: a repaint per frame shows them all the
+    // eye can see, where one per step would cost more than the load itself.
+    constexpr int kFrameMs = 16;
+    if (isVisible() && (!m_painted.isValid() || m_painted.elapsed() >= kFrameMs)) {
         repaint();
+        m_painted.start();
+    }
 }
 
 int TSplashScreen::barValue() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -23,4 +24,5 @@ private:
     QLabel *m_version = nullptr;
     QLabel *m_load = nullptr;
     QProgressBar *m_bar = nullptr;
+    QElapsedTimer m_painted;
 };

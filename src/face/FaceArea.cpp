@@ -379,8 +379,8 @@ void FaceArea::connectHandlers()
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->installEventFilter(this);
     // Texts stored in the settings file or the journal.
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditMonaieSingul",
-                             "EditMonaiePluriel", "Edit100MonaieSingul", "Edit100MonaiePluriel", "EditDoro", "EditEuro2",
-                             "EditSaisieMonnaieConvertie"})
+                             "EditMonaiePluriel", "Edit100MonaieSingul", "Edit100MonaiePluriel", "EditDoro",
+                             "EditEuro2", "EditSaisieMonnaieConvertie", "editAngleTextOut"})
         Cp1252Field::install(edit(name));
 
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));

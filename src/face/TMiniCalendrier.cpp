@@ -1,5 +1,6 @@
 #include "face/TMiniCalendrier.h"
 
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -23,7 +24,7 @@ TMiniCalendrier::TMiniCalendrier(QWidget *owner, const QString &place, int style
     m_calendar = make<QCalendarWidget>(this, QStringLiteral("Calendrier"), 8, 8, 284, 190);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     m_calendar->setLocale(QLocale(QLocale::French, QLocale::France));
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::now().date();
     m_calendar->setSelectedDate(today);
     make<QLabel>(this, QStringLiteral("lblSemaine"), 8, 204, 284, 16)
         ->setText(QStringLiteral("Nous sommes en semaine %1").arg(today.weekNumber()));
@@ -49,7 +50,7 @@ TMiniCalendrier::TMiniCalendrier(QWidget *owner, const QString &place, int style
 
 void TMiniCalendrier::backToToday()
 {
-    m_calendar->setSelectedDate(QDate::currentDate());
+    m_calendar->setSelectedDate(Clock::now().date());
     m_calendar->showSelectedDate();
     CalendrierClick();
 }
@@ -99,8 +100,7 @@ void TMiniCalendrier::BtnAideCalendrierClick()
 
 bool TMiniCalendrier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         HandlerGuard::run([this] { backToToday(); });
         return true;
     }

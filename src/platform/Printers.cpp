@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <future>
 
 const QString Printers::PdfName = QStringLiteral("PDF");
 
@@ -30,6 +31,7 @@ struct State {
     std::unique_ptr<PrinterDevice> current;
     int currentIndex = -1;
     bool currentChosen = false;
+    std::future<Printers::SystemList> prefetched;
 };
 
 State &state()
@@ -41,8 +43,8 @@ State &state()
 Printers::SystemList systemPrinters()
 {
     Printers::SystemList list;
-    for (const QPrinterInfo &info : QPrinterInfo::availablePrinters())
-        list.names.append(info.printerName());
+    // The names alone: a full printer description per printer would ask the print system much more.
+    list.names = QPrinterInfo::availablePrinterNames();
     list.defaultName = QPrinterInfo::defaultPrinterName();
     return list;
 }
@@ -62,7 +64,9 @@ void load()
     s.loaded = true;
     s.entries.clear();
     s.defaultIndex = -1;
-    Printers::SystemList system = s.source ? s.source() : systemPrinters();
+    Printers::SystemList system = s.source           ? s.source()
+                                  : s.prefetched.valid() ? s.prefetched.get()
+                                                         : systemPrinters();
     std::stable_sort(system.names.begin(), system.names.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
@@ -85,6 +89,13 @@ void forget()
 }
 
 } // namespace
+
+void Printers::prefetch()
+{
+    State &s = state();
+    if (!s.loaded && !s.source && !s.prefetched.valid())
+        s.prefetched = std::async(std::launch::async, systemPrinters);
+}
 
 QStringList Printers::names()
 {

@@ -18,6 +18,10 @@ class Printers
 public:
     static const QString PdfName; // "PDF"
 
+    // Starts reading the system's list on a thread of its own, so that asking the print system
+    // overlaps the start-up; the first use of the list waits for it.
+    static void prefetch();
+
     static QStringList names();
     static int count();
     // The system's default printer when there is one, otherwise "PDF" (-1 on an empty list).

@@ -1,34 +1,63 @@
 #include "platform/SpinEdit.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
-#include <QToolButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
 constexpr int kArrowWidth = 11;
-}
+// As a button held down repeats.
+constexpr int kRepeatDelay = 300;
+constexpr int kRepeatInterval = 100;
 
-SpinEdit::SpinEdit(QWidget *parent) : QLineEdit(parent)
+// Digits only, at most maxDigits of them (0: no limit), after a leading "-" when allowed. Every
+// start of an acceptable text is acceptable, so a text is either acceptable or invalid.
+class DigitsValidator : public QValidator
+{
+public:
+    DigitsValidator(bool minus, int maxDigits, QObject *parent) : QValidator(parent), m_minus(minus), m_max(maxDigits)
+    {
+    }
+    bool fits(bool minus, int maxDigits) const { return minus == m_minus && maxDigits == m_max; }
+
+    State validate(QString &input, int &) const override
+    {
+        qsizetype i = m_minus && input.startsWith(QLatin1Char('-')) ? 1 : 0;
+        const qsizetype digits = input.size() - i;
+        if (m_max > 0 && digits > m_max)
+            return Invalid;
+        for (; i < input.size(); ++i)
+            if (input[i] < QLatin1Char('0') || input[i] > QLatin1Char('9'))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    bool m_minus;
+    int m_max;
+};
+} // namespace
+
+// Made with its text: setting it afterwards costs a whole change of text per edit.
+SpinEdit::SpinEdit(QWidget *parent) : QLineEdit(QStringLiteral("0"), parent)
 {
     updateValidator();
-    setText(QStringLiteral("0"));
     setTextMargins(0, 0, kArrowWidth, 0);
-    m_up = new QToolButton(this);
-    m_down = new QToolButton(this);
-    for (QToolButton *b : {m_up, m_down}) {
-        b->setArrowType(b == m_up ? Qt::UpArrow : Qt::DownArrow);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::ArrowCursor);
-        b->setAutoRaise(true);
-    }
-    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    // The cursor follows the pointer over the arrows.
+    setMouseTracking(true);
+    m_repeat.setSingleShot(false);
+    connect(&m_repeat, &QTimer::timeout, this, [this] {
+        m_repeat.setInterval(kRepeatInterval);
+        if (m_pressed != Arrow::None)
+            stepBy(m_pressed == Arrow::Up ? 1 : -1);
+    });
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
-    placeArrows();
 }
 
 void SpinEdit::setRange(int minValue, int maxValue)
@@ -46,10 +75,11 @@ void SpinEdit::setMaxDigits(int digits)
 
 void SpinEdit::updateValidator()
 {
-    const QString digits = m_maxDigits > 0 ? QStringLiteral("\\d{0,%1}").arg(m_maxDigits) : QStringLiteral("\\d*");
-    const QString pattern = (m_min < 0 ? QStringLiteral("-?") : QString()) + digits;
+    auto *current = dynamic_cast<const DigitsValidator *>(validator());
+    if (current && current->fits(m_min < 0, m_maxDigits))
+        return;
     delete validator();
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    setValidator(new DigitsValidator(m_min < 0, m_maxDigits, this));
 }
 
 bool SpinEdit::hasValue() const
@@ -108,15 +138,110 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void SpinEdit::resizeEvent(QResizeEvent *event)
-{
-    QLineEdit::resizeEvent(event);
-    placeArrows();
-}
-
-void SpinEdit::placeArrows()
+QRect SpinEdit::arrowRect(Arrow arrow) const
 {
     const int h = height() / 2;
-    m_up->setGeometry(width() - kArrowWidth - 1, 1, kArrowWidth, h - 1);
-    m_down->setGeometry(width() - kArrowWidth - 1, h, kArrowWidth, height() - h - 1);
+    const int left = width() - kArrowWidth - 1;
+    return arrow == Arrow::Up ? QRect(left, 1, kArrowWidth, h - 1) : QRect(left, h, kArrowWidth, height() - h - 1);
+}
+
+SpinEdit::Arrow SpinEdit::arrowAt(const QPoint &pos) const
+{
+    if (arrowRect(Arrow::Up).contains(pos))
+        return Arrow::Up;
+    if (arrowRect(Arrow::Down).contains(pos))
+        return Arrow::Down;
+    return Arrow::None;
+}
+
+void SpinEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // The two arrows are drawn as flat tool buttons would draw them, sunk while held.
+    QPainter painter(this);
+    for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        QStyleOptionToolButton option;
+        option.initFrom(this);
+        option.rect = arrowRect(arrow);
+        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.arrowType = arrow == Arrow::Up ? Qt::UpArrow : Qt::DownArrow;
+        option.features = QStyleOptionToolButton::Arrow;
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        option.subControls = QStyle::SC_ToolButton;
+        option.state |= QStyle::State_AutoRaise;
+        if (m_pressed == arrow) {
+            option.state |= QStyle::State_Sunken | QStyle::State_On;
+            option.activeSubControls = QStyle::SC_ToolButton;
+        } else {
+            option.state |= QStyle::State_Raised;
+        }
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+    }
+}
+
+void SpinEdit::mousePressEvent(QMouseEvent *event)
+{
+    const Arrow arrow = event->button() == Qt::LeftButton ? arrowAt(event->position().toPoint()) : Arrow::None;
+    if (arrow == Arrow::None) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    m_pressed = arrow;
+    update(arrowRect(arrow));
+    m_repeat.start(kRepeatDelay);
+}
+
+void SpinEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && arrowAt(event->position().toPoint()) != Arrow::None) {
+        mousePressEvent(event);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void SpinEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    const Arrow over = arrowAt(event->position().toPoint());
+    if (m_pressed == Arrow::None) {
+        setCursor(over != Arrow::None || isReadOnly() ? Qt::ArrowCursor : Qt::IBeamCursor);
+        if (event->buttons() != Qt::NoButton)
+            QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    // Held and dragged off its arrow, it stops repeating, as a button does, and starts again
+    // after the first delay when the pointer comes back.
+    if (over == m_pressed) {
+        if (!m_repeat.isActive())
+            m_repeat.start(kRepeatDelay);
+    } else {
+        m_repeat.stop();
+    }
+    event->accept();
+}
+
+void SpinEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressed == Arrow::None || event->button() != Qt::LeftButton) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    const Arrow released = m_pressed;
+    m_repeat.stop();
+    m_pressed = Arrow::None;
+    update(arrowRect(released));
+    // Like a button's click: one step on release over the arrow, after those it made while held.
+    if (arrowAt(event->position().toPoint()) == released)
+        stepBy(released == Arrow::Up ? 1 : -1);
+    event->accept();
+}
+
+void SpinEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && m_pressed != Arrow::None) {
+        m_repeat.stop();
+        m_pressed = Arrow::None;
+    }
 }

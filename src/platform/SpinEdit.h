@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
-
-class QToolButton;
+#include <QTimer>
 
 // A spin edit of whole numbers that keeps its text as given: a value set by the program (a
 // stored setting above the maximum, say) stays as it is until the user works in the edit; then
@@ -31,16 +30,25 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void placeArrows();
+    // The arrows are drawn in the edit's right margin rather than made of two child buttons:
+    // the window holds hundreds of spin edits.
+    enum class Arrow { None, Up, Down };
+    QRect arrowRect(Arrow arrow) const;
+    Arrow arrowAt(const QPoint &pos) const;
     void updateValidator();
 
     int m_min = 0;
     int m_max = 100;
     int m_maxDigits = 0; // 0: no limit
     bool m_edited = false;
-    QToolButton *m_up = nullptr;
-    QToolButton *m_down = nullptr;
+    Arrow m_pressed = Arrow::None;
+    QTimer m_repeat;
 };

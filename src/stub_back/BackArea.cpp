@@ -12,6 +12,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -125,6 +126,7 @@ void BackArea::buildPanel()
         f.setPixelSize(16);
         e->setFont(f);
         Controls::hint(e, QString::fromUtf8(kLineHints[n - 1]));
+        Cp1252Field::install(e);
 
         auto *g = make<QToolButton>(back, QStringLiteral("GommeDosChqL%1").arg(n), 584, tops[n - 1] + 5, 14, 14);
         g->setText(QStringLiteral("X"));

@@ -13,6 +13,7 @@
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -173,6 +174,7 @@ void StubBackArea::buildStrip()
         e->setFocusPolicy(Qt::ClickFocus);
         e->setAttribute(Qt::WA_MacShowFocusRect, false);
         e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
+        Cp1252Field::install(e);
         Controls::hint(e,
                        QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
     }
@@ -510,22 +512,50 @@ void StubBackArea::setStubLinesShown(bool shown)
     spin("spedHauteurSouche")->setVisible(shown);
 }
 
+void StubBackArea::placeForStub(bool shown)
+{
+    if (shown == m_roomForStub)
+        return;
+    m_roomForStub = shown;
+    auto *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
+    // The band starts where the face stands with the stub hidden, right under the format name.
+    const int bandTop = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->y();
+    const int band = stub->height();
+    if (shown) {
+        m_movedForStub.clear();
+        auto below = [this](QWidget *parent, int top, const QWidget *except) {
+            for (QWidget *c : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (c != except && c->y() >= top)
+                    m_movedForStub << c;
+        };
+        below(base, bandTop, stub);
+        below(m_w.client(), base->geometry().bottom() + 1, base);
+        m_stubHiddenTop = stub->y();
+        stub->move(stub->x(), bandTop);
+    } else {
+        stub->move(stub->x(), m_stubHiddenTop);
+    }
+    const int by = shown ? band : -band;
+    for (QWidget *c : std::as_const(m_movedForStub))
+        if (c)
+            c->move(c->x(), c->y() + by);
+    if (!shown)
+        m_movedForStub.clear();
+    base->resize(base->width(), base->height() + by);
+    m_w.setStubBand(shown ? band : 0);
+}
+
 void StubBackArea::SoucheHauteClick()
 {
     auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
-    auto place = [this](int top) {
-        for (const char *panel : {"RbPanelFaceCheque", "RbPanelDosChq"}) {
-            auto *p = m_w.ctl<QWidget>(name(panel));
-            p->move(p->x(), top);
-        }
-    };
     auto *item = m_w.ctl<QAction>(QStringLiteral("ItemSoucheHaute"));
     auto *up = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheUp"));
     auto *down = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheDown"));
     if (!stub->isHidden()) {
         WriteSoucheSup();
         m_loadedSlot.reset(); // what the tab holds while hidden is never saved
-        place(30);
+        placeForStub(false);
         stub->hide();
         item->setChecked(false);
         up->show();
@@ -533,7 +563,7 @@ void StubBackArea::SoucheHauteClick()
         if (m_w.faceShown())
             setStubLinesShown(true);
     } else {
-        place(67);
+        placeForStub(true);
         stub->show();
         item->setChecked(true);
         up->hide();

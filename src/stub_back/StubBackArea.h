@@ -3,7 +3,10 @@
 #include "stub_back/AccountSlot.h"
 #include "stub_back/StubPrinting.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <optional>
 
@@ -42,6 +45,10 @@ public:
     void SoucheHauteClick();
     // The stub's lines, help button and height: hidden while the back of the cheque is shown.
     void setStubLinesShown(bool shown);
+    // Shown, the stub takes a band of its own under the format name: what stands below it on the
+    // frame (face, back, number row) moves down by the stub's height and the frame, the settings
+    // flap and the window follow; hidden, all goes back where it was.
+    void placeForStub(bool shown);
 
     // What the stub prints now, from its controls, the payee copy and the amount.
     StubContent stubContent() const;
@@ -80,4 +87,8 @@ private:
     TMainFormQL &m_w;
     BackArea *m_back = nullptr;
     std::optional<AccountSlot> m_loadedSlot;
+    // What placeForStub moved down, to move back up by the same amount.
+    QList<QPointer<QWidget>> m_movedForStub;
+    int m_stubHiddenTop = 0;
+    bool m_roomForStub = false;
 };

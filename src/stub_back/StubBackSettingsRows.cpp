@@ -2,20 +2,12 @@
 
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QAction>
 #include <QLineEdit>
 
 namespace {
-
-// The face and back panels stand below the stub while it is shown.
-void placePanels(TMainFormQL &w, bool stubShown)
-{
-    for (const char *panel : {"RbPanelFaceCheque", "RbPanelDosChq"}) {
-        auto *p = w.ctl<QWidget>(QString::fromLatin1(panel));
-        p->move(p->x(), stubShown ? 67 : 30);
-    }
-}
 
 QLineEdit *sentence(TMainFormQL &w, int k)
 {
@@ -35,7 +27,7 @@ std::vector<SettingsRow> stubBackSettingsRows()
         const bool on = value == QLatin1String("1");
         if (on)
             w.ctl<QAction>(QStringLiteral("ItemSoucheHaute"))->setChecked(true);
-        placePanels(w, on);
+        w.stubBack().placeForStub(on);
     };
     t.push_back(shown);
 

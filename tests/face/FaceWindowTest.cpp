@@ -7,12 +7,15 @@
 #include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
@@ -477,4 +480,61 @@ TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(e->text(), QStringLiteral("Lœuvre € à Zoë"));
     }
+}
+
+// The calendar opens once from its context-menu item; its keys, "Aujourd'hui" and a right click
+// act on the picked date, and "Valider date" writes it.
+TEST_F(FaceWindowTest, TheMiniCalendarComesBackToToday)
+{
+    start();
+    clock().fixedNow = QDateTime(QDate(2026, 5, 5), QTime(10, 0));
+    edit("EditDate")->setText(QStringLiteral("avant"));
+    const QString place = edit("EditLieu")->text();
+    auto shown = [&](const char *date) { return QStringLiteral("A ") + place + QStringLiteral(", le ") + date; };
+
+    QStringList seen;
+    int extraCalendars = 0;
+    ModalDriver driver;
+    driver
+        .then([&](QDialog *dialog) {
+            auto *lieuDate = dialog->findChild<QLabel *>(QStringLiteral("lblLieuDate"));
+            seen << dialog->findChild<QLabel *>(QStringLiteral("lblSemaine"))->text() << lieuDate->text();
+            dialog->findChild<QCalendarWidget *>()->findChild<QAbstractItemView *>()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            seen << lieuDate->text();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnAujourdhui")), Qt::LeftButton);
+            seen << lieuDate->text();
+            auto *view = dialog->findChild<QCalendarWidget *>()->findChild<QAbstractItemView *>();
+            view->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            seen << lieuDate->text();
+            QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, view->viewport()->rect().center());
+            seen << lieuDate->text();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnValider")), Qt::LeftButton);
+        })
+        .then([&](QDialog *dialog) {
+            ++extraCalendars;
+            dialog->reject();
+        });
+
+    QWidget *face = w()->ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 240), face->mapToGlobal(QPoint(300, 240)));
+    QApplication::sendEvent(face, &right);
+    auto *menu = w()->ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
+    ASSERT_TRUE(menu->isVisible());
+    menu->setActiveAction(w()->ctl<QAction>(QStringLiteral("ppmMinicalendrier")));
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+
+    ASSERT_EQ(seen.size(), 6);
+    EXPECT_EQ(seen[0], QStringLiteral("Nous sommes en semaine 19"));
+    EXPECT_EQ(seen[1], shown("5 mai 2026"));
+    EXPECT_EQ(seen[2], shown("12 mai 2026")) << "Down goes a week on";
+    EXPECT_EQ(seen[3], shown("5 mai 2026")) << "Aujourd'hui";
+    EXPECT_EQ(seen[4], shown("21 avril 2026"));
+    EXPECT_EQ(seen[5], shown("5 mai 2026")) << "the right click";
+    EXPECT_EQ(edit("EditDate")->text(), QStringLiteral("5 mai 2026"));
+    EXPECT_EQ(extraCalendars, 0) << "one command, one calendar";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

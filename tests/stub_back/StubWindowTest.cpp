@@ -9,12 +9,24 @@
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QRect>
+#include <QTest>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <functional>
 
 using StubWindowTest = MainWindowFixture;
 using B = Prompter::Button;
@@ -35,7 +47,123 @@ QLineEdit *edit(TMainFormQL *w, const char *name)
     return w->ctl<QLineEdit>(QString::fromLatin1(name));
 }
 
+// Where every control of the window stands, in the window's coordinates, with the window's size.
+// The settings tabs' insides and Qt's own inner parts are left out: they are laid out when first shown.
+QHash<QString, QString> layoutOf(TMainFormQL *w)
+{
+    QHash<QString, QString> at;
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    at.insert(QStringLiteral("<window>"), text(QRect(QPoint(), w->size())));
+    QWidget *pages = w->ctl<QWidget>(QStringLiteral("PageCtrlBase"));
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) && !c->isWindow() &&
+            (c == pages || !pages->isAncestorOf(c)))
+            at.insert(c->objectName(), text(QRect(c->mapTo(w, QPoint()), c->size())));
+    return at;
+}
+
+QRect inWindow(TMainFormQL *w, const char *name)
+{
+    auto *c = w->ctl<QWidget>(QString::fromLatin1(name));
+    return QRect(c->mapTo(w, QPoint()), c->size());
+}
+
+QRect rectOf(const QString &text)
+{
+    const QStringList p = QString(text).replace(u'x', u' ').replace(u',', u' ').split(u' ');
+    return QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt());
+}
+
+const char *const kNumberRow[] = {"PanelHintRB", "PanelNumeroCpt", "RbPanelNumeroCpt", "PanelNumeroChq",
+                                  "RbPanelNumeroChq"};
+
 } // namespace
+
+// Shown, the stub has a band of its own between the format name and the face; the number row
+// goes down with the face, the window grows, and hiding gives every control its place back.
+TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    const QHash<QString, QString> before = layoutOf(w());
+    auto was = [&](const char *n) {
+        EXPECT_TRUE(before.contains(QString::fromLatin1(n))) << n;
+        return rectOf(before.value(QString::fromLatin1(n), QStringLiteral("0,0 0x0")));
+    };
+    const QPixmap hiddenPicture = w()->grab();
+    auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
+    auto *pages = w()->ctl<QWidget>("PageCtrlBase");
+    auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
+    auto showsStub = [&] { return !w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden(); };
+
+    // The face's context menu, as the user opens it.
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 240), face->mapToGlobal(QPoint(300, 240)));
+    QApplication::sendEvent(face, &right);
+    ASSERT_TRUE(menu->isVisible());
+    menu->setActiveAction(w()->ctl<QAction>("ItemSoucheHaute"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(showsStub());
+
+    const QRect stub = inWindow(w(), "RbPanelSoucheHaute");
+    const QRect name = inWindow(w(), "lblBqChoisie");
+    EXPECT_FALSE(stub.intersects(name)) << "the format name stays in view";
+    EXPECT_FALSE(stub.intersects(inWindow(w(), "RbPanelFaceCheque")));
+    const int band = w()->height() - was("<window>").height();
+    EXPECT_EQ(band, stub.height()) << "the window grows by the stub's band";
+    EXPECT_EQ(inWindow(w(), "RbPanelFaceCheque"), was("RbPanelFaceCheque").translated(0, band));
+    for (const char *n : kNumberRow) {
+        SCOPED_TRACE(n);
+        const QRect r = inWindow(w(), n);
+        EXPECT_EQ(r, was(n).translated(0, band)) << "the row goes down with the face";
+        EXPECT_FALSE(r.intersects(inWindow(w(), "RbPanelFaceCheque")));
+        EXPECT_FALSE(r.intersects(stub));
+        EXPECT_TRUE(inWindow(w(), "RbPanelBase").contains(r)) << "on the frame, above the settings tabs";
+    }
+    // The face's own fields keep their places on it.
+    for (const char *n : {"EditSaisieSomme", "EditBeneficiaire", "EditLieu", "EditDate", "Label8", "BtnMontrerVolet"})
+        EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
+    EXPECT_EQ(inWindow(w(), "lblBqChoisie"), was("lblBqChoisie"));
+    EXPECT_EQ(inWindow(w(), "PageCtrlBase").top(), was("PageCtrlBase").top() + band);
+    const QPixmap shownPicture = w()->grab();
+
+    // The settings flap opens and closes as before, below the taller frame.
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kOpenHeight);
+    EXPECT_TRUE(QRect(QPoint(), w()->size()).contains(inWindow(w(), "PageCtrlBase"))) << "the tabs show whole";
+    EXPECT_GE(pages->mapTo(w(), QPoint()).y(), inWindow(w(), "RbPanelBase").bottom());
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnCacherVolet"), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), TMainFormQL::kClosedHeight);
+    EXPECT_EQ(w()->height(), was("<window>").height() + band);
+
+    // Hidden again with the flap open: the open window as it was without the stub.
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnSoucheDown"), Qt::LeftButton);
+    ASSERT_FALSE(showsStub());
+    EXPECT_EQ(w()->height(), was("<window>").height() + (TMainFormQL::kOpenHeight - TMainFormQL::kClosedHeight));
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnCacherVolet"), Qt::LeftButton);
+    const QHash<QString, QString> after = layoutOf(w());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+
+    // Started with the stub shown, the window is laid out as after the click.
+    close();
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_TRUE(showsStub());
+    EXPECT_EQ(inWindow(w(), "RbPanelSoucheHaute"), stub);
+    for (const char *n : kNumberRow)
+        EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
+    EXPECT_EQ(w()->height(), was("<window>").height() + band);
+
+    if (const QByteArray dir = qgetenv("QUILLANE_SHOTS"); !dir.isEmpty()) {
+        hiddenPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-hidden.png"));
+        shownPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-shown.png"));
+    }
+}
 
 TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
 {
@@ -107,8 +235,8 @@ TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
     w()->ctl<QToolButton>("BtnSoucheUp")->click();
     EXPECT_FALSE(stub->isHidden());
     EXPECT_TRUE(w()->ctl<QAction>("ItemSoucheHaute")->isChecked());
-    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 67);
-    EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), 67);
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), stub->geometry().bottom() + 1);
+    EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), stub->geometry().bottom() + 1);
     EXPECT_TRUE(w()->ctl<QWidget>("BtnSoucheUp")->isHidden());
     EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->text(), "Stockée");
 
@@ -239,4 +367,61 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     printer.canvas()->drawText(QPointF(300, 300), "X");
     ASSERT_TRUE(printer.endJob());
     EXPECT_FALSE(PdfText(pdf).find("ALPHA"));
+}
+
+// The stub lines, the slanted label's text and the back lines go into the settings file: a
+// character Windows-1252 cannot hold is refused as it is typed or pasted, so none is stored as "?".
+TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    auto key = [this](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    const struct {
+        const char *field;
+        std::function<void()> reach; // what the user does to see the field
+        const char *section, *key;
+    } cases[] = {
+        {"EditLigne1SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL1Text"},
+        {"EditLigne2SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL2Text"},
+        {"EditLigne3SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL3Text"},
+        {"editAngleTextOut", [this] { w()->ctl<QAction>("ppmAngleTextOut")->trigger(); }, "SHOW", "AngleTOString"},
+        {"EditDosLigne1", [&] { key(Qt::Key_F2); }, "DOS CHEQUE", "AXACpt1DosChqL1"},
+        {"EditDosLigne2", [] {}, "DOS CHEQUE", "AXACpt1DosChqL2"},
+        {"EditDosLigne3", [] {}, "DOS CHEQUE", "AXACpt1DosChqL3"},
+        {"EditDosLigne4", [] {}, "DOS CHEQUE", "AXACpt1DosChqL4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        c.reach();
+        settle();
+        QLineEdit *e = edit(w(), c.field);
+        ASSERT_TRUE(e->isVisible());
+        e->clear();
+        // Each refusal's notice takes the focus for its time; the user clicks back into the field.
+        auto backToField = [&] {
+            settle();
+            QApplication::setActiveWindow(w());
+            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(4, e->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), e);
+        };
+        backToField();
+        for (QChar ch : QStringLiteral("Zoë\u2603 €")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        backToField();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \u0141\u00F3d\u017A"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        backToField();
+        EXPECT_EQ(e->text(), QStringLiteral("Zoë €"));
+    }
+    key(Qt::Key_F3);
+    close();
+    for (const auto &c : cases)
+        EXPECT_EQ(
+            IniFile(SettingsFile::path())
+                .ReadString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("<absent>")),
+            QStringLiteral("Zoë €"))
+            << c.key;
 }
