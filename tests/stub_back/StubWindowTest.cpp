@@ -14,9 +14,7 @@
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QHash>
-#include <QImage>
 #include <QMenu>
-#include <QPixmap>
 #include <QRect>
 #include <QTest>
 #include <QCheckBox>
@@ -93,7 +91,6 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
         EXPECT_TRUE(before.contains(QString::fromLatin1(n))) << n;
         return rectOf(before.value(QString::fromLatin1(n), QStringLiteral("0,0 0x0")));
     };
-    const QPixmap hiddenPicture = w()->grab();
     auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
     auto *pages = w()->ctl<QWidget>("PageCtrlBase");
     auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
@@ -127,7 +124,6 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
         EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
     EXPECT_EQ(inWindow(w(), "lblBqChoisie"), was("lblBqChoisie"));
     EXPECT_EQ(inWindow(w(), "PageCtrlBase").top(), was("PageCtrlBase").top() + band);
-    const QPixmap shownPicture = w()->grab();
 
     // The settings flap opens and closes as before, below the taller frame.
     QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
@@ -158,11 +154,6 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
     for (const char *n : kNumberRow)
         EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
     EXPECT_EQ(w()->height(), was("<window>").height() + band);
-
-    if (const QByteArray dir = qgetenv("QUILLANE_SHOTS"); !dir.isEmpty()) {
-        hiddenPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-hidden.png"));
-        shownPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-shown.png"));
-    }
 }
 
 TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
