@@ -336,8 +336,9 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     for (const auto &e : expected) {
         const auto word = text.find(e.word);
         ASSERT_TRUE(word) << e.word << " in " << text.allText().toStdString();
-        if (e.h >= 0)
+        if (e.h >= 0) {
             EXPECT_NEAR(word->xMin, e.h * pt, 1.5) << e.word;
+        }
         EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
     }
     EXPECT_FALSE(text.find("euros"));
