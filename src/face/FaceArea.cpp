@@ -383,6 +383,12 @@ void FaceArea::connectHandlers()
                              "EditEuro2", "EditSaisieMonnaieConvertie", "editAngleTextOut"})
         Cp1252Field::install(edit(name));
 
+    // The copy follows what the user types or pastes, never the fill the program adds to the field:
+    // a key that changes nothing must not make the fill's stars part of the name.
+    connect(edit("EditBeneficiaire"), &QLineEdit::textEdited, this, guarded([this](const QString &payee) {
+                m_w.PayeeCopy = payee.left(150);
+                edit("edtBen")->setText(payee);
+            }));
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
     connect(amount, &QLineEdit::returnPressed, this, guarded([this] { Convertir(); }));
     connect(amount, &QWidget::customContextMenuRequested, this, guarded([this, amount](const QPoint &at) {
@@ -640,13 +646,6 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
                                    Prompter::instance()->information(QString(), FrancConversion::EmptyRateMessage);
                                    edit("EditSaisieValeurConversion")->setText(FrancConversion::DefaultRate);
                                }
-                           }));
-    }
-    if (name == QLatin1String("EditBeneficiaire") && !drop) {
-        QTimer::singleShot(0, this, guarded([this] {
-                               const QString payee = edit("EditBeneficiaire")->text();
-                               m_w.PayeeCopy = payee.left(150);
-                               edit("edtBen")->setText(payee);
                            }));
     }
     return drop;

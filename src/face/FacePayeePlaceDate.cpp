@@ -15,19 +15,20 @@
 using FaceControls::fromKey;
 
 // Enter goes on to the next field of the cheque (from the payee the place, from the place the
-// date), never to the rules and frames that lie between them.
+// date), never to the rules and frames that lie between them. The field reached by a key has its
+// text selected, as when it is reached by Tab, so typing replaces it.
 void FaceArea::fieldKey(int key, const char *up, const char *down, const char *enter)
 {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        edit(enter)->setFocus();
+        edit(enter)->setFocus(Qt::TabFocusReason);
         break;
     case Qt::Key_Up:
-        edit(up)->setFocus();
+        edit(up)->setFocus(Qt::TabFocusReason);
         break;
     case Qt::Key_Down:
-        edit(down)->setFocus();
+        edit(down)->setFocus(Qt::TabFocusReason);
         break;
     case Qt::Key_Escape:
         edit("EditSaisieSomme")->setText(QStringLiteral("0"));

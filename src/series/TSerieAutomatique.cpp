@@ -105,8 +105,21 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
 
 TSerieAutomatique::~TSerieAutomatique()
 {
-    if (QApplication::overrideCursor())
+    normalCursor();
+}
+
+void TSerieAutomatique::hourglass()
+{
+    if (!m_hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_hourglass = true;
+}
+
+void TSerieAutomatique::normalCursor()
+{
+    if (m_hourglass)
         QApplication::restoreOverrideCursor();
+    m_hourglass = false;
 }
 
 void TSerieAutomatique::build()
@@ -312,7 +325,7 @@ void TSerieAutomatique::Boite_Print_DEBUG()
         return;
     }
     m_loop->setInterval(1000);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hourglass();
     Patientez();
     m_chercher->setEnabled(false);
     m_editer->setEnabled(false);
@@ -338,7 +351,7 @@ void TSerieAutomatique::directStart()
 {
     m_messageShown = false;
     m_cligno->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hourglass();
     Patientez();
     m_chercher->setEnabled(false);
     m_editer->setEnabled(false);
@@ -411,8 +424,7 @@ bool TSerieAutomatique::ChargeTexte_3()
     const QString path = m_path->text();
     QByteArray bytes;
     if (!QFileInfo(path).isFile() || !FileOps::read(path, &bytes)) {
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        normalCursor();
         Prompter::Message m;
         m.caption = QStringLiteral("ERREUR DE CHEMIN...");
         m.text = QStringLiteral("Ce fichier n'existe plus ou a été déplacé !");
@@ -467,8 +479,7 @@ void TSerieAutomatique::CaptureBalises_5()
         m_som->setText(c.amount);
         m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(c.amount);
         m_loop->start();
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
+        normalCursor();
         return;
     }
 }
@@ -551,8 +562,7 @@ void TSerieAutomatique::endOfPass()
     m_cligno->hide();
     restoreStub();
     HeaderPrinting::setFreeValues(m_w, {});
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalCursor();
     Prompter::Message m;
     m.icon = Prompter::Icon::Information;
     if (m_debugMode) {
@@ -583,8 +593,7 @@ void TSerieAutomatique::halt()
     m_cligno->setText(QStringLiteral("Erreur détectée..."));
     m_messageShown = true;
     restoreStub();
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalCursor();
 }
 
 void TSerieAutomatique::report(const SeriesDiagnostic &fault)
@@ -639,8 +648,7 @@ void TSerieAutomatique::BtnStop_PrintClick()
     colour(m_cligno, Qt::red);
     m_messageShown = true;
     restoreStub();
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    normalCursor();
 }
 
 void TSerieAutomatique::TimerClignoTimer()

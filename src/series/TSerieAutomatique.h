@@ -70,6 +70,8 @@ private:
     // A refused cheque line, or one that could not be converted or printed: the run stops there.
     void refuseLine(int index, const QString &reason);
     void restoreStub();
+    void hourglass();
+    void normalCursor();
     void showRunButtons(bool debug, bool direct);
     QString mainText(const char *name) const;
     void setMainText(const char *name, const QString &text);
@@ -100,6 +102,7 @@ private:
     bool m_messageShown = false;
     bool m_tickBusy = false;
     bool m_closing = false;
+    bool m_hourglass = false;
     // The stub lines of the account before the pass, put back after it.
     std::optional<std::array<QString, 3>> m_savedStub;
 };

@@ -161,8 +161,9 @@ TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
         QTest::mouseClick(right, Qt::LeftButton);
     }
     for (int i = 0; i < bar->count(); ++i)
-        if (bar->isTabVisible(i))
+        if (bar->isTabVisible(i)) {
             EXPECT_TRUE(seen.contains(i)) << bar->tabText(i).toStdString();
+        }
 
     // With the strip clicked, the arrow keys walk every shown tab.
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(bar->currentIndex()).center());

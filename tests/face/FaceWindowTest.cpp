@@ -424,6 +424,13 @@ TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.to)) << c.from << " " << c.key;
     }
+    // The field reached by Enter is selected whole: what is typed replaces the place.
+    edit("EditLieu")->setText(QStringLiteral("Villeneuve la Vieille"));
+    edit("EditBeneficiaire")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lyon"));
+    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Lyon"));
+
     edit("EditSaisieSomme")->setText(QStringLiteral("12"));
     edit("EditLieu")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

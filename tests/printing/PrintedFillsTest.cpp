@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDir>
@@ -204,6 +205,75 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
     payee = lineWith(lines, QStringLiteral("Dupont"));
     ASSERT_NE(payee, nullptr);
     EXPECT_EQ(payee->text, QStringLiteral("Dupont SA"));
+}
+
+// Keys that change nothing in the filled payee (a look with the arrows, a copy) leave the payee as
+// typed: the stub, the journal and the next fill never take the stars for part of the name.
+TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
+{
+    Printers::setSystemSourceForTests(
+        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=1\r\n[SHOW]\r\nJournal=1\r\n"
+                 "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n"
+                 "AXACpt1SoucheL1Text=Pour $ben$\r\n");
+    ASSERT_TRUE(create());
+    show();
+    QApplication::setActiveWindow(w());
+    auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
+    payee->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont SA"));
+    QLineEdit *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Dupont SA *"))) << payee->text().toStdString();
+
+    QTest::mouseClick(payee, Qt::LeftButton, Qt::NoModifier, QPoint(5, payee->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), payee);
+    for (const auto &[key, mods] : {std::pair{Qt::Key_End, Qt::NoModifier}, std::pair{Qt::Key_Left, Qt::NoModifier},
+                                    std::pair{Qt::Key_C, Qt::ControlModifier}, std::pair{Qt::Key_Home, Qt::ShiftModifier}})
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    settle();
+
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
+    ASSERT_FALSE(print->isHidden());
+    QTest::mouseClick(print, Qt::LeftButton);
+    const PdfText pdf(path(QStringLiteral("cheque.pdf")));
+    ASSERT_TRUE(pdf.ok());
+    const std::vector<PageLine> lines = pageLines(pdf);
+    const PageLine *stub = lineWith(lines, QStringLiteral("Pour"));
+    ASSERT_NE(stub, nullptr) << pdf.allText().toStdString();
+    EXPECT_EQ(stub->text, QStringLiteral("Pour Dupont SA"));
+    const PageLine *onCheque = lineWith(lines, QStringLiteral("Dupont SA *"));
+    ASSERT_NE(onCheque, nullptr) << pdf.allText().toStdString();
+    EXPECT_NEAR(onCheque->right - onCheque->left, length("AXA", 16), 3.0) << onCheque->text.toStdString();
+    const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
+    ASSERT_EQ(journals.size(), 1);
+    const QString journal = Cp1252::decode(readFile(QStringLiteral("Param/") + journals[0]));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Bénéficiaire : Dupont SA\r\n"))) << journal.toStdString();
+
+    // A payee pasted with the field's own context menu is the one the journal gets.
+    QApplication::setActiveWindow(w());
+    payee->setFocus();
+    payee->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Martin"));
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), payee->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(payee, &right);
+    QAction *paste = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            for (QAction *a : menu->actions())
+                if (a->text().remove(u'&').startsWith(QLatin1String("Coller")))
+                    paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    if (auto *menu = qobject_cast<QMenu *>(paste->parent()))
+        menu->close();
+    EXPECT_EQ(payee->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Martin"));
 }
 
 // A payee put on the cheque by the priority switch is the one printed and the one journaled; the

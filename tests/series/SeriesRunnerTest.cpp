@@ -437,6 +437,21 @@ TEST_F(SeriesRunnerTest, AFileRefusedAtTheStartPrintsNothing)
     });
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(prompter().prompts().last().icon, Prompter::Icon::Error);
+
+    // A file gone since it was chosen: told, and no pass.
+    const QString gone = writeSeries(
+        {QStringLiteral("<START>"), QStringLiteral("<BEN>Un</BEN><SOM>1</SOM><PRINT>"), QStringLiteral("</END>")});
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(gone);
+    prompter().expectMessage(QStringLiteral("Ce fichier n'existe plus ou a été déplacé !"), B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        QFile::remove(gone);
+        startDirect(r);
+        EXPECT_TRUE(r.stopped());
+        EXPECT_FALSE(child(&r, "pnlPrint")->isVisible());
+        EXPECT_TRUE(child(&r, "BtnChercherFichier")->isEnabled());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(prompter().prompts().last().caption, QStringLiteral("ERREUR DE CHEMIN..."));
     EXPECT_EQ(PrintedChequeCount, 0);
 }
 
@@ -457,8 +472,12 @@ TEST_F(SeriesRunnerTest, AFileChosenBecomesTheCurrentSeries)
         EXPECT_TRUE(child(&r, "pnlDebug")->isVisible());
         EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
         EXPECT_TRUE(child(&r, "BtnEditerFichier")->isEnabled());
+        prompter().expectMessage(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n\r\nEn tout premier"), B::Ok);
+        click(&r, "BtnAideInterfaceLancProgr");
     });
     EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(prompter().prompts().last().caption, QStringLiteral("Mode Séries Automatiques de Quillane"));
+    EXPECT_TRUE(prompter().prompts().last().text.contains(QStringLiteral("ql-syntaxe-sa.php")));
 }
 
 TEST_F(SeriesRunnerTest, TheEditorOpensInTheModeOfItsButton)
@@ -528,7 +547,8 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
 }
 
 // While the runner is open the journal takes the whole payee of the series line; once it is
-// closed, a cheque typed by hand takes the payee copy, cut at 150 characters.
+// closed, a cheque typed by hand takes the payee as typed: the field holds 117 characters, and
+// the fill added after them is not part of it.
 TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 {
     start("PanelShow=1\r\nDirectAccept=1\r\n");
@@ -558,5 +578,5 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
     const QList<QStringList> entries = journal();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), payee);
-    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(150));
+    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(117));
 }

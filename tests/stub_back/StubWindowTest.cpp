@@ -14,9 +14,7 @@
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QHash>
-#include <QImage>
 #include <QMenu>
-#include <QPixmap>
 #include <QRect>
 #include <QTest>
 #include <QCheckBox>
@@ -49,31 +47,27 @@ QLineEdit *edit(TMainFormQL *w, const char *name)
 
 // Where every control of the window stands, in the window's coordinates, with the window's size.
 // The settings tabs' insides and Qt's own inner parts are left out: they are laid out when first shown.
-QHash<QString, QString> layoutOf(TMainFormQL *w)
+QHash<QString, QRect> layoutOf(TMainFormQL *w)
 {
-    QHash<QString, QString> at;
-    auto text = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    at.insert(QStringLiteral("<window>"), text(QRect(QPoint(), w->size())));
+    QHash<QString, QRect> at;
+    at.insert(QStringLiteral("<window>"), QRect(QPoint(), w->size()));
     QWidget *pages = w->ctl<QWidget>(QStringLiteral("PageCtrlBase"));
     for (QWidget *c : w->findChildren<QWidget *>())
         if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")) && !c->isWindow() &&
             (c == pages || !pages->isAncestorOf(c)))
-            at.insert(c->objectName(), text(QRect(c->mapTo(w, QPoint()), c->size())));
+            at.insert(c->objectName(), QRect(c->mapTo(w, QPoint()), c->size()));
     return at;
+}
+
+std::string text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 QRect inWindow(TMainFormQL *w, const char *name)
 {
     auto *c = w->ctl<QWidget>(QString::fromLatin1(name));
     return QRect(c->mapTo(w, QPoint()), c->size());
-}
-
-QRect rectOf(const QString &text)
-{
-    const QStringList p = QString(text).replace(u'x', u' ').replace(u',', u' ').split(u' ');
-    return QRect(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt());
 }
 
 const char *const kNumberRow[] = {"PanelHintRB", "PanelNumeroCpt", "RbPanelNumeroCpt", "PanelNumeroChq",
@@ -88,12 +82,11 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
     giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
     ASSERT_TRUE(create());
     show();
-    const QHash<QString, QString> before = layoutOf(w());
+    const QHash<QString, QRect> before = layoutOf(w());
     auto was = [&](const char *n) {
         EXPECT_TRUE(before.contains(QString::fromLatin1(n))) << n;
-        return rectOf(before.value(QString::fromLatin1(n), QStringLiteral("0,0 0x0")));
+        return before.value(QString::fromLatin1(n));
     };
-    const QPixmap hiddenPicture = w()->grab();
     auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
     auto *pages = w()->ctl<QWidget>("PageCtrlBase");
     auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
@@ -127,7 +120,6 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
         EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
     EXPECT_EQ(inWindow(w(), "lblBqChoisie"), was("lblBqChoisie"));
     EXPECT_EQ(inWindow(w(), "PageCtrlBase").top(), was("PageCtrlBase").top() + band);
-    const QPixmap shownPicture = w()->grab();
 
     // The settings flap opens and closes as before, below the taller frame.
     QTest::mouseClick(w()->ctl<QToolButton>("BtnMontrerVolet"), Qt::LeftButton);
@@ -144,9 +136,9 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
     ASSERT_FALSE(showsStub());
     EXPECT_EQ(w()->height(), was("<window>").height() + (TMainFormQL::kOpenHeight - TMainFormQL::kClosedHeight));
     QTest::mouseClick(w()->ctl<QToolButton>("BtnCacherVolet"), Qt::LeftButton);
-    const QHash<QString, QString> after = layoutOf(w());
+    const QHash<QString, QRect> after = layoutOf(w());
     for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+        EXPECT_EQ(text(after.value(it.key())), text(it.value())) << it.key().toStdString();
 
     // Started with the stub shown, the window is laid out as after the click.
     close();
@@ -158,11 +150,6 @@ TEST_F(StubWindowTest, TheStubTakesItsOwnBandAndHidingPutsEverythingBack)
     for (const char *n : kNumberRow)
         EXPECT_EQ(inWindow(w(), n), was(n).translated(0, band)) << n;
     EXPECT_EQ(w()->height(), was("<window>").height() + band);
-
-    if (const QByteArray dir = qgetenv("QUILLANE_SHOTS"); !dir.isEmpty()) {
-        hiddenPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-hidden.png"));
-        shownPicture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/stub-shown.png"));
-    }
 }
 
 TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
@@ -349,8 +336,9 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     for (const auto &e : expected) {
         const auto word = text.find(e.word);
         ASSERT_TRUE(word) << e.word << " in " << text.allText().toStdString();
-        if (e.h >= 0)
+        if (e.h >= 0) {
             EXPECT_NEAR(word->xMin, e.h * pt, 1.5) << e.word;
+        }
         EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
     }
     EXPECT_FALSE(text.find("euros"));
