@@ -16,6 +16,7 @@ bool isBlank(QChar c)
 }
 
 QString trimBlanks(QStringView s);
+QString trimBlanks(const QString &s);
 
 // Names are compared as the file's lines are read: blanks around them dropped, case ignored.
 // Names are nearly always plain ASCII: those are folded here without the Unicode tables, and
@@ -57,6 +58,13 @@ QStringView trimmedView(QStringView s)
 QString trimBlanks(QStringView s)
 {
     return trimmedView(s).toString();
+}
+
+// The string itself, without a copy, when it has no blanks around it.
+QString trimBlanks(const QString &s)
+{
+    const QStringView t = trimmedView(s);
+    return t.size() == s.size() ? s : t.toString();
 }
 
 // A section header: "[" then the name up to the first "]", or up to the end of the line when
@@ -447,7 +455,8 @@ int IniFile::parseInteger(const QString &text, int def)
     if (i < t.size() && t[i] == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0') && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0') &&
+               (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -459,7 +468,7 @@ int IniFile::parseInteger(const QString &text, int def)
         const int d = QStringView(t).mid(i, 1).toInt(nullptr, 16);
         const bool isDigit = c.isDigit() && c.unicode() < 128;
         const bool isHex = isDigit || (base == 16 && ((c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-                                                       (c >= QLatin1Char('A') && c <= QLatin1Char('F'))));
+                                                      (c >= QLatin1Char('A') && c <= QLatin1Char('F'))));
         if (!isHex)
             return def;
         v = v * base + static_cast<unsigned>(d);
