@@ -1,10 +1,7 @@
 #include "platform/HttpGet.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "platform/ProgramModule.h"
+#include "platform/net/NetModule.h"
 
 namespace {
 int s_timeoutMs = HttpGet::kDefaultTimeoutMs;
@@ -26,39 +23,9 @@ HttpGet::Result HttpGet::get(const QUrl &url, const QByteArray &userAgent)
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return result;
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(s_timeoutMs);
-
-    QNetworkReply *reply = manager.get(request);
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &result] {
-        // A runaway answer is cut rather than held whole in memory.
-        const QByteArray chunk = reply->read(kMaxBytes - result.body.size());
-        result.body += chunk;
-        if (result.body.size() >= kMaxBytes)
-            reply->abort();
-    });
-    deadline.start(s_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
-
-    if (result.body.size() < kMaxBytes)
-        result.body += reply->read(kMaxBytes - result.body.size());
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An error status still brings its page; a cut or time-out brings nothing usable.
-    result.ok = result.status != 0 && reply->error() != QNetworkReply::OperationCanceledError &&
-                reply->error() != QNetworkReply::RemoteHostClosedError;
-    if (!result.ok)
-        result.body.clear();
-    delete reply;
+    static const auto fetch =
+        reinterpret_cast<QuillaneHttpGet>(ProgramModule::resolve("quillane_net", "quillaneHttpGet"));
+    if (fetch) // without the network module there is no answer, as without a network
+        fetch(url, userAgent, s_timeoutMs, result);
     return result;
 }

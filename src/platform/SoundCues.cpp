@@ -2,23 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QTimer>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgramModule.h"
 #include "platform/WaveFile.h"
-
-#include <cmath>
+#include "platform/sound/SoundModule.h"
 
 namespace {
 QPointer<QAction> &theSwitch()
@@ -33,25 +24,33 @@ SoundCues::Output &output()
     return o;
 }
 
-// One player for the whole program, so that a new sound replaces the one in progress. It belongs
-// to the application object and goes with it.
-QPointer<QSoundEffect> &existingPlayer()
+// The audio back-end lives in a module of its own beside the executable, loaded at the first
+// sound that really plays: the audio libraries cost memory and load time that a start need not
+// pay. Without the module every file cue falls back to the default beep, and tones stay silent.
+struct SoundModule {
+    QuillaneSoundPlay play = nullptr;
+    QuillaneSoundStop stop = nullptr;
+    QuillaneSoundTone tone = nullptr;
+};
+
+SoundModule *&loadedModule()
 {
-    static QPointer<QSoundEffect> effect;
-    return effect;
+    static SoundModule *module = nullptr;
+    return module;
 }
 
-QSoundEffect *player()
+const SoundModule &soundModule()
 {
-    QPointer<QSoundEffect> &effect = existingPlayer();
-    if (!effect && qApp) {
-        effect = new QSoundEffect(qApp);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [] {
-            if (existingPlayer()->status() == QSoundEffect::Error)
-                QApplication::beep();
-        });
+    SoundModule *&module = loadedModule();
+    if (!module) {
+        module = new SoundModule; // kept for the life of the process, as the module is
+        auto play = reinterpret_cast<QuillaneSoundPlay>(ProgramModule::resolve("quillane_sound", "quillaneSoundPlay"));
+        auto stop = reinterpret_cast<QuillaneSoundStop>(ProgramModule::resolve("quillane_sound", "quillaneSoundStop"));
+        auto tone = reinterpret_cast<QuillaneSoundTone>(ProgramModule::resolve("quillane_sound", "quillaneSoundTone"));
+        if (play && stop && tone)
+            *module = {play, stop, tone};
     }
-    return effect;
+    return *module;
 }
 
 void send(const SoundCues::Played &played)
@@ -66,8 +65,8 @@ void send(const SoundCues::Played &played)
         return;
     case SoundCues::Played::Kind::Stop:
         // Nothing plays before the first sound: the sound system is not brought up just to stop.
-        if (QSoundEffect *effect = existingPlayer(); effect && effect->isPlaying())
-            effect->stop();
+        if (const SoundModule *module = loadedModule(); module && module->stop)
+            module->stop();
         return;
     case SoundCues::Played::Kind::DefaultBeep:
         QApplication::beep();
@@ -75,18 +74,12 @@ void send(const SoundCues::Played &played)
     case SoundCues::Played::Kind::File:
         break;
     }
-    QSoundEffect *effect = player();
-    if (!effect)
+    if (!qApp)
         return;
-    if (effect->isPlaying()) {
-        if (!played.stopCurrent)
-            return;
-        effect->stop();
-    }
-    const QUrl source = QUrl::fromLocalFile(played.path);
-    if (effect->source() != source)
-        effect->setSource(source);
-    effect->play();
+    if (const SoundModule &module = soundModule(); module.play)
+        module.play(played.path, played.stopCurrent);
+    else
+        QApplication::beep();
 }
 } // namespace
 
@@ -101,26 +94,10 @@ void SoundCues::tone(int hertz, int milliseconds)
         output()({Played::Kind::Tone, QStringLiteral("%1 Hz %2 ms").arg(hertz).arg(milliseconds), QString(), true});
         return;
     }
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format))
-        return; // no audio: silent and harmless
-    const int count = format.sampleRate() * milliseconds / 1000;
-    QByteArray pcm(count * int(sizeof(qint16)), Qt::Uninitialized);
-    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
-    for (int i = 0; i < count; ++i)
-        samples[i] = static_cast<qint16>(12000 * std::sin(2 * M_PI * hertz * i / format.sampleRate()));
-    QBuffer buffer(&pcm);
-    buffer.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, format);
-    sink.start(&buffer);
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds + 100, &loop, &QEventLoop::quit);
-    loop.exec();
-    sink.stop();
+    if (!qApp)
+        return;
+    if (const SoundModule &module = soundModule(); module.tone)
+        module.tone(hertz, milliseconds);
 }
 
 void SoundCues::setSwitch(QAction *NoSound)

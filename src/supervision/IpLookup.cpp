@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
 
 #include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramModule.h"
+#include "platform/net/NetModule.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "supervision/InternetServices.h"
@@ -42,25 +41,12 @@ QString GetIpTempFile()
 
 QString GetLocalIp()
 {
-    // The address on the machine's network: the last IPv4 address of an interface that is up
-    // and not the loopback; the host name's own address when there is none.
-    QString last;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &nic : interfaces) {
-        const auto flags = nic.flags();
-        if (!(flags & QNetworkInterface::IsUp) || (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry &entry : nic.addressEntries())
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                last = entry.ip().toString();
-    }
-    if (!last.isEmpty())
-        return last;
-    const QHostInfo host = QHostInfo::fromName(QHostInfo::localHostName());
-    for (const QHostAddress &address : host.addresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            last = address.toString();
-    return last;
+    static const auto localIp =
+        reinterpret_cast<QuillaneLocalIp>(ProgramModule::resolve("quillane_net", "quillaneLocalIp"));
+    QString address;
+    if (localIp)
+        localIp(address);
+    return address;
 }
 
 QString GetPublicIp()

@@ -1,3 +1,4 @@
+#include "platform/ProgramModule.h"
 #include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
 #include "support/RecordingShell.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
 
     QuillaneApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    ProgramModule::setFolderForTests(QStringLiteral(QUILLANE_MODULE_DIR));
     // No test may block on a dialog or reach the real desktop: outside a test's own doubles, a
     // prompt fails the test and the shell only records.
     ScriptedPrompter noPrompts;
