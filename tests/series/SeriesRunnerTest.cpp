@@ -472,6 +472,12 @@ TEST_F(SeriesRunnerTest, AFileChosenBecomesTheCurrentSeries)
         EXPECT_TRUE(child(&r, "pnlDebug")->isVisible());
         EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
         EXPECT_TRUE(child(&r, "BtnEditerFichier")->isEnabled());
+        // The idle tick shows the gauge: empty, not the busy bar of a range 0 to 0.
+        tick(r, 5000);
+        const auto *gauge = child<QProgressBar>(&r, "Gauge1");
+        EXPECT_TRUE(gauge->isVisible());
+        EXPECT_LT(gauge->minimum(), gauge->maximum());
+        EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
         prompter().expectMessage(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n\r\nEn tout premier"), B::Ok);
         click(&r, "BtnAideInterfaceLancProgr");
     });
