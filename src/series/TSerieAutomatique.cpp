@@ -400,6 +400,8 @@ void TSerieAutomatique::Patientez()
 
 void TSerieAutomatique::LancePrintChq_Auto_2()
 {
+    // A pause asked for in a pass that was stopped or halted since belongs to that pass.
+    m_pauseRequested = false;
     if (!ChargeTexte_3())
         return;
     if (!m_savedStub) {
