@@ -156,7 +156,6 @@ int main(int argc, char **argv)
     std::printf("%-24s %12s %14s\n", "", "wall (s)", "peak (MiB)");
     std::printf("%-24s %12.3f %14.1f\n", "plain window, 50 edits", median(minTime), median(minMem));
     std::printf("%-24s %12.3f %14.1f\n", "Quillane", median(progTime), median(progMem));
-    std::printf("%-24s %12.2f %14.2f\n", "ratio", median(progTime) / median(minTime),
-                median(progMem) / median(minMem));
+    std::printf("%-24s %12.2f %14.2f\n", "ratio", median(progTime) / median(minTime), median(progMem) / median(minMem));
     return 0;
 }

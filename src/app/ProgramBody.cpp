@@ -24,7 +24,8 @@ std::unique_ptr<SingleInstance> &instanceLock()
     return lock;
 }
 // For the whole-process start-up benchmark: ends the program, without the closing save, once the
-// main window's first paint and the paint steps queued by it have run.
+// main window's first paint and the paint steps queued by it have run. The window goes as a close
+// takes it: hidden first.
 void quitAfterFirstPaint(TMainFormQL &main)
 {
     struct FirstPaint : QObject {
@@ -34,7 +35,12 @@ void quitAfterFirstPaint(TMainFormQL &main)
             if (event->type() == QEvent::Paint) {
                 auto *w = static_cast<TMainFormQL *>(watched);
                 // Two turns: the paint steps are queued by the window itself, after this filter.
-                QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { w->endWithoutClosingSave(); }); });
+                QTimer::singleShot(0, w, [w] {
+                    QTimer::singleShot(0, w, [w] {
+                        w->hide();
+                        w->endWithoutClosingSave();
+                    });
+                });
                 deleteLater();
                 watched->removeEventFilter(this);
             }

@@ -43,15 +43,18 @@ QString Cp1252::decode(const QByteArray &bytes)
 
 QByteArray Cp1252::encode(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *to = out.data();
+    const QChar *from = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = from[i];
+        if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate())
             ++i; // one character outside the code page, one "?"
         const int b = c.isSurrogate() ? -1 : toByte(c.unicode());
-        out.append(b < 0 ? '?' : static_cast<char>(b));
+        *to++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    out.truncate(to - out.constData());
     return out;
 }
 

@@ -28,8 +28,11 @@ QString refused(const QString &path)
 
 } // namespace
 
+std::atomic<unsigned> FileOps::s_changes{0};
+
 bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
+    ++s_changes;
     if (FileFaults::writeRefused(path))
         return fail(error, refused(path));
     QSaveFile f(path);
@@ -46,6 +49,7 @@ bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QStr
 
 bool FileOps::append(const QString &path, const QByteArray &bytes, QString *error)
 {
+    ++s_changes;
     if (FileFaults::writeRefused(path))
         return fail(error, refused(path));
     QFile f(path);
@@ -70,6 +74,7 @@ bool FileOps::read(const QString &path, QByteArray *bytes, QString *error)
 
 bool FileOps::renameNoReplace(const QString &from, const QString &to, QString *error)
 {
+    ++s_changes;
     const QString text = QStringLiteral("Impossible de renommer %1 en %2")
                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
     if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to))
@@ -98,6 +103,7 @@ bool FileOps::renameNoReplace(const QString &from, const QString &to, QString *e
 
 bool FileOps::renameReplacing(const QString &from, const QString &to, QString *error)
 {
+    ++s_changes;
     const QString text = QStringLiteral("Impossible de renommer %1 en %2")
                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
     if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to) || !QFileInfo::exists(from))
@@ -109,6 +115,7 @@ bool FileOps::renameReplacing(const QString &from, const QString &to, QString *e
 
 bool FileOps::copy(const QString &from, const QString &to, bool overwrite, QString *error)
 {
+    ++s_changes;
     const QString text = QStringLiteral("Impossible de copier %1 vers %2")
                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
     if (FileFaults::writeRefused(to))
@@ -130,6 +137,7 @@ bool FileOps::copy(const QString &from, const QString &to, bool overwrite, QStri
 
 bool FileOps::remove(const QString &path, QString *error)
 {
+    ++s_changes;
     const QString text = QStringLiteral("Impossible de supprimer le fichier %1").arg(QDir::toNativeSeparators(path));
     if (FileFaults::writeRefused(path))
         return fail(error, text);

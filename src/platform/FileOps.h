@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 // File operations of the whole program. Each reports failure instead of raising, asks
 // FileFaults first, and never replaces a file that it was not asked to replace.
 class FileOps
@@ -26,4 +28,11 @@ public:
     static bool remove(const QString &path, QString *error = nullptr);
     // Creates the folder and its parents; true when it exists afterwards.
     static bool makeFolder(const QString &path, QString *error = nullptr);
+
+    // Counts the writes, renames, copies and removals tried so far in this process, so that a
+    // reader can tell that none of the program's own changes can have touched its file.
+    static unsigned changes() { return s_changes.load(std::memory_order_relaxed); }
+
+private:
+    static std::atomic<unsigned> s_changes;
 };

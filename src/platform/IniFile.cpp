@@ -16,47 +16,81 @@ bool isBlank(QChar c)
 }
 
 QString trimBlanks(QStringView s);
+QString trimBlanks(const QString &s);
 
 // Names are compared as the file's lines are read: blanks around them dropped, case ignored.
+// Names are nearly always plain ASCII: those are folded here without the Unicode tables, and
+// without a copy when there is nothing to change.
 QString fold(const QString &name)
 {
-    return trimBlanks(name).toCaseFolded();
+    QStringView v(name);
+    qsizetype b = 0, e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    v = v.mid(b, e - b);
+    bool upper = false;
+    for (const QChar c : v) {
+        if (c.unicode() >= 0x80)
+            return v.toString().toCaseFolded();
+        upper = upper || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    }
+    if (!upper)
+        return v.size() == name.size() ? name : v.toString();
+    QString folded(v.size(), Qt::Uninitialized);
+    QChar *to = folded.data();
+    for (const QChar c : v)
+        *to++ = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
+    return folded;
 }
 
-QString trimBlanks(QStringView s)
+QStringView trimmedView(QStringView s)
 {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b]))
         ++b;
     while (e > b && isBlank(s[e - 1]))
         --e;
-    return s.mid(b, e - b).toString();
+    return s.mid(b, e - b);
+}
+
+QString trimBlanks(QStringView s)
+{
+    return trimmedView(s).toString();
+}
+
+// The string itself, without a copy, when it has no blanks around it.
+QString trimBlanks(const QString &s)
+{
+    const QStringView t = trimmedView(s);
+    return t.size() == s.size() ? s : t.toString();
 }
 
 // A section header: "[" then the name up to the first "]", or up to the end of the line when
 // there is none, as Windows reads them.
 bool headerName(const QString &line, QString *name)
 {
-    const QString t = trimBlanks(line);
+    const QStringView t = trimmedView(line);
     if (!t.startsWith(QLatin1Char('[')))
         return false;
     qsizetype close = t.indexOf(QLatin1Char(']'));
     if (close < 0)
         close = t.size();
-    *name = trimBlanks(QStringView(t).mid(1, close - 1));
+    *name = trimBlanks(t.mid(1, close - 1));
     return true;
 }
 
 // A key line: a name, "=", a value. Comments (";") and lines without "=" hold no key.
 bool keyName(const QString &line, QString *name)
 {
-    const QString t = trimBlanks(line);
+    const QStringView t = trimmedView(line);
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
         return false;
     const qsizetype eq = t.indexOf(QLatin1Char('='));
     if (eq < 0)
         return false;
-    *name = trimBlanks(QStringView(t).left(eq));
+    *name = trimBlanks(t.left(eq));
     return true;
 }
 
@@ -82,7 +116,9 @@ IniFile::Stamp IniFile::stampNow() const
 {
     Stamp s;
     struct stat st;
-    if (::stat(QFile::encodeName(m_path).constData(), &st) == 0) {
+    if (m_encodedPath.isEmpty())
+        m_encodedPath = QFile::encodeName(m_path);
+    if (::stat(m_encodedPath.constData(), &st) == 0) {
         s.exists = true;
         s.inode = st.st_ino;
         s.size = st.st_size;
@@ -93,6 +129,14 @@ IniFile::Stamp IniFile::stampNow() const
 
 void IniFile::refresh() const
 {
+    // A look at the file costs a system call, which a read does not: a burst of reads looks once
+    // per short while, and at once after any change of a file by the program itself.
+    constexpr qint64 kRecheckNs = 200'000;
+    if (m_loaded && m_checkedAt.isValid() && m_checkedChanges == FileOps::changes() &&
+        m_checkedAt.nsecsElapsed() < kRecheckNs)
+        return;
+    m_checkedChanges = FileOps::changes();
+    m_checkedAt.start();
     const Stamp now = stampNow();
     if (m_loaded && now == m_stamp)
         return;
@@ -127,7 +171,7 @@ void IniFile::parse(const QByteArray &bytes) const
         if (headerName(raw, &name)) {
             Section s;
             s.header = raw;
-            s.name = name.toCaseFolded();
+            s.name = fold(name);
             m_sections.push_back(std::move(s));
             continue;
         }
@@ -135,7 +179,7 @@ void IniFile::parse(const QByteArray &bytes) const
         line.raw = raw;
         if (keyName(raw, &name)) {
             line.isKey = true;
-            line.key = name.toCaseFolded();
+            line.key = fold(name);
         }
         m_sections.back().lines.push_back(std::move(line));
     }
@@ -174,13 +218,24 @@ const IniFile::Section *IniFile::findSection(const QString &section) const
 
 QByteArray IniFile::serialise() const
 {
-    QString out;
     const QLatin1String eol("\r\n");
+    qsizetype size = 0;
     for (const Section &s : m_sections) {
-        if (&s != &m_sections.front())
-            out += s.header + eol;
+        size += s.header.size() + eol.size();
         for (const Line &l : s.lines)
-            out += l.raw + eol;
+            size += l.raw.size() + eol.size();
+    }
+    QString out;
+    out.reserve(size);
+    for (const Section &s : m_sections) {
+        if (&s != &m_sections.front()) {
+            out += s.header;
+            out += eol;
+        }
+        for (const Line &l : s.lines) {
+            out += l.raw;
+            out += eol;
+        }
     }
     return Cp1252::encode(out);
 }
@@ -400,7 +455,8 @@ int IniFile::parseInteger(const QString &text, int def)
     if (i < t.size() && t[i] == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0') && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0') &&
+               (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -412,7 +468,7 @@ int IniFile::parseInteger(const QString &text, int def)
         const int d = QStringView(t).mid(i, 1).toInt(nullptr, 16);
         const bool isDigit = c.isDigit() && c.unicode() < 128;
         const bool isHex = isDigit || (base == 16 && ((c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-                                                       (c >= QLatin1Char('A') && c <= QLatin1Char('F'))));
+                                                      (c >= QLatin1Char('A') && c <= QLatin1Char('F'))));
         if (!isHex)
             return def;
         v = v * base + static_cast<unsigned>(d);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -101,4 +103,7 @@ private:
     mutable QHash<QString, int> m_firstSection;
     mutable Stamp m_stamp;
     mutable bool m_loaded = false;
+    mutable QByteArray m_encodedPath;
+    mutable QElapsedTimer m_checkedAt;
+    mutable unsigned m_checkedChanges = 0;
 };

@@ -64,9 +64,7 @@ void load()
     s.loaded = true;
     s.entries.clear();
     s.defaultIndex = -1;
-    Printers::SystemList system = s.source           ? s.source()
-                                  : s.prefetched.valid() ? s.prefetched.get()
-                                                         : systemPrinters();
+    Printers::SystemList system = s.source ? s.source() : s.prefetched.valid() ? s.prefetched.get() : systemPrinters();
     std::stable_sort(system.names.begin(), system.names.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;

@@ -35,13 +35,19 @@ SoundCues::Output &output()
 
 // One player for the whole program, so that a new sound replaces the one in progress. It belongs
 // to the application object and goes with it.
-QSoundEffect *player()
+QPointer<QSoundEffect> &existingPlayer()
 {
     static QPointer<QSoundEffect> effect;
+    return effect;
+}
+
+QSoundEffect *player()
+{
+    QPointer<QSoundEffect> &effect = existingPlayer();
     if (!effect && qApp) {
         effect = new QSoundEffect(qApp);
         QObject::connect(effect, &QSoundEffect::statusChanged, effect, [] {
-            if (effect->status() == QSoundEffect::Error)
+            if (existingPlayer()->status() == QSoundEffect::Error)
                 QApplication::beep();
         });
     }
@@ -59,7 +65,8 @@ void send(const SoundCues::Played &played)
     case SoundCues::Played::Kind::Tone: // played by tone() itself
         return;
     case SoundCues::Played::Kind::Stop:
-        if (QSoundEffect *effect = player(); effect && effect->isPlaying())
+        // Nothing plays before the first sound: the sound system is not brought up just to stop.
+        if (QSoundEffect *effect = existingPlayer(); effect && effect->isPlaying())
             effect->stop();
         return;
     case SoundCues::Played::Kind::DefaultBeep:
