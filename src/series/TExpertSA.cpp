@@ -624,7 +624,9 @@ bool TExpertSA::edtSaisieKeyPress(QKeyEvent *key)
         return true;
     }
     const QString typed = key->text();
-    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    // Esc closes the window at every step; it is no typed character for the amount filter.
+    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        key->key() == Qt::Key_Escape)
         return false;
     QChar ch = typed.at(0);
     const bool widens = ch.isLetterOrNumber();

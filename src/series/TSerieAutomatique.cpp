@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 using Controls::make;
 
 TSerieAutomatique *SerieAutomatique = nullptr;
@@ -39,6 +41,12 @@ namespace {
 
 const QString kRestTitle = QStringLiteral("Imprimer automatiquement une série de chèques");
 const QString kOups = QStringLiteral("Oupsssss");
+
+// A range of 0 to 0 makes Qt draw a busy bar: a gauge with nothing to count stays empty instead.
+void setGaugeMaximum(QProgressBar *gauge, int maximum)
+{
+    gauge->setRange(0, std::max(maximum, 1));
+}
 
 void colour(QLabel *label, const QColor &c)
 {
@@ -92,7 +100,7 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
         m_som->clear();
         m_count->setText(QStringLiteral("0"));
         m_total->setText(QStringLiteral("0"));
-        m_gauge->setMaximum(0);
+        setGaugeMaximum(m_gauge, 0);
         m_title->setText(kRestTitle);
         m_blink->stop();
         m_cligno->hide();
@@ -165,7 +173,6 @@ void TSerieAutomatique::build()
     m_total->setText(QStringLiteral("0"));
     m_total->hide();
     m_gauge = make<QProgressBar>(inner, QStringLiteral("Gauge1"), 8, 78, 484, 18);
-    m_gauge->setRange(0, 0);
     m_cligno = make<QLabel>(inner, QStringLiteral("lblCligno"), 8, 104, 484, 22);
     m_cligno->setFont(bold);
     m_cligno->hide();
@@ -279,7 +286,7 @@ void TSerieAutomatique::fileChosen(const QString &path)
     m_som->clear();
     m_count->setText(QStringLiteral("0"));
     m_total->setText(QStringLiteral("0"));
-    m_gauge->setMaximum(0);
+    setGaugeMaximum(m_gauge, 0);
     m_title->setText(kRestTitle);
     m_blink->stop();
     m_cligno->hide();
@@ -393,6 +400,8 @@ void TSerieAutomatique::Patientez()
 
 void TSerieAutomatique::LancePrintChq_Auto_2()
 {
+    // A pause asked for in a pass that was stopped or halted since belongs to that pass.
+    m_pauseRequested = false;
     if (!ChargeTexte_3())
         return;
     if (!m_savedStub) {
@@ -505,7 +514,7 @@ void TSerieAutomatique::TimerBoucleTimer()
         if (!m_stopped)
             m_blink->start();
     }
-    m_gauge->setRange(0, m_chequeCount);
+    setGaugeMaximum(m_gauge, m_chequeCount);
     m_gauge->show();
     m_loop->stop();
     if (m_stopped)
@@ -548,7 +557,7 @@ void TSerieAutomatique::endOfPass()
     m_stopped = true;
     m_loop->stop();
     m_stop->hide();
-    m_gauge->setMaximum(0);
+    setGaugeMaximum(m_gauge, 0);
     m_chercher->setEnabled(true);
     m_editer->setEnabled(true);
     m_title->setText(kRestTitle);

@@ -269,6 +269,24 @@ TEST_F(ExpertSAWizardTest, TheAmountKeysAreFilteredAndTheAmountCompleted)
     }
 }
 
+// Esc is no typed figure: at the amount step too it asks to close instead of being refused.
+TEST_F(ExpertSAWizardTest, EscAtTheAmountStepAsksToClose)
+{
+    toAmountStep([&] {
+        type(QStringLiteral("12"));
+        prompter().expectMessage(kQuit, B::Cancel);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(info(), QString());
+        EXPECT_EQ(entry(), QStringLiteral("12"));
+
+        prompter().expectMessage(kQuit, B::No);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(m_editor->isVisible());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
 TEST_F(ExpertSAWizardTest, YesToSaveOnCloseKeepsTheWindowOpenUntilTheSaveIsDone)
 {
     const QString file = path(QStringLiteral("Fermeture.txt"));

@@ -420,6 +420,35 @@ TEST_F(SeriesRunnerTest, PauseWaitsForOkAndStopEndsThePass)
     EXPECT_TRUE(cues().contains(QStringLiteral("Son004.wav")));
 }
 
+// A pause asked for in a pass that was then stopped does not hold up the next pass.
+TEST_F(SeriesRunnerTest, APauseLeftByAStoppedPassDoesNotHoldTheNextOne)
+{
+    start();
+    const QString file = writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>Un</BEN><SOM>12</SOM><PRINT>"),
+                                      QStringLiteral("<BEN>Deux</BEN><SOM>7</SOM><PRINT>"), QStringLiteral("</END>")});
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(file);
+    prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
+    prompter().expectOpenFile(QString(), file);
+    prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
+    prompter().expectMessage(QStringLiteral("simulant l'impression de 2 chèques."), B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        click(&r, "BtnPrintChq_DEBUG");
+        click(&r, "BtnPause");
+        click(&r, "BtnStop_Print");
+        EXPECT_TRUE(r.stopped());
+
+        click(&r, "BtnChercherFichier");
+        click(&r, "BtnPrintChq_DEBUG");
+        // No pause box: the first tick handles the first cheque.
+        tick(r, 1000);
+        EXPECT_EQ(child<QLabel>(&r, "Label_Nbr_Chq")->text(), QStringLiteral("1"));
+        EXPECT_TRUE(child(&r, "BtnPause")->isEnabled());
+        tick(r, 1000);
+        EXPECT_TRUE(r.stopped());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
 // A file refused before its first cheque prints nothing; a start tag below line 8 is told.
 TEST_F(SeriesRunnerTest, AFileRefusedAtTheStartPrintsNothing)
 {
@@ -472,6 +501,12 @@ TEST_F(SeriesRunnerTest, AFileChosenBecomesTheCurrentSeries)
         EXPECT_TRUE(child(&r, "pnlDebug")->isVisible());
         EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
         EXPECT_TRUE(child(&r, "BtnEditerFichier")->isEnabled());
+        // The idle tick shows the gauge: empty, not the busy bar of a range 0 to 0.
+        tick(r, 5000);
+        const auto *gauge = child<QProgressBar>(&r, "Gauge1");
+        EXPECT_TRUE(gauge->isVisible());
+        EXPECT_LT(gauge->minimum(), gauge->maximum());
+        EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
         prompter().expectMessage(QStringLiteral("PRINCIPE DE FONCTIONNEMENT\r\n\r\nEn tout premier"), B::Ok);
         click(&r, "BtnAideInterfaceLancProgr");
     });
