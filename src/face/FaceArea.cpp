@@ -366,7 +366,7 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
     QObject *c = m_w.findControl(FormatLayout(f).editName(number));
     if (!c)
         return std::nullopt;
-    return strictWholeNumber(c->property("text").toString());
+    return strictWholeNumber(FaceControls::controlText(c));
 }
 
 void FaceArea::connectHandlers()

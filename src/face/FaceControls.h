@@ -2,6 +2,7 @@
 
 #include "platform/QuillaneError.h"
 
+#include <QLineEdit>
 #include <QString>
 
 // Helpers shared by the files of the cheque face.
@@ -19,6 +20,15 @@ inline int strictWholeNumber(const QString &text)
     if (!ok)
         throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
     return v;
+}
+
+// The text of a control; an edit's without the property lookup by name (the layout edits are read
+// hundreds of times while the settings load).
+inline QString controlText(const QObject *c)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(c))
+        return e->text();
+    return c->property("text").toString();
 }
 
 inline QString fromKey(const char *s)
