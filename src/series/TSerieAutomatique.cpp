@@ -86,10 +86,11 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
     setFixedSize(520, 330);
     build();
 
-    // At the bottom right of the screen.
+    // At the bottom right of the screen, inside the part that panels leave free (its frame, once
+    // known, is fitted in at the first show).
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.width() - width() - 10, s.height() - height());
+        const QRect s = screen->availableGeometry();
+        move(s.x() + s.width() - width() - 10, s.y() + s.height() - height());
     }
 
     const QString path = mainText("edtPathSA");
@@ -230,6 +231,23 @@ void TSerieAutomatique::setMainText(const char *name, const QString &text)
 QString TSerieAutomatique::payee() const
 {
     return m_ben->text();
+}
+
+void TSerieAutomatique::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A window manager's frame is known only once shown: keep the whole frame on the screen.
+    QTimer::singleShot(0, this, [this] {
+        QScreen *screen = this->screen();
+        if (!screen)
+            return;
+        const QRect s = screen->availableGeometry();
+        const QRect f = frameGeometry();
+        const int dx = std::max(0, f.right() - s.right());
+        const int dy = std::max(0, f.bottom() - s.bottom());
+        if (dx || dy)
+            move(pos() - QPoint(dx, dy));
+    });
 }
 
 void TSerieAutomatique::showRunButtons(bool debug, bool direct)
