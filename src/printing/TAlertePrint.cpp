@@ -1,5 +1,7 @@
 #include "printing/TAlertePrint.h"
 
+#include "printing/OptionalLineKeys.h"
+
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
@@ -192,13 +194,7 @@ void TAlertePrint::keyPressEvent(QKeyEvent *event)
 
 bool TAlertePrint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_optional && event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        if (!ke->text().isEmpty() && ke->text().at(0).isPrint())
-            SoundCues::JoueSon007();
-    } else if (watched == m_memo && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, m_optional, [this] { m_optional->setFocus(); });
-    }
+    OptionalLineKeys::react(watched, event, m_optional, m_memo);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "printing/TRTF_Editor.h"
 
+#include "printing/TextEditSnapshot.h"
+
 #include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "platform/ClickLabel.h"
@@ -619,9 +621,7 @@ void TRTF_Editor::insertVariable(const QString &text, bool viaLabel)
 
 SnapshotUndoRing::Snapshot TRTF_Editor::currentState() const
 {
-    const QTextCursor c = m_editor->textCursor();
-    return {RtfWriter::write(*m_editor->document()), m_editor->verticalScrollBar()->value(), c.selectionStart(),
-            c.selectionEnd() - c.selectionStart()};
+    return TextEditSnapshot::capture(*m_editor, RtfWriter::write(*m_editor->document()));
 }
 
 void TRTF_Editor::snapshot()
@@ -635,12 +635,7 @@ void TRTF_Editor::restore(const SnapshotUndoRing::Snapshot &state)
     m_restoring = true;
     RtfReader::read(state.richText, m_editor->document());
     m_editor->document()->setDocumentMargin(HeaderTextEdit::kMargin);
-    QTextCursor c(m_editor->document());
-    const int end = m_editor->document()->characterCount() - 1;
-    c.setPosition(std::clamp(state.selectionStart, 0, end));
-    c.setPosition(std::clamp(state.selectionStart + state.selectionLength, 0, end), QTextCursor::KeepAnchor);
-    m_editor->setTextCursor(c);
-    m_editor->verticalScrollBar()->setValue(state.firstLine);
+    TextEditSnapshot::restoreView(*m_editor, state);
     m_restoring = false;
 }
 

@@ -1,5 +1,7 @@
 #include "series/TExpertSA.h"
 
+#include "printing/TextEditSnapshot.h"
+
 #include "app/TMainFormQL.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -741,9 +743,7 @@ bool TExpertSA::eventFilter(QObject *watched, QEvent *event)
 
 SnapshotUndoRing::Snapshot TExpertSA::currentState() const
 {
-    const QTextCursor c = m_text->textCursor();
-    return {m_text->document()->toHtml().toUtf8(), m_text->verticalScrollBar()->value(), c.selectionStart(),
-            c.selectionEnd() - c.selectionStart()};
+    return TextEditSnapshot::capture(*m_text, m_text->document()->toHtml().toUtf8());
 }
 
 void TExpertSA::snapshot()
@@ -756,12 +756,7 @@ void TExpertSA::restore(const SnapshotUndoRing::Snapshot &state)
 {
     m_quiet = true;
     m_text->document()->setHtml(QString::fromUtf8(state.richText));
-    QTextCursor c(m_text->document());
-    const int end = m_text->document()->characterCount() - 1;
-    c.setPosition(std::clamp(state.selectionStart, 0, end));
-    c.setPosition(std::clamp(state.selectionStart + state.selectionLength, 0, end), QTextCursor::KeepAnchor);
-    m_text->setTextCursor(c);
-    m_text->verticalScrollBar()->setValue(state.firstLine);
+    TextEditSnapshot::restoreView(*m_text, state);
     m_quiet = false;
 }
 

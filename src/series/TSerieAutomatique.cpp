@@ -96,16 +96,7 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
     const QString path = mainText("edtPathSA");
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path->setText(path);
-        showRunButtons(true, true);
-        m_ben->clear();
-        m_som->clear();
-        m_count->setText(QStringLiteral("0"));
-        m_total->setText(QStringLiteral("0"));
-        setGaugeMaximum(m_gauge, 0);
-        m_title->setText(kRestTitle);
-        m_blink->stop();
-        m_cligno->hide();
-        m_editer->setEnabled(true);
+        readyForFile();
     } else {
         m_editer->setEnabled(false);
     }
@@ -299,6 +290,12 @@ void TSerieAutomatique::fileChosen(const QString &path)
     m_path->setText(path);
     m_lineCursor = 0;
     SoundCues::JoueSon000();
+    readyForFile();
+}
+
+// A file taken as the series: both passes offered, the counters and the title at rest.
+void TSerieAutomatique::readyForFile()
+{
     showRunButtons(true, true);
     m_ben->clear();
     m_som->clear();

@@ -59,6 +59,7 @@ private:
     void build();
     void setEditor(const QString &mode);
     void fileChosen(const QString &path);
+    void readyForFile();
     void halt();
     void report(const SeriesDiagnostic &fault);
     void Patientez();

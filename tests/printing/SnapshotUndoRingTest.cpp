@@ -77,8 +77,9 @@ TEST(SnapshotUndoRing, ANewSnapshotEndsTheRedoAndNoStepReadsAnEmptySlot)
     // Undo and redo in turn far past both ends: every slot handed out holds a snapshot.
     for (int round = 0; round < 600; ++round) {
         s = round % 3 == 2 ? ring.redo() : ring.undo(state(100 + round));
-        if (s.restore)
+        if (s.restore) {
             EXPECT_TRUE(s.restore->richText.startsWith("texte")) << round;
+        }
     }
     SnapshotUndoRing empty;
     EXPECT_EQ(empty.undo(state(1)).restore, nullptr);
