@@ -569,6 +569,7 @@ void StubBackArea::SoucheHauteClick()
         up->hide();
         down->show();
         if (m_w.faceShown()) {
+            setStubLinesShown(true); // hidden while the back showed, they stayed hidden
             line(1)->setFocus();
             ReadSoucheSup();
         } else {

@@ -413,3 +413,24 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
             QStringLiteral("Zoë €"))
             << c.key;
 }
+
+// Hidden while the back shows, the stub comes back on the face with its lines, help and height.
+TEST_F(StubWindowTest, HiddenOnTheBackTheStubShowsItsLinesAgainOnTheFace)
+{
+    giveSettings(kStubShown + "AXACpt1SoucheL1Text=Ligne AXA\r\n");
+    ASSERT_TRUE(create());
+    show();
+    QApplication::setActiveWindow(w());
+    auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    press(Qt::Key_F2);
+    ASSERT_FALSE(w()->faceShown());
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnSoucheDown"), Qt::LeftButton);
+    press(Qt::Key_F3);
+    ASSERT_TRUE(w()->faceShown());
+    QTest::mouseClick(w()->ctl<QToolButton>("BtnSoucheUp"), Qt::LeftButton);
+    settle();
+    for (const char *n : {"EditLigne1SoucheHaute", "EditLigne2SoucheHaute", "EditLigne3SoucheHaute", "BtnAideSouche",
+                          "spedHauteurSouche"})
+        EXPECT_TRUE(w()->ctl<QWidget>(n)->isVisible()) << n;
+    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne AXA");
+}
