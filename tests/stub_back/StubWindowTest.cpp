@@ -348,8 +348,9 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     EXPECT_NEAR(date->xMin, 120 * pt, 1.5);
     EXPECT_NEAR(date->yMin, 17 * pt, 1.5);
 
-    // Hidden, the stub prints nothing.
-    w()->stubBack().SoucheHauteClick();
+    // Hidden through its menu item, the stub prints nothing.
+    w()->ctl<QAction>("ItemSoucheHaute")->trigger();
+    ASSERT_TRUE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
     ASSERT_TRUE(printer.beginJob("none"));
     w()->stubBack().PrintSoucheHaute(printer, caps, placement);
     printer.canvas()->drawText(QPointF(300, 300), "X");
