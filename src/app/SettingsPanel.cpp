@@ -180,10 +180,21 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsPanel::ppmBigAffichageClick()
 {
+    PageControl *pages = m_w.shell().PageCtrlBase();
+    QWidget *target = tab("OngletAffGeant");
+    // A face tab: refused while the back is shown, also when it is already in front and no show
+    // handler would run; the item stays usable for when the face comes back.
+    if (!m_w.faceShown()) {
+        if (pages->activePage() == target)
+            refuseWhileBackShown();
+        else
+            pages->setActivePage(target);
+        return;
+    }
     GestionFlechesUpDown();
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
     m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"))->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(tab("OngletAffGeant"));
+    pages->setActivePage(target);
 }
 
 void SettingsPanel::GetOngletParamCtrl()
