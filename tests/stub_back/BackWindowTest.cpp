@@ -314,3 +314,61 @@ TEST_F(BackWindowTest, TheOptionsItemTurnsBothWaysAndThePopupFollowsTheFormat)
     EXPECT_FALSE(w()->ctl<QAction>("ppmListProfEncais")->isEnabled());
     w()->ctl<QMenu>("PPMDosCheque")->close();
 }
+
+// While the back shows, the options menu's face tabs are refused with the notice and the panel
+// stays closed, also when the refused tab is already in front; the back's own tab opens, and
+// each turn closes the panel left open on the other side's tab.
+TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
+{
+    start();
+    auto height = [this] { return w()->outerHeight(); };
+    auto panelButtonsClosed = [this] {
+        return shown("BtnMontrerVolet") && shown("btnMontrerVoletDos") && !shown("BtnCacherVolet") &&
+               !shown("BtnCacherVoletDos");
+    };
+    w()->ctl<QAction>("ppmSignature")->trigger();
+    ASSERT_EQ(height(), 592);
+    press(Qt::Key_F2);
+    EXPECT_EQ(height(), 420) << "the signature's tab closes when the cheque turns over";
+    press(Qt::Key_F3);
+
+    // The giant display's tab left in front on the face, then the cheque turned over.
+    w()->ctl<QAction>("ppmBigAffichage")->trigger();
+    ASSERT_EQ(height(), 592);
+    w()->ctl<QToolButton>("BtnCacherVolet")->click();
+    ASSERT_EQ(height(), 420);
+    press(Qt::Key_F2);
+    ASSERT_TRUE(backShown());
+    for (const char *item : {"ppmBigAffichage", "ppmBigAffichage", "ParamControl", "ParamControl", "Preferences",
+                             "ParamPrint", "Paramfonte", "ppmAngleTextOut", "ppmSignature"}) {
+        const int notices = cues().count("Son000.wav");
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        EXPECT_EQ(height(), 420) << item;
+        EXPECT_TRUE(panelButtonsClosed()) << item;
+        EXPECT_EQ(cues().count("Son000.wav"), notices + 1) << item << ": the refused-tab notice";
+    }
+
+    // The back's arrow opens its own tab; a face tab reached on the strip by the keyboard is refused.
+    QApplication::setActiveWindow(w()); // the notices took it
+    w()->ctl<QToolButton>("btnMontrerVoletDos")->click();
+    ASSERT_EQ(height(), 592);
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    EXPECT_EQ(pages->currentWidget(), w()->ctl<QWidget>("OngletDosCheque"));
+    QTabBar *bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    press(Qt::Key_Right);
+    EXPECT_NE(pages->currentWidget(), w()->ctl<QWidget>("OngletDosCheque"));
+    EXPECT_EQ(height(), 420);
+    EXPECT_TRUE(panelButtonsClosed());
+
+    // Open on the back's tab, the turn to the face closes it; on the face the same items open.
+    QApplication::setActiveWindow(w());
+    w()->ctl<QToolButton>("btnMontrerVoletDos")->click();
+    ASSERT_EQ(height(), 592);
+    press(Qt::Key_F3);
+    ASSERT_FALSE(backShown());
+    EXPECT_EQ(height(), 420);
+    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_EQ(height(), 592);
+}
