@@ -5,6 +5,7 @@
 #include "platform/SpinEdit.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -371,4 +372,44 @@ TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
     EXPECT_EQ(height(), 420);
     w()->ctl<QAction>("ParamControl")->trigger();
     EXPECT_EQ(height(), 592);
+}
+
+// The page filled under the face by the back's settings tab, or by the instruction lines when no
+// format was chosen, is not taken for the back of a slot that has no lines of its own.
+TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1DosChqL1=Jean Martin\r\n");
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    QTabBar *bar = pages->tabBar();
+    w()->ctl<QAction>("ParamControl")->trigger();
+    const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
+    bar->setCurrentIndex(index - 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    press(Qt::Key_Right);
+    ASSERT_EQ(pages->currentIndex(), index);
+    // The account dialog checks the account 2 (its own tests drive it).
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    EXPECT_EQ(line(1)->text(), "");
+    EXPECT_FALSE(shown("BtnPrintDosChq"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt2DosChqL1"), "<absent>");
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
+}
+
+TEST_F(BackWindowTest, TheInstructionLinesStayOffTheBackOnceAFormatIsChosen)
+{
+    start("");
+    press(Qt::Key_F2);
+    type("x");
+    ASSERT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
+    press(Qt::Key_F3);
+    chooseFormat(w(), "AXA");
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(line(n)->text(), "") << n;
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "<absent>");
 }
