@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/SpinEdit.h"
@@ -218,6 +219,19 @@ TEST_F(BackWindowTest, AChosenLogoIsCopiedWithoutReplacingAnotherAndStoredOnlyTh
     prompter().expectOpenFile("", std::nullopt);
     w()->ctl<QAction>("Logohaut2")->trigger();
     EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
+
+    // A copy that fails, or a file that is no picture: told, and nothing is stored.
+    FileFaults::setReadOnly(path("Param/logo.bmp"));
+    prompter().expectOpenFile("", logo).expectMessage("n'a pas pu être copiée", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    FileFaults::clear();
+    writeFile("Bureau/texte.bmp", "pas une image");
+    prompter().expectOpenFile("", path("Bureau/texte.bmp")).expectMessage("n'est pas une image lisible", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
+    EXPECT_EQ(w()->ctl<QLabel>("LabelMemoryPictureH")->text(), "");
+    EXPECT_FALSE(QFile::exists(path("Param/texte.bmp")));
 
     prompter().expectOpenFile("", logo).expectMessage("logo haut, a été automatiquement déposée", B::Ok);
     w()->ctl<QAction>("Logohaut2")->trigger();
