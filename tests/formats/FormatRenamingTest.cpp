@@ -303,13 +303,13 @@ TEST_F(RenameWindowTest, AJournalInUsePutsBackTheOnesAlreadyRenamed)
 
 namespace {
 
-class RenameCesuTest : public MainWindowFixture
+class RenameDialogTest : public MainWindowFixture
 {
 };
 
 } // namespace
 
-TEST_F(RenameCesuTest, TheCesuTitleFollowsTheName)
+TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
 {
     giveSettings("[CHOIX BANQUE]\r\nBanque=27\r\nCompte=1\r\n");
     writeFile(QStringLiteral("Param/J_Chèque-Emploi-Service-Universel1.txt"), "un");
@@ -330,4 +330,27 @@ TEST_F(RenameCesuTest, TheCesuTitleFollowsTheName)
     EXPECT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("Mon CESU"));
     EXPECT_EQ(w()->ctl<QLabel>("lblCESU")->text(), QStringLiteral("Mon CESU"));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Mon-CESU1.txt")), "un");
+}
+
+TEST_F(RenameDialogTest, WithoutAFormatTheDialogShowsItsNamesAndChangesNothing)
+{
+    giveSettings("");
+    ASSERT_TRUE(create());
+    show();
+    settle();
+    const QByteArray before = settingsBytes();
+    ModalDriver renaming;
+    renaming.then([&](QDialog *d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("ModifNomBq"));
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtSocieteGale"))->text(),
+                  QStringLiteral("Société Générale[=]"));
+        EXPECT_TRUE(d->findChild<QWidget *>(QStringLiteral("btnValider"))->isHidden());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_EQ(renaming.ran(), 1);
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));
 }
