@@ -303,9 +303,8 @@ TEST_F(AccountDialogTest, NineAccountFormatsStoreTheAccountOfAnotherPage)
     };
     for (const Case &c : {Case{"25", "SocieteGenerale"}, Case{"26", "SocieteGenerale_"}}) {
         SCOPED_TRACE(c.suffix);
-        const QByteArray before = QByteArray("[CHOIX BANQUE]\r\nBanque=") + c.bank +
-                                  "\r\nCompte=1\r\nCompte1" + c.suffix + "=11111111111\r\nCheque1" + c.suffix +
-                                  "=0000011\r\n";
+        const QByteArray before = QByteArray("[CHOIX BANQUE]\r\nBanque=") + c.bank + "\r\nCompte=1\r\nCompte1" +
+                                  c.suffix + "=11111111111\r\nCheque1" + c.suffix + "=0000011\r\n";
         start(before);
         openDialog([&](QDialog *) {
             EXPECT_FALSE(in("GroupBoxChoix1a3")->isHidden());
