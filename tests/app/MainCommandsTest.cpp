@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -374,4 +375,33 @@ TEST_F(MainCommandsTest, HoveringThePrinterAndPrintButtonsNamesTheCurrentPrinter
     EXPECT_EQ(w()->ctl<QStatusBar>("StsBarBottom")->currentMessage(),
               QStringLiteral("Imprimer avec PDF le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
     EXPECT_TRUE(control("BtnPrintCheque")->toolTip().isEmpty());
+}
+
+TEST_F(MainCommandsTest, ADoubleClickOnTheDateOpensTheMiniCalendar)
+{
+    start();
+    QString seen;
+    ModalDriver driver;
+    driver.then([&](QDialog *d) {
+        seen = d->objectName();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    QTest::mouseDClick(control("EditDate"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(seen, QStringLiteral("MiniCalendrier"));
+}
+
+TEST_F(MainCommandsTest, TheSupervisionHintShowsAtOnceInItsColour)
+{
+    start();
+    QTest::mouseMove(control("btnSupervision"));
+    settle();
+    EXPECT_EQ(
+        control("btnSupervision")->toolTip(),
+        QStringLiteral(" Module de supervision permettant une analyse spéciale\r\nde Quillane ; une interaction ; "
+                       "une recherche ; etc."));
+    // $FFFFF0 is blue FF, green FF, red F0.
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xF0, 0xFF, 0xFF));
+    EXPECT_TRUE(QToolTip::isVisible());
+    QToolTip::hideText();
 }
