@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -356,9 +357,14 @@ void MainCommands::hover(QObject *watched)
         QToolTip::setPalette(p);
         Controls::hint(widget, QStringLiteral(" Module de supervision permettant une analyse spéciale\r\nde Quillane "
                                               "; une interaction ; une recherche ; etc."));
+        // No delay, and 30 seconds on show.
+        if (!QToolTip::isVisible())
+            QToolTip::showText(QCursor::pos(), widget->toolTip(), widget, {}, 30000);
     } else if (name == QLatin1String("LogoBrackenfold")) {
         QPalette p = QToolTip::palette();
         p.setColor(QPalette::ToolTipBase, QColor(0xD9, 0xFE, 0xD3));
         QToolTip::setPalette(p);
+        if (!QToolTip::isVisible())
+            QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
     }
 }

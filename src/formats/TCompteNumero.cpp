@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -44,10 +45,10 @@ bool takes(QChar c, bool letters)
 }
 
 // Pasted text passes the filter of typed text: the characters the edit does not take are dropped.
-void filteredPaste(QLineEdit *edit, bool letters)
+void filteredPaste(QLineEdit *edit, bool letters, QClipboard::Mode mode = QClipboard::Clipboard)
 {
     QString kept;
-    for (const QChar c : QGuiApplication::clipboard()->text())
+    for (const QChar c : QGuiApplication::clipboard()->text(mode))
         if (takes(c, letters))
             kept += c;
     edit->insert(kept);
@@ -236,6 +237,8 @@ void TCompteNumero::build()
     connect(m_cheque, &QLineEdit::textChanged, this, guarded([this] { EditSaisieChequeChange(); }));
     for (QLineEdit *e : {m_account, m_cheque}) {
         e->installEventFilter(this);
+        // A dropped text would pass no filter.
+        e->setAcceptDrops(false);
         // The edit's own menu, its paste through the filter.
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &at) {
@@ -613,6 +616,12 @@ bool TCompteNumero::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Enter) {
         if (auto *w = qobject_cast<QWidget *>(watched))
             findChild<QStatusBar *>(QStringLiteral("StatusBarGC"))->showMessage(w->statusTip());
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == m_account || watched == m_cheque) &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+               QGuiApplication::clipboard()->supportsSelection()) {
+        // The desktop's middle-click paste of the selection, through the filter too.
+        filteredPaste(static_cast<QLineEdit *>(watched), watched == m_account, QClipboard::Selection);
+        return true;
     } else if (event->type() == QEvent::KeyPress && (watched == m_account || watched == m_cheque)) {
         auto *edit = static_cast<QLineEdit *>(watched);
         auto *keyEvent = static_cast<QKeyEvent *>(event);

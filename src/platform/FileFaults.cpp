@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 QStringList FileFaults::s_readOnly;
+QStringList FileFaults::s_inUse;
 bool FileFaults::s_diskFull = false;
 
 static QString normalised(const QString &path)
@@ -21,9 +22,15 @@ void FileFaults::setDiskFull(bool full)
     s_diskFull = full;
 }
 
+void FileFaults::setInUse(const QString &file)
+{
+    s_inUse.append(normalised(file));
+}
+
 void FileFaults::clear()
 {
     s_readOnly.clear();
+    s_inUse.clear();
     s_diskFull = false;
 }
 
@@ -36,4 +43,9 @@ bool FileFaults::writeRefused(const QString &path)
         if (p == f || p.startsWith(f + QLatin1Char('/')))
             return true;
     return false;
+}
+
+bool FileFaults::inUse(const QString &path)
+{
+    return s_inUse.contains(normalised(path));
 }

@@ -77,7 +77,7 @@ bool FileOps::renameNoReplace(const QString &from, const QString &to, QString *e
     ++s_changes;
     const QString text = QStringLiteral("Impossible de renommer %1 en %2")
                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
-    if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to))
+    if (FileFaults::writeRefused(from) || FileFaults::writeRefused(to) || FileFaults::inUse(from))
         return fail(error, text);
     if (!QFileInfo::exists(from))
         return fail(error, text);

@@ -43,7 +43,12 @@ QImage decodeJpeg(const QByteArray &bytes)
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
+    // As Qt's own readers: a picture of more than 256 MB is no picture for us.
+    if (qint64(info.output_width) * info.output_height * 3 > qint64(256) * 1024 * 1024)
+        std::longjmp(error.jump, 1);
     *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (result->isNull())
+        std::longjmp(error.jump, 1);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = result->scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);

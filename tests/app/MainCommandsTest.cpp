@@ -16,8 +16,10 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,22 @@ protected:
     }
     QWidget *control(const char *name) const { return w()->ctl<QWidget>(QString::fromLatin1(name)); }
     QMenu *menu(const char *name) const { return w()->ctl<QMenu>(QString::fromLatin1(name)); }
+    // The control where the user is: a layout edit of the settings panel is reached by opening
+    // the panel on its format's tab.
+    QWidget *reach(const char *name)
+    {
+        if (QLatin1String(name) == QLatin1String("Edit1BqAx")) {
+            w()->setOuterHeight(TMainFormQL::kOpenHeight);
+            w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletA"));
+            w()->ctl<QTabWidget>("PageControlA")->setCurrentWidget(control("OngletAXA"));
+            settle();
+        }
+        return control(name);
+    }
 };
+
+// The amount field and the payee of the face, and a layout edit of the settings panel.
+const char *const kPlaces[] = {"EditSaisieSomme", "EditBeneficiaire", "Edit1BqAx"};
 
 } // namespace
 
@@ -71,13 +88,20 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
     // The amount field, the payee and a control of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
     w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
-    for (const char *from : {"EditSaisieSomme", "EditBeneficiaire", "cbCheckMaJ"})
+    for (const char *from : {"EditSaisieSomme", "EditBeneficiaire", "cbCheckMaJ", "Edit1BqAx"})
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(from) + " " + c.menu);
-            auto *edit = qobject_cast<QLineEdit *>(control(from));
+            // A text in the face's fields (a layout edit keeps its value).
+            auto *edit = QLatin1String(from).startsWith(QLatin1String("Edit1Bq"))
+                             ? nullptr
+                             : qobject_cast<QLineEdit *>(control(from));
             if (edit)
                 edit->setText(QStringLiteral("12"));
-            press(control(from), c.key, c.mods);
+            if (QLatin1String(from) == QLatin1String("cbCheckMaJ")) {
+                w()->setOuterHeight(TMainFormQL::kOpenHeight);
+                w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+            }
+            press(reach(from), c.key, c.mods);
             auto *m = w()->ctl<QWidget>(QString::fromLatin1(c.menu));
             EXPECT_TRUE(m->isVisible());
             EXPECT_EQ(m->pos(), control(c.button)->mapToGlobal(QPoint(3, 22)));
@@ -90,13 +114,54 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
         }
 }
 
-TEST_F(MainCommandsTest, CtrlQClosesAsTheQuitButtonDoes)
+TEST_F(MainCommandsTest, CtrlQClosesAsTheQuitButtonDoesFromEveryControl)
+{
+    for (const char *from : kPlaces) {
+        SCOPED_TRACE(from);
+        giveSettings(kAxa);
+        ASSERT_TRUE(create());
+        show();
+        const qsizetype closingCues = cues().count(QStringLiteral("Son010.wav"));
+        press(reach(from), Qt::Key_Q);
+        EXPECT_FALSE(w()->isVisible());
+        EXPECT_EQ(cues().count(QStringLiteral("Son010.wav")), closingCues + 1);
+        // The normal closing saves every setting.
+        EXPECT_TRUE(settingsBytes().contains("[CHOIX BANQUE]"));
+        EXPECT_TRUE(settingsBytes().contains("Ax1="));
+        close();
+    }
+}
+
+TEST_F(MainCommandsTest, WindowKeysOpenTheirWindowsFromEveryControl)
 {
     start();
-    press(control("EditBeneficiaire"), Qt::Key_Q);
-    EXPECT_FALSE(w()->isVisible());
-    EXPECT_TRUE(cues().contains(QStringLiteral("Son010.wav")));
-    EXPECT_TRUE(settingsBytes().contains("[CHOIX BANQUE]"));
+    struct Case {
+        Qt::Key key;
+        const char *window;
+    };
+    const Case cases[] = {
+        {Qt::Key_I, "Printeuses"},       // the printer chooser
+        {Qt::Key_O, "ChoixOrientPrint"}, // the print-position button's dialog
+        {Qt::Key_P, "AlertePrint"},      // the print of the face, its button shown
+    };
+    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
+    for (const char *from : kPlaces)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(from) + " " + c.window);
+            QWidget *at = reach(from);
+            // Bringing a format's tab to the front selects it again, which hides the print button.
+            control("BtnPrintCheque")->show();
+            QString seen;
+            ModalDriver driver;
+            driver.then([&](QDialog *d) {
+                seen = d->objectName();
+                d->reject();
+            });
+            press(at, c.key);
+            EXPECT_EQ(seen, QString::fromLatin1(c.window));
+            EXPECT_TRUE(w()->isVisible());
+        }
 }
 
 TEST_F(MainCommandsTest, CtrlBWithoutFormatShowsTheNoFormatPrompt)
@@ -183,6 +248,33 @@ TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShownAndCtrlPPrintsTheBack)
 
     press(back1, Qt::Key_F3, Qt::NoModifier);
     EXPECT_TRUE(w()->faceShown());
+}
+
+TEST_F(MainCommandsTest, TurnOverKeysFromThePayeeAndTheSettingsPanel)
+{
+    start();
+    press(control("EditBeneficiaire"), Qt::Key_F2, Qt::NoModifier);
+    ASSERT_FALSE(w()->faceShown());
+    // The back's own tab of the settings panel.
+    w()->setOuterHeight(TMainFormQL::kOpenHeight);
+    QWidget *backPage = w()->shell().page("OngletDosCheque");
+    w()->shell().PageCtrlBase()->setActivePage(backPage);
+    settle();
+    QWidget *onPanel = nullptr;
+    for (QWidget *c : backPage->findChildren<QWidget *>())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabWidget *>(c)) {
+            onPanel = c;
+            break;
+        }
+    ASSERT_NE(onPanel, nullptr);
+    press(onPanel, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(w()->faceShown());
+    press(onPanel, Qt::Key_F3, Qt::NoModifier);
+    EXPECT_TRUE(w()->faceShown());
+    press(reach("Edit1BqAx"), Qt::Key_F3, Qt::NoModifier);
+    EXPECT_TRUE(w()->faceShown());
+    press(control("Edit1BqAx"), Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(w()->faceShown());
 }
 
 TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
@@ -283,4 +375,33 @@ TEST_F(MainCommandsTest, HoveringThePrinterAndPrintButtonsNamesTheCurrentPrinter
     EXPECT_EQ(w()->ctl<QStatusBar>("StsBarBottom")->currentMessage(),
               QStringLiteral("Imprimer avec PDF le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
     EXPECT_TRUE(control("BtnPrintCheque")->toolTip().isEmpty());
+}
+
+TEST_F(MainCommandsTest, ADoubleClickOnTheDateOpensTheMiniCalendar)
+{
+    start();
+    QString seen;
+    ModalDriver driver;
+    driver.then([&](QDialog *d) {
+        seen = d->objectName();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    QTest::mouseDClick(control("EditDate"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(seen, QStringLiteral("MiniCalendrier"));
+}
+
+TEST_F(MainCommandsTest, TheSupervisionHintShowsAtOnceInItsColour)
+{
+    start();
+    QTest::mouseMove(control("btnSupervision"));
+    settle();
+    EXPECT_EQ(
+        control("btnSupervision")->toolTip(),
+        QStringLiteral(" Module de supervision permettant une analyse spéciale\r\nde Quillane ; une interaction ; "
+                       "une recherche ; etc."));
+    // $FFFFF0 is blue FF, green FF, red F0.
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xF0, 0xFF, 0xFF));
+    EXPECT_TRUE(QToolTip::isVisible());
+    QToolTip::hideText();
 }

@@ -294,3 +294,44 @@ TEST_F(AccountDialogTest, AnAccountChangeWithTheBackShownKeepsEachBackUnderItsAc
     EXPECT_EQ(back1->text(), QStringLiteral("Dos du deux"));
     EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
 }
+
+TEST_F(AccountDialogTest, NineAccountFormatsStoreTheAccountOfAnotherPage)
+{
+    struct Case {
+        const char *bank;
+        const char *suffix;
+    };
+    for (const Case &c : {Case{"25", "SocieteGenerale"}, Case{"26", "SocieteGenerale_"}}) {
+        SCOPED_TRACE(c.suffix);
+        const QByteArray before = QByteArray("[CHOIX BANQUE]\r\nBanque=") + c.bank + "\r\nCompte=1\r\nCompte1" +
+                                  c.suffix + "=11111111111\r\nCheque1" + c.suffix + "=0000011\r\n";
+        start(before);
+        openDialog([&](QDialog *) {
+            EXPECT_FALSE(in("GroupBoxChoix1a3")->isHidden());
+            EXPECT_TRUE(in("BtnCpt1a3")->isHidden());
+            click("BtnCpt7a9");
+            EXPECT_FALSE(in("GroupBoxChoix7a9")->isHidden());
+            EXPECT_TRUE(in("GroupBoxChoix1a3")->isHidden());
+            QTest::mouseClick(in("RbRBCpt9"), Qt::LeftButton, {}, QPoint(5, 10));
+            EXPECT_FALSE(in<QRadioButton>("RbRBCpt1")->isChecked());
+            EXPECT_EQ(label("LabelGestionNumeroCompte"),
+                      QStringLiteral("Saisir votre neuvième numéro de compte à cette banque :"));
+            type("EditSaisieCompte", QStringLiteral("99999999999"));
+            type("EditSaisieCheque", QStringLiteral("0000999"));
+            click("BtnValider");
+            EXPECT_EQ(label("LabelCompte9"), QStringLiteral("99999999999"));
+            click("BtnQuit");
+        });
+        const QByteArray suffix(c.suffix);
+        // Account 9's two keys added to the section, account 1's as they were.
+        const QByteArray ini = settingsBytes();
+        EXPECT_EQ(ini.left(ini.indexOf("\r\n[") + 2),
+                  before + "Compte9" + suffix + "=99999999999\r\nCheque9" + suffix + "=0000999\r\n");
+        EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt9")->isChecked());
+        EXPECT_EQ(mainText("RbPanelNumeroCpt"), QStringLiteral("99999999999"));
+        EXPECT_EQ(mainText("RbPanelNumeroChq"), QStringLiteral("0000999"));
+        EXPECT_EQ(mainText("LabelIndicCptSG"), QStringLiteral("9"));
+        EXPECT_EQ(w()->focusWidget(), w()->ctl<QWidget>("EditSaisieSomme"));
+        close();
+    }
+}

@@ -266,3 +266,91 @@ TEST_F(RenameWindowTest, AMissingFirstJournalIsToldAndTheNameStillApplies)
     EXPECT_EQ(caption(), QStringLiteral("Nouvelle"));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Nouvelle2.txt")), "deux");
 }
+
+TEST_F(RenameWindowTest, AJournalInUsePutsBackTheOnesAlreadyRenamed)
+{
+    writeFile(QStringLiteral("Param/J_AXA-Banque3.txt"), "trois");
+    // Accounts 1 and 2 rename, account 3 is in use: the two come back to their old names.
+    FileFaults::setInUse(path(QStringLiteral("Param/J_AXA-Banque3.txt")));
+    auto *tabs = w()->ctl<QTabWidget>("PageControlA");
+    auto tabCaption = [&] { return tabs->tabText(tabs->indexOf(w()->ctl<QWidget>("OngletAXA"))); };
+    const QString tabBefore = tabCaption();
+    const QStringList filesBefore = QDir(path(QStringLiteral("Param"))).entryList(QDir::Files, QDir::Name);
+    rename([&](QDialog *d, QLineEdit *axa) {
+        typeName(axa, QStringLiteral("Neuve"));
+        prompter().expectMessage(QStringLiteral("Impossible de renommer le journal J_AXA-Banque3.txt."), B::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(axa->text(), QStringLiteral("Neuve"));
+        EXPECT_EQ(caption(), QStringLiteral("AXA Banque"));
+        EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));
+        EXPECT_EQ(tabCaption(), tabBefore);
+        EXPECT_EQ(QDir(path(QStringLiteral("Param"))).entryList(QDir::Files, QDir::Name), filesBefore);
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "un");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque2.txt")), "deux");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque3.txt")), "trois");
+
+        // The file free again, the same closing goes through.
+        FileFaults::clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(caption(), QStringLiteral("Neuve"));
+    EXPECT_EQ(tabCaption(), QStringLiteral("Neuve"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve1.txt")), "un");
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve3.txt")), "trois");
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+namespace {
+
+class RenameDialogTest : public MainWindowFixture
+{
+};
+
+} // namespace
+
+TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=27\r\nCompte=1\r\n");
+    writeFile(QStringLiteral("Param/J_Chèque-Emploi-Service-Universel1.txt"), "un");
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("Chèque Emploi Service Universel"));
+    ModalDriver driver;
+    driver.then([&](QDialog *d) {
+        auto *cesu = d->findChild<QLineEdit *>(QStringLiteral("edtCESU"));
+        EXPECT_TRUE(cesu->isEnabled());
+        cesu->setFocus();
+        cesu->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mon CESU"));
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
+    });
+    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    ASSERT_EQ(driver.ran(), 1);
+    EXPECT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("Mon CESU"));
+    EXPECT_EQ(w()->ctl<QLabel>("lblCESU")->text(), QStringLiteral("Mon CESU"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Mon-CESU1.txt")), "un");
+}
+
+TEST_F(RenameDialogTest, WithoutAFormatTheDialogShowsItsNamesAndChangesNothing)
+{
+    giveSettings("");
+    ASSERT_TRUE(create());
+    show();
+    settle();
+    const QByteArray before = settingsBytes();
+    ModalDriver renaming;
+    renaming.then([&](QDialog *d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("ModifNomBq"));
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtSocieteGale"))->text(),
+                  QStringLiteral("Société Générale[=]"));
+        EXPECT_TRUE(d->findChild<QWidget *>(QStringLiteral("btnValider"))->isHidden());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_EQ(renaming.ran(), 1);
+    EXPECT_EQ(settingsBytes(), before);
+    EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));
+}

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
+#include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "platform/PictureFile.h"
@@ -79,6 +80,16 @@ TEST(PictureFile, ReadsBmpPngAndJpegAndRefusesWhatIsNoPicture)
         }
     }
     EXPECT_TRUE(PictureFile::load(dir.filePath(QStringLiteral("absente.png"))).isNull());
+
+    // A JPEG that claims 65535 x 65535 pixels is refused before any memory is taken for it.
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    jpeg.replace(frame + 5, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
+    QFile f(dir.filePath(QStringLiteral("immense.jpg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(jpeg);
+    f.close();
+    EXPECT_TRUE(PictureFile::load(f.fileName()).isNull());
 }
 
 namespace {
@@ -252,4 +263,101 @@ TEST_F(ShortcutsTest, APictureNeverReplacesAnotherFileOfParam)
     EXPECT_EQ(readFile(QStringLiteral("Param/logo.png")), "ma propre image");
     EXPECT_EQ(stored(QStringLiteral("RacBqBMP1")), QStringLiteral("<absent>"));
     EXPECT_FALSE(button(1)->isVisible());
+}
+
+TEST_F(ShortcutsTest, BmpAndJpegPicturesAreCopiedAndShownLikePng)
+{
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
+    struct Case {
+        const char *file;
+        const char *format;
+        int shortcut; // position in the list, 0 for the first
+        int bank;
+    };
+    const Case cases[] = {{"bnp.bmp", "BMP", 9, 5}, {"sg.jpg", "JPG", 0, 23}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString picture = SpecialFolder(0) + QLatin1Char('/') + QString::fromLatin1(c.file);
+        const QByteArray bytes = pictureBytes(c.format, QColor(10, 200, 10), QSize(40, 12));
+        {
+            QFile f(picture);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        openDialog([&](QDialog *d) {
+            prompter().expectOpenFile(QString(), picture);
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("Label3")), Qt::LeftButton);
+            EXPECT_FALSE(d->findChild<QLabel *>(QStringLiteral("ImageAffiche"))->pixmap().isNull());
+            choose(d->findChild<QComboBox *>(QStringLiteral("cbbNumero")), c.shortcut);
+            choose(d->findChild<QComboBox *>(QStringLiteral("cbbFormatBq")), c.bank);
+            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnAfficheBMP")), Qt::LeftButton);
+        });
+        const int n = c.shortcut + 1;
+        EXPECT_EQ(stored(QStringLiteral("RacBqBMP%1").arg(n)), QStringLiteral("Param\\") + QString::fromLatin1(c.file));
+        EXPECT_EQ(stored(QStringLiteral("BqRac%1BMP").arg(n)), QString::number(c.bank));
+        EXPECT_EQ(readFile(QStringLiteral("Param/") + QString::fromLatin1(c.file)), bytes);
+        EXPECT_TRUE(button(n)->isVisible());
+        // The picture is cut at 22 x 22, not scaled: its green shows at the left, white below it.
+        const QImage shown = button(n)->icon().pixmap(22, 22).toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_NEAR(shown.pixelColor(5, 5).green(), 200, 12);
+        EXPECT_EQ(shown.pixelColor(5, 18), QColor(Qt::white));
+    }
+    close();
+    ASSERT_TRUE(create());
+    show();
+    for (int n : {10, 1})
+        EXPECT_FALSE(button(n)->icon().pixmap(25, 25).isNull()) << n;
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    EXPECT_EQ(caption(), QString(BankFormatTable::at(23).DefaultName));
+}
+
+TEST_F(ShortcutsTest, APictureThatCannotBeCopiedStoresNothing)
+{
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n");
+    const QString picture = desktopPicture("axa.png", Qt::red);
+    const QByteArray settings = settingsBytes();
+    FileFaults::setReadOnly(path(QStringLiteral("Param")));
+    openDialog([&](QDialog *d) {
+        prompter().expectOpenFile(QString(), picture);
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("Label3")), Qt::LeftButton);
+        choose(d->findChild<QComboBox *>(QStringLiteral("cbbNumero")), 1);
+        choose(d->findChild<QComboBox *>(QStringLiteral("cbbFormatBq")), 0);
+        prompter().expectMessage(QStringLiteral("ne peut pas être copiée dans le dossier Param"), B::Ok);
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnAfficheBMP")), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+    });
+    FileFaults::clear();
+    EXPECT_EQ(settingsBytes(), settings);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/axa.png"))));
+    EXPECT_FALSE(button(2)->isVisible());
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+TEST_F(ShortcutsTest, OnlyTheLastThreeShortcutsLeaveTheSeparatorHiddenAtStartUp)
+{
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[RACTOOLBAR]\r\nRacBqBMP8=Param\\a.png\r\nBqRac8BMP=5\r\n");
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(w()->ctl<QWidget>("Separ4")->isVisible());
+    // Removing shortcut 1 sounds apart from the others, and asks the same question.
+    writeFile(QStringLiteral("Param/un.png"), pictureBytes("PNG", Qt::blue));
+    close();
+    giveSettings("[RACTOOLBAR]\r\nRacBqBMP1=Param\\un.png\r\nBqRac1BMP=0\r\n");
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_TRUE(w()->ctl<QWidget>("Separ4")->isVisible());
+    const qsizetype son000 = cues().count(QStringLiteral("Son000.wav"));
+    const qsizetype son001 = cues().count(QStringLiteral("Son001.wav"));
+    openDialog([&](QDialog *d) {
+        prompter().expectMessage(QStringLiteral("PRINCIPE DE FONCTIONNEMENT"), B::Ok);
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("BtnAideInterfaceRacBq")), Qt::LeftButton);
+        prompter().expectMessage(QStringLiteral("Souhaitez-vous supprimer ce raccourci numéro 1 ?"), B::Yes);
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("ImageUne")), Qt::LeftButton);
+    });
+    EXPECT_EQ(cues().count(QStringLiteral("Son000.wav")), son000 + 1);
+    EXPECT_EQ(cues().count(QStringLiteral("Son001.wav")), son001);
+    EXPECT_FALSE(button(1)->isVisible());
+    EXPECT_TRUE(w()->ctl<QWidget>("Separ4")->isVisible()) << "a removal leaves the separator";
+    ASSERT_EQ(prompter().prompts().size(), 2);
+    EXPECT_TRUE(prompter().prompts()[0].text.contains(QString(4, QChar(0xA0)) + QStringLiteral("en 22x22 ;")));
 }
