@@ -266,8 +266,8 @@ private:
             text(QString(QChar(0x2011)));
             break;
         case '*':
-            if (top().dest == Dest::Text)
-                top().dest = Dest::Skip;
+            // An optional destination we do not know, also inside the font or colour table.
+            top().dest = Dest::Skip;
             break;
         case '\r':
         case '\n':
