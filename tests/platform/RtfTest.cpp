@@ -202,6 +202,7 @@ TEST(Rtf, DamagedFilesLoadAsFarAsTheyCan)
         {"{\\rtf1{\\colortbl;\\red999\\green-5\\blue;}\\cf9999 couleur}", QStringLiteral("couleur")},
         {"{\\rtf1{\\fonttbl{\\f0 Arial;}\\f1 Sans fin}\\f7 texte}", QStringLiteral("texte")},
         {"{\\rtf1\\uc999\\u233 abcdefghijklmn}", QStringLiteral("éklmn")},
+        {"{\\rtf1\\uc0 a\\u1 b\\'07c\\u0 d\\u8233 e\\u-560 f}", QStringLiteral("abcdef")},
     };
     for (const auto &c : cases) {
         QTextDocument doc;

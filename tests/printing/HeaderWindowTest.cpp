@@ -373,6 +373,23 @@ TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMa
     EXPECT_EQ(w()->ctl<QLineEdit>("polit_2")->text(), QStringLiteral("Bises."));
 }
 
+TEST_F(HeaderWindowTest, ATestPrintWithoutSeriesFileSaysSoAndKeepsTheFreeValues)
+{
+    writeTemplate("{\\rtf1 SANS SERIE $div_1$\\par}");
+    w()->ctl<QLineEdit>("div_1")->setText(QStringLiteral("Garde"));
+    withEditor([&](TRTF_Editor &e) {
+        prompter().expectMessage(QStringLiteral("Le fichier Serie_Auto.txt situé en dossier Doc est introuvable."),
+                                 B::Ok);
+        click(e, "PrintTestBtn");
+        e.close();
+    });
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("SANS SERIE Garde"))) << pdf.allText().toStdString();
+    EXPECT_EQ(w()->ctl<QLineEdit>("div_1")->text(), QStringLiteral("Garde"));
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
 TEST_F(HeaderWindowTest, ATemplateInAFormerProgramFolderIsFoundInTheCurrentOne)
 {
     writeFile(QStringLiteral("Param/Ancien.rtf"), "{\\rtf1 Retrouve\\par}");
