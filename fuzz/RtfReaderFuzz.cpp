@@ -1,5 +1,5 @@
 // Fuzz target of the rich-text reader: any input loads or is refused, never crashes or hangs;
-// what loads is written again and read back.
+// what loads is written, and what is written reads back to the same text and formats.
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 
@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument doc;
     if (RtfReader::read(input, &doc)) {
+        // What we save loads again unchanged.
+        const QByteArray saved = RtfWriter::write(doc);
         QTextDocument again;
-        RtfReader::read(RtfWriter::write(doc), &again);
+        if (!RtfReader::read(saved, &again) || RtfWriter::write(again) != saved)
+            std::abort();
     }
     return 0;
 }

@@ -266,8 +266,8 @@ private:
             text(QString(QChar(0x2011)));
             break;
         case '*':
-            if (top().dest == Dest::Text)
-                top().dest = Dest::Skip;
+            // An optional destination we do not know, also inside the font or colour table.
+            top().dest = Dest::Skip;
             break;
         case '\r':
         case '\n':
@@ -424,10 +424,18 @@ private:
         text(s);
     }
 
-    void text(const QString &s)
+    void text(QString s)
     {
         const GroupState &g = top();
         if (g.dest != Dest::Text)
+            return;
+        // Control characters (from \u or \'hh) are no text, and the document's own break and
+        // frame marks would change its structure.
+        s.removeIf([](QChar c) {
+            const char16_t u = c.unicode();
+            return (u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1;
+        });
+        if (s.isEmpty())
             return;
         if (m_current.runs.isEmpty())
             m_current.p = g.p;

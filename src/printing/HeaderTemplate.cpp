@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -135,23 +136,31 @@ void HeaderTemplate::render(const QTextDocument &document, QPainter &canvas, con
     canvas.setBackgroundMode(Qt::TransparentMode);
     const QRectF page(0, 0, printable.width(), printable.height());
     canvas.setClipRect(page, Qt::IntersectClip);
-    // Only the lines that fit whole on the page: none is cut in half at its foot.
+    // Only the lines that fit whole on the page: the text from the first line that does not is
+    // dropped, so that no line is cut in half at its foot nor sent hidden to the printer.
+    std::optional<int> cut;
+    for (QTextBlock block = copy->begin(); block.isValid() && !cut; block = block.next()) {
+        const QRectF box = copy->documentLayout()->blockBoundingRect(block);
+        QTextLayout *layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            if (box.top() + layout->lineAt(i).rect().bottom() > page.height()) {
+                cut = block.position() + layout->lineAt(i).textStart();
+                // A paragraph dropped whole goes with the break that opens it.
+                if (i == 0 && *cut > 0)
+                    --*cut;
+                break;
+            }
+    }
+    if (cut) {
+        QTextCursor c(copy.get());
+        c.setPosition(*cut);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
     QAbstractTextDocumentLayout::PaintContext context;
     // Text without a colour of its own is black on paper, whatever the desktop's theme.
     context.palette.setColor(QPalette::Text, Qt::black);
-    double bottom = 0;
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        const QRectF box = copy->documentLayout()->blockBoundingRect(block);
-        QTextLayout *layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i) {
-            const double lineBottom = box.top() + layout->lineAt(i).rect().bottom();
-            if (lineBottom > page.height())
-                break;
-            bottom = std::max(bottom, lineBottom);
-        }
-    }
-    context.clip = QRectF(0, 0, page.width(), bottom);
-    canvas.setClipRect(context.clip, Qt::IntersectClip);
+    context.clip = page;
     copy->documentLayout()->draw(&canvas, context);
     canvas.restore();
 }

@@ -18,9 +18,13 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/HeaderPrinting.h"
+#include "printing/PrinterCaps.h"
+#include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -1103,6 +1107,11 @@ void TRTF_Editor::PrintTestBtnClick()
         printer = Printers::openAt(Printers::defaultIndex());
     if (!printer)
         return;
+    // The signature is read before the job, as for a cheque: a picture that is gone prints nothing.
+    auto *sign = m_w.findChild<SignatureSettings *>();
+    const bool withSign = sign && m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign"))->isChecked();
+    if (withSign && !sign->prepare())
+        return;
     printer->setLandscape(false);
     QString error;
     if (!printer->beginJob(QStringLiteral("Test entête"), &error)) {
@@ -1112,6 +1121,16 @@ void TRTF_Editor::PrintTestBtnClick()
     }
     try {
         HeaderPrinting::renderOn(*copy, values, *printer);
+        if (withSign) {
+            PrinterCaps caps;
+            caps.dpiX = printer->dpiX();
+            caps.dpiY = printer->dpiY();
+            caps.physicalOffsetX = printer->physicalOffsetX();
+            caps.physicalOffsetY = printer->physicalOffsetY();
+            caps.pageWidth = printer->physicalWidth();
+            caps.pageHeight = printer->physicalHeight();
+            sign->PrintSign(*printer->canvas(), caps, m_w.printing().placement());
+        }
     } catch (...) {
         printer->abortJob();
         throw;

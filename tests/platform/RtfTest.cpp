@@ -90,6 +90,16 @@ TEST(Rtf, EveryFeatureFileLoads)
     EXPECT_EQ(load(fixture("every-feature.rtf"), &doc).toStdString(), expected.toStdString());
 }
 
+TEST(Rtf, UnknownOptionalGroupsInTheTablesAreSkipped)
+{
+    QTextDocument doc;
+    EXPECT_EQ(load("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial{\\*\\fontfile autre.ttf};}}"
+                   "{\\colortbl;{\\*\\inconnu 1;}\\red255\\green0\\blue0;}\\f0\\cf1 rouge\\par}",
+                   &doc)
+                  .toStdString(),
+              "L fi0 li0 ri0 : [Arial 12 fg#ff0000]rouge");
+}
+
 TEST(Rtf, WhatWeSaveLoadsAgainUnchanged)
 {
     for (const char *name : {"windows-style.rtf", "every-feature.rtf"}) {
@@ -192,6 +202,7 @@ TEST(Rtf, DamagedFilesLoadAsFarAsTheyCan)
         {"{\\rtf1{\\colortbl;\\red999\\green-5\\blue;}\\cf9999 couleur}", QStringLiteral("couleur")},
         {"{\\rtf1{\\fonttbl{\\f0 Arial;}\\f1 Sans fin}\\f7 texte}", QStringLiteral("texte")},
         {"{\\rtf1\\uc999\\u233 abcdefghijklmn}", QStringLiteral("éklmn")},
+        {"{\\rtf1\\uc0 a\\u1 b\\'07c\\u0 d\\u8233 e\\u-560 f}", QStringLiteral("abcdef")},
     };
     for (const auto &c : cases) {
         QTextDocument doc;

@@ -10,14 +10,17 @@
 #include "platform/RtfReader.h"
 #include "printing/TRTF_Editor.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,7 +51,9 @@ protected:
                 return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
             },
             true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, 71, 95, pdfPath());
+        // An unprintable edge of 3 and 4 mm.
+        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), dpi(), dpi() * 30 / 254, dpi() * 40 / 254,
+                                      pdfPath());
         ASSERT_TRUE(create());
         show();
         for (const char *name : {"rbTagsChars", "rbTags", "rbTagsLine"})
@@ -57,7 +62,18 @@ protected:
         w()->ctl<QRadioButton>("rbTagsChars")->setChecked(true);
     }
 
+    virtual int dpi() const { return kDpi; }
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
+
+    // Types into a field of the main window as the user does.
+    void typeInto(const char *name, const QString &text)
+    {
+        auto *edit = w()->ctl<QLineEdit>(QString::fromLatin1(name));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        settle();
+    }
 
     void chooseAxa()
     {
@@ -84,13 +100,8 @@ protected:
             ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("PanelShow"), true);
             ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("DirectAccept"), true);
         }
-        for (const auto &[name, text] : {std::pair{"EditBeneficiaire", payee}, std::pair{"EditSaisieSomme", amount}}) {
-            auto *edit = w()->ctl<QLineEdit>(QString::fromLatin1(name));
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(QApplication::focusWidget(), text);
-            settle();
-        }
+        typeInto("EditBeneficiaire", payee);
+        typeInto("EditSaisieSomme", amount);
         QTest::mouseClick(w()->ctl<QWidget>("BtnPrintCheque"), Qt::LeftButton);
         settle();
     }
@@ -327,9 +338,18 @@ TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMa
     writeTemplate("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 TEST $ben$ $som$ $div_1$ $formul_polit_2$\\par}");
     writeSeries({"<START>", "<div_1>Un</div_1><BEN>Paul Serie</BEN><SOM>99,00</SOM><PRINT>", "<BEN>Autre</BEN><PRINT>",
                  "<END>"});
-    w()->ctl<QLineEdit>("edtBen")->setText(QStringLiteral("Jean Dupont"));
-    w()->ctl<QLineEdit>("edtSom")->setText(QStringLiteral("12,00"));
+    typeInto("EditBeneficiaire", QStringLiteral("Jean Dupont"));
+    typeInto("EditSaisieSomme", QStringLiteral("12"));
+    const QString ben = w()->ctl<QLineEdit>("edtBen")->text();
+    const QString som = w()->ctl<QLineEdit>("edtSom")->text();
     w()->ctl<QLineEdit>("polit_2")->setText(QStringLiteral("Amitiés."));
+    // The signature is ticked: the test page carries it too, at its millimetres.
+    QImage red(20, 10, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path(QStringLiteral("Param/sig.bmp")), "BMP"));
+    IniFile(path(QStringLiteral("Param/Quilpar.ini")))
+        .WriteString(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign"), QStringLiteral("Param\\sig.bmp"));
+    w()->ctl<QCheckBox>("CheckBoxSign")->setChecked(true);
     withEditor([&](TRTF_Editor &e) {
         EXPECT_EQ(e.findChild<QLineEdit *>("polit_2")->text(), QStringLiteral("Amitiés."));
         e.findChild<QLineEdit *>("polit_2")->setText(QStringLiteral("Bises."));
@@ -341,10 +361,33 @@ TEST_F(HeaderWindowTest, TheTestPrintUsesTheFirstChequeOfTheSeriesAndLeavesTheMa
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
     EXPECT_TRUE(pdf.allText().contains(QStringLiteral("TEST Paul Serie 99,00 Un Bises.")))
         << pdf.allText().toStdString();
-    EXPECT_EQ(w()->ctl<QLineEdit>("edtBen")->text(), QStringLiteral("Jean Dupont"));
-    EXPECT_EQ(w()->ctl<QLineEdit>("edtSom")->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QStringLiteral("Jean Dupont"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditSaisieSomme")->text(), QStringLiteral("12"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtBen")->text(), ben);
+    EXPECT_EQ(w()->ctl<QLineEdit>("edtSom")->text(), som);
     EXPECT_EQ(w()->ctl<QLineEdit>("div_1")->text(), QStringLiteral("Un"));
+    // Horizontal position: the signature 77 and 44 mm from the sheet's corner.
+    const QRectF box = pdfRedAreaMm(pdfPath(), path(QString()), 150);
+    EXPECT_NEAR(box.left(), 77, 0.3);
+    EXPECT_NEAR(box.top(), 44, 0.3);
     EXPECT_EQ(w()->ctl<QLineEdit>("polit_2")->text(), QStringLiteral("Bises."));
+}
+
+TEST_F(HeaderWindowTest, ATestPrintWithoutSeriesFileSaysSoAndKeepsTheFreeValues)
+{
+    writeTemplate("{\\rtf1 SANS SERIE $div_1$\\par}");
+    w()->ctl<QLineEdit>("div_1")->setText(QStringLiteral("Garde"));
+    withEditor([&](TRTF_Editor &e) {
+        prompter().expectMessage(QStringLiteral("Le fichier Serie_Auto.txt situé en dossier Doc est introuvable."),
+                                 B::Ok);
+        click(e, "PrintTestBtn");
+        e.close();
+    });
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    EXPECT_TRUE(pdf.allText().contains(QStringLiteral("SANS SERIE Garde"))) << pdf.allText().toStdString();
+    EXPECT_EQ(w()->ctl<QLineEdit>("div_1")->text(), QStringLiteral("Garde"));
+    EXPECT_EQ(prompter().pending(), 0);
 }
 
 TEST_F(HeaderWindowTest, ATemplateInAFormerProgramFolderIsFoundInTheCurrentOne)
@@ -479,3 +522,59 @@ TEST_F(HeaderWindowTest, DraggingTheLeftHandleToTheRulersEdgeGivesNoLeftIndent)
         e.close();
     });
 }
+
+// The header laid out at the printer's own resolution: the same page at a coarse and a fine one.
+class HeaderResolutionTest : public HeaderWindowTest, public testing::WithParamInterface<int>
+{
+protected:
+    int dpi() const override { return GetParam(); }
+};
+
+TEST_P(HeaderResolutionTest, TheHeaderWrapsOverThePrintableWidthOnOnePage)
+{
+    chooseAxa();
+    QByteArray words;
+    for (int i = 1; i <= 80; ++i)
+        words += QByteArray(" mot") + QByteArray::number(100 + i);
+    QByteArray lines;
+    for (int i = 1; i <= 120; ++i)
+        lines += "\\par L" + QByteArray::number(1000 + i);
+    writeTemplate("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\qc\\b\\f0\\fs28 "
+                  "ENTETE $ben$\\b0\\par\\pard\\fs24" +
+                  words + lines + "\\par}");
+    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
+
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    EXPECT_EQ(pdf.pageCount(), 1);
+    const double pt = 72.0 / 25.4;
+    const double right = pdf.pageWidth(1) - 3 * pt; // the printable area ends 3 mm before the edge
+    // 14 points high at every resolution, centred on the printable width, from the printable top.
+    const auto title = pdf.find(QStringLiteral("ENTETE"));
+    const auto payee = pdf.find(QStringLiteral("Dupont"));
+    ASSERT_TRUE(title && payee);
+    EXPECT_NEAR(title->yMin, 4 * pt, 2.5);
+    EXPECT_NEAR(title->yMax - title->yMin, 14 * 1.15, 2.5);
+    EXPECT_NEAR((title->xMin + payee->xMax) / 2, 3 * pt + (right - 3 * pt) / 2, 3);
+    // The long paragraph wraps inside the printable width: every word, on several lines.
+    QSet<int> rows;
+    for (int i = 1; i <= 80; ++i) {
+        const auto word = pdf.find(QStringLiteral("mot%1").arg(100 + i));
+        ASSERT_TRUE(word.has_value()) << i;
+        EXPECT_GE(word->xMin, 3 * pt - 0.5) << i;
+        EXPECT_LE(word->xMax, right + 0.5) << i;
+        rows.insert(qRound(word->yMin));
+    }
+    EXPECT_GE(rows.size(), 3);
+    // Only what fits on the one page: the first lines are there, the last ones are dropped, and
+    // no line stands past the printable bottom.
+    EXPECT_TRUE(pdf.find(QStringLiteral("L1001")).has_value());
+    EXPECT_FALSE(pdf.find(QStringLiteral("L1120")).has_value());
+    for (const PdfWord &word : pdf.words())
+        if (word.text.startsWith(QLatin1Char('L')) && word.text.size() == 5)
+            EXPECT_LE(word.yMax, pdf.pageHeight(1) - 4 * pt + 0.5) << word.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, HeaderResolutionTest, testing::Values(300, 1200));
