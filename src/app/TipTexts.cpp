@@ -24,7 +24,7 @@ const QStringList &TipTexts::all()
         QStringLiteral("Après chaque impression, le numéro du chèque avance tout seul d'une unité pour le compte en cours."),
         QStringLiteral("Chaque chèque imprimé est inscrit dans le journal des écritures de son format et de son compte, dans le dossier Param de Quillane."),
         QStringLiteral("Le journal des écritures se consulte par le menu \"Diverses options\", puis \"Journal des écritures suivant format banque en cours\"."),
-        QStringLiteral("Le journal des écritures s'exporte en fichier CSV sur votre bureau, prêt à être ouvert dans votre tableur préféré : clic droit sur le chèque, puis \"Exporter Journal des Écritures en CSV\"."),
+        QStringLiteral("Le journal des écritures s'exporte en fichier CSV sur votre bureau, prêt à être ouvert dans votre tableur préféré : menu \"Diverses options\", \"Exporter Journal des Écritures en CSV\"."),
         QStringLiteral("Vous préférez un seul journal pour tous vos chèques ? Placez un fichier nommé Journal.TXT dans le dossier Param et cochez l'option du journal unique."),
         QStringLiteral("Le journal des écritures peut être écrit à l'envers : le dernier chèque imprimé apparaît alors en tête du fichier."),
         QStringLiteral("Les bénéficiaires que vous utilisez souvent peuvent être gardés dans une liste : clic droit sur le chèque pour ajouter le bénéficiaire en cours à la liste."),

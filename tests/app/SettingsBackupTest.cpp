@@ -289,3 +289,36 @@ TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
     trigger("Restaurationdesparamtresderglages1");
     ASSERT_TRUE(act.done());
 }
+
+TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
+{
+    const QByteArray saved = settingsBytes();
+    prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
+    trigger("Sauv_Restaur");
+    ASSERT_EQ(readFile("Param/Quilpar1.bak"), saved);
+
+    // The settings change after the backup; the restore brings the backup's bytes back.
+    IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "Back", "65280");
+    ASSERT_NE(settingsBytes(), saved);
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        dragToZone(d, "Quilpar1.bak");
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+    ASSERT_EQ(ended, 1);
+
+    QByteArray restored = settingsBytes();
+    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "BakIni", QString()), QStringLiteral("Quilpar1.bak"));
+    EXPECT_EQ(restored.count("\r\nBakIni=Quilpar1.bak\r\n"), 1);
+    restored.replace("BakIni=Quilpar1.bak\r\n", "");
+    EXPECT_EQ(restored, saved) << "all but the name of the restored backup";
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), saved);
+    close();
+    EXPECT_EQ(settingsBytes().count("\r\nBakIni=Quilpar1.bak\r\n"), 1) << "no closing save over it";
+}
