@@ -189,3 +189,13 @@ TEST_F(MigrationGuideTest, TheGuidePrintsOnTheCurrentPrinterAfterAQuestion)
             topOfPage2 = std::min(topOfPage2, word.yMin);
     EXPECT_LT(topOfPage2, 20.0);
 }
+
+TEST_F(MigrationGuideTest, TheMarkerCountsByItsPresenceAlone)
+{
+    giveSettings("[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[PRINT]\r\nMigr4To5=0\r\nLaserX=4500\r\n");
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_EQ(w()->Migr4To5Done, 1);
+    convert();
+    EXPECT_TRUE(prompter().prompts().isEmpty()) << "no notice for a file already marked";
+}
