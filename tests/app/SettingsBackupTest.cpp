@@ -259,18 +259,19 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
 
-        // Step 2 refused: the settings file stays as it was and the copy waits in Param.
+        // The last step refused: the settings file stays as it was and the marked copy waits in Param.
         QFile::remove(path("Param/QuilparCopie.bak"));
         FileFaults::setReadOnly(path("Param/Quilpar.ini"));
         prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
-        prompter().expectMessage(QStringLiteral("Échec sur opération 2/3"), B::Ok);
+        prompter().expectMessage(QStringLiteral("Échec sur opération 3/3"), B::Ok);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
         d->reject();
     });
     trigger("Restaurationdesparamtresderglages1");
     ASSERT_TRUE(act.done());
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\n");
+    EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\nBakIni=Quilpar1.bak\r\n");
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), "[SHOW]\r\nBack=1\r\n");
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(shell.started().isEmpty());
 }
@@ -321,4 +322,24 @@ TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), saved);
     close();
     EXPECT_EQ(settingsBytes().count("\r\nBakIni=Quilpar1.bak\r\n"), 1) << "no closing save over it";
+}
+
+TEST_F(SettingsBackupTest, ABackupWithoutShowIsRestoredUnchanged)
+{
+    const QByteArray backup = "[PRINT]\r\nMigr4To5=1\r\n[PATH]\r\nProgr1Name=\r\n";
+    writeFile("Param/Quilpar5.bak", backup);
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    prompter().expectMessage(QStringLiteral("\"Quilpar5.bak\""), B::Yes);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        dragToZone(d, "Quilpar5.bak");
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(settingsBytes(), backup);
+    EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
 }
