@@ -142,15 +142,8 @@ void SettingsPanel::toggle(QWidget *target)
         setClosedButtons();
         return;
     }
-    // A face tab refused while the back is shown stays refused: its show handler closes the
-    // panel and tells the user, and nothing may open it again behind the notice.
-    if (!m_w.faceShown() && refusesOnBack(target)) {
-        if (pages->activePage() == target)
-            refuseWhileBackShown();
-        else
-            pages->setActivePage(target);
+    if (refusedOnBack(target))
         return;
-    }
     pages->setActivePage(target);
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
     setOpenButtons();
@@ -164,6 +157,20 @@ bool SettingsPanel::refusesOnBack(QWidget *page) const
         if (page == tab(name))
             return true;
     return false;
+}
+
+// A face tab refused while the back is shown stays refused: its show handler closes the panel and
+// tells the user, and nothing may open it again behind the notice.
+bool SettingsPanel::refusedOnBack(QWidget *target)
+{
+    if (m_w.faceShown() || !refusesOnBack(target))
+        return false;
+    PageControl *pages = m_w.shell().PageCtrlBase();
+    if (pages->activePage() == target)
+        refuseWhileBackShown();
+    else
+        pages->setActivePage(target);
+    return true;
 }
 
 bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -180,6 +187,8 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsPanel::ppmBigAffichageClick()
 {
+    if (refusedOnBack(tab("OngletAffGeant")))
+        return;
     GestionFlechesUpDown();
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
     m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"))->setEnabled(false);

@@ -52,6 +52,8 @@ private:
     void refuseOnBack();
     // The face tabs whose show handler refuses them while the back of the cheque is shown.
     bool refusesOnBack(QWidget *page) const;
+    // While the back is shown, a face tab is refused and the panel stays closed; true when refused.
+    bool refusedOnBack(QWidget *target);
     QWidget *tab(const char *name) const;
 
     TMainFormQL &m_w;

@@ -190,6 +190,9 @@ bool FaceArea::GetTo3Lines()
     label("Label10")->setText(out.label10);
     if (out.filled) {
         edit("EditBeneficiaire")->setText(out.payee);
+        // A text set by the program shows from its start, as a Windows edit does; Qt would
+        // leave the view on the stars and hide the name's first letters.
+        edit("EditBeneficiaire")->setCursorPosition(0);
         if (out.label8Shown)
             label("Label8")->setVisible(*out.label8Shown);
         if (out.label9Shown)

@@ -105,7 +105,7 @@ void BackArea::buildPanel()
     const QPoint logoAt[2] = {{1, 7}, {51, 16}};
     for (Logo k : {Top, Bottom}) {
         auto *img = make<ClickLabel>(back, QStringLiteral("ImgLogoDos") + name(kLogoSuffix[k]), logoAt[k].x(),
-                                    logoAt[k].y(), 0, 0);
+                                     logoAt[k].y(), 0, 0);
         img->setCursor(Qt::PointingHandCursor);
         img->setScaledContents(true);
         Controls::hint(img, QStringLiteral("Un double-clic sur ce logo : permet d'accéder à l'onglet afférent à ses "
@@ -488,9 +488,16 @@ void BackArea::AfficheDosCheque()
         auto key = [&](const QString &item) { return slot->keyName(AccountSlot::Section::Back, item); };
         for (Logo k : {Top, Bottom})
             memory(k)->setText(ini.ReadString(kSection, key(QStringLiteral("Logo") + name(kLogoSuffix[k])), QString()));
-        for (int n = 1; n <= 4; ++n)
-            if (ini.ValueExists(kSection, key(QStringLiteral("DosChqL%1").arg(n))))
-                line(n)->setText(ini.ReadString(kSection, key(QStringLiteral("DosChqL%1").arg(n)), QString()));
+        // A line without a key keeps what the page holds, unless the page holds another slot's lines
+        // (loaded under the face and never saved) or the instructions shown without a format.
+        const bool foreign = m_loadedSlot ? *m_loadedSlot != *slot : !allLinesEmpty();
+        for (int n = 1; n <= 4; ++n) {
+            const QString item = key(QStringLiteral("DosChqL%1").arg(n));
+            if (ini.ValueExists(kSection, item))
+                line(n)->setText(ini.ReadString(kSection, item, QString()));
+            else if (foreign)
+                line(n)->clear();
+        }
         for (Logo k : {Top, Bottom})
             for (Axis a : {X, Y})
                 position(k, a)->setText(

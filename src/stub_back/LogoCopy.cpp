@@ -1,6 +1,7 @@
 #include "stub_back/LogoCopy.h"
 
 #include "platform/FileOps.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +34,13 @@ QString LogoCopy::intoFolder(const QString &source, const QString &folder, QStri
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? from.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
         const QString target = dir + name;
-        const QFileInfo to(target);
+        // Names are compared without regard to case, as on Windows: "LOGO.BMP" is taken when
+        // "logo.bmp" is there, so the folder stays whole when it is carried back to Windows.
+        const QFileInfo to(ProgramFolder::resolveCase(target));
         if (to.exists()) {
-            if (to.canonicalFilePath() == from.canonicalFilePath() || (to.isFile() && sameContent(source, target)))
-                return target;
+            if (to.canonicalFilePath() == from.canonicalFilePath() ||
+                (to.isFile() && sameContent(source, to.filePath())))
+                return to.filePath();
             continue;
         }
         if (!FileOps::copy(source, target, false, error))

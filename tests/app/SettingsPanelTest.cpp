@@ -72,6 +72,32 @@ TEST_F(SettingsPanelTest, AFaceTabRefusedWhileTheBackIsShownStaysRefused)
     EXPECT_TRUE(buttonsOpen(w()));
 }
 
+TEST_F(SettingsPanelTest, TheGiantDisplayTabStaysRefusedOnTheBackAlsoWhenAlreadyInFront)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=3\r\n");
+    ASSERT_TRUE(create());
+    show();
+    QAction *item = w()->ctl<QAction>("ppmBigAffichage");
+    item->trigger();
+    w()->ctl<QToolButton>("BtnCacherVolet")->click();
+    ASSERT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletAffGeant"));
+    w()->ctl<QAction>("DosCheque")->trigger();
+    ASSERT_FALSE(w()->faceShown()) << "the cheque turned over";
+
+    const int sleeps = clock().sleepCount();
+    item->trigger();
+    EXPECT_EQ(w()->outerHeight(), 420) << "no show handler runs for the tab in front: refused all the same";
+    EXPECT_FALSE(buttonsOpen(w()));
+    EXPECT_EQ(clock().sleepCount() - sleeps, 101) << "the refusal notice";
+    EXPECT_TRUE(item->isEnabled()) << "nothing was opened that a close would give back";
+
+    w()->ctl<QAction>("DosCheque")->trigger();
+    ASSERT_TRUE(w()->faceShown());
+    item->trigger();
+    EXPECT_EQ(w()->outerHeight(), 592) << "on the face it opens";
+    EXPECT_FALSE(item->isEnabled());
+}
+
 TEST_F(SettingsPanelTest, TurnOverGuardsCloseOnlyTheirTab)
 {
     ASSERT_TRUE(create());

@@ -151,6 +151,26 @@ TEST_F(StartupTest, ACloseKeepsWhatTheUserSetAndTheNextRunChangesNothing)
     EXPECT_EQ(ini.ReadString("SOUCHESUP", "SoucheHaute", ""), "0");
 }
 
+TEST_F(StartupTest, ASettingsFileWithAnyWindowsLineEndLoadsIntoTheWindow)
+{
+    // CR alone, and CR CR LF (a line end, then an empty line), as files edited on other systems have them.
+    for (const QByteArray &eol : {QByteArray("\r"), QByteArray("\r\r\n")}) {
+        SCOPED_TRACE(eol.toHex().constData());
+        giveSettings("[SHOW]" + eol + "UMonaie=dollar" + eol + "FontDefault=0" + eol + "FontName=Arial" + eol +
+                     "[SAISIE LIEU" + eol + "Lieu=Lyon" + eol + "[CHOIX BANQUE]x]" + eol + "Banque=3" + eol);
+        ASSERT_TRUE(create());
+        EXPECT_EQ(w()->ctl<QLineEdit>("EditMonaieSingul")->text(), QStringLiteral("dollar"));
+        EXPECT_EQ(w()->ChosenFontName, QStringLiteral("Arial"));
+        EXPECT_EQ(w()->ctl<QLineEdit>("EditLieu")->text(), QStringLiteral("Lyon")) << "a header without \"]\"";
+        EXPECT_TRUE(w()->ctl<QAction>("BanquePopulaire")->isChecked()) << "a header read up to its first \"]\"";
+        show();
+        close();
+        IniFile ini(SettingsFile::path());
+        EXPECT_EQ(ini.ReadString("SAISIE LIEU", "Lieu", ""), QStringLiteral("Lyon"));
+        EXPECT_FALSE(settingsBytes().contains("\r\r")) << "written back with CR LF";
+    }
+}
+
 TEST_F(StartupTest, TheSplashShowsTheVersionAndEverySettingsStep)
 {
     TSplashScreen splash;

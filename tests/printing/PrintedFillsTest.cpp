@@ -196,6 +196,8 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
     EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA Dupont SA"))) << payee->text.toStdString();
     EXPECT_NEAR(payee->right - payee->left, length("AXA", 16) - 5, 3.0) << payee->text.toStdString();
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont SA"));
+    // The filled field shows the name from its first letter, not the end of its stars.
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->cursorPosition(), 0);
 
     w()->ctl<QRadioButton>("rbTags")->click();
     EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QStringLiteral("Dupont SA"));

@@ -1,10 +1,12 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/SpinEdit.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -218,6 +220,19 @@ TEST_F(BackWindowTest, AChosenLogoIsCopiedWithoutReplacingAnotherAndStoredOnlyTh
     w()->ctl<QAction>("Logohaut2")->trigger();
     EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
 
+    // A copy that fails, or a file that is no picture: told, and nothing is stored.
+    FileFaults::setReadOnly(path("Param/logo.bmp"));
+    prompter().expectOpenFile("", logo).expectMessage("n'a pas pu être copiée", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    FileFaults::clear();
+    writeFile("Bureau/texte.bmp", "pas une image");
+    prompter().expectOpenFile("", path("Bureau/texte.bmp")).expectMessage("n'est pas une image lisible", B::Ok);
+    w()->ctl<QAction>("Logohaut2")->trigger();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
+    EXPECT_EQ(w()->ctl<QLabel>("LabelMemoryPictureH")->text(), "");
+    EXPECT_FALSE(QFile::exists(path("Param/texte.bmp")));
+
     prompter().expectOpenFile("", logo).expectMessage("logo haut, a été automatiquement déposée", B::Ok);
     w()->ctl<QAction>("Logohaut2")->trigger();
     EXPECT_EQ(stored("AXACpt1LogoH"), "Param\\logo.bmp");
@@ -313,4 +328,102 @@ TEST_F(BackWindowTest, TheOptionsItemTurnsBothWaysAndThePopupFollowsTheFormat)
     EXPECT_FALSE(w()->ctl<QAction>("RetournerCheque")->isEnabled());
     EXPECT_FALSE(w()->ctl<QAction>("ppmListProfEncais")->isEnabled());
     w()->ctl<QMenu>("PPMDosCheque")->close();
+}
+
+// While the back shows, the options menu's face tabs are refused with the notice and the panel
+// stays closed, also when the refused tab is already in front; the back's own tab opens, and
+// each turn closes the panel left open on the other side's tab.
+TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
+{
+    start();
+    auto height = [this] { return w()->outerHeight(); };
+    auto panelButtonsClosed = [this] {
+        return shown("BtnMontrerVolet") && shown("btnMontrerVoletDos") && !shown("BtnCacherVolet") &&
+               !shown("BtnCacherVoletDos");
+    };
+    w()->ctl<QAction>("ppmSignature")->trigger();
+    ASSERT_EQ(height(), 592);
+    press(Qt::Key_F2);
+    EXPECT_EQ(height(), 420) << "the signature's tab closes when the cheque turns over";
+    press(Qt::Key_F3);
+
+    // The giant display's tab left in front on the face, then the cheque turned over.
+    w()->ctl<QAction>("ppmBigAffichage")->trigger();
+    ASSERT_EQ(height(), 592);
+    w()->ctl<QToolButton>("BtnCacherVolet")->click();
+    ASSERT_EQ(height(), 420);
+    press(Qt::Key_F2);
+    ASSERT_TRUE(backShown());
+    for (const char *item : {"ppmBigAffichage", "ppmBigAffichage", "ParamControl", "ParamControl", "Preferences",
+                             "ParamPrint", "Paramfonte", "ppmAngleTextOut", "ppmSignature"}) {
+        const int notices = cues().count("Son000.wav");
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        EXPECT_EQ(height(), 420) << item;
+        EXPECT_TRUE(panelButtonsClosed()) << item;
+        EXPECT_EQ(cues().count("Son000.wav"), notices + 1) << item << ": the refused-tab notice";
+    }
+
+    // The back's arrow opens its own tab; a face tab reached on the strip by the keyboard is refused.
+    QApplication::setActiveWindow(w()); // the notices took it
+    w()->ctl<QToolButton>("btnMontrerVoletDos")->click();
+    ASSERT_EQ(height(), 592);
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    EXPECT_EQ(pages->currentWidget(), w()->ctl<QWidget>("OngletDosCheque"));
+    QTabBar *bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    press(Qt::Key_Right);
+    EXPECT_NE(pages->currentWidget(), w()->ctl<QWidget>("OngletDosCheque"));
+    EXPECT_EQ(height(), 420);
+    EXPECT_TRUE(panelButtonsClosed());
+
+    // Open on the back's tab, the turn to the face closes it; on the face the same items open.
+    QApplication::setActiveWindow(w());
+    w()->ctl<QToolButton>("btnMontrerVoletDos")->click();
+    ASSERT_EQ(height(), 592);
+    press(Qt::Key_F3);
+    ASSERT_FALSE(backShown());
+    EXPECT_EQ(height(), 420);
+    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_EQ(height(), 592);
+}
+
+// The page filled under the face by the back's settings tab, or by the instruction lines when no
+// format was chosen, is not taken for the back of a slot that has no lines of its own.
+TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
+{
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1DosChqL1=Jean Martin\r\n");
+    auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
+    QTabBar *bar = pages->tabBar();
+    w()->ctl<QAction>("ParamControl")->trigger();
+    const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
+    bar->setCurrentIndex(index - 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
+    press(Qt::Key_Right);
+    ASSERT_EQ(pages->currentIndex(), index);
+    // The account dialog checks the account 2 (its own tests drive it).
+    w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    EXPECT_EQ(line(1)->text(), "");
+    EXPECT_FALSE(shown("BtnPrintDosChq"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt2DosChqL1"), "<absent>");
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
+}
+
+TEST_F(BackWindowTest, TheInstructionLinesStayOffTheBackOnceAFormatIsChosen)
+{
+    start("");
+    press(Qt::Key_F2);
+    type("x");
+    ASSERT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
+    press(Qt::Key_F3);
+    chooseFormat(w(), "AXA");
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(line(n)->text(), "") << n;
+    press(Qt::Key_F3);
+    EXPECT_EQ(stored("AXACpt1DosChqL1"), "<absent>");
 }

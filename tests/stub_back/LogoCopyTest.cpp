@@ -3,6 +3,7 @@
 #include "platform/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using LogoCopyTest = ProgramFolderFixture;
@@ -16,6 +17,8 @@ TEST_F(LogoCopyTest, NeverReplacesADifferentFile)
     writeFile("Bureau/Quilpar.ini", "image");
     writeFile("Bureau/logo.bmp", "slot C");
     writeFile("Bureau/same/logo.bmp", "slot B");
+    writeFile("Bureau/caps/LOGO.BMP", "slot D");
+    writeFile("Bureau/caps/Logo (2).bmp", "slot B");
     const QString param = path("Param/");
 
     struct Case {
@@ -26,6 +29,9 @@ TEST_F(LogoCopyTest, NeverReplacesADifferentFile)
         {"Bureau/logo.bmp", "Param/logo (3).bmp"},
         {"Bureau/same/logo.bmp", "Param/logo (2).bmp"}, // same content: no new copy
         {"Param/logo.bmp", "Param/logo.bmp"},           // already there
+        // Names taken whatever their case, as on Windows.
+        {"Bureau/caps/LOGO.BMP", "Param/LOGO (4).BMP"},
+        {"Bureau/caps/Logo (2).bmp", "Param/logo (2).bmp"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LogoCopy::intoFolder(path(c.source), param), path(c.landsAt)) << c.source;
@@ -33,7 +39,9 @@ TEST_F(LogoCopyTest, NeverReplacesADifferentFile)
     EXPECT_EQ(readFile("Param/logo.bmp"), "slot A");
     EXPECT_EQ(readFile("Param/logo (2).bmp"), "slot B");
     EXPECT_EQ(readFile("Param/logo (3).bmp"), "slot C");
-    EXPECT_FALSE(QFile::exists(path("Param/logo (4).bmp")));
+    EXPECT_EQ(readFile("Param/LOGO (4).BMP"), "slot D");
+    EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files).size(), 6)
+        << QDir(path("Param")).entryList().join(' ').toStdString();
 }
 
 TEST_F(LogoCopyTest, AFailedCopyGivesNoPath)
