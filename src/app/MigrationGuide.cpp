@@ -158,8 +158,9 @@ QStringList MigrationGuide::lines() const
 
 void MigrationGuide::append(const QStringList &lines)
 {
-    for (const QString &l : PrintOffsetMigration::indented(lines))
-        m_memo->appendPlainText(l);
+    // Set as a whole: appending to an empty memo would swallow the guide's leading empty line.
+    m_written += PrintOffsetMigration::indented(lines);
+    m_memo->setPlainText(m_written.join(QLatin1Char('\n')));
 }
 
 void MigrationGuide::pnlBUTTONDblClick()
@@ -170,6 +171,7 @@ void MigrationGuide::pnlBUTTONDblClick()
     m_memo->show();
     m_memo->raise();
     m_memo->clear();
+    m_written.clear();
     m_button->hide();
     m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->move(17, m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->y());
     m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->move(487, m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->y());

@@ -46,4 +46,5 @@ private:
     QWidget *m_button = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QPushButton *m_valid = nullptr;
+    QStringList m_written;
 };

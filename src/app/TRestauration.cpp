@@ -280,23 +280,24 @@ void TRestauration::btnRestaurClick()
         return;
     Patientez();
 
-    // The chosen backup goes in through a copy renamed over the settings file in one step, so
-    // the program is never without a settings file, and the backup itself stays as it is.
+    // The chosen backup goes in through a copy, marked with its name and then renamed over the
+    // settings file in one step: the program is never without a settings file, a failed step
+    // leaves the old one whole, and the backup itself stays as it is.
     const QString param = ProgramFolder::file(QStringLiteral("Param\\"));
     const QString source = param + name;
     const QString copy = param + QStringLiteral("QuilparCopie.bak");
     const QString settings = SettingsFile::path();
     if (name.isEmpty() || !QFileInfo(source).isFile() || !FileOps::copy(source, copy, false))
         throw QuillaneError(QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."));
-    if (!FileOps::renameReplacing(copy, settings))
-        throw QuillaneError(QStringLiteral("Échec sur opération 2/3 de restauration du fichier Quilpar.ini."));
     try {
-        IniFile ini(settings);
+        IniFile ini(copy);
         if (ini.SectionExists(QStringLiteral("SHOW")))
             ini.WriteString(QStringLiteral("SHOW"), QStringLiteral("BakIni"), name);
     } catch (const FileWriteError &) {
-        throw QuillaneError(QStringLiteral("Échec sur opération 3/3 de restauration du fichier Quilpar.ini."));
+        throw QuillaneError(QStringLiteral("Échec sur opération 2/3 de restauration du fichier Quilpar.ini."));
     }
+    if (!FileOps::renameReplacing(copy, settings))
+        throw QuillaneError(QStringLiteral("Échec sur opération 3/3 de restauration du fichier Quilpar.ini."));
     ProgramRestart::restart(m_w);
 }
 

@@ -169,21 +169,24 @@ void FaceArea::buildTabs()
         b->setEnabled(false);
         return b;
     };
-    auto *gUnit = make<QGroupBox>(money, QStringLiteral("gbMonnaie"), 8, 4, 230, 86);
+    // The currency words and the validation button's label live on "Préférences", the
+    // conversion line on "Monnaie".
+    QWidget *prefs = shell.page("OngletPreferences");
+    auto *gUnit = make<QGroupBox>(prefs, QStringLiteral("gbMonnaie"), 8, 4, 230, 86);
     gUnit->setTitle(QStringLiteral("Unité monétaire"));
     line(gUnit, "EditMonaieSingul", 8, 18, 100, 20, "euro");
     line(gUnit, "EditMonaiePluriel", 116, 18, 100, 20, "euros");
     button(gUnit, "BtnDefautMonaie", 8, 50, 120, "Par défaut");
-    auto *gCents = make<QGroupBox>(money, QStringLiteral("gb100Monnaie"), 246, 4, 230, 86);
+    auto *gCents = make<QGroupBox>(prefs, QStringLiteral("gb100Monnaie"), 246, 4, 230, 86);
     gCents->setTitle(QStringLiteral("Centièmes"));
     line(gCents, "Edit100MonaieSingul", 8, 18, 100, 20, "centime");
     line(gCents, "Edit100MonaiePluriel", 116, 18, 100, 20, "centimes");
     button(gCents, "BtnDefaut100Monaie", 8, 50, 120, "Par défaut");
-    auto *gPrep = make<QGroupBox>(money, QStringLiteral("gbPreposition"), 484, 4, 110, 86);
+    auto *gPrep = make<QGroupBox>(prefs, QStringLiteral("gbPreposition"), 484, 4, 110, 86);
     gPrep->setTitle(QStringLiteral("Préposition"));
     line(gPrep, "EditDoro", 8, 18, 50, 3, "d'");
     button(gPrep, "btnRemiseDefautPrep", 8, 50, 90, "Par défaut");
-    auto *gValid = make<QGroupBox>(money, QStringLiteral("gbBoutonValider"), 602, 4, 150, 86);
+    auto *gValid = make<QGroupBox>(prefs, QStringLiteral("gbBoutonValider"), 602, 4, 150, 86);
     gValid->setTitle(QStringLiteral("Bouton de validation"));
     line(gValid, "EditEuro2", 8, 18, 80, 10, "Valider");
     make<QCheckBox>(gValid, QStringLiteral("cbFrameBtn"), 94, 18, 54, 18)->setText(QStringLiteral("Bordure"));

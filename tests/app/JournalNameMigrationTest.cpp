@@ -121,3 +121,18 @@ TEST_F(JournalNameMigrationTest, ANewSettingsFileOnlyGetsTheMarker)
     EXPECT_EQ(readFile("Param/J_AXABA1.TXT"), "axa 1");
     EXPECT_TRUE(IniFile(path("Param/Quilpar.ini")).ValueExists("PASSING", "V6"));
 }
+
+TEST_F(JournalNameMigrationTest, JournalsThatCannotBeRenamedAreToldTogetherOnce)
+{
+    writeFile("Param/J_AXA-Banque1.txt", "already there");
+    FileFaults::setReadOnly(path("Param/J_SG9_.TXT"));
+    prompter().expectMessage(QStringLiteral("Impossible de renommer les journaux J_AXABA1.TXT, J_SG9_.TXT."), B::Ok);
+    ASSERT_TRUE(create());
+    EXPECT_EQ(prompter().prompts().size(), 1) << "one message for both";
+    EXPECT_EQ(readFile("Param/J_SG9_.TXT"), "sg 9");
+    EXPECT_EQ(readFile("Param/J_AXA-Banque1.txt"), "already there");
+    EXPECT_EQ(readFile("Param/J_CA-[3-lignes-en-lettres]3L-2.txt"), "ca 3 lignes 2");
+    EXPECT_TRUE(IniFile(path("Param/Quilpar.ini")).ValueExists("PASSING", "V6"));
+    close();
+    FileFaults::clear();
+}

@@ -117,6 +117,8 @@ TEST_F(MigrationGuideTest, TheStepsAreTypedThenValidatedThroughTheGuidesOwnButto
     EXPECT_TRUE(lines.contains(QStringLiteral("\u00A0\u00A0Remplacez la valeur existante (64 mm) par 190.")));
     EXPECT_EQ(lines.count(QStringLiteral("\u00A0\u00A0Ne rien modifier à cet endroit, merci de passer à")), 5);
     EXPECT_TRUE(lines.contains(QStringLiteral("\u00A0\u00A0Ne rien modifier à cet endroit."))) << "step 7";
+    EXPECT_EQ(lines.first(), QString()) << "the guide opens on an empty line";
+    EXPECT_EQ(lines.value(1), QStringLiteral("\u00A0\u00A0Étape 1/7"));
     EXPECT_EQ(lines.last(), QStringLiteral("\u00A0\u00A012/2011"));
 
     auto *valid = w()->ctl<QPushButton>("btnValid4To5");
@@ -130,7 +132,10 @@ TEST_F(MigrationGuideTest, TheStepsAreTypedThenValidatedThroughTheGuidesOwnButto
     EXPECT_FALSE(marked());
     QFile report(home() + QStringLiteral("/Desktop/Rapport_Migr.txt"));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << "written even though the check failed";
-    EXPECT_TRUE(report.readAll().contains("\r\n\xA0\xA0Remplacez la valeur existante (64 mm) par 190.\r\n"));
+    const QByteArray written = report.readAll();
+    EXPECT_TRUE(written.startsWith("\r\n\xA0\xA0\xC9tape 1/7\r\n\xA0\xA0IMPRESSION VERTICALE STANDARD\r\n"))
+        << written.left(60).toStdString();
+    EXPECT_TRUE(written.contains("\r\n\xA0\xA0Remplacez la valeur existante (64 mm) par 190.\r\n"));
 
     prompter().expectMessage(QStringLiteral("Avant toute modification"), B::Ok);
     typeInto("EditLaserL", QStringLiteral("190"));
@@ -183,4 +188,14 @@ TEST_F(MigrationGuideTest, TheGuidePrintsOnTheCurrentPrinterAfterAQuestion)
         if (word.page == 2)
             topOfPage2 = std::min(topOfPage2, word.yMin);
     EXPECT_LT(topOfPage2, 20.0);
+}
+
+TEST_F(MigrationGuideTest, TheMarkerCountsByItsPresenceAlone)
+{
+    giveSettings("[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[PRINT]\r\nMigr4To5=0\r\nLaserX=4500\r\n");
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_EQ(w()->Migr4To5Done, 1);
+    convert();
+    EXPECT_TRUE(prompter().prompts().isEmpty()) << "no notice for a file already marked";
 }

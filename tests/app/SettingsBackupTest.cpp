@@ -259,18 +259,19 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
 
-        // Step 2 refused: the settings file stays as it was and the copy waits in Param.
+        // The last step refused: the settings file stays as it was and the marked copy waits in Param.
         QFile::remove(path("Param/QuilparCopie.bak"));
         FileFaults::setReadOnly(path("Param/Quilpar.ini"));
         prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
-        prompter().expectMessage(QStringLiteral("Échec sur opération 2/3"), B::Ok);
+        prompter().expectMessage(QStringLiteral("Échec sur opération 3/3"), B::Ok);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
         d->reject();
     });
     trigger("Restaurationdesparamtresderglages1");
     ASSERT_TRUE(act.done());
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\n");
+    EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\nBakIni=Quilpar1.bak\r\n");
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), "[SHOW]\r\nBack=1\r\n");
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(shell.started().isEmpty());
 }
@@ -288,4 +289,57 @@ TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
     });
     trigger("Restaurationdesparamtresderglages1");
     ASSERT_TRUE(act.done());
+}
+
+TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
+{
+    const QByteArray saved = settingsBytes();
+    prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
+    trigger("Sauv_Restaur");
+    ASSERT_EQ(readFile("Param/Quilpar1.bak"), saved);
+
+    // The settings change after the backup; the restore brings the backup's bytes back.
+    IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "Back", "65280");
+    ASSERT_NE(settingsBytes(), saved);
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        dragToZone(d, "Quilpar1.bak");
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+    ASSERT_EQ(ended, 1);
+
+    QByteArray restored = settingsBytes();
+    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "BakIni", QString()), QStringLiteral("Quilpar1.bak"));
+    EXPECT_EQ(restored.count("\r\nBakIni=Quilpar1.bak\r\n"), 1);
+    restored.replace("BakIni=Quilpar1.bak\r\n", "");
+    EXPECT_EQ(restored, saved) << "all but the name of the restored backup";
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), saved);
+    close();
+    EXPECT_EQ(settingsBytes().count("\r\nBakIni=Quilpar1.bak\r\n"), 1) << "no closing save over it";
+}
+
+TEST_F(SettingsBackupTest, ABackupWithoutShowIsRestoredUnchanged)
+{
+    const QByteArray backup = "[PRINT]\r\nMigr4To5=1\r\n[PATH]\r\nProgr1Name=\r\n";
+    writeFile("Param/Quilpar5.bak", backup);
+    RecordingShell shell;
+    int ended = 0;
+    ProgramRestart::setEnderForTests([&] { ++ended; });
+    prompter().expectMessage(QStringLiteral("\"Quilpar5.bak\""), B::Yes);
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        dragToZone(d, "Quilpar5.bak");
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        d->reject();
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(settingsBytes(), backup);
+    EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
 }

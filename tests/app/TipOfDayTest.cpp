@@ -54,7 +54,23 @@ TEST_F(TipOfDayTest, OpenedOnceFromTheMenuThenAtEveryStartUntilUnticked)
     const QStringList all =
         TipOfDay->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
     EXPECT_EQ(all.size(), 104);
-    EXPECT_TRUE(all.contains(QStringLiteral("La hauteur de la souche supérieure est réglable de 14 à 30 millimètres.")));
+    // The four tips given word for word, and no tip empty or twice.
+    for (const QString &given :
+         {QStringLiteral("Un simple clic sur le pavé F1 de votre clavier, lancera automatiquement la Foire Aux Questions "
+                         "de Quillane. Mais il faudra bien entendu, que ce programme soit lancé, et soit en fenêtre "
+                         "active."),
+          QStringLiteral("Vous pouvez changer soit enlever, le libellé existant sur le bouton \"Valider\". Voir dans "
+                         "l'onglet \"Préférences...\"."),
+          QStringLiteral("Afin de ne plus revoir cette boîte d'astuce du jour ; suffit de décocher \"Revoir au prochain "
+                         "lancement\". Pour revoir automatiquement cette boite d'astuce du jour, suffit de lancer cette "
+                         "option et de cocher \"Revoir au prochain lancement\"."),
+          QStringLiteral("La hauteur de la souche supérieure est réglable de 14 à 30 millimètres.")})
+        EXPECT_TRUE(all.contains(given)) << given.toStdString();
+    QStringList distinct = all;
+    distinct.removeDuplicates();
+    EXPECT_EQ(distinct.size(), all.size());
+    for (const QString &tip : all)
+        EXPECT_GT(tip.trimmed().size(), 20) << tip.toStdString();
     shownNumber();
     close();
     EXPECT_EQ(stored(), QStringLiteral("1"));
