@@ -236,16 +236,18 @@ TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
                                "line4=Nouveau format\r\n"});
     RecordingShell shell;
     QString version, memo;
-    bool busyWhileOpen = false;
+    bool busyWhileOpen = false, plainVersion = false;
     // Answer the modal notice as the user does: "Je télécharge le zip de ce programme ".
     whenNoticeOpens([&](QDialog *dialog) {
         version = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+        plainVersion = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->textFormat() == Qt::PlainText;
         memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memoUpdate"))->toPlainText();
         busyWhileOpen = QApplication::overrideCursor() != nullptr;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnUpdate")), Qt::LeftButton);
     });
     trigger("ppmMisesAJour");
     EXPECT_EQ(version, QStringLiteral("6.2.1"));
+    EXPECT_TRUE(plainVersion) << "text from the server is never taken as markup";
     EXPECT_TRUE(memo.startsWith(QStringLiteral("\nCorrections\n\nNouveau format\n\n\n\n\n\nCette version de Quillane est "
                                                "portable.\n")))
         << memo.toStdString();

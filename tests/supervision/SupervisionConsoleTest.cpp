@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
 #include "platform/TransientNotice.h"
+#include "platform/FileFaults.h"
 #include "platform/HttpGet.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
@@ -522,13 +523,16 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
         const char *name;
         bool present;
         bool starts;
+        bool readOnly; // the settings cannot be saved
         Button answer;
         const char *error; // empty: Quillane ends
     } cases[] = {
-        {"cancelled", true, true, Button::Cancel, nullptr},
-        {"missing", false, true, Button::Ok, "introuvable"},
-        {"refused by the system", true, false, Button::Ok, "n'a pas pu être lancé"},
-        {"started", true, true, Button::Ok, ""},
+        {"cancelled", true, true, false, Button::Cancel, nullptr},
+        {"missing", false, true, false, Button::Ok, "introuvable"},
+        {"refused by the system", true, false, false, Button::Ok, "n'a pas pu être lancé"},
+        {"settings not saved", true, true, true, Button::Ok, "la portabilité n'est pas lancée"},
+        // A save that failed once before does not hold back one that works now.
+        {"started", true, true, false, Button::Ok, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,12 +543,17 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
         giveSettings(QByteArray());
         const int startedBefore = int(shell.started().size());
         prompter().expectMessage(QStringLiteral("QUATRE ÉTAPES"), c.answer);
+        if (c.readOnly) {
+            FileFaults::setReadOnly(path(QStringLiteral("Param")));
+            prompter().expectMessage(QStringLiteral("Les paramètres ne peuvent pas être enregistrés"), Button::Ok);
+        }
         if (c.error && *c.error)
             prompter().expectMessage(QString::fromUtf8(c.error), Button::Ok);
         withConsole([&] { run(QStringLiteral("Portability")); });
+        FileFaults::clear();
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_EQ(w()->endedWithoutClosingSave(), c.error && !*c.error);
-        if (c.answer == Button::Cancel) {
+        if (c.answer == Button::Cancel || c.readOnly) {
             EXPECT_TRUE(settingsBytes().isEmpty()) << "nothing saved";
             EXPECT_EQ(shell.started().size(), startedBefore);
             continue;
