@@ -405,7 +405,8 @@ TEST_F(Migraport, RewriteThatFailsLeavesNoWitness)
     EXPECT_EQ(errors.texts().size(), 1);
     EXPECT_TRUE(prompter.prompts().isEmpty()); // no congratulations
     // The copy stays, its settings not yet converted, with the backup of what it replaced.
-    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")),
+              QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
     EXPECT_EQ(readFile(QStringLiteral("Syst/Param_SAV_1/Quilpar.ini")), kPortableIni);
     EXPECT_TRUE(witness().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(classic(QStringLiteral("Witness.txt"))));

@@ -130,9 +130,9 @@ TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
     // The page lands in a folder of this user alone, not under a fixed name in the shared /tmp.
     const QFileInfo page(IpLookup::GetIpTempFile());
     EXPECT_TRUE(page.absoluteFilePath().startsWith(home() + QLatin1Char('/'))) << page.absoluteFilePath().toStdString();
-    EXPECT_EQ(QFile::permissions(page.absolutePath()) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                         QFileDevice::WriteOther | QFileDevice::ExeOther),
+    EXPECT_EQ(QFile::permissions(page.absolutePath()) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOther),
               QFileDevice::Permissions());
 }
 

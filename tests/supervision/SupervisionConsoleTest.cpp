@@ -302,12 +302,30 @@ TEST_F(SupervisionConsoleTest, FolderAndPageQueriesOpenWhatTheyShow)
 
 TEST_F(SupervisionConsoleTest, EveryPublishedEntryArrivesAsItsQueryWord)
 {
-    const QStringList words{"INI",          "INI Sections",       "INI BANQUES",        "INI Adaptables Old",
-                            "INI SOUCHESUP", "INI SG Global",      "INI SoGe",           "INI SG Old",
-                            "ListBenef",    "ListSom",            "Journaux",           "Journaux Old",
-                            "Journaux TestNames", "Journaux AdaptConv", "SaveDirectINI", "InfosPrint",
-                            "PartagePrint", "CacheIE",            "PathUser",           "PathTempo",
-                            "IP PCR",       "Portability",        "Auteur",             "FAQ"};
+    const QStringList words{"INI",
+                            "INI Sections",
+                            "INI BANQUES",
+                            "INI Adaptables Old",
+                            "INI SOUCHESUP",
+                            "INI SG Global",
+                            "INI SoGe",
+                            "INI SG Old",
+                            "ListBenef",
+                            "ListSom",
+                            "Journaux",
+                            "Journaux Old",
+                            "Journaux TestNames",
+                            "Journaux AdaptConv",
+                            "SaveDirectINI",
+                            "InfosPrint",
+                            "PartagePrint",
+                            "CacheIE",
+                            "PathUser",
+                            "PathTempo",
+                            "IP PCR",
+                            "Portability",
+                            "Auteur",
+                            "FAQ"};
     start();
     withConsole([&] {
         auto *list = part<QComboBox>("cbbListRequete");
@@ -345,7 +363,9 @@ TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
             {"CacheIE",
              {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
              QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
-            {"Auteur", {QStringLiteral("http://127.0.0.1:9/contact.php")}, QStringLiteral("http://127.0.0.1:9/contact.php")},
+            {"Auteur",
+             {QStringLiteral("http://127.0.0.1:9/contact.php")},
+             QStringLiteral("http://127.0.0.1:9/contact.php")},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(c.query);
@@ -361,13 +381,13 @@ TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
 
         // The name test of the current journal: the header alone, then both names and whether each exists.
         run(QStringLiteral("Journaux TestNames"));
-        EXPECT_EQ(reportLines().mid(5), (QStringList{QStringLiteral("GetNameOldJournal : J_AXABA1.TXT"),
-                                                     QStringLiteral("GetNamedJournal : J_AXA-Banque1.txt"), QString(),
-                                                     QStringLiteral("Path GetNameJournal EXIST => ") + P +
-                                                         QStringLiteral("J_AXA-Banque1.txt"),
-                                                     QString(),
-                                                     QStringLiteral("Path GetNameOldJournal NO exist => ") + P +
-                                                         QStringLiteral("J_AXABA1.TXT")}));
+        EXPECT_EQ(
+            reportLines().mid(5),
+            (QStringList{QStringLiteral("GetNameOldJournal : J_AXABA1.TXT"),
+                         QStringLiteral("GetNamedJournal : J_AXA-Banque1.txt"), QString(),
+                         QStringLiteral("Path GetNameJournal EXIST => ") + P + QStringLiteral("J_AXA-Banque1.txt"),
+                         QString(),
+                         QStringLiteral("Path GetNameOldJournal NO exist => ") + P + QStringLiteral("J_AXABA1.TXT")}));
 
         // The settings file goes to the desktop; the report stays empty.
         run(QStringLiteral("SaveDirectINI"));
@@ -384,7 +404,8 @@ TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
         run(QStringLiteral("FAQ"));
         EXPECT_EQ(shell.opened().size(), before);
         ASSERT_EQ(m_notices.size(), 1);
-        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service."))) << m_notices[0].toStdString();
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service.")))
+            << m_notices[0].toStdString();
     });
 }
 
@@ -392,8 +413,8 @@ TEST_F(SupervisionConsoleTest, OldAdaptableKeysComeInFourFramedBlocks)
 {
     start("[BANQUES]\r\nAdapt2V10=55\r\n");
     const auto block = [&](const char *horizontal, const char *vertical, const QStringList &verticalOthers = {}) {
-        return QStringList{S, QString::fromUtf8(horizontal), QString(), QString(), QString(), QString(), QString(),
-                           QString::fromUtf8(vertical), QString(), QString()} +
+        return QStringList{S,         QString::fromUtf8(horizontal), QString(), QString(), QString(), QString(),
+                           QString(), QString::fromUtf8(vertical),   QString(), QString()} +
                verticalOthers + QStringList{QString(), S};
     };
     QStringList expected = block("ADAPTABLE 1 [-- --]  RÉGLAGES  HORIZONTAUX  EN  MILLIMÈTRES",

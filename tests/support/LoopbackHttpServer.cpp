@@ -30,8 +30,8 @@ LoopbackHttpServer::LoopbackHttpServer()
                 const Page page = m_pages.value(path, Page{404, "<html>\n<body>\nPage introuvable\n</body>\n</html>\n"});
                 if (page.mode == Mode::Silent)
                     return;
-                QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) + " X\r\nContent-Length: " +
-                                   QByteArray::number(page.body.size()) + "\r\n";
+                QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) +
+                                   " X\r\nContent-Length: " + QByteArray::number(page.body.size()) + "\r\n";
                 if (!page.location.isEmpty())
                     reply += "Location: " + page.location + "\r\n";
                 reply += "Connection: close\r\n\r\n";
