@@ -352,13 +352,15 @@ void TMainFormQL::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TMainFormQL::Fermer()
+bool TMainFormQL::Fermer()
 {
     // Nothing stops the save halfway: each part that fails is reported once and the rest goes on.
-    auto guardWrite = [this](const std::function<void()> &f) {
+    bool written = true;
+    auto guardWrite = [this, &written](const std::function<void()> &f) {
         try {
             f();
         } catch (const FileWriteError &e) {
+            written = false;
             reportSettingsWriteFailure(e.text());
         }
     };
@@ -368,13 +370,16 @@ void TMainFormQL::Fermer()
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
     SettingsRows::save(*this, batch);
-    if (!batch.save())
+    if (!batch.save()) {
+        written = false;
         reportSettingsWriteFailure(batch.errorString());
+    }
 
     if (ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden())
         guardWrite([this] { m_stubBack->SauveDosCheque(); });
     if (!ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
         guardWrite([this] { m_stubBack->WriteSoucheSup(); });
+    return written;
 }
 
 void TMainFormQL::FormDestroy()

@@ -95,7 +95,8 @@ public:
     void FormPaint();
     void FormCloseQuery();
     void FormClose();
-    void Fermer();
+    // False when some part of the settings could not be written (the user is told once).
+    bool Fermer();
     void FormDestroy();
     void btnQuitClick();
     // From now on the close skips its save (a restored settings file stays as restored); the

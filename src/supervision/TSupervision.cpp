@@ -1022,8 +1022,7 @@ void TSupervision::Portability()
 
     // The settings are saved before Migraport starts, since it converts the settings file and
     // nothing may write it afterwards.
-    m_w.Fermer();
-    if (m_w.settingsWriteFailed()) {
+    if (!m_w.Fermer()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), u("Les réglages n'ont pas pu être enregistrés : la portabilité n'est "
                                                  "pas lancée et Quillane reste ouvert."));

@@ -26,6 +26,8 @@ TUpdateVersion::TUpdateVersion(QWidget *owner) : QDialog(owner)
     make<QLabel>(this, QStringLiteral("lblNewVersion"), 16, 12, 540, 20)
         ->setText(QStringLiteral("Une nouvelle version portable de Quillane est disponible"));
     m_version = make<QLabel>(this, QStringLiteral("lblVersion"), 16, 36, 540, 20);
+    // The number comes from the server: shown as it stands, never as markup.
+    m_version->setTextFormat(Qt::PlainText);
     hint(m_version, QStringLiteral("Numéro de cette nouvelle version"));
     make<QLabel>(this, QStringLiteral("lblQuid"), 16, 62, 200, 18)->setText(QStringLiteral("Quoi de neuf :"));
     // Lies behind the memo and takes the focus, so no button shows it.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using Button = Prompter::Button;
@@ -140,8 +141,11 @@ protected:
         TestClock clock;
         clock.onSleep = [this](int) {
             const std::optional<Notice> notice = visibleNotice();
-            if (notice && (m_notices.isEmpty() || !(m_notices.constLast() == *notice)))
+            if (notice && (m_notices.isEmpty() || !(m_notices.constLast() == *notice))) {
                 m_notices << *notice;
+                if (m_onNotice)
+                    m_onNotice(notice->caption);
+            }
         };
         bool ended = false;
         TForm1 form([&ended] { ended = true; });
@@ -169,6 +173,8 @@ protected:
 
     QString m_classic;
     QList<Notice> m_notices;
+    // Runs when a transient box first shows, with its caption.
+    std::function<void(const QString &)> m_onNotice;
     std::vector<int> m_sleeps;
     RecordingShell m_shell;
 };
@@ -380,6 +386,30 @@ TEST_F(Migraport, WitnessThatCannotBeWrittenIsToldAndLeavesTheConversion)
     EXPECT_TRUE(prompter.prompts().isEmpty()); // no congratulations
     EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kConvertedIni);
     EXPECT_TRUE(witness().isEmpty());
+    expectQuillaneStarted();
+}
+
+TEST_F(Migraport, RewriteThatFailsLeavesNoWitness)
+{
+    makeBothLayouts();
+    // The disk fills up once the copy is done, before the settings are rewritten.
+    m_onNotice = [](const QString &caption) {
+        if (caption == QStringLiteral("Étape Deux effectuée..."))
+            FileFaults::setDiskFull(true);
+    };
+    ScriptedPrompter prompter;
+    ErrorBoxRecorder errors;
+    runMigraport();
+    FileFaults::clear();
+
+    EXPECT_EQ(errors.texts().size(), 1);
+    EXPECT_TRUE(prompter.prompts().isEmpty()); // no congratulations
+    // The copy stays, its settings not yet converted, with the backup of what it replaced.
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")),
+              QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
+    EXPECT_EQ(readFile(QStringLiteral("Syst/Param_SAV_1/Quilpar.ini")), kPortableIni);
+    EXPECT_TRUE(witness().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(classic(QStringLiteral("Witness.txt"))));
     expectQuillaneStarted();
 }
 

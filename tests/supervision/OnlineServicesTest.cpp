@@ -4,10 +4,12 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
+#include "supervision/IpLookup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -106,7 +108,11 @@ TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
         {"server that never answers", Page{200, addressPage("203.0.113.7"), Mode::Silent}, QStringLiteral("échoué")},
         {"answer cut short", Page{200, addressPage("203.0.113.7") + QByteArray(200, 'x'), Mode::CutShort},
          QStringLiteral("échoué")},
+        {"server too slow", Page{200, addressPage("203.0.113.7"), Mode::Slow}, QStringLiteral("échoué")},
+        {"html error page with its status", Page{404, addressPage("<body>")}, QStringLiteral("Échoué 404")},
+        {"redirect on the server", Page{302, {}, Mode::Normal, "/ip/moved.php"}, QStringLiteral("198.51.100.4")},
     };
+    m_server.setPage(QStringLiteral("/ip/moved.php"), Page{200, addressPage("198.51.100.4")});
     startWithServer();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +127,13 @@ TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
         EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor is given back";
     }
     EXPECT_EQ(m_server.requests().count(QStringLiteral("/getip.php")), int(std::size(cases)));
+    // The page lands in a folder of this user alone, not under a fixed name in the shared /tmp.
+    const QFileInfo page(IpLookup::GetIpTempFile());
+    EXPECT_TRUE(page.absoluteFilePath().startsWith(home() + QLatin1Char('/'))) << page.absoluteFilePath().toStdString();
+    EXPECT_EQ(QFile::permissions(page.absolutePath()) &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(OnlineServicesTest, WithoutConnectionNothingIsDownloaded)
@@ -174,6 +187,8 @@ TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
         {"server error", Page{500, "[version]\r\ndispo=0\r\n"}},
         {"server that never answers", Page{200, "[version]\r\ndispo=6002000\r\n", Mode::Silent}},
         {"answer cut short", Page{200, "[version]\r\ndispo=6002000\r\n" + QByteArray(300, ';'), Mode::CutShort}},
+        {"server too slow", Page{200, "[version]\r\ndispo=6002000\r\n", Mode::Slow}},
+        {"redirect without end", Page{302, {}, Mode::Normal, "/version/v_ql_p.txt"}},
     };
     startWithServer();
     for (const Case &c : cases) {
@@ -188,6 +203,31 @@ TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
     }
 }
 
+TEST_F(OnlineServicesTest, ARedirectOnTheServerIsFollowed)
+{
+    startWithServer();
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{301, {}, Mode::Normal, "/version/moved.txt"});
+    m_server.setPage(QStringLiteral("/version/moved.txt"), Page{200, "[version]\r\ndispo=6002000\r\n"});
+    trigger("ppmMisesAJour");
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Ce programme ") +
+                                     w()->windowTitle() + QStringLiteral(" est à jour.")});
+    EXPECT_EQ(m_server.requests().count(QStringLiteral("/version/moved.txt")), 1);
+}
+
+TEST_F(OnlineServicesTest, TheFirstPaintChecksOnceWhenTheSettingAsksForIt)
+{
+    giveSettings("[SHOW]\r\nVerifMaJ=1\r\n[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=6002000\r\n"});
+    ASSERT_TRUE(create());
+    clock().onSleep = [this](int) { recordNotice(); };
+    show();
+    w()->repaint();
+    settle();
+    EXPECT_EQ(m_server.requests().count(QStringLiteral("/version/v_ql_p.txt")), 1);
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Ce programme ") +
+                                     w()->windowTitle() + QStringLiteral(" est à jour.")});
+}
+
 TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
 {
     startWithServer();
@@ -196,16 +236,18 @@ TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
                                "line4=Nouveau format\r\n"});
     RecordingShell shell;
     QString version, memo;
-    bool busyWhileOpen = false;
+    bool busyWhileOpen = false, plainVersion = false;
     // Answer the modal notice as the user does: "Je télécharge le zip de ce programme ".
     whenNoticeOpens([&](QDialog *dialog) {
         version = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+        plainVersion = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->textFormat() == Qt::PlainText;
         memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memoUpdate"))->toPlainText();
         busyWhileOpen = QApplication::overrideCursor() != nullptr;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnUpdate")), Qt::LeftButton);
     });
     trigger("ppmMisesAJour");
     EXPECT_EQ(version, QStringLiteral("6.2.1"));
+    EXPECT_TRUE(plainVersion) << "text from the server is never taken as markup";
     EXPECT_TRUE(memo.startsWith(QStringLiteral("\nCorrections\n\nNouveau format\n\n\n\n\n\nCette version de Quillane est "
                                                "portable.\n")))
         << memo.toStdString();
@@ -214,6 +256,7 @@ TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
     ASSERT_EQ(shell.opened().size(), 2);
     EXPECT_EQ(shell.opened()[0].toString(), m_server.address() + QStringLiteral("quillane_p_update.php"));
     EXPECT_EQ(shell.opened()[1].toString(), m_server.address() + QStringLiteral("download/quillane_p.zip"));
+    EXPECT_TRUE(shell.started().isEmpty()) << "nothing downloaded is run";
     EXPECT_TRUE(m_notices.isEmpty());
 }
 

@@ -1,6 +1,9 @@
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
 #include "platform/TransientNotice.h"
+#include "platform/FileFaults.h"
+#include "platform/HttpGet.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -297,6 +300,170 @@ TEST_F(SupervisionConsoleTest, FolderAndPageQueriesOpenWhatTheyShow)
     EXPECT_EQ(shell.opened()[1].toString(), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
 }
 
+TEST_F(SupervisionConsoleTest, EveryPublishedEntryArrivesAsItsQueryWord)
+{
+    const QStringList words{"INI",
+                            "INI Sections",
+                            "INI BANQUES",
+                            "INI Adaptables Old",
+                            "INI SOUCHESUP",
+                            "INI SG Global",
+                            "INI SoGe",
+                            "INI SG Old",
+                            "ListBenef",
+                            "ListSom",
+                            "Journaux",
+                            "Journaux Old",
+                            "Journaux TestNames",
+                            "Journaux AdaptConv",
+                            "SaveDirectINI",
+                            "InfosPrint",
+                            "PartagePrint",
+                            "CacheIE",
+                            "PathUser",
+                            "PathTempo",
+                            "IP PCR",
+                            "Portability",
+                            "Auteur",
+                            "FAQ"};
+    start();
+    withConsole([&] {
+        auto *list = part<QComboBox>("cbbListRequete");
+        ASSERT_EQ(list->count(), words.size());
+        QStringList arrived;
+        for (int i = 0; i < list->count(); ++i) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            arrived << part<QLineEdit>("edtRequete")->text();
+            EXPECT_TRUE(part<QPushButton>("btnRequete")->isVisible());
+        }
+        EXPECT_EQ(arrived, words);
+    });
+}
+
+TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
+{
+    const QByteArray ini = "[WEB]\r\nSite=http://127.0.0.1:9/\r\n";
+    start(ini);
+    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "courant\r\n");
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    RecordingShell shell;
+    const QString P = programFolder() + QStringLiteral("Param/");
+    withConsole([&] {
+        const struct {
+            const char *query;
+            QStringList afterHeader; // the lines after the header alone
+            QString opened;          // a folder, or a page
+        } cases[] = {
+            {"PathInstal", {QString(), QStringLiteral("Voici le chemin du dossier de Quillane :"), P}, P},
+            {"PathTempo",
+             {QString(), QStringLiteral("Voici le chemin du dossier temporaire de Windows :"), w()->GetTempDirectory()},
+             w()->GetTempDirectory()},
+            {"CacheIE",
+             {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
+             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},
+            {"Auteur",
+             {QStringLiteral("http://127.0.0.1:9/contact.php")},
+             QStringLiteral("http://127.0.0.1:9/contact.php")},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.query);
+            const qsizetype before = shell.opened().size();
+            run(QString::fromLatin1(c.query));
+            EXPECT_EQ(reportLines().value(3), QString::fromLatin1(c.query));
+            EXPECT_EQ(reportLines().mid(5), c.afterHeader);
+            ASSERT_EQ(shell.opened().size(), before + 1);
+            const QUrl opened = shell.opened().last();
+            EXPECT_EQ(opened.isLocalFile() ? QDir::cleanPath(opened.toLocalFile()) : opened.toString(),
+                      opened.isLocalFile() ? QDir::cleanPath(c.opened) : c.opened);
+        }
+
+        // The name test of the current journal: the header alone, then both names and whether each exists.
+        run(QStringLiteral("Journaux TestNames"));
+        EXPECT_EQ(
+            reportLines().mid(5),
+            (QStringList{QStringLiteral("GetNameOldJournal : J_AXABA1.TXT"),
+                         QStringLiteral("GetNamedJournal : J_AXA-Banque1.txt"), QString(),
+                         QStringLiteral("Path GetNameJournal EXIST => ") + P + QStringLiteral("J_AXA-Banque1.txt"),
+                         QString(),
+                         QStringLiteral("Path GetNameOldJournal NO exist => ") + P + QStringLiteral("J_AXABA1.TXT")}));
+
+        // The settings file goes to the desktop; the report stays empty.
+        run(QStringLiteral("SaveDirectINI"));
+        EXPECT_TRUE(reportLines().isEmpty());
+        EXPECT_EQ(desktopFiles(), QStringList{QStringLiteral("Quilpar.ini")});
+        QFile copy(desktop() + QStringLiteral("/Quilpar.ini"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), settingsBytes());
+
+        // Without a server the page queries say so and open nothing.
+        giveSettings(QByteArray());
+        const qsizetype before = shell.opened().size();
+        m_notices.clear();
+        run(QStringLiteral("FAQ"));
+        EXPECT_EQ(shell.opened().size(), before);
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service.")))
+            << m_notices[0].toStdString();
+    });
+}
+
+TEST_F(SupervisionConsoleTest, OldAdaptableKeysComeInFourFramedBlocks)
+{
+    start("[BANQUES]\r\nAdapt2V10=55\r\n");
+    const auto block = [&](const char *horizontal, const char *vertical, const QStringList &verticalOthers = {}) {
+        return QStringList{S,         QString::fromUtf8(horizontal), QString(), QString(), QString(), QString(),
+                           QString(), QString::fromUtf8(vertical),   QString(), QString()} +
+               verticalOthers + QStringList{QString(), S};
+    };
+    QStringList expected = block("ADAPTABLE 1 [-- --]  RÉGLAGES  HORIZONTAUX  EN  MILLIMÈTRES",
+                                 "ADAPTABLE 1 [-- --]  RÉGLAGES  VERTICAUX  EN  MILLIMÈTRES");
+    expected << QString() << QString() << QString();
+    expected << block("ADAPTABLE 2 [ = ]  RÉGLAGES  HORIZONTAUX  EN  MILLIMÈTRES",
+                      "ADAPTABLE 2 [ = ]  RÉGLAGES  VERTICAUX  EN  MILLIMÈTRES",
+                      {QStringLiteral("Adapt2V10=55 (Champ chiffres)")});
+    expected << QString() << S << QString();
+    expected << block("ADAPTABLE 1 [ = ] plus récent.  RÉGLAGES  HORIZONTAUX  EN  MILLIMÈTRES",
+                      "ADAPTABLE 1 [ = ] plus récent  RÉGLAGES VERTICAUX EN MILLIMÈTRES");
+    expected << QString() << QString() << QString();
+    expected << block("ADAPTABLE 2 [-- --] plus récent.  RÉGLAGES  HORIZONTAUX  EN  MILLIMÈTRES",
+                      "ADAPTABLE 2 [-- --] plus récent.  RÉGLAGES  VERTICAUX  EN  MILLIMÈTRES");
+    withConsole([&] {
+        run(QStringLiteral("INI Adaptables Old"));
+        EXPECT_EQ(body(), expected);
+    });
+}
+
+TEST_F(SupervisionConsoleTest, IpPcrReadsTheLastAddressPageWithoutDownloading)
+{
+    LoopbackHttpServer server;
+    server.setPage(QStringLiteral("/"), {200, "<html>Quillane</html>"});
+    QByteArray page;
+    for (int n = 1; n <= 10; ++n)
+        page += "ligne\n";
+    server.setPage(QStringLiteral("/getip.php"), {200, page + "203.0.113.7\n"});
+    HttpGet::setTimeoutMs(1500);
+    start("[WEB]\r\nSite=" + server.address().toLatin1() + "\r\n");
+    const auto ipLines = [this] { return reportLines().mid(5); };
+    withConsole([&] {
+        // No lookup yet: no page to read.
+        run(QStringLiteral("IP PCR"));
+        ASSERT_EQ(ipLines().size(), 3);
+        EXPECT_TRUE(ipLines()[0].startsWith(QStringLiteral("L'IP locale de votre réseau est : ")));
+        EXPECT_EQ(ipLines().mid(1), (QStringList{QString(), QStringLiteral("L'IP Internet de votre PC est : échoué")}));
+    });
+    w()->ctl<QAction>(QStringLiteral("DetectIP"))->trigger();
+    const qsizetype asked = server.requests().size();
+    withConsole([&] {
+        run(QStringLiteral("IP PCR"));
+        EXPECT_EQ(ipLines().value(2), QStringLiteral("L'IP Internet de votre PC est : 203.0.113.7"))
+            << ipLines().join(QLatin1Char('|')).toStdString() << server.requests().join(QLatin1Char(' ')).toStdString();
+    });
+    EXPECT_EQ(server.requests().size(), asked);
+    HttpGet::setTimeoutMs(HttpGet::kDefaultTimeoutMs);
+}
+
 TEST_F(SupervisionConsoleTest, JournalListsCountWhatParamHolds)
 {
     start();
@@ -377,13 +544,16 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
         const char *name;
         bool present;
         bool starts;
+        bool readOnly; // the settings cannot be saved
         Button answer;
         const char *error; // empty: Quillane ends
     } cases[] = {
-        {"cancelled", true, true, Button::Cancel, nullptr},
-        {"missing", false, true, Button::Ok, "introuvable"},
-        {"refused by the system", true, false, Button::Ok, "n'a pas pu être lancé"},
-        {"started", true, true, Button::Ok, ""},
+        {"cancelled", true, true, false, Button::Cancel, nullptr},
+        {"missing", false, true, false, Button::Ok, "introuvable"},
+        {"refused by the system", true, false, false, Button::Ok, "n'a pas pu être lancé"},
+        {"settings not saved", true, true, true, Button::Ok, "la portabilité n'est pas lancée"},
+        // A save that failed once before does not hold back one that works now.
+        {"started", true, true, false, Button::Ok, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,12 +564,17 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
         giveSettings(QByteArray());
         const int startedBefore = int(shell.started().size());
         prompter().expectMessage(QStringLiteral("QUATRE ÉTAPES"), c.answer);
+        if (c.readOnly) {
+            FileFaults::setReadOnly(path(QStringLiteral("Param")));
+            prompter().expectMessage(QStringLiteral("Les paramètres ne peuvent pas être enregistrés"), Button::Ok);
+        }
         if (c.error && *c.error)
             prompter().expectMessage(QString::fromUtf8(c.error), Button::Ok);
         withConsole([&] { run(QStringLiteral("Portability")); });
+        FileFaults::clear();
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_EQ(w()->endedWithoutClosingSave(), c.error && !*c.error);
-        if (c.answer == Button::Cancel) {
+        if (c.answer == Button::Cancel || c.readOnly) {
             EXPECT_TRUE(settingsBytes().isEmpty()) << "nothing saved";
             EXPECT_EQ(shell.started().size(), startedBefore);
             continue;

@@ -1,6 +1,9 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 LoopbackHttpServer::LoopbackHttpServer()
 {
@@ -27,8 +30,27 @@ LoopbackHttpServer::LoopbackHttpServer()
                 const Page page = m_pages.value(path, Page{404, "<html>\n<body>\nPage introuvable\n</body>\n</html>\n"});
                 if (page.mode == Mode::Silent)
                     return;
-                QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) + " X\r\nContent-Length: " +
-                                   QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n";
+                QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) +
+                                   " X\r\nContent-Length: " + QByteArray::number(page.body.size()) + "\r\n";
+                if (!page.location.isEmpty())
+                    reply += "Location: " + page.location + "\r\n";
+                reply += "Connection: close\r\n\r\n";
+                if (page.mode == Mode::Slow) {
+                    // One byte every 100 ms: data keeps coming, the whole answer never in time.
+                    auto *drip = new QTimer(socket);
+                    auto rest = std::make_shared<QByteArray>(reply + page.body);
+                    connect(drip, &QTimer::timeout, socket, [socket, drip, rest] {
+                        if (rest->isEmpty() || socket->state() != QAbstractSocket::ConnectedState) {
+                            drip->stop();
+                            socket->disconnectFromHost();
+                            return;
+                        }
+                        socket->write(rest->left(1));
+                        rest->remove(0, 1);
+                    });
+                    drip->start(100);
+                    return;
+                }
                 if (page.mode == Mode::CutShort) {
                     socket->write(reply + page.body.left(page.body.size() / 2));
                     socket->flush();

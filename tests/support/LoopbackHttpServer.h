@@ -5,16 +5,24 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <utility>
+
 // A small HTTP server on 127.0.0.1 for tests of the online services: each path answers with
-// its page; a path can stay silent (a server that never answers) or be cut short.
+// its page; a path can stay silent (a server that never answers), be cut short, trickle its
+// answer a byte at a time (a slow server) or send the client elsewhere (a redirect).
 class LoopbackHttpServer : public QTcpServer
 {
 public:
-    enum class Mode { Normal, Silent, CutShort };
+    enum class Mode { Normal, Silent, CutShort, Slow };
     struct Page {
-        int status = 200;
+        Page(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray location = {})
+            : status(status), body(std::move(body)), mode(mode), location(std::move(location))
+        {
+        }
+        int status;
         QByteArray body;
-        Mode mode = Mode::Normal;
+        Mode mode;
+        QByteArray location; // sent as the Location header when set
     };
 
     LoopbackHttpServer();
