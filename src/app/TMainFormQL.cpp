@@ -115,7 +115,14 @@ QObject *TMainFormQL::findControl(const QString &name) const
         return o;
     // One walk names every control created since the last one, rather than a search per name.
     indexControls(this);
-    return cached();
+    if (QObject *o = cached())
+        return o;
+    // A format's tab is built at its first look-up.
+    if (m_layoutTabs && m_layoutTabs->buildPendingFor(name)) {
+        indexControls(this);
+        return cached();
+    }
+    return nullptr;
 }
 
 void TMainFormQL::indexControls(const QObject *parent) const
