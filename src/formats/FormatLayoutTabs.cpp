@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QToolButton>
 
 #include <algorithm>
@@ -141,14 +142,18 @@ void FormatLayoutTabs::placeInFocusChain(QWidget *page, const QList<QWidget *> &
 {
     // A control made now goes to the end of the window's focus chain; Tab must still go through
     // the tab's controls where they would have been made, just after the page itself.
-    QList<QWidget *> focusable;
+    QSet<QWidget *> made;
     for (QWidget *top : created) {
-        if (top->focusPolicy() != Qt::NoFocus)
-            focusable.push_back(top);
+        made.insert(top);
         for (QWidget *child : top->findChildren<QWidget *>())
-            if (child->focusPolicy() != Qt::NoFocus)
-                focusable.push_back(child);
+            made.insert(child);
     }
+    // They stand at the end of the chain in the order they were made.
+    QList<QWidget *> focusable;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (made.contains(w) && w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
     if (focusable.isEmpty())
         return;
     // setTabOrder takes only widgets that accept the focus.
