@@ -44,6 +44,8 @@ TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
     EXPECT_EQ(BigDigits->size(), QSize(796, 137));
     type(QStringLiteral("1234"));
     ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull())
+        << "the save button shows its icon";
     EXPECT_EQ(BigDigits->amount(), w()->ctl<QLineEdit>("EditCurrency")->text().left(28));
     EXPECT_FALSE(BigDigits->amount().isEmpty());
     // 394, 17, pulled left as far as the screen needs to hold the whole window.
