@@ -99,8 +99,8 @@ Run runOnce(const std::vector<std::string> &args, const std::vector<std::string>
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(args[0] + " ended with status " + std::to_string(status));
-    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double cpu =
+        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return {std::chrono::duration<double>(end - start).count(), cpu, usage.ru_maxrss / 1024.0};
 }
 

@@ -100,6 +100,8 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 
 TMainFormQL::~TMainFormQL()
 {
+    // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
+    m_layoutTabs = nullptr;
     if (MainFormQL == this)
         MainFormQL = nullptr;
 }

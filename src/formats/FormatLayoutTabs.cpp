@@ -58,6 +58,7 @@ Geometry geometryOf(const BankFormat &f)
 
 FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
 {
+    static_assert(std::tuple_size_v<decltype(m_tabs)> == BankFormatTable::Count);
     auto pend = [this](const BankFormat &f, QWidget *page) {
         Pending &p = m_tabs[f.BankFormatIndex];
         p.page = page;
@@ -68,7 +69,8 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
             m_edits.insert(name, {f.BankFormatIndex, n});
             p.texts.insert(name, SpinEdit::initialText());
         }
-        for (const QString &name : {f.FormatTab + QStringLiteral("GbH"), f.FormatTab + QStringLiteral("GbV"), f.ResetButton})
+        for (const QString &name :
+             {f.FormatTab + QStringLiteral("GbH"), f.FormatTab + QStringLiteral("GbV"), f.ResetButton})
             m_otherNames.insert(name, f.BankFormatIndex);
         page->installEventFilter(this);
     };

@@ -61,6 +61,6 @@ private:
 
     TMainFormQL &m_w;
     std::array<Pending, 26> m_tabs;
-    QHash<QString, EditOf> m_edits;     // every layout edit's name
-    QHash<QString, int> m_otherNames;   // the group boxes and reset buttons, by name
+    QHash<QString, EditOf> m_edits;   // every layout edit's name
+    QHash<QString, int> m_otherNames; // the group boxes and reset buttons, by name
 };
