@@ -44,8 +44,6 @@ TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
     EXPECT_EQ(BigDigits->size(), QSize(796, 137));
     type(QStringLiteral("1234"));
     ASSERT_FALSE(BigDigits->isHidden());
-    EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull())
-        << "the save button shows its icon";
     EXPECT_EQ(BigDigits->amount(), w()->ctl<QLineEdit>("EditCurrency")->text().left(28));
     EXPECT_FALSE(BigDigits->amount().isEmpty());
     // 394, 17, pulled left as far as the screen needs to hold the whole window.
@@ -97,4 +95,12 @@ TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
     type(QStringLiteral("8"));
     EXPECT_EQ(BigDigits->digitsColour(), 0x800000);
     EXPECT_TRUE(BigDigits->digitsFont().bold());
+}
+
+TEST_F(GiantDisplayTest, ItsSaveButtonShowsItsIconOnceTheDisplayIsShown)
+{
+    start();
+    type(QStringLiteral("1234"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull());
 }
