@@ -1,8 +1,9 @@
 // The start-up as a user meets it, whole process: from the launch of build/Quillane/Quillane on a
 // copy of the portable folder (a full settings file with a bank format chosen, nothing to ask)
 // until its main window has been painted once, beside a plain Qt Widgets window with 50 line
-// edits of the same build. Both run alternately; the medians of wall time and peak memory
-// (maximum resident set of the child) and their ratios are reported.
+// edits of the same build. Both run alternately; the medians of wall time, processor time (user
+// and system, steadier than the wall while other work loads the machine) and peak memory (maximum
+// resident set of the child) and their ratios are reported.
 //
 // The program quits right after its first paint (and the paint steps that paint queues) when the
 // environment variable QUILLANE_QUIT_AFTER_FIRST_PAINT is set; it then skips the closing save,
@@ -37,6 +38,7 @@ namespace {
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0; // user and system time of the child: steadier than the wall on a loaded machine
     double peakMiB = 0;
 };
 
@@ -97,7 +99,9 @@ Run runOnce(const std::vector<std::string> &args, const std::vector<std::string>
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail(args[0] + " ended with status " + std::to_string(status));
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+    const double cpu =
+        usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {std::chrono::duration<double>(end - start).count(), cpu, usage.ru_maxrss / 1024.0};
 }
 
 double median(std::vector<double> v)
@@ -139,13 +143,14 @@ int main(int argc, char **argv)
     runOnce(program, env);
     runOnce(yardstick, env);
 
-    std::vector<double> progTime, progMem, minTime, minMem;
+    std::vector<double> progTime, progCpu, progMem, minTime, minCpu, minMem;
     for (int i = 0; i < runs; ++i) {
         // The order alternates too, so neither always runs on a cache the other just warmed.
         for (int k = 0; k < 2; ++k) {
             const bool programTurn = (i + k) % 2 == 0;
             const Run r = runOnce(programTurn ? program : yardstick, env);
             (programTurn ? progTime : minTime).push_back(r.seconds);
+            (programTurn ? progCpu : minCpu).push_back(r.cpuSeconds);
             (programTurn ? progMem : minMem).push_back(r.peakMiB);
         }
     }
@@ -153,9 +158,11 @@ int main(int argc, char **argv)
 
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d runs each\n", platform && *platform ? platform : "(default)", runs);
-    std::printf("%-24s %12s %14s\n", "", "wall (s)", "peak (MiB)");
-    std::printf("%-24s %12.3f %14.1f\n", "plain window, 50 edits", median(minTime), median(minMem));
-    std::printf("%-24s %12.3f %14.1f\n", "Quillane", median(progTime), median(progMem));
-    std::printf("%-24s %12.2f %14.2f\n", "ratio", median(progTime) / median(minTime), median(progMem) / median(minMem));
+    std::printf("%-24s %12s %12s %14s\n", "", "wall (s)", "cpu (s)", "peak (MiB)");
+    std::printf("%-24s %12.3f %12.3f %14.1f\n", "plain window, 50 edits", median(minTime), median(minCpu),
+                median(minMem));
+    std::printf("%-24s %12.3f %12.3f %14.1f\n", "Quillane", median(progTime), median(progCpu), median(progMem));
+    std::printf("%-24s %12.2f %12.2f %14.2f\n", "ratio", median(progTime) / median(minTime),
+                median(progCpu) / median(minCpu), median(progMem) / median(minMem));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
+#include "formats/FormatLayoutTabs.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -75,11 +76,10 @@ void FactoryValuesCheck(TMainFormQL &w)
     for (const char *item : kFormatOrder) {
         const BankFormat *f = BankFormatTable::byMenuItem(QLatin1String(item));
         const FormatLayout layout(*f);
-        const bool atFactory = FactoryLayout::matches(f->BankFormatIndex, [&](LayoutFieldNumber n) {
-            return w.ctl<QObject>(layout.editName(n))->property("text").toString();
-        });
+        const bool atFactory = FactoryLayout::matches(
+            f->BankFormatIndex, [&](LayoutFieldNumber n) { return w.layoutTabs().editText(layout.editName(n)); });
         if (atFactory)
-            w.ctl<QWidget>(f->ResetButton)->setEnabled(false);
+            w.layoutTabs().setResetEnabled(*f, false);
     }
     check(w, "BtnDefautStd", Compare::Number, {{"EditStdX", "129"}});
     check(w, "BtnDefautLaser", Compare::Number, {{"EditLaserH", "121"}, {"EditLaserL", "64"}});

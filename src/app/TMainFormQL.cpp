@@ -100,6 +100,8 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 
 TMainFormQL::~TMainFormQL()
 {
+    // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
+    m_layoutTabs = nullptr;
     if (MainFormQL == this)
         MainFormQL = nullptr;
 }
@@ -115,7 +117,14 @@ QObject *TMainFormQL::findControl(const QString &name) const
         return o;
     // One walk names every control created since the last one, rather than a search per name.
     indexControls(this);
-    return cached();
+    if (QObject *o = cached())
+        return o;
+    // A format's tab is built at its first look-up.
+    if (m_layoutTabs && m_layoutTabs->buildPendingFor(name)) {
+        indexControls(this);
+        return cached();
+    }
+    return nullptr;
 }
 
 void TMainFormQL::indexControls(const QObject *parent) const

@@ -30,6 +30,26 @@ TBigDigits *BigDigits = nullptr;
 
 namespace {
 const QString kShow = QStringLiteral("SHOW");
+
+// The window is made at start-up and mostly stays hidden: its button's standard icon, which
+// costs a theme look-up and the decoding of every size, is made just before it is first shown.
+struct IconAtFirstShow : QObject {
+    IconAtFirstShow(QAbstractButton *button, QStyle::StandardPixmap pixmap) : QObject(button), m_pixmap(pixmap)
+    {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *button = static_cast<QAbstractButton *>(watched);
+            button->removeEventFilter(this);
+            button->setIcon(button->style()->standardIcon(m_pixmap));
+            deleteLater();
+        }
+        return false;
+    }
+    QStyle::StandardPixmap m_pixmap;
+};
 } // namespace
 
 TBigDigits::TBigDigits(TMainFormQL &w)
@@ -58,7 +78,7 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     close->setCursor(Qt::ArrowCursor);
     auto *save = make<QPushButton>(this, QStringLiteral("imgSaveINI"), 741, 8, 16, 16);
     save->setFlat(true);
-    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    new IconAtFirstShow(save, QStyle::SP_DialogSaveButton);
     save->setToolTip(QStringLiteral("Sauvegardez directement le fichier INI de configuration sur votre bureau"));
     save->setCursor(Qt::ArrowCursor);
     // Clicked, never reached by the keys: the cheque's fields keep the focus chain.

@@ -12,8 +12,10 @@
 #include "platform/Prompter.h"
 #include "platform/SpinEdit.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QToolButton>
 
 #include <algorithm>
@@ -56,6 +58,22 @@ Geometry geometryOf(const BankFormat &f)
 
 FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
 {
+    static_assert(std::tuple_size_v<decltype(m_tabs)> == BankFormatTable::Count);
+    auto pend = [this](const BankFormat &f, QWidget *page) {
+        Pending &p = m_tabs[f.BankFormatIndex];
+        p.page = page;
+        p.built = false;
+        const FormatLayout layout(f);
+        for (LayoutFieldNumber n : layout.numbers()) {
+            const QString name = layout.editName(n);
+            m_edits.insert(name, {f.BankFormatIndex, n});
+            p.texts.insert(name, SpinEdit::initialText());
+        }
+        for (const QString &name :
+             {f.FormatTab + QStringLiteral("GbH"), f.FormatTab + QStringLiteral("GbV"), f.ResetButton})
+            m_otherNames.insert(name, f.BankFormatIndex);
+        page->installEventFilter(this);
+    };
     for (const LetterTabGroup &group : BankFormatTable::letterTabs()) {
         QWidget *letter = w.ctl<QWidget>(group.LetterTab);
         auto *pages = make<PageControl>(letter, group.PageControl, 0, 0, 733, 128);
@@ -63,7 +81,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
             const BankFormat &f = BankFormatTable::at(index);
             QWidget *page = pages->addPage(f.FormatTab, f.TabCaption);
             pages->setTabToolTip(pages->indexOf(page), f.TabHint);
-            buildTab(f, page);
+            pend(f, page);
         }
     }
     for (const BankFormat &f : BankFormatTable::rows())
@@ -75,11 +93,126 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
             font.setPixelSize(16);
             title->setFont(font);
             title->setText(QStringLiteral("Chèque Emploi Service Universel"));
-            buildTab(f, page);
+            pend(f, page);
         }
 }
 
-void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page)
+bool FormatLayoutTabs::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        for (const Pending &p : m_tabs)
+            if (p.page == watched && !p.built) {
+                build(int(&p - m_tabs.data()));
+                break;
+            }
+    return QObject::eventFilter(watched, event);
+}
+
+bool FormatLayoutTabs::buildPendingFor(const QString &name)
+{
+    int format = -1;
+    if (const auto it = m_edits.constFind(name); it != m_edits.constEnd())
+        format = it->format;
+    else
+        format = m_otherNames.value(name, -1);
+    if (format < 0 || m_tabs[format].built)
+        return false;
+    build(format);
+    return true;
+}
+
+void FormatLayoutTabs::build(int format)
+{
+    Pending &p = m_tabs[format];
+    p.built = true;
+    p.page->removeEventFilter(this);
+    const QObjectList before = p.page->children();
+    buildTab(BankFormatTable::at(format), p.page, &p);
+    p.texts.clear();
+    QList<QWidget *> created;
+    for (QObject *o : p.page->children())
+        if (auto *widget = qobject_cast<QWidget *>(o); widget && !before.contains(o))
+            created.push_back(widget);
+    placeInFocusChain(p.page, created);
+    // Made on a page already on screen, they would stay hidden.
+    if (p.page->isVisible())
+        for (QWidget *widget : created)
+            widget->show();
+}
+
+void FormatLayoutTabs::placeInFocusChain(QWidget *page, const QList<QWidget *> &created)
+{
+    // A control made now goes to the end of the window's focus chain; Tab must still go through
+    // the tab's controls where they would have been made, just after the page itself.
+    QSet<QWidget *> made;
+    for (QWidget *top : created) {
+        made.insert(top);
+        for (QWidget *child : top->findChildren<QWidget *>())
+            made.insert(child);
+    }
+    // They stand at the end of the chain in the order they were made.
+    QList<QWidget *> focusable;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (made.contains(w) && w->focusPolicy() != Qt::NoFocus)
+            focusable.push_back(w);
+    if (focusable.isEmpty())
+        return;
+    // setTabOrder takes only widgets that accept the focus.
+    const Qt::FocusPolicy policy = page->focusPolicy();
+    page->setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = page;
+    for (QWidget *widget : focusable) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    page->setFocusPolicy(policy);
+}
+
+QString FormatLayoutTabs::editText(const QString &editName) const
+{
+    const auto it = m_edits.constFind(editName);
+    if (it != m_edits.constEnd() && !m_tabs[it->format].built)
+        return m_tabs[it->format].texts.value(editName);
+    return m_w.ctl<QObject>(editName)->property("text").toString();
+}
+
+void FormatLayoutTabs::setEditText(const QString &editName, const QString &text)
+{
+    const auto it = m_edits.constFind(editName);
+    if (it == m_edits.constEnd() || m_tabs[it->format].built) {
+        m_w.ctl<QObject>(editName)->setProperty("text", text);
+        return;
+    }
+    // As the edit takes it: cut to its longest text, its change handler run only on a change.
+    constexpr int kLineEditMaxLength = 32767;
+    QString &held = m_tabs[it->format].texts[editName];
+    const QString taken = text.left(kLineEditMaxLength);
+    if (held == taken)
+        return;
+    held = taken;
+    const EditOf edit = *it;
+    HandlerGuard::run([this, edit] { layoutEditChange(BankFormatTable::at(edit.format), edit.number); });
+}
+
+bool FormatLayoutTabs::resetEnabled(const BankFormat &f) const
+{
+    const Pending &p = m_tabs[f.BankFormatIndex];
+    if (!p.built)
+        return p.resetEnabled && p.page->isEnabled();
+    return m_w.ctl<QWidget>(f.ResetButton)->isEnabled();
+}
+
+void FormatLayoutTabs::setResetEnabled(const BankFormat &f, bool enabled)
+{
+    Pending &p = m_tabs[f.BankFormatIndex];
+    if (!p.built)
+        p.resetEnabled = enabled;
+    else
+        m_w.ctl<QWidget>(f.ResetButton)->setEnabled(enabled);
+}
+
+void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page, const Pending *values)
 {
     const Geometry g = geometryOf(f);
     auto *horizontal = make<QGroupBox>(page, f.FormatTab + QStringLiteral("GbH"), 17, g.groupTop, 364, g.groupHeight);
@@ -93,6 +226,8 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page)
 
     auto *reset = make<QToolButton>(page, f.ResetButton, g.resetLeft, g.resetTop, g.resetWidth, 89);
     reset->setText(QStringLiteral(" "));
+    if (values)
+        reset->setEnabled(values->resetEnabled);
     Controls::hint(reset, f.ResetButton == QLatin1String("BtnCAParDefaut")
                               ? QStringLiteral("Remise aux valeurs par défaut à ce format de chèques")
                               : QStringLiteral("Remise aux valeurs du réglage par défaut, correspondant à seulement "
@@ -122,6 +257,9 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page)
             yellow.setColor(QPalette::Base, Qt::yellow);
             e->setPalette(yellow);
         }
+        // The texts held until now are the edit's own: their change handlers have run already.
+        if (values)
+            e->setText(values->texts.value(e->objectName()));
         connect(e, &QLineEdit::textChanged, this, guarded([this, &f, n] { layoutEditChange(f, n); }));
     }
     const int rows = threeLine ? 4 : 3;
@@ -170,15 +308,14 @@ const char *FormatLayoutTabs::backupAdvice()
 
 void FormatLayoutTabs::layoutEditChange(const BankFormat &f, LayoutFieldNumber n)
 {
-    SpinEdit *e = edit(f, n);
-    if (e->text().isEmpty()) {
+    const QString name = FormatLayout(f).editName(n);
+    if (editText(name).isEmpty()) {
         // Runs this handler again, for the refilled text, before going on.
-        e->setText(FormatLayout(f).emptyEditText(n));
+        setEditText(name, FormatLayout(f).emptyEditText(n));
     }
     m_w.face().SeeScreenLines();
-    auto *reset = m_w.ctl<QToolButton>(f.ResetButton);
-    if (!reset->isEnabled()) {
-        reset->setEnabled(true);
+    if (!resetEnabled(f)) {
+        setResetEnabled(f, true);
         Prompter::Message m;
         m.caption =
             QStringLiteral("Format de chèques en cours : ") + m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
@@ -186,7 +323,7 @@ void FormatLayoutTabs::layoutEditChange(const BankFormat &f, LayoutFieldNumber n
         m.icon = Prompter::Icon::Information;
         Prompter::instance()->message(m);
     }
-    reset->setEnabled(true);
+    setResetEnabled(f, true);
 }
 
 void FormatLayoutTabs::resetClick(const BankFormat &f)

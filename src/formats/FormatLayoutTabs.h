@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 
 #include "formats/LayoutField.h"
 
+#include <array>
+
+class QWidget;
 class SpinEdit;
 class TMainFormQL;
 struct BankFormat;
@@ -27,8 +32,35 @@ public:
 
     static const char *backupAdvice();
 
+    // Builds the tab of the format that holds the control of that name, when it is not built
+    // yet; true when it built one.
+    bool buildPendingFor(const QString &name);
+    // A layout edit's text and a reset button's state, whether its tab is built or not.
+    QString editText(const QString &editName) const;
+    void setEditText(const QString &editName, const QString &text);
+    bool resetEnabled(const BankFormat &format) const;
+    void setResetEnabled(const BankFormat &format, bool enabled);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void buildTab(const BankFormat &format, QWidget *page);
+    struct Pending {
+        QWidget *page = nullptr;
+        bool built = true;
+        QHash<QString, QString> texts; // by edit name, until built
+        bool resetEnabled = true;
+    };
+    struct EditOf {
+        int format;
+        LayoutFieldNumber number;
+    };
+    void buildTab(const BankFormat &format, QWidget *page, const Pending *values);
+    void build(int format);
+    void placeInFocusChain(QWidget *page, const QList<QWidget *> &created);
 
     TMainFormQL &m_w;
+    std::array<Pending, 26> m_tabs;
+    QHash<QString, EditOf> m_edits;   // every layout edit's name
+    QHash<QString, int> m_otherNames; // the group boxes and reset buttons, by name
 };

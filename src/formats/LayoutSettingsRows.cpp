@@ -4,6 +4,7 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
+#include "formats/FormatLayoutTabs.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 
@@ -56,11 +57,11 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
             }
             value = factory;
         }
-        w.ctl<QObject>(control)->setProperty("text", value);
+        w.layoutTabs().setEditText(control, value);
     };
     r.save = [key, control, factory](TMainFormQL &w, IniFile &ini) {
         ini.WriteInteger(FormatLayout::section(), key,
-                         SettingsRows::numberOf(w.ctl<QObject>(control)->property("text").toString(), factory.toInt()));
+                         SettingsRows::numberOf(w.layoutTabs().editText(control), factory.toInt()));
     };
     return r;
 }

@@ -45,7 +45,7 @@ private:
 } // namespace
 
 // Made with its text: setting it afterwards costs a whole change of text per edit.
-SpinEdit::SpinEdit(QWidget *parent) : QLineEdit(QStringLiteral("0"), parent)
+SpinEdit::SpinEdit(QWidget *parent) : QLineEdit(initialText(), parent)
 {
     updateValidator();
     setTextMargins(0, 0, kArrowWidth, 0);

@@ -13,6 +13,8 @@ class SpinEdit : public QLineEdit
     Q_OBJECT
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
+    // The text an edit is made with.
+    static QString initialText() { return QStringLiteral("0"); }
 
     void setRange(int minValue, int maxValue);
     // The most characters the user can type; a text set by the program may be longer.

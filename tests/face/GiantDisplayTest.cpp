@@ -96,3 +96,11 @@ TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
     EXPECT_EQ(BigDigits->digitsColour(), 0x800000);
     EXPECT_TRUE(BigDigits->digitsFont().bold());
 }
+
+TEST_F(GiantDisplayTest, ItsSaveButtonShowsItsIconOnceTheDisplayIsShown)
+{
+    start();
+    type(QStringLiteral("1234"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull());
+}

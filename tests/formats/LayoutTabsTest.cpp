@@ -12,9 +12,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -202,4 +204,45 @@ TEST_F(LayoutTabsTest, ASettingThatDiffersByCaseOrLeadingZeroKeepsItsReset)
     ASSERT_TRUE(create());
     EXPECT_TRUE(w()->ctl<QWidget>("BtnDefautMonaie")->isEnabled());
     EXPECT_TRUE(resetButton(w(), "AXA")->isEnabled()) << "texts are compared as they stand";
+}
+
+TEST_F(LayoutTabsTest, ATabOpenedOnItsStripShowsItsLoadedValuesAndTabWalksItsEditsInOrder)
+{
+    // The second format of the first letter tab holding several: its tab is not in front until clicked.
+    const LetterTabGroup *group = nullptr;
+    for (const LetterTabGroup &g : BankFormatTable::letterTabs())
+        if (!group && g.Formats.size() > 1)
+            group = &g;
+    ASSERT_NE(group, nullptr);
+    const BankFormat &f = BankFormatTable::at(group->Formats[1]);
+    const FormatLayout layout(f);
+    const std::vector<int> numbers = layout.numbers();
+    const QString first = layout.editName(numbers[0]), second = layout.editName(numbers[1]);
+    giveSettings(QStringLiteral("[BANQUES]\r\n%1=7\r\n").arg(layout.settingsKey(numbers[1])).toLatin1());
+    ASSERT_TRUE(create());
+    show();
+
+    w()->ctl<QAction>("ParamControl")->trigger();
+    w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(group->LetterTab));
+    auto *pages = w()->ctl<PageControl>(group->PageControl);
+    QWidget *page = w()->ctl<QWidget>(f.FormatTab);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(pages->indexOf(page)).center());
+    ASSERT_EQ(pages->activePage(), page);
+
+    auto *e1 = w()->ctl<SpinEdit>(first);
+    auto *e2 = w()->ctl<SpinEdit>(second);
+    EXPECT_TRUE(e1->isVisible());
+    EXPECT_TRUE(e2->isVisible());
+    EXPECT_EQ(e2->text(), "7");
+    EXPECT_TRUE(w()->ctl<QToolButton>(f.ResetButton)->isVisible());
+    EXPECT_TRUE(w()->ctl<QToolButton>(f.ResetButton)->isEnabled()) << "a changed format keeps its reset";
+
+    QTest::mouseClick(e1, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), e1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), e1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w()->ctl<QToolButton>(f.ResetButton)) << "the reset comes first";
 }
