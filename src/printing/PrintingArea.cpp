@@ -413,18 +413,23 @@ PrintPlacement PrintingArea::placement() const
     return p;
 }
 
-PrinterCaps PrintingArea::currentCaps()
+PrinterCaps PrintingArea::capsOf(const PrinterDevice &d)
 {
     PrinterCaps caps;
-    if (PrinterDevice *d = Printers::current()) {
-        caps.dpiX = d->dpiX();
-        caps.dpiY = d->dpiY();
-        caps.physicalOffsetX = d->physicalOffsetX();
-        caps.physicalOffsetY = d->physicalOffsetY();
-        caps.pageWidth = d->physicalWidth();
-        caps.pageHeight = d->physicalHeight();
-    }
+    caps.dpiX = d.dpiX();
+    caps.dpiY = d.dpiY();
+    caps.physicalOffsetX = d.physicalOffsetX();
+    caps.physicalOffsetY = d.physicalOffsetY();
+    caps.pageWidth = d.physicalWidth();
+    caps.pageHeight = d.physicalHeight();
     return caps;
+}
+
+PrinterCaps PrintingArea::currentCaps()
+{
+    if (PrinterDevice *d = Printers::current())
+        return capsOf(*d);
+    return PrinterCaps();
 }
 
 QString PrintingArea::IndicOrientPrint() const

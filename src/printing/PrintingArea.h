@@ -49,6 +49,7 @@ public:
     // user. The placement used is given back.
     bool beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const;
     // The current printer's capabilities for the orientation it is set to.
+    static PrinterCaps capsOf(const PrinterDevice &d);
     static PrinterCaps currentCaps();
     const PrintPosition *checkedPosition() const;
     QString IndicOrientPrint() const;

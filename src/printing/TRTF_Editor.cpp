@@ -1121,16 +1121,8 @@ void TRTF_Editor::PrintTestBtnClick()
     }
     try {
         HeaderPrinting::renderOn(*copy, values, *printer);
-        if (withSign) {
-            PrinterCaps caps;
-            caps.dpiX = printer->dpiX();
-            caps.dpiY = printer->dpiY();
-            caps.physicalOffsetX = printer->physicalOffsetX();
-            caps.physicalOffsetY = printer->physicalOffsetY();
-            caps.pageWidth = printer->physicalWidth();
-            caps.pageHeight = printer->physicalHeight();
-            sign->PrintSign(*printer->canvas(), caps, m_w.printing().placement());
-        }
+        if (withSign)
+            sign->PrintSign(*printer->canvas(), PrintingArea::capsOf(*printer), m_w.printing().placement());
     } catch (...) {
         printer->abortJob();
         throw;
