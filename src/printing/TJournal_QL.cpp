@@ -81,7 +81,8 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
     m_manage = make<ColorPanel>(m_panel1, QStringLiteral("RbPanel2"), 470, 24, 198, 90);
     m_manage->setColor(0xF0F0F0);
     m_manage->setFrameShape(QFrame::Box);
-    hint(m_manage, QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
+    hint(m_manage,
+         QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
     auto *image = make<QLabel>(m_manage, QStringLiteral("Image1"), 8, 8, 150, 40);
     image->setText(QStringLiteral("Gérer le journal"));
     image->installEventFilter(this);
@@ -236,8 +237,7 @@ void TJournal_QL::DirectPrevisu()
     m_file = std::make_unique<QFile>(path);
     if (!m_file->open(QIODevice::ReadOnly)) {
         stopLoading();
-        throw QuillaneError(
-            QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)));
+        throw QuillaneError(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)));
     }
     m_counter = std::make_unique<JournalCsvExport::EntryCounter>();
     m_bytes.clear();
@@ -264,8 +264,7 @@ bool TJournal_QL::loadStep()
     if (more.isEmpty() && m_file->error() != QFileDevice::NoError) {
         const QString name = m_file->fileName();
         stopLoading();
-        throw QuillaneError(
-            QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(name)));
+        throw QuillaneError(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(name)));
     }
     m_bytes += more;
     const bool all = m_file->atEnd() || more.isEmpty();

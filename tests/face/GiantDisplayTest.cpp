@@ -31,7 +31,8 @@ protected:
     }
     QString stored(const char *section, const char *key) const
     {
-        return IniFile(SettingsFile::path()).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "absent");
+        return IniFile(SettingsFile::path())
+            .ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "absent");
     }
 };
 
@@ -122,7 +123,9 @@ TEST_F(GiantDisplayTest, ConfigureTakesTheFontThenItsColour)
     EXPECT_EQ(BigDigits->digitsColour(), 255);
 
     // The colour dialog cancelled keeps the colour with the new font.
-    prompter().expectFont(QString(), QFont(QStringLiteral("Liberation Mono"), 60)).expectColour(QString(), std::nullopt);
+    prompter()
+        .expectFont(QString(), QFont(QStringLiteral("Liberation Mono"), 60))
+        .expectColour(QString(), std::nullopt);
     QTest::mouseClick(w()->ctl<QPushButton>("btnBigChiffresConfigurer"), Qt::LeftButton);
     EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("60"));
     EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("255"));
