@@ -1,4 +1,7 @@
+#include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
+#include "platform/Controls.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -6,9 +9,17 @@
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +95,7 @@ void BM_ReadJournal(benchmark::State &state)
 }
 BENCHMARK(BM_ReadJournal)->Unit(benchmark::kMillisecond);
 
-// The whole export of a 100,000-entry journal: read, decoded, rows built, encoded, written.
+// The whole export of a 100,000-entry journal: read, rows built, written.
 void BM_ExportCsv(benchmark::State &state)
 {
     Folder folder(int(state.range(0)));
@@ -98,7 +109,50 @@ void BM_ExportCsv(benchmark::State &state)
         benchmark::DoNotOptimize(r.rows);
     }
 }
-BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The rows alone, from the journal's bytes in memory, in the plain and the optional-line variants.
+void BM_BuildCsv(benchmark::State &state)
+{
+    Folder folder(100000);
+    QByteArray bytes;
+    FileOps::read(folder.journal, &bytes);
+    const auto variant = *JournalCsvExport::variant(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JournalCsvExport::build(variant, bytes, QStringLiteral("euros")).rows);
+}
+BENCHMARK(BM_BuildCsv)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The journal window opened on a 100,000-entry journal from its menu item until the whole journal
+// is in its viewer. "stall_ms" is the longest time the window went without answering.
+void BM_OpenJournalWindow(benchmark::State &state)
+{
+    Folder folder(int(state.range(0)));
+    TMainFormQL w;
+    const BankFormat &f = *folder.entry.selection.format;
+    if (!w.findControl(f.MenuItem))
+        Controls::item(w.findChild<QMenu *>(QStringLiteral("ppmChoixBanque")), f.MenuItem, f.DefaultName, true);
+    w.ctl<QAction>(f.MenuItem)->setChecked(true);
+    w.ctl<QAction>(QStringLiteral("BqDefaut"))->setChecked(false);
+    w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->setText(folder.entry.selection.displayName);
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceLastTurn;
+        sinceLastTurn.start();
+        QTimer turn;
+        turn.setInterval(1);
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            stall = std::max(stall, double(sinceLastTurn.restart()));
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (d && d->findChild<QProgressBar *>(QStringLiteral("ProgressJournal"))->isHidden())
+                d->reject();
+        });
+        turn.start();
+        w.ctl<QAction>(QStringLiteral("Journal"))->trigger();
+    }
+    state.counters["stall_ms"] = stall;
+}
+BENCHMARK(BM_OpenJournalWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BuildEntry(benchmark::State &state)
 {
@@ -110,4 +164,13 @@ BENCHMARK(BM_BuildEntry);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

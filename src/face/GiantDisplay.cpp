@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "face/TBigDigits.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
@@ -126,6 +127,10 @@ void GiantDisplay::Font_AffichageClick()
     GiantFontSize = chosen->pointSize() > 0 ? chosen->pointSize() : GiantFontSize;
     GiantFontStyle = (chosen->bold() ? 1 : 0) + (chosen->italic() ? 2 : 0) + (chosen->underline() ? 4 : 0) +
                      (chosen->strikeOut() ? 8 : 0);
+    // The font dialog here has no colour of its own: the colour is asked right after it.
+    if (const std::optional<QColor> colour = Prompter::instance()->chooseColor(
+            ColorPanel::toQColor(GiantFontColor), QStringLiteral("Couleur des chiffres de l'afficheur géant")))
+        GiantFontColor = ColorPanel::fromQColor(*colour);
     try {
         writeFontKeys(GiantFontName);
     } catch (const FileWriteError &e) {

@@ -85,6 +85,7 @@ void ListEditor::AjouterClick()
     m_main->addItem(text);
     m_list->addItem(text);
     m_entry->clear();
+    mainListChanged();
 }
 
 void ListEditor::SupprimerClick()
@@ -101,4 +102,5 @@ void ListEditor::SupprimerClick()
     m_main->clear();
     for (int i = 0; i < m_list->count(); ++i)
         m_main->addItem(m_list->itemText(i));
+    mainListChanged();
 }

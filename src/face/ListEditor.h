@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // After an entry was added to the main list or the list copied back into it.
+    virtual void mainListChanged() {}
 
     TMainFormQL &m_w;
     QComboBox *m_main = nullptr;

@@ -1,8 +1,24 @@
 #include "face/TGestiBenef.h"
 
+#include <algorithm>
+
+#include <QComboBox>
+
 TGestiBenef::TGestiBenef(TMainFormQL &w)
     : ListEditor(w, QStringLiteral("GestiBenef"), QStringLiteral("Gestion liste de bénéficiaires"),
                  QStringLiteral("cbbListBenef"), QStringLiteral("ComboBoxGB"), QStringLiteral("EditNXBenef"),
                  QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"))
 {
+}
+
+void TGestiBenef::mainListChanged()
+{
+    QStringList items;
+    for (int i = 0; i < m_main->count(); ++i)
+        items << m_main->itemText(i);
+    std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    m_main->clear();
+    m_main->addItems(items);
 }

@@ -8,4 +8,8 @@ class TGestiBenef : public ListEditor
     Q_OBJECT
 public:
     explicit TGestiBenef(TMainFormQL &w);
+
+protected:
+    // The main payee list stays in alphabetical order, letter case aside, duplicates kept.
+    void mainListChanged() override;
 };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -119,7 +120,7 @@ struct Window {
 };
 
 // Calls f for every line of the journal but the upper-stub lines; CR LF, LF or CR end a line.
-template <typename F> void forEachKeptLine(const QByteArray &journal, F &&f)
+template <typename F> void forEachKeptLine(QByteArrayView journal, F &&f)
 {
     const char *d = journal.constData();
     const qsizetype n = journal.size();
@@ -185,25 +186,73 @@ std::optional<JournalCsvExport::Variant> JournalCsvExport::variant(int stored)
     }
 }
 
+namespace {
+// Appends the field as it stands, or quoted when it holds the separator, a quote or a line end.
+void appendField(QByteArray &out, QByteArrayView text, char separator)
+{
+    bool plain = true;
+    for (const char c : text)
+        if (c == separator || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+} // namespace
+
 QByteArray JournalCsvExport::field(const QByteArray &text, char separator)
 {
-    if (!text.contains(separator) && !text.contains('"') && !text.contains('\r') && !text.contains('\n'))
-        return text;
-    QByteArray quoted = text;
-    quoted.replace("\"", "\"\"");
-    return '"' + quoted + '"';
+    QByteArray out;
+    appendField(out, text, separator);
+    return out;
 }
 
 int JournalCsvExport::countEntries(const QByteArray &journal)
 {
+    EntryCounter counter;
+    counter.add(journal);
+    return counter.entries();
+}
+
+struct JournalCsvExport::EntryCounter::State {
     Window w;
-    int n = 0;
-    forEachKeptLine(journal, [&](QByteArrayView line, qsizetype) {
-        w.push(line);
-        n += w.isEntry() ? 1 : 0;
+    std::array<QByteArray, 9> kept; // the window's lines of the slices before
+    int entries = 0;
+};
+
+JournalCsvExport::EntryCounter::EntryCounter() : m(std::make_unique<State>()) {}
+
+JournalCsvExport::EntryCounter::~EntryCounter() = default;
+
+void JournalCsvExport::EntryCounter::add(QByteArrayView slice)
+{
+    forEachKeptLine(slice, [this](QByteArrayView line, qsizetype) {
+        m->w.push(line);
+        m->entries += m->w.isEntry() ? 1 : 0;
         return true;
     });
-    return n;
+    // The window outlives the slice: it keeps copies of its lines.
+    std::array<QByteArray, 9> copies;
+    for (int i = 0; i < 9; ++i)
+        copies[size_t(i)] = m->w.line[size_t(i)].toByteArray();
+    m->kept = std::move(copies);
+    for (int i = 0; i < 9; ++i)
+        m->w.line[size_t(i)] = m->kept[size_t(i)];
+}
+
+int JournalCsvExport::EntryCounter::entries() const
+{
+    return m->entries;
 }
 
 JournalCsvExport::Result JournalCsvExport::build(const Variant &v, const QByteArray &journal,
@@ -217,6 +266,7 @@ JournalCsvExport::Result JournalCsvExport::build(const Variant &v, const QByteAr
             c = QChar(c.unicode() - 32); // ASCII letters only
     const QByteArray amountLabel = Cp1252::encode(QStringLiteral("Somme en ") + currencyPlural + QStringLiteral(" :"));
     const QByteArray crlf("\r\n");
+    const QByteArray number = Cp1252::encode(QStringLiteral("N° "));
 
     QStringList head{QStringLiteral("ECRITURE"), QStringLiteral("DATE")};
     if (v.optional == Optional::LastColumn) {
@@ -274,13 +324,24 @@ JournalCsvExport::Result JournalCsvExport::build(const Variant &v, const QByteAr
         const QByteArray account = withoutFirst(w.line[7], l.account);
 
         ++r.rows;
-        out += Cp1252::encode(QStringLiteral("N° ")) + QByteArray::number(r.rows);
-        out += sep + field(date, sep);
-        auto add = [&](const QByteArray &f) { out += sep + field(f, sep); };
+        out += number;
+        out += QByteArray::number(r.rows);
+        auto add = [&](const QByteArray &f) {
+            out += sep;
+            appendField(out, f, sep);
+        };
+        // The amount always stands between quotes.
+        auto addAmount = [&] {
+            out += sep;
+            out += '"';
+            out += amount;
+            out += '"';
+        };
+        add(date);
         if (v.optional == Optional::LastColumn) {
             add(cheque);
             add(payee);
-            out += sep + ('"' + amount + '"');
+            addAmount();
             add(optional);
         } else {
             if (v.optional == Optional::ThirdColumn)
@@ -289,10 +350,12 @@ JournalCsvExport::Result JournalCsvExport::build(const Variant &v, const QByteAr
             add(account);
             add(cheque);
             add(payee);
-            out += sep + ('"' + amount + '"');
+            addAmount();
         }
-        if (v.optional == Optional::SecondLine)
-            out += crlf + sep + field(optional, sep);
+        if (v.optional == Optional::SecondLine) {
+            out += crlf;
+            add(optional);
+        }
         out += crlf;
         return true;
     });

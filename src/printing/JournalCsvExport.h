@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The journal as a spreadsheet file: one row per entry (number, date, place, account, cheque,
@@ -39,6 +41,19 @@ public:
     // the printed heading, cheque and account lines above it in their places (the upper-stub lines
     // left out); a "Date" or "Chèque n°" inside a payee makes no entry.
     static int countEntries(const QByteArray &journal);
+    // The same count over a journal given slice by slice, each slice ending at a line end.
+    class EntryCounter
+    {
+    public:
+        EntryCounter();
+        ~EntryCounter();
+        void add(QByteArrayView slice);
+        int entries() const;
+
+    private:
+        struct State;
+        std::unique_ptr<State> m;
+    };
 
     // The field as it stands, or between quotes with its quotes doubled when it holds the
     // separator, a quote, CR or LF.

@@ -19,6 +19,8 @@
 #include "printing/JournalFile.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,6 +32,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextCursor>
+#include <QTimer>
 
 using Controls::hint;
 using Controls::make;
@@ -37,8 +40,10 @@ using Controls::make;
 namespace {
 const QString kDesignCaption = QStringLiteral("Journal des écritures");
 const QString kCountCaption = QStringLiteral("Nombre d'écritures");
-// Lines put into the viewer at a time, between which the window keeps answering.
-constexpr qsizetype kChunkLines = 20000;
+// A journal up to this size is put into the viewer at once; a larger one by slices of the
+// second size, between which the window keeps answering.
+constexpr qsizetype kDirectBytes = 1 << 20;
+constexpr qsizetype kSliceBytes = 1 << 18;
 } // namespace
 
 TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? parent : &w), m_w(w)
@@ -60,16 +65,24 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
 
     m_editor = make<QPlainTextEdit>(m_panel1, QStringLiteral("Editor"), 8, 24, 450, 360);
     m_editor->setReadOnly(true);
+    m_editor->setUndoRedoEnabled(false); // read-only: an undo record per line would only cost time
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     hint(m_editor, QStringLiteral("Journal des écritures, en lecture seulement"));
     m_progress = make<QProgressBar>(m_panel1, QStringLiteral("ProgressJournal"), 8, 366, 450, 16);
     m_progress->hide();
+    m_loader = new QTimer(this);
+    m_loader->setInterval(0);
+    connect(m_loader, &QTimer::timeout, this, guarded([this] {
+                if (!loadStep())
+                    m_loader->stop();
+            }));
 
     m_manage = make<ColorPanel>(m_panel1, QStringLiteral("RbPanel2"), 470, 24, 198, 90);
     m_manage->setColor(0xF0F0F0);
     m_manage->setFrameShape(QFrame::Box);
-    hint(m_manage, QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
+    hint(m_manage,
+         QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
     auto *image = make<QLabel>(m_manage, QStringLiteral("Image1"), 8, 8, 150, 40);
     image->setText(QStringLiteral("Gérer le journal"));
     image->installEventFilter(this);
@@ -210,6 +223,7 @@ void TJournal_QL::setJournalState(bool on)
 
 void TJournal_QL::DirectPrevisu()
 {
+    stopLoading();
     m_editor->clear();
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
     auto *commands = m_w.findChild<JournalCommands *>();
@@ -220,45 +234,91 @@ void TJournal_QL::DirectPrevisu()
         return;
     }
     setCursor(Qt::WaitCursor);
-    QByteArray bytes;
-    QString error;
-    if (!FileOps::read(path, &bytes, &error)) {
-        unsetCursor();
-        throw QuillaneError(error);
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::ReadOnly)) {
+        stopLoading();
+        throw QuillaneError(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)));
     }
-    const int entries = JournalCsvExport::countEntries(bytes);
-    const QStringList lines = JournalFile::splitLines(Cp1252::decode(bytes));
-    bytes.clear();
-    if (entries > 0)
-        m_count->setText(QStringLiteral("Ce format bancaire contient %1 écritures").arg(entries));
-    // A large journal goes in by chunks under a progress bar, so the window keeps answering.
-    const bool chunked = lines.size() > kChunkLines;
-    if (chunked) {
-        m_progress->setRange(0, int(lines.size()));
-        m_progress->show();
-    }
+    m_counter = std::make_unique<JournalCsvExport::EntryCounter>();
+    m_bytes.clear();
+    m_bytes.reserve(m_file->size());
+    m_loaded = 0;
+    m_pendingBreak = false;
     m_editor->setUpdatesEnabled(false);
-    QTextCursor cursor(m_editor->document());
-    for (qsizetype at = 0; at < lines.size(); at += kChunkLines) {
-        const qsizetype n = std::min(kChunkLines, lines.size() - at);
-        QString chunk = lines.mid(at, n).join(QLatin1Char('\n'));
-        if (at > 0)
-            chunk.prepend(QLatin1Char('\n'));
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(chunk);
-        if (chunked) {
-            m_progress->setValue(int(at + n));
-            Clock::processEvents();
+    if (m_file->size() <= kDirectBytes) {
+        while (loadStep()) {
         }
+        return;
     }
-    m_editor->setUpdatesEnabled(true);
-    m_progress->hide();
+    // A large journal is read, counted and put into the viewer by slices between which the
+    // window keeps answering, under a progress bar; closing the window stops it.
+    m_progress->setRange(0, int(m_file->size() / 1024));
+    m_progress->setValue(0);
+    m_progress->show();
+    m_loader->start();
+}
+
+bool TJournal_QL::loadStep()
+{
+    const QByteArray more = m_file->read(kSliceBytes);
+    if (more.isEmpty() && m_file->error() != QFileDevice::NoError) {
+        const QString name = m_file->fileName();
+        stopLoading();
+        throw QuillaneError(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(name)));
+    }
+    m_bytes += more;
+    const bool all = m_file->atEnd() || more.isEmpty();
+    // Whole lines only, so that no CR LF is split between two slices.
+    const qsizetype end = all ? m_bytes.size() : m_bytes.lastIndexOf('\n') + 1;
+    if (end > m_loaded) {
+        const QByteArrayView slice = QByteArrayView(m_bytes).sliced(m_loaded, end - m_loaded);
+        m_counter->add(slice);
+        // Line 4 of the journal window's algorithm: the caption follows every entry found.
+        if (m_counter->entries() > 0)
+            m_count->setText(QStringLiteral("Ce format bancaire contient %1 écritures").arg(m_counter->entries()));
+        QString text = Cp1252::decode(slice.toByteArray());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // The line break that ends a slice is put in only when more text follows it.
+        if (m_pendingBreak)
+            text.prepend(QLatin1Char('\n'));
+        m_pendingBreak = text.endsWith(QLatin1Char('\n'));
+        if (m_pendingBreak)
+            text.chop(1);
+        QTextCursor cursor(m_editor->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+        m_loaded = end;
+    }
+    if (!all) {
+        m_progress->setValue(int(m_bytes.size() / 1024));
+        return true;
+    }
+    finishLoading();
+    return false;
+}
+
+void TJournal_QL::finishLoading()
+{
+    stopLoading();
     if (!m_w.ctl<QObject>(QStringLiteral("cbInversEcritures"))->property("checked").toBool()) {
         m_editor->moveCursor(QTextCursor::End);
         m_editor->ensureCursorVisible();
     } else {
         m_editor->moveCursor(QTextCursor::Start);
     }
+}
+
+void TJournal_QL::stopLoading()
+{
+    m_loader->stop();
+    if (!m_file)
+        return;
+    m_file.reset();
+    m_counter.reset();
+    m_bytes = QByteArray();
+    m_editor->setUpdatesEnabled(true);
+    m_progress->hide();
     unsetCursor();
 }
 
@@ -327,6 +387,7 @@ void TJournal_QL::keyPressEvent(QKeyEvent *event)
 
 void TJournal_QL::done(int result)
 {
+    stopLoading();
     QDialog::done(result);
     HandlerGuard::run([this] {
         if (m_w.faceShown())

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
+#include <QFile>
+
+#include "printing/JournalCsvExport.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QRadioButton;
+class QTimer;
 class ColorPanel;
 class TMainFormQL;
 
@@ -38,6 +44,10 @@ private:
     // The stored value for the ticked separator and the optional-line box.
     void storeFromControls();
     void setJournalState(bool on);
+    // Puts the next slice of the journal into the viewer; false once it is all in.
+    bool loadStep();
+    void finishLoading();
+    void stopLoading();
 
     TMainFormQL &m_w;
     ColorPanel *m_panel2 = nullptr;
@@ -52,5 +62,13 @@ private:
     QRadioButton *m_tab = nullptr;
     QCheckBox *m_optional = nullptr;
     QProgressBar *m_progress = nullptr;
+    QTimer *m_loader = nullptr;
+    // While the journal is put into the viewer: the file, what was read of it, how much of that
+    // is in the viewer, and its entries so far.
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_bytes;
+    qsizetype m_loaded = 0;
+    bool m_pendingBreak = false;
+    std::unique_ptr<JournalCsvExport::EntryCounter> m_counter;
     bool m_shown = false;
 };

@@ -180,3 +180,52 @@ TEST_F(ChequeListsTest, AmountEditorTakesOnlyAmountsAndSortsOnClose)
     EXPECT_TRUE(ran);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"12,34", "20", "50"}));
 }
+
+TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
+{
+    payees()->addItems({"Bernard", "Durand"});
+    bool ran = false;
+    QTimer::singleShot(0, w(), [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("GestiBenef"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gestion liste de bénéficiaires"));
+        auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXBenef"));
+        auto *add = dialog->findChild<QPushButton *>(QStringLiteral("btnAjouter"));
+        auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("btnSupprimer"));
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("ComboBoxGB"));
+        EXPECT_EQ(dialog->focusWidget(), entry);
+        EXPECT_EQ(entry->text(), QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"));
+        EXPECT_EQ(itemsOf(list), (QStringList{"Bernard", "Durand"}));
+
+        // Enter adds the payee to both lists; the main one stays in alphabetical order.
+        QTest::mouseClick(entry, Qt::LeftButton);
+        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_FALSE(add->isEnabled());
+        QTest::keyClicks(entry, QStringLiteral("alain"));
+        EXPECT_TRUE(add->isEnabled());
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_EQ(itemsOf(list), (QStringList{"Bernard", "Durand", "alain"}));
+        EXPECT_EQ(itemsOf(payees()), (QStringList{"alain", "Bernard", "Durand"}));
+
+        // Picking an entry allows its deletion, from both lists.
+        EXPECT_FALSE(remove->isEnabled());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_TRUE(remove->isEnabled());
+        EXPECT_EQ(list->currentText(), QStringLiteral("Bernard"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_FALSE(remove->isEnabled());
+        EXPECT_EQ(itemsOf(list), (QStringList{"Durand", "alain"}));
+        EXPECT_EQ(itemsOf(payees()), (QStringList{"alain", "Durand"}));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        ran = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    item("GestionListeBenef")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

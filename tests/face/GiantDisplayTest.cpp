@@ -31,7 +31,8 @@ protected:
     }
     QString stored(const char *section, const char *key) const
     {
-        return IniFile(SettingsFile::path()).ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "absent");
+        return IniFile(SettingsFile::path())
+            .ReadString(QString::fromLatin1(section), QString::fromLatin1(key), "absent");
     }
 };
 
@@ -103,4 +104,38 @@ TEST_F(GiantDisplayTest, ItsSaveButtonShowsItsIconOnceTheDisplayIsShown)
     type(QStringLiteral("1234"));
     ASSERT_FALSE(BigDigits->isHidden());
     EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull());
+}
+
+TEST_F(GiantDisplayTest, ConfigureTakesTheFontThenItsColour)
+{
+    start();
+    // Cancelled: the stored font stays.
+    prompter().expectFont(QString(), std::nullopt);
+    QTest::mouseClick(w()->ctl<QPushButton>("btnBigChiffresConfigurer"), Qt::LeftButton);
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("72"));
+
+    QFont chosen(QStringLiteral("Liberation Serif"), 48);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    prompter().expectFont(QString(), chosen).expectColour(QStringLiteral("afficheur géant"), QColor(255, 0, 0));
+    QTest::mouseClick(w()->ctl<QPushButton>("btnBigChiffresConfigurer"), Qt::LeftButton);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Name"), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("48"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("255")); // red as $BBGGRR
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Style"), QStringLiteral("3"));
+    type(QStringLiteral("9"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    EXPECT_EQ(BigDigits->digitsFont().pointSize(), 48);
+    EXPECT_TRUE(BigDigits->digitsFont().italic());
+    EXPECT_EQ(BigDigits->digitsColour(), 255);
+
+    // The colour dialog cancelled keeps the colour with the new font.
+    prompter()
+        .expectFont(QString(), QFont(QStringLiteral("Liberation Mono"), 60))
+        .expectColour(QString(), std::nullopt);
+    QTest::mouseClick(w()->ctl<QPushButton>("btnBigChiffresConfigurer"), Qt::LeftButton);
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("60"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("255"));
+    EXPECT_EQ(stored("SHOW", "BigChiffres_Style"), QStringLiteral("0"));
 }

@@ -163,3 +163,42 @@ TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
     w()->ctl<QAction>("ExportCsv")->trigger();
     EXPECT_FALSE(QFile::exists(desktopCsv()));
 }
+
+TEST_F(JournalWindowTest, ALargeJournalComesInUnderAProgressBarAndMayBeLeft)
+{
+    chooseFormat(w(), QStringLiteral("AXA"));
+    // Over a megabyte: read and shown by slices, whose ends fall inside entries.
+    QByteArray bytes;
+    const int entries = 4000;
+    for (int k = 1; k <= entries; ++k)
+        bytes += entry(QStringLiteral("Durand %1").arg(k)).bytes();
+    ASSERT_GT(bytes.size(), 1 << 20);
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), bytes);
+    QString expected = Cp1252::decode(bytes);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.chop(1);
+
+    inJournal([&](QDialog *d) {
+        auto *progress = d->findChild<QWidget *>(QStringLiteral("ProgressJournal"));
+        auto *count = d->findChild<QLabel *>(QStringLiteral("lblCountEcr"));
+        // The window is up and answering before the journal is in.
+        EXPECT_FALSE(progress->isHidden());
+        EXPECT_EQ(count->text(), QStringLiteral("Nombre d'écritures"));
+        QTest::mouseClick(d->findChild<QRadioButton *>(QStringLiteral("rbVirg")), Qt::LeftButton, {}, QPoint(6, 9));
+        EXPECT_EQ(csvValue(), QStringLiteral("3"));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
+        EXPECT_EQ(count->text(), QStringLiteral("Ce format bancaire contient %1 écritures").arg(entries));
+        auto *editor = d->findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+        EXPECT_TRUE(editor->toPlainText() == expected);
+        // The newest entries show.
+        EXPECT_EQ(editor->textCursor().position(), editor->document()->characterCount() - 1);
+    });
+
+    // Left while it loads: the window closes at once and the cheque gets the keys back.
+    inJournal([](QDialog *d) {
+        EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("ProgressJournal"))->isHidden());
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(w()->focusWidget(), w()->ctl<QWidget>("EditSaisieSomme"));
+}
