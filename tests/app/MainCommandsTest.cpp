@@ -50,6 +50,17 @@ protected:
         settle();
     }
     QWidget *control(const char *name) const { return w()->ctl<QWidget>(QString::fromLatin1(name)); }
+    // The next modal window is noted by its name and closed, with Esc as the user does or rejected.
+    static void noteAndClose(ModalDriver &driver, QString &seen, bool withEsc)
+    {
+        driver.then([&seen, withEsc](QDialog *d) {
+            seen = d->objectName();
+            if (withEsc)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+            else
+                d->reject();
+        });
+    }
     QMenu *menu(const char *name) const { return w()->ctl<QMenu>(QString::fromLatin1(name)); }
     // The control where the user is: a layout edit of the settings panel is reached by opening
     // the panel on its format's tab.
@@ -154,10 +165,7 @@ TEST_F(MainCommandsTest, WindowKeysOpenTheirWindowsFromEveryControl)
             control("BtnPrintCheque")->show();
             QString seen;
             ModalDriver driver;
-            driver.then([&](QDialog *d) {
-                seen = d->objectName();
-                d->reject();
-            });
+            noteAndClose(driver, seen, false);
             press(at, c.key);
             EXPECT_EQ(seen, QString::fromLatin1(c.window));
             EXPECT_TRUE(w()->isVisible());
@@ -188,10 +196,7 @@ TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
     control("BtnPrintCheque")->show();
     QString seen;
     ModalDriver driver;
-    driver.then([&](QDialog *d) {
-        seen = d->objectName();
-        d->reject();
-    });
+    noteAndClose(driver, seen, false);
     press(control("EditSaisieSomme"), Qt::Key_P);
     EXPECT_EQ(seen, QStringLiteral("AlertePrint"));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son005.wav")));
@@ -210,20 +215,14 @@ TEST_F(MainCommandsTest, CtrlIOpensThePrinterChooserAndCtrlOClicksThePositionBut
     start();
     QString seen;
     ModalDriver driver;
-    driver.then([&](QDialog *d) {
-        seen = d->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    });
+    noteAndClose(driver, seen, true);
     press(control("EditSaisieSomme"), Qt::Key_I);
     EXPECT_EQ(seen, QStringLiteral("Printeuses"));
 
     int clicks = 0;
     QObject::connect(w()->ctl<QToolButton>("btnOrientPrint"), &QToolButton::clicked, [&] { ++clicks; });
     // The button opens the position dialog.
-    driver.then([&](QDialog *d) {
-        seen = d->objectName();
-        d->reject();
-    });
+    noteAndClose(driver, seen, false);
     press(control("EditBeneficiaire"), Qt::Key_O);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(seen, QStringLiteral("ChoixOrientPrint"));
@@ -382,10 +381,7 @@ TEST_F(MainCommandsTest, ADoubleClickOnTheDateOpensTheMiniCalendar)
     start();
     QString seen;
     ModalDriver driver;
-    driver.then([&](QDialog *d) {
-        seen = d->objectName();
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
-    });
+    noteAndClose(driver, seen, true);
     QTest::mouseDClick(control("EditDate"), Qt::LeftButton);
     settle();
     EXPECT_EQ(seen, QStringLiteral("MiniCalendrier"));
