@@ -65,6 +65,23 @@ protected:
         QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, {});
         QApplication::sendEvent(zone, &drop);
     }
+    // The backup dragged into the zone and restored with its button, its question answered Yes;
+    // gives how many times the program was ended for its restart.
+    int restoreThroughDialog(const QString &backup)
+    {
+        int ended = 0;
+        ProgramRestart::setEnderForTests([&ended] { ++ended; });
+        prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
+        WhenModal<TRestauration> act([&](TRestauration *d) {
+            dragToZone(d, backup);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+            d->reject();
+        });
+        trigger("Restaurationdesparamtresderglages1");
+        EXPECT_TRUE(act.done());
+        ProgramRestart::setEnderForTests({});
+        return ended;
+    }
     static QString zoneText(TRestauration *d)
     {
         auto *zone = d->findChild<QListWidget *>(QStringLiteral("ListBox1"));
@@ -280,8 +297,9 @@ TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
 {
     IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "BakIni", "Quilpar7.bak");
     WhenModal<TRestauration> act([&](TRestauration *d) {
-        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblIndicFichRestaur"))->text(),
-                  QStringLiteral("Le fichier Quilpar7.bak est restauré dans le fichier Quilpar.ini en cours de lecture"));
+        EXPECT_EQ(
+            d->findChild<QLabel *>(QStringLiteral("lblIndicFichRestaur"))->text(),
+            QStringLiteral("Le fichier Quilpar7.bak est restauré dans le fichier Quilpar.ini en cours de lecture"));
         EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("shLed"))->isHidden());
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
@@ -302,20 +320,11 @@ TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
     IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "Back", "65280");
     ASSERT_NE(settingsBytes(), saved);
     RecordingShell shell;
-    int ended = 0;
-    ProgramRestart::setEnderForTests([&] { ++ended; });
-    prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
-    WhenModal<TRestauration> act([&](TRestauration *d) {
-        dragToZone(d, "Quilpar1.bak");
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
-        d->reject();
-    });
-    trigger("Restaurationdesparamtresderglages1");
-    ASSERT_TRUE(act.done());
-    ASSERT_EQ(ended, 1);
+    ASSERT_EQ(restoreThroughDialog(QStringLiteral("Quilpar1.bak")), 1);
 
     QByteArray restored = settingsBytes();
-    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "BakIni", QString()), QStringLiteral("Quilpar1.bak"));
+    EXPECT_EQ(IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "BakIni", QString()),
+              QStringLiteral("Quilpar1.bak"));
     EXPECT_EQ(restored.count("\r\nBakIni=Quilpar1.bak\r\n"), 1);
     restored.replace("BakIni=Quilpar1.bak\r\n", "");
     EXPECT_EQ(restored, saved) << "all but the name of the restored backup";
@@ -329,17 +338,7 @@ TEST_F(SettingsBackupTest, ABackupWithoutShowIsRestoredUnchanged)
     const QByteArray backup = "[PRINT]\r\nMigr4To5=1\r\n[PATH]\r\nProgr1Name=\r\n";
     writeFile("Param/Quilpar5.bak", backup);
     RecordingShell shell;
-    int ended = 0;
-    ProgramRestart::setEnderForTests([&] { ++ended; });
-    prompter().expectMessage(QStringLiteral("\"Quilpar5.bak\""), B::Yes);
-    WhenModal<TRestauration> act([&](TRestauration *d) {
-        dragToZone(d, "Quilpar5.bak");
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
-        d->reject();
-    });
-    trigger("Restaurationdesparamtresderglages1");
-    ASSERT_TRUE(act.done());
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(restoreThroughDialog(QStringLiteral("Quilpar5.bak")), 1);
     EXPECT_EQ(settingsBytes(), backup);
     EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
 }
