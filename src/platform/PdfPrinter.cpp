@@ -42,11 +42,11 @@ QString PdfPrinter::folder() const
 void PdfPrinter::restoreOutput()
 {
     // An empty output file name would turn the printer native: the last name stays until the next job.
-    if (m_printer.outputFormat() != QPrinter::PdfFormat)
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-    if (m_printer.resolution() != Resolution)
-        m_printer.setResolution(Resolution);
-    m_printer.setFullPage(true);
+    if (printer().outputFormat() != QPrinter::PdfFormat)
+        printer().setOutputFormat(QPrinter::PdfFormat);
+    if (printer().resolution() != Resolution)
+        printer().setResolution(Resolution);
+    printer().setFullPage(true);
 }
 
 bool PdfPrinter::prepareJob(QString *error)
@@ -64,7 +64,7 @@ bool PdfPrinter::prepareJob(QString *error)
     }
     m_part->close();
     restoreOutput();
-    m_printer.setOutputFileName(m_part->fileName());
+    printer().setOutputFileName(m_part->fileName());
     return true;
 }
 

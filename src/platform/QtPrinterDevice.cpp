@@ -22,23 +22,31 @@ int rounded(double v)
 } // namespace
 
 QtPrinterDevice::QtPrinterDevice(const QString &name, const QPrinterInfo &info)
-    : m_printer(info, QPrinter::HighResolution), m_name(name), m_systemName(info.printerName()),
-      m_available(!info.isNull())
+    : m_printer(std::make_unique<ShiftedPrinter>(info, QPrinter::HighResolution)), m_name(name),
+      m_systemName(info.printerName()), m_available(!info.isNull())
 {
-    m_printer.setFullPage(false);
+    m_printer->setFullPage(false);
     if (!info.defaultPageSize().isValid())
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
 }
 
 QtPrinterDevice::QtPrinterDevice(const QString &name, int dpi, int offsetX, int offsetY)
-    : m_printer(QPrinter::HighResolution), m_name(name)
+    : m_pdfDpi(dpi), m_pdfShift(offsetX, offsetY), m_name(name)
 {
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setResolution(dpi);
-    m_printer.setPageSize(QPageSize(QPageSize::A4));
-    // Page margins are kept in whole points, too coarse for a pixel offset: the shift is exact.
-    m_printer.setFullPage(true);
-    m_printer.shift = QPoint(offsetX, offsetY);
+}
+
+QtPrinterDevice::ShiftedPrinter &QtPrinterDevice::printer() const
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<ShiftedPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setResolution(m_pdfDpi);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        // Page margins are kept in whole points, too coarse for a pixel offset: the shift is exact.
+        m_printer->setFullPage(true);
+        m_printer->shift = m_pdfShift;
+    }
+    return *m_printer;
 }
 
 QPaintDevice *QtPrinterDevice::ShiftedPrinter::redirected(QPoint *offset) const
@@ -56,63 +64,67 @@ QtPrinterDevice::~QtPrinterDevice()
 
 int QtPrinterDevice::dpiX() const
 {
-    return m_printer.logicalDpiX();
+    if (!m_printer)
+        return m_pdfDpi;
+    return m_printer->logicalDpiX();
 }
 
 int QtPrinterDevice::dpiY() const
 {
-    return m_printer.logicalDpiY();
+    if (!m_printer)
+        return m_pdfDpi;
+    return m_printer->logicalDpiY();
 }
 
 int QtPrinterDevice::physicalOffsetX() const
 {
-    if (!m_printer.shift.isNull())
-        return m_printer.shift.x();
-    return rounded(m_printer.pageRect(QPrinter::DevicePixel).left() -
-                   m_printer.paperRect(QPrinter::DevicePixel).left());
+    if (!printer().shift.isNull())
+        return printer().shift.x();
+    return rounded(printer().pageRect(QPrinter::DevicePixel).left() -
+                   printer().paperRect(QPrinter::DevicePixel).left());
 }
 
 int QtPrinterDevice::physicalOffsetY() const
 {
-    if (!m_printer.shift.isNull())
-        return m_printer.shift.y();
-    return rounded(m_printer.pageRect(QPrinter::DevicePixel).top() - m_printer.paperRect(QPrinter::DevicePixel).top());
+    if (!printer().shift.isNull())
+        return printer().shift.y();
+    return rounded(printer().pageRect(QPrinter::DevicePixel).top() - printer().paperRect(QPrinter::DevicePixel).top());
 }
 
 int QtPrinterDevice::physicalWidth() const
 {
-    return rounded(m_printer.paperRect(QPrinter::DevicePixel).width());
+    return rounded(printer().paperRect(QPrinter::DevicePixel).width());
 }
 
 int QtPrinterDevice::physicalHeight() const
 {
-    return rounded(m_printer.paperRect(QPrinter::DevicePixel).height());
+    return rounded(printer().paperRect(QPrinter::DevicePixel).height());
 }
 
 int QtPrinterDevice::printableWidth() const
 {
-    if (!m_printer.shift.isNull())
-        return physicalWidth() - 2 * m_printer.shift.x();
-    return rounded(m_printer.pageRect(QPrinter::DevicePixel).width());
+    if (!printer().shift.isNull())
+        return physicalWidth() - 2 * printer().shift.x();
+    return rounded(printer().pageRect(QPrinter::DevicePixel).width());
 }
 
 int QtPrinterDevice::printableHeight() const
 {
-    if (!m_printer.shift.isNull())
-        return physicalHeight() - 2 * m_printer.shift.y();
-    return rounded(m_printer.pageRect(QPrinter::DevicePixel).height());
+    if (!printer().shift.isNull())
+        return physicalHeight() - 2 * printer().shift.y();
+    return rounded(printer().pageRect(QPrinter::DevicePixel).height());
 }
 
 void QtPrinterDevice::setLandscape(bool landscape)
 {
     if (printing())
         return;
-    m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool QtPrinterDevice::landscape() const
 {
-    return m_printer.pageLayout().orientation() == QPageLayout::Landscape;
+    return printer().pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 bool QtPrinterDevice::beginJob(const QString &documentName, QString *error)
@@ -124,8 +136,8 @@ bool QtPrinterDevice::beginJob(const QString &documentName, QString *error)
         return fail(error, QStringLiteral("L'imprimante %1 est introuvable.").arg(m_name));
     if (!prepareJob(error))
         return false;
-    m_printer.setDocName(documentName);
-    if (!m_painter.begin(&m_printer)) {
+    printer().setDocName(documentName);
+    if (!m_painter.begin(&printer())) {
         finishJob(false, nullptr);
         return fail(error, refused);
     }
@@ -139,7 +151,7 @@ QPainter *QtPrinterDevice::canvas()
 
 bool QtPrinterDevice::newPage()
 {
-    return printing() && m_printer.newPage();
+    return printing() && printer().newPage();
 }
 
 bool QtPrinterDevice::endJob(QString *error)
@@ -159,7 +171,7 @@ void QtPrinterDevice::abortJob()
     if (!printing())
         return;
     // Qt's CUPS output cannot withdraw a job once drawn: the pages drawn so far still go out.
-    m_printer.abort();
+    printer().abort();
     if (m_painter.isActive())
         m_painter.end();
     finishJob(false, nullptr);
@@ -174,11 +186,11 @@ void QtPrinterDevice::restoreOutput()
 {
     if (m_systemName.isEmpty())
         return;
-    if (m_printer.outputFormat() != QPrinter::NativeFormat)
-        m_printer.setOutputFormat(QPrinter::NativeFormat);
-    if (m_printer.printerName() != m_systemName)
-        m_printer.setPrinterName(m_systemName);
-    m_printer.setFullPage(false);
+    if (printer().outputFormat() != QPrinter::NativeFormat)
+        printer().setOutputFormat(QPrinter::NativeFormat);
+    if (printer().printerName() != m_systemName)
+        printer().setPrinterName(m_systemName);
+    printer().setFullPage(false);
 }
 
 bool QtPrinterDevice::prepareJob(QString *)

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <memory>
+
 // A printer device over a QPrinter in high resolution, the origin at the printable area (full
 // page off). Serves the system's printers as it stands; the PDF outputs derive from it and
 // choose their file around each job.
@@ -37,7 +39,7 @@ public:
     bool printing() const override;
 
     // For the properties dialog, which edits the job settings in place.
-    QPrinter &qprinter() { return m_printer; }
+    QPrinter &qprinter() { return printer(); }
     // Puts back what the properties dialog must not change (the output).
     virtual void restoreOutput();
 
@@ -62,9 +64,14 @@ protected:
         QPaintDevice *redirected(QPoint *offset) const override;
     };
 
-    ShiftedPrinter m_printer;
+    // The QPrinter of a PDF output is made at its first use: making one asks the print system
+    // for its printers, which writing a PDF never needs.
+    ShiftedPrinter &printer() const;
 
 private:
+    mutable std::unique_ptr<ShiftedPrinter> m_printer;
+    int m_pdfDpi = 0; // a PDF output's resolution, 0 for a system printer
+    QPoint m_pdfShift;
     QString m_name;
     QString m_systemName;
     bool m_available = true;

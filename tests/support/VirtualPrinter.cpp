@@ -16,10 +16,10 @@ VirtualPrinter::~VirtualPrinter()
 
 void VirtualPrinter::restoreOutput()
 {
-    if (m_printer.outputFormat() != QPrinter::PdfFormat)
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(m_outputPath);
-    m_printer.setFullPage(true);
+    if (printer().outputFormat() != QPrinter::PdfFormat)
+        printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(m_outputPath);
+    printer().setFullPage(true);
 }
 
 void VirtualPrinter::substituteFor(const QString &name, int dpi, int offsetX, int offsetY, const QString &outputPath)

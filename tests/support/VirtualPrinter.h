@@ -17,7 +17,7 @@ public:
     QString outputPath() const { return m_outputPath; }
     int jobsEnded() const { return m_jobsEnded; }
     int jobsAborted() const { return m_jobsAborted; }
-    QString lastDocumentName() const { return m_printer.docName(); }
+    QString lastDocumentName() const { return printer().docName(); }
 
     void restoreOutput() override;
 
