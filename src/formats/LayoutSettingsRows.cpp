@@ -8,9 +8,19 @@
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 
-#include <QRegularExpression>
-
 namespace {
+
+// An optional minus, then ASCII digits only: no blank, no plus sign, none of the other scripts' digits.
+bool isWholeNumber(QStringView text)
+{
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+    return true;
+}
 
 // The order in which the load and the save take the formats' layouts; CESU comes after the
 // display names.
@@ -42,11 +52,10 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
     const QString key = r.key, control = r.control, def = r.def;
     const QString factory = FactoryLayout::text(f.BankFormatIndex, n);
     r.load = [key, control, def, factory](TMainFormQL &w, IniFile &ini) {
-        static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
         QString value = ini.ReadString(FormatLayout::section(), key, def);
         bool inRange = false;
         value.toInt(&inRange);
-        if (!value.isEmpty() && !(whole.match(value).hasMatch() && inRange)) {
+        if (!value.isEmpty() && !(isWholeNumber(value) && inRange)) {
             if (!w.property("layoutValueRefused").toBool()) {
                 w.setProperty("layoutValueRefused", true);
                 Prompter::instance()->warning(

@@ -10,6 +10,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/DigitsValidator.h"
 #include "platform/QuillaneError.h"
 #include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
@@ -39,7 +40,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 #include <functional>
@@ -163,7 +163,6 @@ void PrintingArea::buildOffsets()
         {gbLow, "X :", 8, 24},
         {gbLow, "Y : ", 8, 56},
     };
-    const auto digits = QRegularExpression(QStringLiteral("-?\\d{0,3}"));
     for (int i = 0; i < 7; ++i) {
         const OffsetEdit &o = kOffsets[i];
         const Place &pl = places[i];
@@ -173,7 +172,7 @@ void PrintingArea::buildOffsets()
         auto *edit =
             make<QLineEdit>(pl.parent, QString::fromLatin1(o.edit), pl.left + (wide ? 205 : 32), pl.top, 44, 22);
         edit->setMaxLength(3);
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        edit->setValidator(new DigitsValidator(true, 3, edit));
         edit->setText(QString::number(o.def));
         connect(edit, &QLineEdit::textChanged, this, guarded([this, &o] { offsetChanged(o); }));
         const QString button = QString::fromLatin1(o.button);
@@ -217,8 +216,9 @@ void PrintingArea::buildJournalSwitches()
     auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
     open->setText(QStringLiteral("Consulter le journal"));
     open->setFlat(true);
-    Controls::hint(open, QStringLiteral("Consultation du journal des écritures (lecture directe et écritures en zone de "
-                                        "gestion complète du journal)"));
+    Controls::hint(open,
+                   QStringLiteral("Consultation du journal des écritures (lecture directe et écritures en zone de "
+                                  "gestion complète du journal)"));
     make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)
         ->setText(QStringLiteral(" Journal unique"));
     make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
