@@ -109,8 +109,9 @@ void MainShell::buildToolBar()
         } else {
             auto *b = make<QToolButton>(m_toolBar, QString::fromLatin1(t.name), left, 2, t.width, 24);
             b->setAutoRaise(true);
+            // The button draws one size: the style's icon keeps every size up to 128 pixels.
             if (t.icon != QStyle::SP_CustomBase)
-                b->setIcon(m_w.style()->standardIcon(t.icon));
+                b->setIcon(m_w.style()->standardIcon(t.icon).pixmap(b->iconSize(), m_w.devicePixelRatio()));
             if (*t.hint)
                 hint(b, QString::fromUtf8(t.hint));
         }
