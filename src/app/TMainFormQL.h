@@ -131,8 +131,6 @@ public:
     QString ChosenFontName;
     bool BankPromptOpen = false;
 
-    // Tests ask whether the settings file could not be written (the user was told once).
-    bool settingsWriteFailed() const { return m_settingsWriteReported; }
     // Tells the user once that the settings file cannot be written.
     void reportSettingsWriteFailure(const QString &detail);
 

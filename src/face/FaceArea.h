@@ -3,11 +3,9 @@
 #include "face/AmountDecimals.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
-#include <unordered_map>
 
 class QLineEdit;
 class QWidget;
@@ -78,9 +76,6 @@ private:
     bool checked(const char *name) const;
     void setChecked(const char *name, bool on) const;
     void setShown(const char *name, bool shown) const;
-    // The control of that name, kept from one call to the next (SeeScreenLines runs for each layout
-    // edit the settings load sets); null when there is none (yet).
-    QObject *lineControl(const char *name);
     // A layout value of the format; nothing when its edit does not exist (yet).
     std::optional<int> layoutValue(const BankFormat &f, int number) const;
 
@@ -124,5 +119,4 @@ private:
     bool m_amountHasSeparator = false;
     bool m_priorityAmountRefreshed = false;
     bool m_fitOverflow = false;
-    std::unordered_map<const char *, QPointer<QObject>> m_lineControls;
 };

@@ -230,24 +230,16 @@ bool FaceArea::GetTo3Lines()
     return !out.overflow;
 }
 
-QObject *FaceArea::lineControl(const char *name)
-{
-    QPointer<QObject> &slot = m_lineControls[name];
-    if (!slot || slot->objectName() != QLatin1String(name))
-        slot = m_w.findControl(fromKey(name));
-    return slot;
-}
-
 void FaceArea::SeeScreenLines()
 {
     auto number = [this](const char *spin) -> std::optional<int> {
-        QObject *c = lineControl(spin);
+        QObject *c = m_w.findControl(fromKey(spin));
         if (!c)
             return std::nullopt;
         return strictWholeNumber(FaceControls::controlText(c));
     };
     auto place = [this](const char *control, int x, int y) {
-        if (auto *c = qobject_cast<QWidget *>(lineControl(control)))
+        if (auto *c = qobject_cast<QWidget *>(m_w.findControl(fromKey(control))))
             c->move(x, y);
     };
     const std::tuple<const char *, const char *, const char *, int> stub[] = {
@@ -268,10 +260,7 @@ void FaceArea::SeeScreenLines()
     if (!f)
         return;
     auto at = [&](int n) { return layoutValue(*f, n); };
-    auto widget = [this](const char *name) {
-        auto *w = qobject_cast<QWidget *>(lineControl(name));
-        return w ? w : m_w.ctl<QWidget>(fromKey(name)); // the latter raises the missing control
-    };
+    auto widget = [this](const char *name) { return m_w.ctl<QWidget>(fromKey(name)); };
     auto pair = [&](int nx, int ny, int addY, const std::function<void(int, int)> &f2) {
         const auto x = at(nx);
         if (!x)

@@ -309,7 +309,7 @@ TEST_F(ShortcutsTest, BmpAndJpegPicturesAreCopiedAndShownLikePng)
     for (int n : {10, 1})
         EXPECT_FALSE(button(n)->icon().pixmap(25, 25).isNull()) << n;
     QTest::mouseClick(button(1), Qt::LeftButton);
-    EXPECT_EQ(caption(), QString(BankFormatTable::at(23).DefaultName));
+    EXPECT_EQ(caption(), QStringLiteral("Société Générale [=]"));
 }
 
 TEST_F(ShortcutsTest, APictureThatCannotBeCopiedStoresNothing)
