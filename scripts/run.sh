@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts Quillane from its portable folder build/Quillane/.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+QUILLANE_SETUP=program source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 exec "$ROOT/build/Quillane/Quillane" "$@"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds into build/.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh (QUILLANE_SETUP=program: only what the program needs) and test.sh (everything).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-liberation2
-          poppler-utils libjpeg-dev zlib1g-dev libpng-dev libbenchmark-dev qt6-translations-l10n clang
-          libclang-rt-14-dev)
+MODE="${QUILLANE_SETUP:-all}"
+PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
+          qt6-translations-l10n)
+if [ "$MODE" = all ]; then
+  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,5 +26,15 @@ if ((${#missing[@]})); then
 fi
 
 JOBS="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$ROOT/build" -j "$JOBS"
+if [ "$MODE" = all ]; then
+  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON
+  cmake --build "$ROOT/build" -j "$JOBS"
+else
+  # A build folder made by test.sh keeps its tests configured; only the program is built here.
+  if [ -f "$ROOT/build/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$ROOT/build"
+  else
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=OFF
+  fi
+  cmake --build "$ROOT/build" -j "$JOBS" --target Quillane Migraport quillane_sound quillane_net
+fi

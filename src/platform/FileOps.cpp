@@ -38,11 +38,14 @@ bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QStr
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return fail(error, refused(path));
-    if (f.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() replaces the target even when its own flush failed (a full disk): flush
+    // and check first, and sync so that a crash after the rename finds the new bytes on disk.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError
+        || ::fsync(f.handle()) != 0) {
         f.cancelWriting();
         return fail(error, refused(path));
     }
-    if (!f.commit())
+    if (!f.commit() || f.error() != QFileDevice::NoError)
         return fail(error, refused(path));
     return true;
 }
@@ -55,8 +58,12 @@ bool FileOps::append(const QString &path, const QByteArray &bytes, QString *erro
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return fail(error, refused(path));
-    if (f.write(bytes) != bytes.size() || !f.flush())
+    const qint64 before = f.size();
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        // A part that reached the file would glue the next append to a torn record.
+        f.resize(before);
         return fail(error, refused(path));
+    }
     return true;
 }
 

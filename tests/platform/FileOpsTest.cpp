@@ -1,6 +1,7 @@
 #include "platform/FileFaults.h"
 #include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -88,4 +89,25 @@ TEST_F(FileOpsTest, AtomicWriteReplacesWholeAndAppendAppends)
     EXPECT_TRUE(FileOps::writeAtomically(path("Param/j.txt"), "x"));
     EXPECT_EQ(readFile("Param/j.txt"), "x");
     EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files), QStringList({"j.txt"})) << "no temporary file left";
+}
+
+// A real full disk: Qt's buffered write fails only at the flush, after which its commit would
+// still replace the target.
+TEST_F(FileOpsTest, RealWriteFailureLeavesTheOldFileWhole)
+{
+    writeFile("Param/Quilpar.ini", "[BANQUES]\r\nold=1\r\n");
+    const QString target = path("Param/Quilpar.ini");
+    const QByteArray big(64 * 1024, 'x');
+    const int written = runWithFileSizeLimit(4096, [&] {
+        QString error;
+        const bool ok = FileOps::writeAtomically(target, big, &error);
+        return ok ? 0 : (error.contains("Quilpar.ini") ? 1 : 2);
+    });
+    EXPECT_EQ(written, 1) << "the failed write is reported and names the file";
+    EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n");
+    EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+
+    const int appended = runWithFileSizeLimit(4096, [&] { return FileOps::append(target, big) ? 0 : 1; });
+    EXPECT_EQ(appended, 1);
+    EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n") << "a failed append leaves no torn part";
 }
