@@ -3,7 +3,6 @@
 #include "app/AppFolders.h"
 #include "app/MainShell.h"
 #include "face/FaceArea.h"
-#include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
 #include "formats/TModifNomBq.h"
@@ -20,6 +19,7 @@
 #include "printing/PrintingArea.h"
 #include "series/TSerieAutomatique.h"
 #include "stub_back/StubBackArea.h"
+#include "supervision/InternetServices.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -228,22 +228,27 @@ void MainCommands::ActionPrintRaccourci()
 
 void MainCommands::FAQClick()
 {
-    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html")));
+    openSitePage(QStringLiteral("faq_ql.html"));
 }
 
 void MainCommands::PrincipeFonctionnementClick()
 {
-    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("pf_ql.html")));
+    openSitePage(QStringLiteral("pf_ql.html"));
 }
 
 void MainCommands::SurLeWebClick()
 {
-    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("quillane.php")));
+    openSitePage(QStringLiteral("quillane.php"));
 }
 
 void MainCommands::LogoBrackenfoldClick()
 {
-    Shell::instance()->openUrl(PublisherSite::page(QString()));
+    openSitePage(QString());
+}
+
+void MainCommands::openSitePage(const QString &path)
+{
+    InternetServices::openServerPage(path, QStringLiteral("Quillane"));
 }
 
 void MainCommands::BtnAideInterfacePrincipaleClick()

@@ -51,6 +51,8 @@ private:
     // The action whose shortcut the key is, or none.
     const Action *actionOf(const QKeyCombination &key) const;
     void hover(QObject *watched);
+    // A page of the publisher's server, or the notice that none is set.
+    void openSitePage(const QString &path);
 
     void ActionRaccourQuitter();
     void ActionRaccourDivers();

@@ -13,11 +13,11 @@
 #include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
-#include "app/PublisherSite.h"
 #include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
+#include "supervision/InternetServices.h"
 #include "supervision/UpdateCheck.h"
 #include "app/TSplashScreen.h"
 #include "app/WindowPositions.h"
@@ -492,6 +492,6 @@ void TMainFormQL::FormKeyDown(int key)
             Prompter::instance()->information(QString(), QStringLiteral("Impression annulée"));
         }
     } else if (key == Qt::Key_F1) {
-        Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html")));
+        InternetServices::openServerPage(QStringLiteral("faq_ql.html"), QStringLiteral("Quillane"));
     }
 }

@@ -5,7 +5,21 @@
 
 namespace {
 int s_timeoutMs = HttpGet::kDefaultTimeoutMs;
+
+HttpGet::Result fetch(const QUrl &url, const QByteArray &userAgent, bool statusOnly)
+{
+    HttpGet::Result result;
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return result;
+
+    static const auto get =
+        reinterpret_cast<QuillaneHttpGet>(ProgramModule::resolve("quillane_net", "quillaneHttpGet"));
+    if (get) // without the network module there is no answer, as without a network
+        get(url, userAgent, s_timeoutMs, statusOnly, result);
+    return result;
 }
+} // namespace
 
 int HttpGet::timeoutMs()
 {
@@ -19,13 +33,10 @@ void HttpGet::setTimeoutMs(int ms)
 
 HttpGet::Result HttpGet::get(const QUrl &url, const QByteArray &userAgent)
 {
-    Result result;
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return result;
+    return fetch(url, userAgent, false);
+}
 
-    static const auto fetch =
-        reinterpret_cast<QuillaneHttpGet>(ProgramModule::resolve("quillane_net", "quillaneHttpGet"));
-    if (fetch) // without the network module there is no answer, as without a network
-        fetch(url, userAgent, s_timeoutMs, result);
-    return result;
+bool HttpGet::answers(const QUrl &url, const QByteArray &userAgent)
+{
+    return fetch(url, userAgent, true).ok;
 }

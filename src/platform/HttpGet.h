@@ -6,19 +6,24 @@
 
 // One HTTP GET that waits for its answer in a local event loop (the window keeps painting and
 // answering) and gives up after a time-out, so a slow or silent server never freezes anything.
+// Whatever the server sends, what is held stays small: an answer whose headers or body outgrow
+// their caps counts as no answer.
 class HttpGet
 {
 public:
     struct Result {
-        bool ok = false;      // an answer came, whatever its status
-        int status = 0;       // the HTTP status, 0 without an answer
-        QByteArray body;      // what was received, even on an error status
+        bool ok = false; // an answer came, whatever its status
+        int status = 0;  // the HTTP status, 0 without an answer
+        QByteArray body; // what was received, even on an error status
     };
 
-    // Never served from a cache. At most kMaxBytes are kept.
+    // Never served from a cache. A body over kMaxBytes is refused. A redirect is followed only
+    // on the server of url (same scheme, host and port); one elsewhere counts as no answer.
     static Result get(const QUrl &url, const QByteArray &userAgent);
+    // Whether the server answers at all: its status line is enough, the page is not read.
+    static bool answers(const QUrl &url, const QByteArray &userAgent);
 
-    // The time-out of one request, in milliseconds; tests shorten it.
+    // The time-out of one request, in milliseconds, redirects included; tests shorten it.
     static int timeoutMs();
     static void setTimeoutMs(int ms);
 

@@ -9,6 +9,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/HttpGet.h"
 #include "platform/IniFile.h"
+#include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 
@@ -57,7 +58,17 @@ void MsgFugNoConnection(const QString &caption, void (*cue)())
 
 bool DetectionConnexion()
 {
-    return HttpGet::get(serverPage(QString()), QByteArrayLiteral("InetURL:/1.0")).ok;
+    // Any answer of the server will do: its home page may be slow, large or refused.
+    return HttpGet::answers(serverPage(QString()), QByteArrayLiteral("InetURL:/1.0"));
+}
+
+void openServerPage(const QString &path, const QString &caption)
+{
+    if (!serverIsSet()) {
+        MsgFugNoServer(caption);
+        return;
+    }
+    Shell::instance()->openUrl(serverPage(path));
 }
 
 bool TelechargerFichier(const QUrl &url, const QString &destination)

@@ -21,7 +21,10 @@ void notice(const QString &text, const QString &caption, int width, int rounds, 
 // "Cette machine n'est pas connectée à Internet", for 501 rounds.
 void MsgFugNoConnection(const QString &caption, void (*cue)());
 
-// The connectivity probe: the server's home page answers.
+// Opens a page of the server in the browser; while no server is set, MsgFugNoServer instead.
+void openServerPage(const QString &path, const QString &caption);
+
+// The connectivity probe: the server answers (its home page is not read).
 bool DetectionConnexion();
 // Downloads url into destination, replacing it. The file always exists afterwards: empty when
 // nothing came (no answer, time-out), the answer as received otherwise (an error page included).

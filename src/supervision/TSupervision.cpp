@@ -22,6 +22,10 @@
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "app/AppFolders.h"
 #include "app/PublisherSite.h"
@@ -131,6 +135,7 @@ TSupervision::TSupervision(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_run = make<QPushButton>(this, QStringLiteral("btnRequete"), 620, 90, 192, 26);
     m_run->setText(u("Lancer cette requête"));
     m_run->setAutoDefault(false);
+    m_run->installEventFilter(this);
     m_run->hide();
     Controls::hint(m_run, u("Lancez cettte requête"));
     connect(m_run, &QPushButton::clicked, this, guarded([this] { btnRequeteClick(); }));
@@ -217,6 +222,15 @@ void TSupervision::FormShow()
 bool TSupervision::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::KeyPress;
+    if (press && watched == m_run) {
+        // Enter on the focused button clicks it, as Space does: the focus lands there after a
+        // pick in the list. Not a default button, so Enter elsewhere in the window stays inert.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_run->click();
+            return true;
+        }
+    }
     if ((press || event->type() == QEvent::KeyRelease) && (watched == m_query || watched == m_code)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -344,6 +358,15 @@ QString TSupervision::GetWindowsUserName() const
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("USERNAME");
+    if (name.isEmpty()) {
+        // A session without those variables still runs under an account the system names.
+        long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+        passwd entry{};
+        passwd *found = nullptr;
+        if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+            name = QString::fromLocal8Bit(found->pw_name);
+    }
     return name;
 }
 
@@ -412,12 +435,12 @@ void TSupervision::btnRequeteClick()
     case Query::JournauxAdaptConv: Journaux_AdaptConv(); break;
     case Query::Pardon:
         SoundCues::JoueSon001();
-        header();
+        AddReportHeader();
         add(QStringLiteral("Mais de rien voyons..."));
         break;
     case Query::Merci:
         SoundCues::JoueSon001();
-        header();
+        AddReportHeader();
         add(u("C'est très gentil à vous."));
         break;
     case Query::Swearing: {
@@ -471,7 +494,7 @@ void TSupervision::btnRequeteClick()
 void TSupervision::openFolder(const QString &intro, const QString &folder)
 {
     if (!intro.isEmpty()) {
-        header();
+        AddReportHeader();
         add(intro);
     }
     add(folder);
@@ -602,14 +625,14 @@ void TSupervision::INI()
 
 void TSupervision::INI_Sections()
 {
-    header();
+    AddReportHeader();
     IniFile ini(SettingsFile::path());
     add(ini.ReadSections());
 }
 
 void TSupervision::iniSection(const QString &section, const QString &filter)
 {
-    header();
+    AddReportHeader();
     const QStringList lines = R::sectionLines(IniFile(SettingsFile::path()), section);
     add(filter.isEmpty() ? lines : R::linesHolding(lines, filter));
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
 #include "platform/SoundCues.h"
@@ -36,17 +38,37 @@ void TestConnect(QObject *sender)
     MsgFugNoConnect();
 }
 
+namespace {
+// [version] dispo of a version file when it is a version code, none otherwise.
+std::optional<int> publishedVersion(const QString &versionFile)
+{
+    // Digits alone, within the code's range: a login page, an empty answer or a code with a sign
+    // or a suffix says nothing about the published version.
+    const QString text = IniFile(versionFile).ReadString(QStringLiteral("version"), QStringLiteral("dispo"), QString());
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool number = false;
+    const int code = text.toInt(&number);
+    return number ? std::optional<int>(code) : std::nullopt;
+}
+} // namespace
+
 void TestUpdate(QObject *)
 {
-    if (!InternetServices::TelechargerFichier(InternetServices::serverPage(QStringLiteral("version/v_ql_p.txt")),
-                                              versionFilePath())) {
-        // No page, an error page or a time-out says nothing about the published version.
+    std::optional<int> dispo;
+    if (InternetServices::TelechargerFichier(InternetServices::serverPage(QStringLiteral("version/v_ql_p.txt")),
+                                             versionFilePath()))
+        dispo = publishedVersion(versionFilePath());
+    if (!dispo) {
+        // Nothing was checked: never said to be up to date.
         QApplication::restoreOverrideCursor();
-        MsgFugVersionUnknown();
+        MsgFugNoConnect();
         return;
     }
-    const int dispo = IniFile(versionFilePath()).ReadInteger(QStringLiteral("version"), QStringLiteral("dispo"), 0);
-    if (dispo <= kVersionCode) {
+    if (*dispo <= kVersionCode) {
         QApplication::restoreOverrideCursor();
         MsgFugVersionOK();
         return;
@@ -68,16 +90,10 @@ void MsgFugNoConnect()
     InternetServices::MsgFugNoConnection(QString::fromUtf8(kCaption), SoundCues::JoueAlarm05);
 }
 
-void MsgFugVersionUnknown()
-{
-    InternetServices::notice(QStringLiteral("La version publiée n'a pas pu être lue sur le serveur :\r\n"
-                                            "la mise à jour n'a pas pu être vérifiée."),
-                             QString::fromUtf8(kCaption), 450, 501, SoundCues::JoueAlarm05);
-}
-
 void MsgFugVersionOK()
 {
-    InternetServices::notice(QStringLiteral("Ce programme ") + MainFormQL->windowTitle() + QStringLiteral(" est à jour."),
+    InternetServices::notice(QStringLiteral("Ce programme ") + MainFormQL->windowTitle() +
+                                 QStringLiteral(" est à jour."),
                              QString::fromUtf8(kCaption), 450, 101, SoundCues::JoueRing10, QColor(0, 0, 128));
 }
 

@@ -14,10 +14,9 @@ void TestConnect(QObject *sender);
 void TestUpdate(QObject *sender);
 // The notice of a new version, shown modally.
 void GetFormUpdate();
+// Also when the version file could not be had or holds no version code.
 void MsgFugNoConnect();
 void MsgFugVersionOK();
-// The version file could not be had (no page, an error page, a time-out).
-void MsgFugVersionUnknown();
 // The version file of the last check.
 QString versionFilePath();
 

@@ -278,7 +278,7 @@ TEST_F(MainCommandsTest, TurnOverKeysFromThePayeeAndTheSettingsPanel)
 
 TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
 {
-    start();
+    start(kAxa + "[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
     RecordingShell shell;
     const std::pair<const char *, const char *> items[] = {
         {"FAQ", "faq_ql.html"}, {"PrincipeFonctionnement", "pf_ql.html"}, {"SurLeWeb", "quillane.php"}};
@@ -287,9 +287,8 @@ TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
     QTest::mouseClick(control("LogoBrackenfold"), Qt::LeftButton);
     ASSERT_EQ(shell.opened().size(), 4);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(shell.opened()[i].toString().endsWith(QString::fromLatin1(items[i].second)))
-            << shell.opened()[i].toString().toStdString();
-    EXPECT_TRUE(shell.opened()[3].toString().endsWith(QLatin1Char('/')));
+        EXPECT_EQ(shell.opened()[i].toString(), QStringLiteral("http://127.0.0.1:9/") + QLatin1String(items[i].second));
+    EXPECT_EQ(shell.opened()[3].toString(), QStringLiteral("http://127.0.0.1:9/"));
     EXPECT_TRUE(shell.started().isEmpty());
 }
 

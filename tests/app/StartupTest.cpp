@@ -313,13 +313,14 @@ TEST(SettingsRowsTable, EveryLayoutKeyHasItsRow)
 TEST_F(StartupTest, F1OpensTheFaqFromAnyControlAndEscWithoutAJobDoesNothing)
 {
     RecordingShell shell;
+    giveSettings("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
     ASSERT_TRUE(create());
     show();
     QWidget *payee = w()->ctl<QWidget>("EditBeneficiaire");
     payee->setFocus();
     QTest::keyClick(payee, Qt::Key_F1);
     ASSERT_EQ(shell.opened().size(), 1);
-    EXPECT_TRUE(shell.opened()[0].toString().endsWith("/faq_ql.html"));
+    EXPECT_EQ(shell.opened()[0].toString(), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
     QTest::keyClick(payee, Qt::Key_Escape);
     EXPECT_TRUE(prompter().prompts().isEmpty());
 }

@@ -64,6 +64,8 @@ protected:
     void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
 
     LoopbackHttpServer m_server;
+    // Another server on the same machine, which the program must never reach.
+    LoopbackHttpServer m_other;
     QStringList m_notices;
     // Guarded: a later notice can be allocated where a released one was.
     QList<QPointer<QWidget>> m_seen;
@@ -111,8 +113,14 @@ TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
         {"server too slow", Page{200, addressPage("203.0.113.7"), Mode::Slow}, QStringLiteral("échoué")},
         {"html error page with its status", Page{404, addressPage("<body>")}, QStringLiteral("Échoué 404")},
         {"redirect on the server", Page{302, {}, Mode::Normal, "/ip/moved.php"}, QStringLiteral("198.51.100.4")},
+        {"redirect on the server by its full address",
+         Page{307, {}, Mode::Normal, m_server.address().toLatin1() + "ip/moved.php"}, QStringLiteral("198.51.100.4")},
+        {"redirect to another server", Page{302, {}, Mode::Normal, m_other.address().toLatin1() + "getip.php"},
+         QStringLiteral("échoué")},
+        {"endless answer", Page{200, {}, Mode::EndlessBody}, QStringLiteral("échoué")},
     };
     m_server.setPage(QStringLiteral("/ip/moved.php"), Page{200, addressPage("198.51.100.4")});
+    m_other.setPage(QStringLiteral("/getip.php"), Page{200, addressPage("192.0.2.66")});
     startWithServer();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,12 +129,15 @@ TEST_F(OnlineServicesTest, TheIpLookupReadsTheEleventhLineOfTheAddressPage)
         trigger("DetectIP");
         ASSERT_EQ(m_notices.size(), 1);
         EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Service IP de Quillane | IP locale de ce réseau :  ")));
-        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("\nIP Internet de ce PC :     ") + c.shown + QStringLiteral("\n")))
+        EXPECT_TRUE(
+            m_notices[0].contains(QStringLiteral("\nIP Internet de ce PC :     ") + c.shown + QStringLiteral("\n")))
             << m_notices[0].toStdString();
-        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("taper ou sélectionner la commande \"IP PCR\" via Supervision.")));
+        EXPECT_TRUE(
+            m_notices[0].contains(QStringLiteral("taper ou sélectionner la commande \"IP PCR\" via Supervision.")));
         EXPECT_FALSE(QApplication::overrideCursor()) << "the busy cursor is given back";
     }
     EXPECT_EQ(m_server.requests().count(QStringLiteral("/getip.php")), int(std::size(cases)));
+    EXPECT_TRUE(m_other.requests().isEmpty()) << "only the server of the settings is reached";
     // The page lands in a folder of this user alone, not under a fixed name in the shared /tmp.
     const QFileInfo page(IpLookup::GetIpTempFile());
     EXPECT_TRUE(page.absoluteFilePath().startsWith(home() + QLatin1Char('/'))) << page.absoluteFilePath().toStdString();
@@ -142,9 +153,10 @@ TEST_F(OnlineServicesTest, WithoutConnectionNothingIsDownloaded)
     m_server.close(); // the probe finds no one
     trigger("DetectIP");
     trigger("ppmMisesAJour");
-    EXPECT_EQ(m_notices, (QStringList{QStringLiteral("Service IP de Quillane | Cette machine n'est pas connectée à Internet"),
-                                      QStringLiteral("Service de mise à jour de Quillane | Cette machine n'est pas "
-                                                     "connectée à Internet")}));
+    EXPECT_EQ(m_notices,
+              (QStringList{QStringLiteral("Service IP de Quillane | Cette machine n'est pas connectée à Internet"),
+                           QStringLiteral("Service de mise à jour de Quillane | Cette machine n'est pas "
+                                          "connectée à Internet")}));
     EXPECT_TRUE(m_server.requests().isEmpty());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
@@ -163,7 +175,7 @@ TEST_F(OnlineServicesTest, NoServerSetIsSaidPlainlyAndNothingIsAsked)
 TEST_F(OnlineServicesTest, APublishedVersionNotNewerSaysTheProgramIsUpToDate)
 {
     const QByteArray files[] = {"[version]\r\ndispo=6002000\r\n[info]\r\nline1=6.2.0\r\n",
-                                "[info]\r\nline1=9.9.9\r\n", "", "[version]\r\ndispo=abc\r\n"};
+                                "[Version]\r\nDISPO = 6001999\r\n", "[version]\r\ndispo=0\r\n"};
     startWithServer();
     for (const QByteArray &file : files) {
         SCOPED_TRACE(file.toStdString());
@@ -176,12 +188,18 @@ TEST_F(OnlineServicesTest, APublishedVersionNotNewerSaysTheProgramIsUpToDate)
     }
 }
 
-TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
+TEST_F(OnlineServicesTest, AnAnswerWithoutAVersionCodeIsNeverReportedAsUpToDate)
 {
     struct Case {
         const char *name;
         std::optional<Page> page; // none: the server's own 404 page
     };
+    QByteArray utf16 = QByteArray("\xff\xfe", 2);
+    for (char c : QByteArray("[version]\r\ndispo=6002000\r\n"))
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += char((i * 7919 + 13) % 251);
     const Case cases[] = {
         {"missing page", std::nullopt},
         {"server error", Page{500, "[version]\r\ndispo=0\r\n"}},
@@ -189,7 +207,24 @@ TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
         {"answer cut short", Page{200, "[version]\r\ndispo=6002000\r\n" + QByteArray(300, ';'), Mode::CutShort}},
         {"server too slow", Page{200, "[version]\r\ndispo=6002000\r\n", Mode::Slow}},
         {"redirect without end", Page{302, {}, Mode::Normal, "/version/v_ql_p.txt"}},
+        {"redirect to another server",
+         Page{302, {}, Mode::Normal, m_other.address().toLatin1() + "version/v_ql_p.txt"}},
+        {"empty answer", Page{200, {}}},
+        {"login page of a public access point",
+         Page{200, "<!DOCTYPE html>\n<html><head><title>Connexion</title></head>\n<body><form action=\"/login\">"
+                   "<input name=\"code\"></form></body></html>\n"}},
+        {"random bytes", Page{200, noise}},
+        {"file in UTF-16", Page{200, utf16}},
+        {"version file without its version", Page{200, "[info]\r\nline1=9.9.9\r\n"}},
+        {"code with a suffix", Page{200, "[version]\r\ndispo=6002001abc\r\n"}},
+        {"negative code", Page{200, "[version]\r\ndispo=-6002001\r\n"}},
+        {"code beyond range", Page{200, "[version]\r\ndispo=99999999999\r\n"}},
+        {"code in words", Page{200, "[version]\r\ndispo=abc\r\n"}},
+        {"answer over a mebibyte", Page{200, "[version]\r\ndispo=6002000\r\n;" + QByteArray(2 << 20, 'x') + "\r\n"}},
+        {"endless answer", Page{200, {}, Mode::EndlessBody}},
+        {"endless header lines", Page{200, {}, Mode::EndlessHeaders}},
     };
+    m_other.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=6002000\r\n"});
     startWithServer();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,9 +232,47 @@ TEST_F(OnlineServicesTest, AVersionFileThatCannotBeHadIsNeverReportedAsUpToDate)
         if (c.page)
             m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), *c.page);
         trigger("ppmMisesAJour");
-        ASSERT_EQ(m_notices.size(), 1);
-        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("la mise à jour n'a pas pu être vérifiée."))) << m_notices[0].toStdString();
+        EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Cette machine n'est pas "
+                                                        "connectée à Internet")});
         EXPECT_FALSE(QApplication::overrideCursor());
+    }
+    EXPECT_TRUE(m_other.requests().isEmpty()) << "only the server of the settings is reached";
+}
+
+TEST_F(OnlineServicesTest, AnyAnswerOfTheServerIsAConnection)
+{
+    // The home page is never needed whole: slow, refused, large or endless, the server answers.
+    const struct {
+        const char *name;
+        Page home;
+    } homes[] = {
+        {"page slower than the time-out", Page{200, QByteArray(1000, 'x'), Mode::SlowBody}},
+        {"page refused", Page{403, "<html>Interdit</html>"}},
+        {"page missing", Page{404, {}}},
+        {"page of two mebibytes", Page{200, QByteArray(2 << 20, 'x')}},
+        {"endless page", Page{200, {}, Mode::EndlessBody}},
+    };
+    m_server.setPage(QStringLiteral("/getip.php"), Page{200, addressPage("203.0.113.7")});
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"),
+                     Page{200, "[version]\r\ndispo=6002001\r\n[info]\r\nline1=6.2.1\r\n"});
+    startWithServer();
+    for (const auto &h : homes) {
+        SCOPED_TRACE(h.name);
+        m_server.setPage(QStringLiteral("/"), h.home);
+        m_notices.clear();
+        trigger("DetectIP");
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("\nIP Internet de ce PC :     203.0.113.7\n")))
+            << m_notices[0].toStdString();
+
+        QString announced;
+        whenNoticeOpens([&](QDialog *dialog) {
+            announced = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCancelDownload")), Qt::LeftButton);
+        });
+        trigger("ppmMisesAJour");
+        EXPECT_EQ(announced, QStringLiteral("6.2.1"));
+        EXPECT_FALSE(QApplication::activeModalWidget());
     }
 }
 
@@ -248,8 +321,9 @@ TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
     trigger("ppmMisesAJour");
     EXPECT_EQ(version, QStringLiteral("6.2.1"));
     EXPECT_TRUE(plainVersion) << "text from the server is never taken as markup";
-    EXPECT_TRUE(memo.startsWith(QStringLiteral("\nCorrections\n\nNouveau format\n\n\n\n\n\nCette version de Quillane est "
-                                               "portable.\n")))
+    EXPECT_TRUE(
+        memo.startsWith(QStringLiteral("\nCorrections\n\nNouveau format\n\n\n\n\n\nCette version de Quillane est "
+                                       "portable.\n")))
         << memo.toStdString();
     EXPECT_TRUE(busyWhileOpen);
     EXPECT_FALSE(QApplication::overrideCursor());
@@ -270,10 +344,51 @@ TEST_F(OnlineServicesTest, EscAndLaterCloseTheNoticeWithoutOpeningAnything)
             if (esc)
                 QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
             else
-                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCancelDownload")), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCancelDownload")),
+                                  Qt::LeftButton);
         });
         trigger("ppmMisesAJour");
         EXPECT_FALSE(QApplication::activeModalWidget());
     }
     EXPECT_TRUE(shell.opened().isEmpty());
+}
+
+TEST_F(OnlineServicesTest, PagesOfTheMainWindowOpenOnlyOnTheServerOfTheSettings)
+{
+    startWithServer(false);
+    RecordingShell shell;
+    QWidget *payee = w()->ctl<QWidget>(QStringLiteral("EditBeneficiaire"));
+    const auto openAll = [&] {
+        // Back to the main window after a notice, as the user clicks it.
+        for (int i = 0; i < 100 && QApplication::activeWindow() != w(); ++i) {
+            w()->activateWindow();
+            QApplication::processEvents();
+        }
+        payee->setFocus();
+        QTest::keyClick(payee, Qt::Key_F1);
+        trigger("PrincipeFonctionnement");
+        trigger("SurLeWeb");
+    };
+    const QByteArray refused[] = {"", "[WEB]\r\nSite=\r\n", "[WEB]\r\nSite=file:///etc/\r\n",
+                                  "[WEB]\r\nSite=javascript:alert(1)\r\n", "[WEB]\r\nSite=ftp://127.0.0.1/\r\n"};
+    for (const QByteArray &settings : refused) {
+        SCOPED_TRACE(settings.toStdString());
+        giveSettings(settings);
+        m_notices.clear();
+        openAll();
+        ASSERT_EQ(m_notices.size(), 3);
+        for (const QString &n : m_notices)
+            EXPECT_TRUE(n.contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service."))) << n.toStdString();
+        EXPECT_TRUE(shell.opened().isEmpty());
+    }
+
+    giveSettings("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
+    m_notices.clear();
+    openAll();
+    EXPECT_TRUE(m_notices.isEmpty());
+    ASSERT_EQ(shell.opened().size(), 3);
+    EXPECT_EQ(shell.opened()[0].toString(), m_server.address() + QStringLiteral("faq_ql.html"));
+    EXPECT_EQ(shell.opened()[1].toString(), m_server.address() + QStringLiteral("pf_ql.html"));
+    EXPECT_EQ(shell.opened()[2].toString(), m_server.address() + QStringLiteral("quillane.php"));
+    EXPECT_TRUE(m_server.requests().isEmpty()) << "opening a page is the browser's business";
 }

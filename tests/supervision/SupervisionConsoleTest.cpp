@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -100,6 +101,8 @@ protected:
     }
     // The lines after the header and its spacer.
     QStringList body() const { return reportLines().mid(6); }
+    // The lines after the header alone.
+    QStringList afterHeader() const { return reportLines().mid(5); }
 
     void recordNotice()
     {
@@ -215,10 +218,10 @@ TEST_F(SupervisionConsoleTest, SectionQueriesListTheirKeysInFileOrder)
             SCOPED_TRACE(c.query);
             run(QString::fromLatin1(c.query));
             EXPECT_EQ(reportLines().value(3), QString::fromLatin1(c.query));
-            EXPECT_EQ(body(), c.body);
+            EXPECT_EQ(afterHeader(), c.body) << "the keys follow the header at once";
         }
         run(QStringLiteral("INI Sections"));
-        EXPECT_EQ(body().mid(0, 2), (QStringList{QStringLiteral("SHOW"), QStringLiteral("BANQUES")}));
+        EXPECT_EQ(afterHeader().mid(0, 2), (QStringList{QStringLiteral("SHOW"), QStringLiteral("BANQUES")}));
         run(QStringLiteral("INI SG Old"));
         EXPECT_EQ(body().mid(0, 4), (QStringList{S, QString::fromUtf8("                  [SG]  RÉGLAGES  HORIZONTAUX  EN  "
                                                                        "MILLIMÈTRES"),
@@ -241,8 +244,18 @@ TEST_F(SupervisionConsoleTest, AListedQueryArrivesAsItsWordAndListsAreCounted)
             QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(part<QLineEdit>("edtRequete")->text(), QStringLiteral("ListSom"));
         EXPECT_EQ(QApplication::focusWidget(), part<QPushButton>("btnRequete"));
-        QTest::mouseClick(part<QPushButton>("btnRequete"), Qt::LeftButton);
+        // Enter on the button that has the focus runs the query, as Space and a click do.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste ne comporte encore aucune somme)"), QString()}));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up); // ListBenef
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        EXPECT_EQ(body(), (QStringList{QString::fromUtf8("(Cette liste comporte un seul bénéficiaire)"), QString(),
+                                       QStringLiteral("Dupont")}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(reportLines().value(3), QStringLiteral("ListBenef"));
+        QTest::mouseClick(part<QPushButton>("btnRequete"), Qt::LeftButton);
+        EXPECT_EQ(reportLines().value(3), QStringLiteral("ListBenef"));
 
         part<QLineEdit>("edtRequete")->setFocus();
         run(QStringLiteral("ListBenef"));
@@ -258,14 +271,16 @@ TEST_F(SupervisionConsoleTest, CannedAnswersAndUnknownQueries)
     const struct {
         const char *query;
         const char *answer; // empty: not recognised
+        bool spacer;        // an empty line between the header and the answer
     } cases[] = {
-        {"Mer", "C'est très gentil à vous."},
-        {"Pa", "Mais de rien voyons..."},
-        {"Amour", "C'est très gentil à vous."},
-        {"je vous dis amour", "Camille je suis désolée, mais étant votre machine "},
-        {"quel bordel ici", "Camille, je vous prie d'être courtois, je suis une puissante machine architecturée "},
-        {"xyz", ""},
-        {"ab", ""},
+        {"Mer", "C'est très gentil à vous.", false},
+        {"Pa", "Mais de rien voyons...", false},
+        {"Amour", "C'est très gentil à vous.", false},
+        {"bRaV", "C'est très gentil à vous.", false},
+        {"je vous dis amour", "Camille je suis désolée, mais étant votre machine ", true},
+        {"quel bordel ici", "Camille, je vous prie d'être courtois, je suis une puissante machine architecturée ", true},
+        {"xyz", "", false},
+        {"ab", "", false},
     };
     withConsole([&] {
         for (const auto &c : cases) {
@@ -273,7 +288,13 @@ TEST_F(SupervisionConsoleTest, CannedAnswersAndUnknownQueries)
             m_notices.clear();
             run(QString::fromUtf8(c.query));
             if (*c.answer) {
-                EXPECT_TRUE(body().value(0).startsWith(QString::fromUtf8(c.answer))) << body().value(0).toStdString();
+                const QStringList answer = c.spacer ? body() : afterHeader();
+                ASSERT_EQ(answer.size(), 1) << reportLines().join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(answer[0].startsWith(QString::fromUtf8(c.answer))) << answer[0].toStdString();
+                EXPECT_EQ(reportLines().value(4), QString());
+                EXPECT_EQ(part<QPushButton>("btnSave")->text(),
+                          QString::number(reportLines().size()) +
+                              QStringLiteral(" lignes à enregistrer directement sur votre bureau"));
                 EXPECT_TRUE(m_notices.isEmpty());
             } else {
                 EXPECT_TRUE(reportLines().isEmpty());
@@ -284,13 +305,33 @@ TEST_F(SupervisionConsoleTest, CannedAnswersAndUnknownQueries)
     });
 }
 
+TEST_F(SupervisionConsoleTest, ThePoliteAnswersNameTheAccountWithoutItsVariables)
+{
+    QProcess id;
+    id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+    ASSERT_TRUE(id.waitForFinished(10000));
+    const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(account.isEmpty());
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    start();
+    withConsole([&] {
+        run(QStringLiteral("quel bordel ici"));
+        EXPECT_TRUE(body().value(0).startsWith(account + QStringLiteral(", je vous prie d'être courtois")))
+            << body().value(0).toStdString();
+        run(QStringLiteral("je vous dis amour"));
+        EXPECT_TRUE(body().value(0).startsWith(account + QStringLiteral(" je suis désolée")))
+            << body().value(0).toStdString();
+    });
+}
+
 TEST_F(SupervisionConsoleTest, FolderAndPageQueriesOpenWhatTheyShow)
 {
     start("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
     RecordingShell shell;
     withConsole([&] {
         run(QStringLiteral("PathUser"));
-        EXPECT_EQ(body(), (QStringList{QStringLiteral("Voici le chemin de votre dossier personnel de Quillane :"),
+        EXPECT_EQ(afterHeader(), (QStringList{QStringLiteral("Voici le chemin de votre dossier personnel de Quillane :"),
                                        programFolder() + QStringLiteral("Param/")}));
         run(QStringLiteral("FAQ"));
         EXPECT_EQ(reportLines().value(5), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
@@ -356,9 +397,9 @@ TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
             QStringList afterHeader; // the lines after the header alone
             QString opened;          // a folder, or a page
         } cases[] = {
-            {"PathInstal", {QString(), QStringLiteral("Voici le chemin du dossier de Quillane :"), P}, P},
+            {"PathInstal", {QStringLiteral("Voici le chemin du dossier de Quillane :"), P}, P},
             {"PathTempo",
-             {QString(), QStringLiteral("Voici le chemin du dossier temporaire de Windows :"), w()->GetTempDirectory()},
+             {QStringLiteral("Voici le chemin du dossier temporaire de Windows :"), w()->GetTempDirectory()},
              w()->GetTempDirectory()},
             {"CacheIE",
              {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)},

@@ -27,18 +27,42 @@ LoopbackHttpServer::LoopbackHttpServer()
                         m_lastUserAgent = line.mid(11).trimmed();
                 buffer->clear();
                 m_requests.append(path);
-                const Page page = m_pages.value(path, Page{404, "<html>\n<body>\nPage introuvable\n</body>\n</html>\n"});
+                const Page page =
+                    m_pages.value(path, Page{404, "<html>\n<body>\nPage introuvable\n</body>\n</html>\n"});
                 if (page.mode == Mode::Silent)
                     return;
+                if (page.mode == Mode::Raw) {
+                    socket->write(page.body);
+                    socket->disconnectFromHost();
+                    return;
+                }
+                if (page.mode == Mode::EndlessBody || page.mode == Mode::EndlessHeaders) {
+                    // As fast as the client takes it, until it hangs up.
+                    const bool headers = page.mode == Mode::EndlessHeaders;
+                    socket->write(headers ? "HTTP/1.1 200 X\r\n" : "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
+                    const QByteArray chunk =
+                        headers ? QByteArray("X-Bourrage: ").append(QByteArray(50, 'x')).append("\r\n").repeated(1000)
+                                : QByteArray(64 * 1024, '[');
+                    auto pump = [socket, chunk] {
+                        while (socket->state() == QAbstractSocket::ConnectedState &&
+                               socket->bytesToWrite() < 256 * 1024)
+                            socket->write(chunk);
+                    };
+                    connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+                    pump();
+                    return;
+                }
                 QByteArray reply = "HTTP/1.1 " + QByteArray::number(page.status) +
                                    " X\r\nContent-Length: " + QByteArray::number(page.body.size()) + "\r\n";
                 if (!page.location.isEmpty())
                     reply += "Location: " + page.location + "\r\n";
                 reply += "Connection: close\r\n\r\n";
-                if (page.mode == Mode::Slow) {
+                if (page.mode == Mode::Slow || page.mode == Mode::SlowBody) {
                     // One byte every 100 ms: data keeps coming, the whole answer never in time.
                     auto *drip = new QTimer(socket);
-                    auto rest = std::make_shared<QByteArray>(reply + page.body);
+                    auto rest = std::make_shared<QByteArray>(page.mode == Mode::Slow ? reply + page.body : page.body);
+                    if (page.mode == Mode::SlowBody)
+                        socket->write(reply);
                     connect(drip, &QTimer::timeout, socket, [socket, drip, rest] {
                         if (rest->isEmpty() || socket->state() != QAbstractSocket::ConnectedState) {
                             drip->stop();

@@ -9,11 +9,13 @@
 
 // A small HTTP server on 127.0.0.1 for tests of the online services: each path answers with
 // its page; a path can stay silent (a server that never answers), be cut short, trickle its
-// answer a byte at a time (a slow server) or send the client elsewhere (a redirect).
+// answer a byte at a time (a slow server), send its headers at once and then trickle its body (a
+// slow page), send the client elsewhere (a redirect), send its body or its header lines without
+// end, or send the body bytes as the whole answer, status line and headers included.
 class LoopbackHttpServer : public QTcpServer
 {
 public:
-    enum class Mode { Normal, Silent, CutShort, Slow };
+    enum class Mode { Normal, Silent, CutShort, Slow, SlowBody, EndlessBody, EndlessHeaders, Raw };
     struct Page {
         Page(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray location = {})
             : status(status), body(std::move(body)), mode(mode), location(std::move(location))

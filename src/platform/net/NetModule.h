@@ -7,11 +7,12 @@
 // are built together: the signatures are checked by the compiler through this header.
 
 extern "C" {
-// One GET as HttpGet::get describes it, with its time-out.
-void quillaneHttpGet(const QUrl &url, const QByteArray &userAgent, int timeoutMs, HttpGet::Result &result);
+// One GET as HttpGet::get describes it, with its time-out; with statusOnly, as HttpGet::answers.
+void quillaneHttpGet(const QUrl &url, const QByteArray &userAgent, int timeoutMs, bool statusOnly,
+                     HttpGet::Result &result);
 // The address on the machine's network, empty when there is none.
 void quillaneLocalIp(QString &address);
 }
 
-using QuillaneHttpGet = void (*)(const QUrl &, const QByteArray &, int, HttpGet::Result &);
+using QuillaneHttpGet = void (*)(const QUrl &, const QByteArray &, int, bool, HttpGet::Result &);
 using QuillaneLocalIp = void (*)(QString &);
