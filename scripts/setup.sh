@@ -34,7 +34,7 @@ else
   if [ -f "$ROOT/build/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$ROOT/build"
   else
-    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=OFF
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF
   fi
   cmake --build "$ROOT/build" -j "$JOBS" --target Quillane Migraport quillane_sound quillane_net
 fi
