@@ -16,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/Shell.h"
+#include "supervision/InternetServices.h"
 #include "platform/SoundCues.h"
 
 #include <QEvent>
@@ -114,7 +115,7 @@ void MigrationGuide::GetMigr4To5()
         "vous remercie de votre confiance, et vous souhaite bonne migration.\r\n\r\nUne page va s'ouvrir afin de "
         "vous expliquer clairement les instructions de migration...");
     Prompter::instance()->message(m);
-    Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("migr_ql_4to5.php")));
+    InternetServices::openServerPage(QStringLiteral("migr_ql_4to5.php"), m.caption);
     GetOngletMigr4To5();
 }
 

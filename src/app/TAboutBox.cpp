@@ -1,5 +1,6 @@
 #include "app/TAboutBox.h"
 
+#include "supervision/InternetServices.h"
 #include "app/MemoryFacts.h"
 #include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
@@ -127,9 +128,10 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == value("LabelURL2"))
-            HandlerGuard::run([] { Shell::instance()->openUrl(QUrl(PublisherSite::address())); });
+            HandlerGuard::run([this] { InternetServices::openServerPage(QString(), windowTitle()); });
         else if (watched == value("LabelURL3"))
-            HandlerGuard::run([] { Shell::instance()->openUrl(QUrl(QStringLiteral("mailto:") + PublisherSite::contact())); });
+            HandlerGuard::run(
+                [] { Shell::instance()->openUrl(QUrl(QStringLiteral("mailto:") + PublisherSite::contact())); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "supervision/InternetServices.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -333,7 +334,8 @@ bool TChoixOrientPrint::eventFilter(QObject *watched, QEvent *event)
             if (link == m_editRtf)
                 HandlerGuard::run([this] { btnEditRTFClick(); });
             else
-                HandlerGuard::run([] { Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("faq_ql.html"))); });
+                HandlerGuard::run(
+                    [this] { InternetServices::openServerPage(QStringLiteral("faq_ql.html"), windowTitle()); });
             return true;
         }
     }
