@@ -1,7 +1,6 @@
 #include "series/SeriesFile.h"
 
 #include "face/AmountFigures.h"
-#include "face/WordsLineFitting.h"
 #include "platform/Cp1252.h"
 #include "series/SeriesFileEncoding.h"
 #include "series/SeriesTag.h"
@@ -336,9 +335,9 @@ bool SeriesFile::payeeFault(const QString &line, const QString &payee, QList<Ser
                                       .arg(m_rules.payeeMaxLength));
         return true;
     }
-    if (!m_rules.payeeWidth)
+    if (!m_rules.payeeLength)
         return false;
-    const quint16 length = WordsLineFitting::PixelsToMillimetres(m_rules.payeeWidth(payee));
+    const quint16 length = m_rules.payeeLength(payee);
     if (length <= m_rules.payeeLineLength)
         return false;
     faults << lineFault(line, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure %1 "

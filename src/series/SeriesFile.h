@@ -36,10 +36,10 @@ struct SeriesStart {
 struct SeriesRules {
     AmountDecimals decimals = AmountDecimals::Two; // cb3decimal / cbNoDecimal
     int payeeMaxLength = 117;                      // the payee field's length
-    // The payee line of the current format, in millimetres, and the width of a text in the payee's
-    // font (pixels at 100 to the inch); without a measure the line is not checked.
+    // The payee line of the current format and the measured length of a text in the payee's font,
+    // both in millimetres; without a measure the line is not checked.
     quint16 payeeLineLength = 0;
-    std::function<int(const QString &)> payeeWidth;
+    std::function<quint16(const QString &)> payeeLength;
 };
 
 // One cheque as its line gives it.

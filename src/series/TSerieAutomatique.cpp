@@ -485,11 +485,12 @@ SeriesRules TSerieAutomatique::rules() const
     if (!ok || length < 0)
         return r;
     r.payeeLineLength = static_cast<quint16>(length);
-    r.payeeWidth =
+    const WordsLineFitting::TextWidth width =
         WordsLineFitting::faceMeasures(m_w.ctl<QCheckBox>(QStringLiteral("cbFontDefaut"))->isChecked(),
                                        m_w.ChosenFontName, face.fontSize("seSizeFontCustomSTL"),
                                        face.fontSize("seSizeFontCustomB"), face.fontSize("seSizeFontCustomSC"))
             .payee;
+    r.payeeLength = [width](const QString &text) { return WordsLineFitting::PixelsToMillimetres(width(text)); };
     return r;
 }
 

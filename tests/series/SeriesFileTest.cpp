@@ -225,8 +225,7 @@ TEST(SeriesFileTest, APayeeThatDoesNotFitTheFieldOrItsLineIsRefused)
     SeriesRules rules;
     rules.payeeMaxLength = 117;
     rules.payeeLineLength = 100;
-    // 100 pixels at 100 to the inch are 25,4 mm: four characters of them pass 100 mm.
-    rules.payeeWidth = [](const QString &text) { return int(text.size()) * 100; };
+    rules.payeeLength = [](const QString &text) { return quint16(text.size() * 25 + 1); };
     struct Case {
         QString payee;
         QString reason; // empty: accepted
@@ -252,7 +251,7 @@ TEST(SeriesFileTest, APayeeThatDoesNotFitTheFieldOrItsLineIsRefused)
         EXPECT_EQ(faultTexts(l), texts({lineBox(line, c.reason)}));
     }
     // Without a format there is no line to measure; the field still counts.
-    rules.payeeWidth = nullptr;
+    rules.payeeLength = nullptr;
     EXPECT_EQ(SeriesFile({QStringLiteral("<START>"),
                           QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(QString(117, QLatin1Char('x'))),
                           QStringLiteral("</END>")},
