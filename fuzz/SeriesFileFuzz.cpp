@@ -18,8 +18,10 @@ void require(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (bool threeDecimals : {false, true}) {
-        const SeriesFile file(SeriesFile::linesOf(input), threeDecimals);
+    for (AmountDecimals decimals : {AmountDecimals::Two, AmountDecimals::Three, AmountDecimals::None}) {
+        SeriesRules rules;
+        rules.decimals = decimals;
+        const SeriesFile file(SeriesFile::linesOf(input), rules);
         const SeriesStart start = file.start();
         require(start.ok == start.faults.isEmpty());
         if (!start.ok)

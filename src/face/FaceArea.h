@@ -37,6 +37,8 @@ public:
     // The amount in words. False when nothing may be printed: no format, no amount, overflow,
     // decimals the mode does not allow, or words that do not fit the format's lines.
     bool Convertir();
+    // The last conversion was refused because its words or its figure do not fit the format.
+    bool fitOverflow() const { return m_fitOverflow; }
     // The fonts of the face fields, then the split of the words line.
     void GetFont();
     // Moves every field of the face (and the stub preview) to the checked format's layout.

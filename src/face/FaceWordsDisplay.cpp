@@ -30,6 +30,7 @@ using FaceControls::strictWholeNumber;
 
 bool FaceArea::Convertir()
 {
+    m_fitOverflow = false;
     if (MigrationGuide *guide = MigrationGuide::of(m_w))
         guide->GetMigr4To5();
     QLineEdit *amount = edit("EditSaisieSomme");

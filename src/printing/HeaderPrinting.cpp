@@ -1,7 +1,6 @@
 #include "printing/HeaderPrinting.h"
 
 #include "app/TMainFormQL.h"
-#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"
@@ -9,6 +8,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "series/SeriesFileEncoding.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -71,7 +71,7 @@ void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
     QByteArray bytes;
     if (!FileOps::read(path, &bytes))
         return;
-    QString text = Cp1252::decode(bytes);
+    QString text = SeriesFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     setFreeValues(w, HeaderTemplate::freeValues(text.split('\n')));
 }

@@ -6,7 +6,6 @@
 #include "app/TMainFormQL.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PrinterDevice.h"
@@ -21,6 +20,7 @@
 #include "printing/PrinterCaps.h"
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
+#include "series/SeriesFileEncoding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -1067,7 +1067,7 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
     QByteArray bytes;
     if (!FileOps::read(path, &bytes))
         return std::nullopt;
-    QString text = Cp1252::decode(bytes);
+    QString text = SeriesFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     return HeaderTemplate::firstChequeValues(text.split('\n'));
 }

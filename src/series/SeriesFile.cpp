@@ -1,7 +1,11 @@
 #include "series/SeriesFile.h"
 
+#include "face/AmountFigures.h"
 #include "platform/Cp1252.h"
+#include "series/SeriesFileEncoding.h"
 #include "series/SeriesTag.h"
+
+#include <limits>
 
 namespace {
 
@@ -39,7 +43,7 @@ QString captured(const QString &line, const QString &open, const QString &close)
 
 QStringList SeriesFile::linesOf(const QByteArray &bytes)
 {
-    QString text = Cp1252::decode(bytes);
+    QString text = SeriesFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     // The line end of the last line makes no line of its own.
@@ -48,10 +52,7 @@ QStringList SeriesFile::linesOf(const QByteArray &bytes)
     return lines;
 }
 
-SeriesFile::SeriesFile(QStringList lines, bool threeDecimals)
-    : m_lines(std::move(lines)), m_threeDecimals(threeDecimals)
-{
-}
+SeriesFile::SeriesFile(QStringList lines, SeriesRules rules) : m_lines(std::move(lines)), m_rules(std::move(rules)) {}
 
 bool SeriesFile::holds(const QString &line, const QString &tag)
 {
@@ -206,6 +207,12 @@ SeriesLine SeriesFile::line(int index) const
         l.faults << lineFault(text, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."));
     else if (c.amount.isEmpty())
         l.faults << lineFault(text, QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" est vide."));
+    else
+        payeeFault(text, c.payee, l.faults);
+    // Only zero decimals pass when decimals are refused: the field takes the whole euros, without
+    // the notice it would show for a typed amount.
+    if (m_rules.decimals == AmountDecimals::None)
+        c.amount = AmountFigures::integerPart(c.amount);
     l.kind = l.faults.isEmpty() ? SeriesLine::Kind::Cheque : SeriesLine::Kind::Refused;
     if (!l.faults.isEmpty())
         l.cheque = SeriesCheque();
@@ -247,8 +254,8 @@ QList<SeriesDiagnostic> SeriesFile::faultsOf(const QString &line) const
     }
     if (holds(line, SomEnd))
         amountFault(line, captured(line, Som, SomEnd), faults);
-    if (faults.isEmpty())
-        tagFault(line, faults);
+    if (faults.isEmpty() && !tagFault(line, faults) && isChequeLine(line))
+        characterFault(line, faults);
     return faults;
 }
 
@@ -277,13 +284,67 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     if (amount.count(QLatin1Char(',')) >= 2)
         return fault(QStringLiteral("-  Il existe au moins DEUX VIRGULES entre les balises"), pair);
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
-    if (comma >= 0 && amount.size() - comma - 1 > (m_threeDecimals ? 3 : 2))
+    const bool three = m_rules.decimals == AmountDecimals::Three;
+    if (comma >= 0 && amount.size() - comma - 1 > (three ? 3 : 2))
         return fault(QStringLiteral("-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à"),
-                     m_threeDecimals ? QStringLiteral("    trois !") : QStringLiteral("    deux !"));
+                     three ? QStringLiteral("    trois !") : QStringLiteral("    deux !"));
     for (qsizetype i = 1; i < amount.size(); ++i)
         if (isAsciiLetter(amount.at(i)))
             return fault(letter, pair);
+    // The amount field would reset a longer integer part to zero, and the words cannot go past
+    // the capacity: such a cheque would not carry the amount written.
+    const QString integer = AmountFigures::integerPart(amount);
+    bool digits = false;
+    const qlonglong value = integer.toLongLong(&digits);
+    if (integer.size() > 10 || (digits && value > std::numeric_limits<qint32>::max()))
+        return fault(QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de"),
+                     QStringLiteral("    Quillane, qui est de 2147483647 !"));
+    if (m_rules.decimals == AmountDecimals::None && comma >= 0) {
+        for (QChar c : amount.mid(comma + 1))
+            if (c != QLatin1Char('0'))
+                return fault(QStringLiteral("-  Il existe des DÉCIMALES entre les balises \"<SOM></SOM>\" alors"),
+                             QStringLiteral("    que l'option \"Refuser les décimales\" est activée !"));
+    }
     return false;
+}
+
+bool SeriesFile::characterFault(const QString &line, QList<SeriesDiagnostic> &faults) const
+{
+    // The journal and the other files are Windows-1252: a character outside it would be printed
+    // on the cheque and journaled as "?".
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const qsizetype n = line.at(i).isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+        const QString c = line.mid(i, n);
+        if (!Cp1252::canEncode(c)) {
+            faults << lineFault(line, QStringLiteral("-  Le caractère \"%1\" de cette ligne ne peut être ni imprimé ni "
+                                                     "inscrit au journal des écritures.")
+                                          .arg(c));
+            return true;
+        }
+        i += n - 1;
+    }
+    return false;
+}
+
+bool SeriesFile::payeeFault(const QString &line, const QString &payee, QList<SeriesDiagnostic> &faults) const
+{
+    if (payee.size() > m_rules.payeeMaxLength) {
+        faults << lineFault(line, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte %1 "
+                                                 "caractères : le champ du bénéficiaire en reçoit %2 au plus.")
+                                      .arg(payee.size())
+                                      .arg(m_rules.payeeMaxLength));
+        return true;
+    }
+    if (!m_rules.payeeLength)
+        return false;
+    const quint16 length = m_rules.payeeLength(payee);
+    if (length <= m_rules.payeeLineLength)
+        return false;
+    faults << lineFault(line, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure %1 "
+                                             "millimètres : la ligne du bénéficiaire du format en cours en mesure %2.")
+                                  .arg(length)
+                                  .arg(m_rules.payeeLineLength));
+    return true;
 }
 
 bool SeriesFile::tagFault(const QString &line, QList<SeriesDiagnostic> &faults) const

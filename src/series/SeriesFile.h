@@ -1,11 +1,14 @@
 #pragma once
 
+#include "face/AmountDecimals.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // A fault of a series file as the runner reports it: one message box, which stops the run.
 struct SeriesDiagnostic {
@@ -29,10 +32,20 @@ struct SeriesStart {
     QList<SeriesDiagnostic> faults; // every box, in the order they are shown
 };
 
+// What the cheque in force can hold: a line that would not print as it is written is refused.
+struct SeriesRules {
+    AmountDecimals decimals = AmountDecimals::Two; // cb3decimal / cbNoDecimal
+    int payeeMaxLength = 117;                      // the payee field's length
+    // The payee line of the current format and the measured length of a text in the payee's font,
+    // both in millimetres; without a measure the line is not checked.
+    quint16 payeeLineLength = 0;
+    std::function<quint16(const QString &)> payeeLength;
+};
+
 // One cheque as its line gives it.
 struct SeriesCheque {
     QString payee;
-    QString amount;
+    QString amount; // as the amount field takes it: zero decimals dropped when decimals are refused
     std::array<QString, 3> stubLines;
     std::array<QString, 9> freeValues; // div_1 .. div_9
 };
@@ -55,10 +68,10 @@ struct SeriesLine {
 class SeriesFile
 {
 public:
-    // Windows-1252 text, lines ended by CR LF (a bare LF is taken as well).
+    // Lines ended by CR LF (a bare LF is taken as well), in the file's encoding.
     static QStringList linesOf(const QByteArray &bytes);
 
-    explicit SeriesFile(QStringList lines, bool threeDecimals = false);
+    explicit SeriesFile(QStringList lines, SeriesRules rules = {});
 
     const QStringList &lines() const { return m_lines; }
     // The line of that index; empty past the end of the file.
@@ -84,7 +97,9 @@ private:
     QList<SeriesDiagnostic> faultsOf(const QString &line) const;
     bool amountFault(const QString &line, const QString &amount, QList<SeriesDiagnostic> &faults) const;
     bool tagFault(const QString &line, QList<SeriesDiagnostic> &faults) const;
+    bool characterFault(const QString &line, QList<SeriesDiagnostic> &faults) const;
+    bool payeeFault(const QString &line, const QString &payee, QList<SeriesDiagnostic> &faults) const;
 
     QStringList m_lines;
-    bool m_threeDecimals = false;
+    SeriesRules m_rules;
 };

@@ -5,7 +5,6 @@
 #include "app/TMainFormQL.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
-#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PrinterDevice.h"
@@ -318,7 +317,8 @@ bool TExpertSA::load(const QString &path)
         Prompter::instance()->error(QString(), error);
         return false;
     }
-    QString text = Cp1252::decode(bytes);
+    m_encoding = SeriesFileEncoding::of(bytes);
+    QString text = SeriesFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_quiet = true;
     m_text->clear();
@@ -627,8 +627,7 @@ bool TExpertSA::edtSaisieKeyPress(QKeyEvent *key)
     }
     const QString typed = key->text();
     // Esc closes the window at every step; it is no typed character for the amount filter.
-    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-        key->key() == Qt::Key_Escape)
+    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
         return false;
     QChar ch = typed.at(0);
     const bool widens = ch.isLetterOrNumber();
@@ -806,7 +805,7 @@ void TExpertSA::RedoBtnClick()
 bool TExpertSA::writeTo(const QString &path)
 {
     QString error;
-    const QByteArray bytes = Cp1252::encode(fileText(m_text->document()->toRawText()));
+    const QByteArray bytes = SeriesFileEncoding::encode(fileText(m_text->document()->toRawText()), m_encoding);
     if (!FileOps::writeAtomically(path, bytes, &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/SnapshotUndoRing.h"
+#include "series/SeriesFileEncoding.h"
 
 #include <QColor>
 #include <QDialog>
@@ -94,6 +95,8 @@ private:
     SnapshotUndoRing m_ring;
     bool m_edit = false;
     QString m_path; // the file the window names in its caption; empty until there is one
+    // Kept from the file loaded, so that a file written on Linux stays UTF-8.
+    SeriesFileEncoding::Kind m_encoding = SeriesFileEncoding::Kind::Windows1252;
 
     QLabel *m_title = nullptr;
     QLabel *m_mode = nullptr;

@@ -3,6 +3,8 @@
 #include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "face/WordsLineFitting.h"
+#include "formats/FormatLayout.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -465,8 +467,31 @@ bool TSerieAutomatique::ChargeTexte_3()
         return false;
     }
     m_stop->show();
-    m_file.emplace(SeriesFile::linesOf(bytes), m_w.ctl<QCheckBox>(QStringLiteral("cb3decimal"))->isChecked());
+    m_file.emplace(SeriesFile::linesOf(bytes), rules());
     return true;
+}
+
+SeriesRules TSerieAutomatique::rules() const
+{
+    SeriesRules r;
+    FaceArea &face = m_w.face();
+    r.decimals = face.decimals();
+    r.payeeMaxLength = m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->maxLength();
+    const BankFormat *format = face.checkedFormat();
+    if (!format)
+        return r;
+    bool ok = false;
+    const int length = m_w.ctl<QObject>(FormatLayout(*format).editName(16))->property("text").toString().toInt(&ok);
+    if (!ok || length < 0)
+        return r;
+    r.payeeLineLength = static_cast<quint16>(length);
+    const WordsLineFitting::TextWidth width =
+        WordsLineFitting::faceMeasures(m_w.ctl<QCheckBox>(QStringLiteral("cbFontDefaut"))->isChecked(),
+                                       m_w.ChosenFontName, face.fontSize("seSizeFontCustomSTL"),
+                                       face.fontSize("seSizeFontCustomB"), face.fontSize("seSizeFontCustomSC"))
+            .payee;
+    r.payeeLength = [width](const QString &text) { return WordsLineFitting::PixelsToMillimetres(width(text)); };
+    return r;
 }
 
 // ---- the cheques
@@ -538,8 +563,12 @@ void TSerieAutomatique::TimerBoucleTimer()
     const int index = m_lineCursor + 1;
     if (!m_w.face().Convertir()) {
         if (!m_stopped)
-            refuseLine(index, QStringLiteral("-  Sa somme n'a pas pu être convertie en lettres : aucun chèque n'a été "
-                                             "imprimé pour cette ligne."));
+            refuseLine(index,
+                       m_w.face().fitOverflow()
+                           ? QStringLiteral("-  Sa somme ne tient pas sur le chèque du format en cours à la "
+                                            "taille de sa fonte : aucun chèque n'a été imprimé pour cette ligne.")
+                           : QStringLiteral("-  Sa somme n'a pas pu être convertie en lettres : aucun chèque n'a "
+                                            "été imprimé pour cette ligne."));
         return;
     }
     if (!m_debugMode) {

@@ -65,6 +65,8 @@ private:
     void Patientez();
     void LancePrintChq_Auto_2();
     bool ChargeTexte_3();
+    // What the cheque can hold now: the decimal option, the payee field and its line on the format.
+    SeriesRules rules() const;
     // Takes the next cheque line from LineCursor + 1 on: lines that print nothing are passed,
     // a refused line halts, the end line ends the pass.
     void CaptureBalises_5();

@@ -216,3 +216,33 @@ TEST_F(ExpertSAEditTest, ALongFilePrintsOnFollowingPagesWithEveryLineOnce)
         EXPECT_LE(w.yMax, printed.pageHeight(w.page) - 14.0) << w.text.toStdString();
     }
 }
+
+// A file written on Linux is shown with its accents and saved back in UTF-8, its mark kept or
+// left out as it was; a Windows-1252 file stays Windows-1252.
+TEST_F(ExpertSAEditTest, ASaveKeepsTheEncodingOfTheFile)
+{
+    const QString before = QStringLiteral("<START>\r\n<BEN>Société</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
+    const QString after = QStringLiteral("<START>\r\n<BEN>Société Générale</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
+    struct Case {
+        const char *name;
+        std::function<QByteArray(const QString &)> encode;
+    };
+    const Case cases[] = {
+        {"UTF-8 with its mark", [](const QString &t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
+        {"UTF-8", [](const QString &t) { return t.toUtf8(); }},
+        {"Windows-1252", [](const QString &t) { return Cp1252::encode(t); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = series(c.encode(before));
+        runEditor(QStringLiteral("EDIT"), file, [&](TExpertSA &e) {
+            EXPECT_EQ(text(), QString(before).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            caretTo(text().indexOf(QStringLiteral("</BEN>")));
+            type(QStringLiteral(" Générale"));
+            key(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(e.modified());
+            key(Qt::Key_Escape);
+        });
+        EXPECT_EQ(readFile(QStringLiteral("Serie.txt")), c.encode(after));
+    }
+}

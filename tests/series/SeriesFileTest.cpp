@@ -1,5 +1,7 @@
 #include "series/SeriesFile.h"
 
+#include "platform/Cp1252.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -8,9 +10,11 @@ namespace {
 
 const QString kModel = QStringLiteral("-  Veuillez consulter le fichier modèle nommé \"Serie_Auto\" en");
 
-SeriesFile file(const QStringList &lines, bool three = false)
+SeriesFile file(const QStringList &lines, AmountDecimals decimals = AmountDecimals::Two)
 {
-    return SeriesFile(lines, three);
+    SeriesRules rules;
+    rules.decimals = decimals;
+    return SeriesFile(lines, rules);
 }
 
 // The texts of the boxes of a line, in order, readable in a failure.
@@ -46,7 +50,7 @@ TEST(SeriesFileTest, TheWizardsExampleGivesTwoChequesWithTheirValues)
 {
     const QByteArray bytes = "<START>\r\n<BEN>Dupont</BEN><SOM>12,50</SOM><div_1>Facture 3</div_1><PRINT>\r\n"
                              "<BEN>Martin</BEN><SOM>100,00</SOM><PRINT>\r\n</END>\r\n//\r\n";
-    const SeriesFile f(SeriesFile::linesOf(bytes), false);
+    const SeriesFile f(SeriesFile::linesOf(bytes));
     EXPECT_EQ(f.lines().size(), 5);
     const SeriesStart s = f.start();
     ASSERT_TRUE(s.ok);
@@ -82,32 +86,48 @@ TEST(SeriesFileTest, AmountsAreCheckedWithTheirOwnReasons)
 {
     struct Case {
         const char *amount;
-        bool three;
+        AmountDecimals decimals;
         const char *first; // empty: accepted
         const char *second;
     };
     const char *letter = "-  Il existe au moins une LETTRE non autorisée entre les balises";
     const char *pair = "    \"<SOM></SOM>\".";
+    const char *capacity = "-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de";
+    const char *capacityEnd = "    Quillane, qui est de 2147483647 !";
+    const char *refused = "-  Il existe des DÉCIMALES entre les balises \"<SOM></SOM>\" alors";
+    const char *refusedEnd = "    que l'option \"Refuser les décimales\" est activée !";
     const Case cases[] = {
-        {"0,5", false, "", ""},
-        {"1234,56", false, "", ""},
-        {"1,234", true, "", ""},
-        {"abc", false, letter, pair},
-        {"12a", false, letter, pair},
-        {"0", false, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
-        {"05", false, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
-        {",5", false, "-  Il existe une virgule non autorisée au DÉBUT entre les balises", pair},
-        {"1,2,3", false, "-  Il existe au moins DEUX VIRGULES entre les balises", pair},
-        {"1,234", false, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    deux !"},
-        {"1234567,123", false, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    deux !"},
-        {"1,2345", true, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à", "    trois !"},
+        {"0,5", AmountDecimals::Two, "", ""},
+        {"1234,56", AmountDecimals::Two, "", ""},
+        {"1,234", AmountDecimals::Three, "", ""},
+        {"abc", AmountDecimals::Two, letter, pair},
+        {"12a", AmountDecimals::Two, letter, pair},
+        {"0", AmountDecimals::Two, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
+        {"05", AmountDecimals::Two, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
+        {",5", AmountDecimals::Two, "-  Il existe une virgule non autorisée au DÉBUT entre les balises", pair},
+        {"1,2,3", AmountDecimals::Two, "-  Il existe au moins DEUX VIRGULES entre les balises", pair},
+        {"1,234", AmountDecimals::Two, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
+         "    deux !"},
+        {"1234567,123", AmountDecimals::Two, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
+         "    deux !"},
+        {"1,2345", AmountDecimals::Three, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
+         "    trois !"},
         // A letter first is told before the point.
-        {"a.5", false, letter, pair},
+        {"a.5", AmountDecimals::Two, letter, pair},
+        // The capacity of the amount field and of the words: ten digits, up to 2 147 483 647.
+        {"2147483647,99", AmountDecimals::Two, "", ""},
+        {"12345678901,00", AmountDecimals::Two, capacity, capacityEnd},
+        {"2147483648", AmountDecimals::Three, capacity, capacityEnd},
+        // Decimals refused: only zero decimals leave the amount as it is written.
+        {"12,00", AmountDecimals::None, "", ""},
+        {"12,", AmountDecimals::None, "", ""},
+        {"12,50", AmountDecimals::None, refused, refusedEnd},
+        {"12,05", AmountDecimals::None, refused, refusedEnd},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
         const QString line = QStringLiteral("<BEN>Dupont</BEN><SOM>%1</SOM><PRINT>").arg(QString::fromUtf8(c.amount));
-        const SeriesLine l = file({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, c.three).line(1);
+        const SeriesLine l = file({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, c.decimals).line(1);
         if (!*c.first) {
             EXPECT_EQ(l.kind, SeriesLine::Kind::Cheque) << faultTexts(l);
             continue;
@@ -115,6 +135,12 @@ TEST(SeriesFileTest, AmountsAreCheckedWithTheirOwnReasons)
         EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
         EXPECT_EQ(faultTexts(l), texts({amountBox(line, QString::fromUtf8(c.first), QString::fromUtf8(c.second))}));
     }
+    // With decimals refused the amount field gets the whole euros of an accepted amount.
+    const SeriesLine whole = file({QStringLiteral("<START>"), QStringLiteral("<BEN>A</BEN><SOM>12,00</SOM><PRINT>"),
+                                   QStringLiteral("</END>")},
+                                  AmountDecimals::None)
+                                 .line(1);
+    EXPECT_EQ(whole.cheque.amount, QStringLiteral("12"));
     // The point's box has its pair and its last line without their blanks.
     const QString point = QStringLiteral("<BEN>Dupont</BEN><SOM>1.5</SOM><PRINT>");
     EXPECT_EQ(faultTexts(file({QStringLiteral("<START>"), point, QStringLiteral("</END>")}).line(1)),
@@ -190,6 +216,49 @@ TEST(SeriesFileTest, AHeaderVariableWithoutItsOtherTagIsToldForEachVariable)
               head + QStringLiteral("-  Il manque dans cette ligne la balise OUVRANTE <div_7>.\r\n\r\n") + kModel +
                   QStringLiteral(" \r\n    référence."));
     EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+}
+
+// The payee must fit the payee field and its line on the format, or the cheque would not show
+// what the journal keeps.
+TEST(SeriesFileTest, APayeeThatDoesNotFitTheFieldOrItsLineIsRefused)
+{
+    SeriesRules rules;
+    rules.payeeMaxLength = 117;
+    rules.payeeLineLength = 100;
+    rules.payeeLength = [](const QString &text) { return quint16(text.size() * 25 + 1); };
+    struct Case {
+        QString payee;
+        QString reason; // empty: accepted
+    };
+    const Case cases[] = {
+        {QStringLiteral("Abc"), QString()},
+        {QStringLiteral("Abcd"), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 101 "
+                                                "millimètres : la ligne du bénéficiaire du format en cours en mesure "
+                                                "100.")},
+        {QString(118, QLatin1Char('x')), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte "
+                                                        "118 caractères : le champ du bénéficiaire en reçoit 117 au "
+                                                        "plus.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.payee.toStdString());
+        const QString line = QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(c.payee);
+        const SeriesLine l = SeriesFile({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, rules).line(1);
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(l.kind, SeriesLine::Kind::Cheque) << faultTexts(l);
+            continue;
+        }
+        EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+        EXPECT_EQ(faultTexts(l), texts({lineBox(line, c.reason)}));
+    }
+    // Without a format there is no line to measure; the field still counts.
+    rules.payeeLength = nullptr;
+    EXPECT_EQ(SeriesFile({QStringLiteral("<START>"),
+                          QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(QString(117, QLatin1Char('x'))),
+                          QStringLiteral("</END>")},
+                         rules)
+                  .line(1)
+                  .kind,
+              SeriesLine::Kind::Cheque);
 }
 
 TEST(SeriesFileTest, BlankCommentAndTaglessLinesPrintNothingAndAreNotCounted)
@@ -290,6 +359,53 @@ TEST(SeriesFileTest, LinesOfReadsWindows1252WithEitherLineEnd)
     const QStringList lines = SeriesFile::linesOf(QByteArray("<BEN>Soci\xe9t\xe9</BEN>\r\nb\nc"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("<BEN>Société</BEN>"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_TRUE(SeriesFile::linesOf(QByteArray()).isEmpty());
+}
+
+// A file written on Linux is UTF-8; one that is not valid UTF-8 is Windows-1252.
+TEST(SeriesFileTest, LinesOfReadsAUtf8FileAsUtf8)
+{
+    const QString societe = QStringLiteral("Société Générale");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<START>\r\n<BEN>" + societe.toUtf8() + "</BEN>\r\n"},
+        {"UTF-8 without mark", "<START>\r\n<BEN>" + societe.toUtf8() + "</BEN>\r\n"},
+        {"Windows-1252", "<START>\r\n<BEN>" + Cp1252::encode(societe) + "</BEN>\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SeriesFile::linesOf(c.bytes), (QStringList{QStringLiteral("<START>"), "<BEN>" + societe + "</BEN>"}));
+    }
+    // Plain ASCII is the same in both.
+    EXPECT_EQ(SeriesFile::linesOf("<START>\r\n"), QStringList{QStringLiteral("<START>")});
+}
+
+// The journal is Windows-1252: a cheque line with a character outside it is refused, whatever
+// file it came from; a comment below the end is free.
+TEST(SeriesFileTest, ACharacterThatWindows1252CannotHoldIsRefused)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("<BEN>Łódź Transport</BEN><SOM>12</SOM><PRINT>"), QStringLiteral("Ł")},
+        {QStringLiteral("<BEN>Dupont</BEN><SOM>12</SOM><div_2>Réf ✓</div_2><PRINT>"), QStringLiteral("✓")},
+        {QStringLiteral("<BEN>Dupont 😀</BEN><SOM>12</SOM><PRINT>"), QStringLiteral("😀")},
+    };
+    for (const auto &[line, character] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        const SeriesLine l =
+            file({QStringLiteral("<START>"), line, QStringLiteral("</END>"), QStringLiteral("// ✓ fin")}).line(1);
+        EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+        EXPECT_EQ(faultTexts(l), texts({lineBox(line, QStringLiteral("-  Le caractère \"%1\" de cette ligne ne peut "
+                                                                     "être ni imprimé ni inscrit au journal des "
+                                                                     "écritures.")
+                                                          .arg(character))}));
+    }
+    const SeriesLine ok =
+        file({QStringLiteral("<START>"), QStringLiteral("<BEN>Œuvre – Société €</BEN><SOM>12</SOM><PRINT>"),
+              QStringLiteral("</END>")})
+            .line(1);
+    EXPECT_EQ(ok.kind, SeriesLine::Kind::Cheque) << faultTexts(ok);
 }
 
 // The demonstration file delivered in Doc/ runs as it is.

@@ -97,11 +97,11 @@ public:
 class SeriesRunnerTest : public MainWindowFixture
 {
 protected:
-    void start(const QByteArray &printKeys = {})
+    void start(const QByteArray &printKeys = {}, const QByteArray &showKeys = {})
     {
         // Printing without the confirmation panel; the journal on, the stub shown.
-        giveSettings("[PRINT]\r\nMigr4To5=1\r\nTags=1\r\n" + printKeys +
-                     "[SHOW]\r\nJournal=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
+        giveSettings("[PRINT]\r\nMigr4To5=1\r\nTags=1\r\n" + printKeys + "[SHOW]\r\nJournal=1\r\n" + showKeys +
+                     "[SOUCHESUP]\r\nSoucheHaute=1\r\n");
         ASSERT_TRUE(create());
         show();
         w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
@@ -120,8 +120,61 @@ protected:
 
     QString writeSeries(const QStringList &lines)
     {
-        writeFile(QStringLiteral("Doc/serie.txt"), Cp1252::encode(lines.join(QStringLiteral("\r\n")) + "\r\n"));
+        return writeSeriesBytes(Cp1252::encode(lines.join(QStringLiteral("\r\n")) + "\r\n"));
+    }
+
+    QString writeSeriesBytes(const QByteArray &bytes)
+    {
+        writeFile(QStringLiteral("Doc/serie.txt"), bytes);
         return path(QStringLiteral("Doc/serie.txt"));
+    }
+
+    // A direct pass over the file whose line between two good cheques is refused with that
+    // reason, before anything of it reaches the cheque: only the cheque above it is printed and
+    // journaled, and the cheque number moves by one.
+    // aboveAmount: the amount field after the conversion of the cheque above (21,00, or 21 with
+    // decimals refused).
+    void expectRefusedBeforePrinting(const QString &file, const QString &refused, const QString &reason,
+                                     const QString &aboveAmount = QStringLiteral("21,00"))
+    {
+        const int journaled = int(journal().size());
+        const int printed = int(printedFiles().size());
+        const QString number = w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text();
+        if (journaled == 0)
+            prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        prompter().expectMessage(QStringLiteral("STRUCTURE INVALIDE DÉTECTÉE DANS CETTE LIGNE DE FICHIER :\r\n\r\n") +
+                                     refused + QStringLiteral("\r\n\r\n") + reason,
+                                 B::Ok);
+        w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(file);
+        withRunner([&](TSerieAutomatique &r) {
+            startDirect(r);
+            tick(r, 5000);
+            EXPECT_EQ(prompter().pending(), 0);
+            EXPECT_TRUE(r.stopped());
+            EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
+            EXPECT_EQ(child<QLabel>(&r, "lblCligno")->text(), QStringLiteral("Erreur détectée..."));
+            // The cheque still holds the one above the refused line.
+            EXPECT_EQ(child<QLabel>(&r, "Label_BEN")->text(), QStringLiteral("Avant"));
+            EXPECT_TRUE(
+                w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text().startsWith(QStringLiteral("Avant *")));
+            EXPECT_EQ(w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->text(), aboveAmount);
+        });
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_EQ(printedFiles().size(), printed + 1);
+        const QString page = PdfText(pdfPrinter()->lastFile()).allText();
+        EXPECT_TRUE(page.contains(QStringLiteral("Avant *"))) << page.toStdString();
+        EXPECT_TRUE(squeezed(page).contains(squeezed(QStringLiteral("vingt et un euros")))) << page.toStdString();
+        const QList<QStringList> entries = journal();
+        ASSERT_EQ(entries.size(), journaled + 1);
+        EXPECT_EQ(field(entries.last(), QStringLiteral("Bénéficiaire : ")), QStringLiteral("Avant"));
+        EXPECT_EQ(field(entries.last(), QStringLiteral("Chèque n° ")), number);
+        EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QString::number(number.toInt() + 1));
+    }
+
+    static QByteArray aroundRefused(const QByteArray &refused)
+    {
+        return "<START>\r\n<BEN>Avant</BEN><SOM>21</SOM><PRINT>\r\n" + refused +
+               "\r\n<BEN>Apres</BEN><SOM>33</SOM><PRINT>\r\n</END>\r\n";
     }
 
     // The series runner opened from the menu, the step acting in it, then closed with Esc.
@@ -581,16 +634,17 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
     EXPECT_TRUE(w()->ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->text().isEmpty());
 }
 
-// While the runner is open the journal takes the whole payee of the series line; once it is
-// closed, a cheque typed by hand takes the payee as typed: the field holds 117 characters, and
-// the fill added after them is not part of it.
+// While the runner is open the journal takes the payee of the series line, without the fill the
+// cheque adds after it; once it is closed, a cheque typed by hand takes the payee as typed: the
+// field holds 117 characters, and the fill added after them is not part of it.
 TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 {
     start("PanelShow=1\r\nDirectAccept=1\r\n");
+    const QString series = QStringLiteral("Association des amis");
     const QString payee = QStringLiteral("Association ") + QString(160, QLatin1Char('x'));
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))
         ->setText(
-            writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(payee),
+            writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(series),
                          QStringLiteral("</END>")}));
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     prompter().expectMessage(QStringLiteral("Gestion terminée de l'impression de 1 chèques."), B::Ok);
@@ -612,6 +666,146 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 
     const QList<QStringList> entries = journal();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), payee);
+    EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), series);
     EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(117));
+}
+
+// Lines the cheque cannot carry as written are refused in both passes, before anything of them
+// reaches the cheque: an amount past the capacity (the amount field would reset it to zero), a
+// payee longer than the payee field or its line on the format, and, in a file written on Linux,
+// a character that the journal cannot hold.
+TEST_F(SeriesRunnerTest, ALineTheChequeCannotCarryAsWrittenIsRefusedBeforeItReachesTheCheque)
+{
+    start();
+    ASSERT_NE(pdfPrinter(), nullptr);
+    const QString wide(60, QLatin1Char('W'));
+    const QString lineLength = w()->ctl<QLineEdit>(QStringLiteral("Edit16BqAx"))->text();
+    const QString tooLong = QStringLiteral("Association ") + QString(106, QLatin1Char('x'));
+    ASSERT_EQ(tooLong.size(), 118);
+    struct Case {
+        QString line;
+        QString reason; // the start of the reason
+    };
+    const Case cases[] = {
+        {QStringLiteral("<BEN>Grand</BEN><SOM>12345678901,00</SOM><PRINT>"),
+         QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de\r\n    Quillane, qui est "
+                        "de 2147483647 !")},
+        {QStringLiteral("<BEN>Grand</BEN><SOM>2147483648</SOM><PRINT>"),
+         QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de")},
+        {QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(tooLong),
+         QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte 118 caractères : le champ du "
+                        "bénéficiaire en reçoit 117 au plus.")},
+        {QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(wide),
+         QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure ")},
+        {QStringLiteral("<BEN>Łódź Transport</BEN><SOM>12</SOM><PRINT>"),
+         QStringLiteral("-  Le caractère \"Ł\" de cette ligne ne peut être ni imprimé ni inscrit au journal des "
+                        "écritures.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        // Written as on Linux: UTF-8, which is plain ASCII for most lines.
+        expectRefusedBeforePrinting(writeSeriesBytes(aroundRefused(c.line.toUtf8())), c.line, c.reason);
+    }
+    // The payee's line is the format's own length.
+    bool toldLength = false;
+    for (const auto &p : prompter().prompts())
+        toldLength = toldLength || p.text.contains(QStringLiteral("la ligne du bénéficiaire du format en cours en "
+                                                                  "mesure %1.")
+                                                       .arg(lineLength));
+    EXPECT_TRUE(toldLength);
+
+    // The debug pass refuses the same line instead of ending "with success".
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(writeSeriesBytes(aroundRefused(cases[0].line.toUtf8())));
+    prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
+    prompter().expectMessage(cases[0].line, B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        click(&r, "BtnPrintChq_DEBUG");
+        tick(r, 1000);
+        EXPECT_TRUE(r.stopped());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+// With "Refuser les décimales" on, an amount with decimals would print its whole euros only: the
+// line is refused and the run stops; zero decimals print as they read, without the notice.
+TEST_F(SeriesRunnerTest, WithDecimalsRefusedAnAmountWithDecimalsStopsTheRun)
+{
+    start("YesDecimal=1\r\n");
+    ASSERT_NE(pdfPrinter(), nullptr);
+    expectRefusedBeforePrinting(
+        writeSeriesBytes(aroundRefused("<BEN>Dupont</BEN><SOM>12,50</SOM><PRINT>")),
+        QStringLiteral("<BEN>Dupont</BEN><SOM>12,50</SOM><PRINT>"),
+        QStringLiteral("-  Il existe des DÉCIMALES entre les balises \"<SOM></SOM>\" alors\r\n    que l'option "
+                       "\"Refuser les décimales\" est activée !"),
+        QStringLiteral("21"));
+    prompter().expectMessage(QStringLiteral("Gestion terminée de l'impression de 1 chèques."), B::Ok);
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))
+        ->setText(writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>Zero</BEN><SOM>7,00</SOM><PRINT>"),
+                               QStringLiteral("</END>")}));
+    withRunner([&](TSerieAutomatique &r) {
+        startDirect(r);
+        tick(r, 5000);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    const QString page = PdfText(pdfPrinter()->lastFile()).allText();
+    EXPECT_TRUE(squeezed(page).contains(squeezed(QStringLiteral("sept euros")))) << page.toStdString();
+    EXPECT_FALSE(squeezed(page).contains(QStringLiteral("centime"))) << page.toStdString();
+    EXPECT_EQ(field(journal().last(), QStringLiteral("Bénéficiaire : ")), QStringLiteral("Zero"));
+}
+
+// A file written on Linux prints its accents as written, with or without the UTF-8 mark, and so
+// does one written on Windows.
+TEST_F(SeriesRunnerTest, AFileInUtf8OrWindows1252PrintsItsAccentsAsWritten)
+{
+    start();
+    ASSERT_NE(pdfPrinter(), nullptr);
+    const QString payee = QStringLiteral("Société Générale d'Études");
+    const QString text =
+        QStringLiteral("<START>\r\n<BEN>%1</BEN><SOM>15</SOM><SOUCH1>Été</SOUCH1><PRINT>\r\n</END>\r\n").arg(payee);
+    const std::pair<const char *, QByteArray> files[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-8", text.toUtf8()},
+        {"Windows-1252", Cp1252::encode(text)},
+    };
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    int n = 0;
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name);
+        w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(writeSeriesBytes(bytes));
+        prompter().expectMessage(QStringLiteral("Gestion terminée de l'impression de 1 chèques."), B::Ok);
+        withRunner([&](TSerieAutomatique &r) {
+            startDirect(r);
+            tick(r, 5000);
+        });
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_EQ(printedFiles().size(), ++n);
+        const QString page = PdfText(pdfPrinter()->lastFile()).allText();
+        EXPECT_TRUE(page.contains(payee + QStringLiteral(" *"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Été"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Ã"))) << page.toStdString();
+        EXPECT_EQ(field(journal().last(), QStringLiteral("Bénéficiaire : ")), payee);
+    }
+}
+
+// Words too wide for the format at the chosen font size stop the run with that cause named.
+TEST_F(SeriesRunnerTest, WordsThatDoNotFitTheFormatStopTheRunNamingTheFont)
+{
+    start({}, "FontDefault=0\r\nFontName=Arial\r\nFontSizeSL=22\r\n");
+    const QString line = QStringLiteral("<BEN>Dupont</BEN><SOM>1777777777,77</SOM><PRINT>");
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))
+        ->setText(writeSeries({QStringLiteral("<START>"), line, QStringLiteral("</END>")}));
+    prompter().expectMessage(QStringLiteral("sur la somme en toutes lettres est trop importante"), B::Ok);
+    prompter().expectMessage(QStringLiteral("SÉRIE ARRÊTÉE À CETTE LIGNE DE FICHIER :\r\n\r\n") + line +
+                                 QStringLiteral("\r\n\r\n-  Sa somme ne tient pas sur le chèque du format en cours à "
+                                                "la taille de sa fonte : aucun chèque n'a été imprimé pour cette "
+                                                "ligne."),
+                             B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        startDirect(r);
+        tick(r, 5000);
+        EXPECT_TRUE(r.stopped());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_TRUE(printedFiles().isEmpty());
 }
