@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -44,14 +45,21 @@ bool takes(QChar c, bool letters)
            (letters && c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
-// Pasted text passes the filter of typed text: the characters the edit does not take are dropped.
-void filteredPaste(QLineEdit *edit, bool letters, QClipboard::Mode mode = QClipboard::Clipboard)
+// Room left for typing under the limit, once the selection is replaced.
+int room(const QLineEdit *edit, int limit)
+{
+    return std::max(0, limit - int(edit->text().size() - edit->selectedText().size()));
+}
+
+// Pasted text passes the filter and the limit of typed text: the characters the edit does not take
+// are dropped, and what does not fit.
+void filteredPaste(QLineEdit *edit, bool letters, int limit, QClipboard::Mode mode = QClipboard::Clipboard)
 {
     QString kept;
     for (const QChar c : QGuiApplication::clipboard()->text(mode))
         if (takes(c, letters))
             kept += c;
-    edit->insert(kept);
+    edit->insert(kept.left(room(edit, limit)));
 }
 
 void setTextColour(QWidget *w, int windowsColour)
@@ -184,10 +192,8 @@ void TCompteNumero::build()
     make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCheque"), 10, 56, 330, 18)
         ->setText(QStringLiteral("Numéro de chèque correspondant :"));
     m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 300, 22, 130, 21);
-    m_account->setMaxLength(13);
     Controls::hint(m_account, QStringLiteral("Numéro de COMPTE à saisir en fonction du compte coché en cours..."));
     m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 330, 54, 70, 21);
-    m_cheque->setMaxLength(8);
     Controls::hint(m_cheque, QStringLiteral("Numéro de CHÉQUE à saisir en fonction du compte coché en cours..."));
     m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 300, 54, 28, 21);
     m_down->setText(QStringLiteral("- 1"));
@@ -246,7 +252,8 @@ void TCompteNumero::build()
             for (QAction *a : menu->actions())
                 if (a->objectName() == QLatin1String("edit-paste")) {
                     a->disconnect();
-                    connect(a, &QAction::triggered, this, [this, e] { filteredPaste(e, e == m_account); });
+                    connect(a, &QAction::triggered, this,
+                            [this, e] { filteredPaste(e, e == m_account, typingLimit(e)); });
                 }
             menu->exec(e->mapToGlobal(at));
         });
@@ -425,8 +432,8 @@ void TCompteNumero::AffecteNumeroCompte_Lecture()
                 ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(*f, j), QString()));
     }
     if (k > 0) {
-        m_account->setText(labelCompte(k)->text());
-        m_cheque->setText(labelCheque(k)->text());
+        setEditText(m_account, labelCompte(k)->text());
+        setEditText(m_cheque, labelCheque(k)->text());
     }
     m_cheque->setFocus();
     m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
@@ -447,8 +454,8 @@ void TCompteNumero::RbRBCptClick(int k)
 {
     highlight(k);
     findChild<QLabel *>(QStringLiteral("LabelGestionNumeroCompte"))->setText(accountPrompt(k));
-    m_account->setText(labelCompte(k)->text());
-    m_cheque->setText(labelCheque(k)->text());
+    setEditText(m_account, labelCompte(k)->text());
+    setEditText(m_cheque, labelCheque(k)->text());
     refreshEditable();
     m_account->setFocus();
     VoirBtnSupprimerCpt();
@@ -460,12 +467,12 @@ void TCompteNumero::pageButtonClick(int p)
         page(j)->setVisible(j == p);
         m_pageButtons[j]->setVisible(j != p);
     }
-    m_account->clear();
-    m_cheque->clear();
+    setEditText(m_account, QString());
+    setEditText(m_cheque, QString());
     const int k = checkedAccount();
     if (k > 0 && pageOf(k) == p) {
-        m_account->setText(labelCompte(k)->text());
-        m_cheque->setText(labelCheque(k)->text());
+        setEditText(m_account, labelCompte(k)->text());
+        setEditText(m_cheque, labelCheque(k)->text());
         highlight(k);
     } else {
         plainPage(p);
@@ -473,20 +480,32 @@ void TCompteNumero::pageButtonClick(int p)
     refreshEditable();
 }
 
+void TCompteNumero::setEditText(QLineEdit *edit, const QString &text)
+{
+    const QScopedValueRollback<bool> setting(m_settingText, true);
+    edit->setText(text);
+}
+
+int TCompteNumero::caret(const QLineEdit *edit) const
+{
+    // A Windows edit puts its caret at the start when the program sets its text.
+    return m_settingText ? 0 : edit->cursorPosition();
+}
+
 void TCompteNumero::EditSaisieCompteChange()
 {
-    if (m_account->cursorPosition() <= 10)
-        m_account->setMaxLength(12);
+    if (caret(m_account) <= 10)
+        m_accountLimit = 12;
     else
         SoundCues::JoueSon000();
 }
 
 void TCompteNumero::EditSaisieChequeChange()
 {
-    if (m_cheque->cursorPosition() == 7)
+    if (caret(m_cheque) == 7)
         SoundCues::JoueSon000();
     else
-        m_cheque->setMaxLength(7);
+        m_chequeLimit = 7;
 }
 
 void TCompteNumero::BtnUpDown(int step)
@@ -505,7 +524,7 @@ void TCompteNumero::BtnUpDown(int step)
         return;
     }
     // A cheque number is never below 0.
-    m_cheque->setText(QString::number(std::max<qlonglong>(0, *value + step)));
+    setEditText(m_cheque, QString::number(std::max<qlonglong>(0, *value + step)));
     m_cheque->setCursorPosition(std::max(0, int(m_cheque->text().size()) - 1));
 }
 
@@ -574,8 +593,8 @@ void TCompteNumero::BtnSupprimerCptClick()
                                         QStringLiteral("Désirez-vous vraiment supprimer ce compte ?"),
                                         Prompter::Button::No, Prompter::Icon::Warning))
         return;
-    m_account->clear();
-    m_cheque->clear();
+    setEditText(m_account, QString());
+    setEditText(m_cheque, QString());
     BtnValider_Suppr_Click();
     BtnQuitClick();
 }
@@ -620,19 +639,22 @@ bool TCompteNumero::eventFilter(QObject *watched, QEvent *event)
                static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
                QGuiApplication::clipboard()->supportsSelection()) {
         // The desktop's middle-click paste of the selection, through the filter too.
-        filteredPaste(static_cast<QLineEdit *>(watched), watched == m_account, QClipboard::Selection);
+        auto *edit = static_cast<QLineEdit *>(watched);
+        filteredPaste(edit, edit == m_account, typingLimit(edit), QClipboard::Selection);
         return true;
     } else if (event->type() == QEvent::KeyPress && (watched == m_account || watched == m_cheque)) {
         auto *edit = static_cast<QLineEdit *>(watched);
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = keyEvent->key();
         if (keyEvent->matches(QKeySequence::Paste)) {
-            filteredPaste(edit, edit == m_account);
+            filteredPaste(edit, edit == m_account, typingLimit(edit));
             return true;
         }
-        // A character the edit does not take is discarded, as are lower-case letters and blanks.
+        // A character the edit does not take is discarded, as are lower-case letters and blanks,
+        // and one past the limit.
         const QString text = keyEvent->text();
-        if (text.size() == 1 && text[0].isPrint() && !takes(text[0], edit == m_account))
+        if (text.size() == 1 && text[0].isPrint() &&
+            (!takes(text[0], edit == m_account) || room(edit, typingLimit(edit)) == 0))
             return true;
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             (watched == m_account ? m_cheque : m_account)->setFocus();

@@ -61,6 +61,10 @@ private:
     void highlight(int k);
     void plainPage(int p);
     const BankFormat *format() const;
+    // Sets an edit's text as the program does, not as typing: its change handler sees the caret at 0.
+    void setEditText(QLineEdit *edit, const QString &text);
+    int caret(const QLineEdit *edit) const;
+    int typingLimit(const QLineEdit *edit) const { return edit == m_account ? m_accountLimit : m_chequeLimit; }
 
     TMainFormQL &m_w;
     QGroupBox *m_pages[3] = {};
@@ -73,4 +77,9 @@ private:
     QPushButton *m_delete = nullptr;
     QPushButton *m_store = nullptr;
     bool m_shown = false;
+    // The edits' length limits hold for typing and pasting only, as a Windows edit's do: the stored
+    // numbers the dialog sets are shown and stored whole.
+    int m_accountLimit = 13;
+    int m_chequeLimit = 8;
+    bool m_settingText = false;
 };

@@ -97,6 +97,10 @@ void TModifNomBq::build()
     m_valider->setAutoDefault(false);
     m_valider->hide();
     connect(m_valider, &QPushButton::clicked, this, [this] { accept(); });
+    // The dialog sees every key before its controls, whichever has the focus.
+    installEventFilter(this);
+    for (QWidget *c : findChildren<QWidget *>())
+        c->installEventFilter(this);
 }
 
 void TModifNomBq::FormCreate()
@@ -143,11 +147,11 @@ void TModifNomBq::refuse(int index, const QString &text)
     edit(index)->setText(AnciensNoms[index]);
 }
 
-bool TModifNomBq::VerifNomIdentique(int index)
+bool TModifNomBq::VerifNomIdentique(int index, const QString &newName)
 {
     QStringList names;
     for (int i = 0; i < BankFormatTable::Count; ++i)
-        names << edit(i)->text();
+        names << (i == index ? newName : edit(i)->text());
     if (!FormatRenaming::hasDuplicate(names))
         return true;
     refuse(index, QStringLiteral("Nouveau nom refusé car il existe déjà !"));
@@ -162,7 +166,9 @@ bool TModifNomBq::FormClose()
     for (int i = 0; i < BankFormatTable::Count; ++i) {
         const BankFormat &f = BankFormatTable::at(i);
         auto *item = m_w.ctl<QAction>(f.MenuItem);
-        const QString newName = edit(i)->text();
+        // The settings file gives names back without their blanks at either end: the journals are
+        // named after the name that will come back.
+        const QString newName = FormatRenaming::trimmedName(edit(i)->text());
         const QString oldName = AnciensNoms[i];
         if (newName == oldName || !item->isChecked())
             continue;
@@ -170,7 +176,7 @@ bool TModifNomBq::FormClose()
             refuse(i, *problem);
             return false;
         }
-        if (!VerifNomIdentique(i))
+        if (!VerifNomIdentique(i, newName))
             return false;
 
         const auto outcome = FormatRenaming::renameJournals(folder, f, oldName, newName);
@@ -238,7 +244,7 @@ bool TModifNomBq::eventFilter(QObject *watched, QEvent *event)
             m_w.shell().ShowHintInStatusBar(e->statusTip());
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
             reject();
             return true;
         }

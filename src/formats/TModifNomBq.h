@@ -28,7 +28,7 @@ private:
     void nameChange(int index);
     // False when the closing is refused (the user has been told why).
     bool FormClose();
-    bool VerifNomIdentique(int index);
+    bool VerifNomIdentique(int index, const QString &newName);
     void refuse(int index, const QString &text);
     void BtnAideMofifNomBqClick();
     QLineEdit *edit(int index) const { return m_edits[index]; }

@@ -442,6 +442,11 @@ bool IniFile::save()
     return true;
 }
 
+QString IniFile::trimmedBlanks(const QString &text)
+{
+    return trimBlanks(text);
+}
+
 int IniFile::parseInteger(const QString &text, int def)
 {
     const QString t = text.trimmed();

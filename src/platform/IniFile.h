@@ -54,13 +54,15 @@ public:
 
     // The integer forms of the profile functions; anything else gives def.
     static int parseInteger(const QString &text, int def);
+    // A text without the blanks that reading a value drops at either end.
+    static QString trimmedBlanks(const QString &text);
 
     static constexpr int kMaxValueLength = 2047;
 
 private:
     struct Line {
         QString raw;
-        QString key;   // case-folded; empty when the line holds no key
+        QString key; // case-folded; empty when the line holds no key
         bool isKey = false;
     };
     struct Section {

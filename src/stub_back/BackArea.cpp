@@ -433,11 +433,16 @@ void BackArea::endLoad()
     Prompter::instance()->message(m);
 }
 
-void BackArea::logoUnreadable(Logo logo, const QString &path)
+void BackArea::clearImage(Logo logo)
 {
     QLabel *img = image(logo);
     img->clear();
     img->resize(0, 0);
+}
+
+void BackArea::logoUnreadable(Logo logo, const QString &path)
+{
+    clearImage(logo);
     if (m_loadDepth > 0) {
         m_unreadable[logo] = path;
         return;
@@ -606,8 +611,13 @@ void BackArea::redrawStored(Logo logo, Axis axis)
         return; // told once at the end of the load
     const QString key = logoKey(logo);
     const IniFile ini(SettingsFile::path());
-    if (key.isEmpty() || !ini.ValueExists(kSection, key))
+    if (key.isEmpty() || !ini.ValueExists(kSection, key)) {
+        // The slot has no logo: a picture drawn for another slot must not stay on show, since only
+        // the logo the page holds prints.
+        if (memory(logo)->text().isEmpty())
+            clearImage(logo);
         return;
+    }
     const QString value = ini.ReadString(kSection, key, QString());
     if (value.isEmpty()) {
         // Within one turn or load the box comes once per logo.

@@ -76,6 +76,8 @@ private:
     void setPrintControlsShown(bool shown, bool withFont);
     void setToolButtonsEnabled(bool on);
     void blankLogos();
+    // No picture at all, nothing shown.
+    void clearImage(Logo logo);
     void repaintLines();
     void chargeLogo(Logo logo);
     // Draws the picture at the path on one axis; false when it cannot be read.

@@ -335,3 +335,41 @@ TEST_F(AccountDialogTest, NineAccountFormatsStoreTheAccountOfAnotherPage)
         close();
     }
 }
+
+// Stored numbers longer than typing allows (the cheque after 9999999, a 13-character account) are
+// shown whole on every way to the account, and "Valider" untouched stores them as they were.
+TEST_F(AccountDialogTest, StoredNumbersLongerThanTypingAllowsStayWhole)
+{
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nCompte1AXA=FR76300040001\r\nCheque1AXA=10000000\r\n"
+          "Compte2AXA=22222222222\r\nCheque2AXA=0000222\r\n");
+    const qsizetype soundsBefore = cues().count(QStringLiteral("Son000.wav"));
+    openDialog([&](QDialog *) {
+        auto *account = in<QLineEdit>("EditSaisieCompte");
+        auto *cheque = in<QLineEdit>("EditSaisieCheque");
+        EXPECT_EQ(account->text(), QStringLiteral("FR76300040001"));
+        EXPECT_EQ(cheque->text(), QStringLiteral("10000000"));
+        EXPECT_EQ(label("LabelCompte1"), QStringLiteral("FR76300040001"));
+        EXPECT_EQ(cues().count(QStringLiteral("Son000.wav")), soundsBefore) << "opening is no typing";
+
+        QTest::mouseClick(in("RbRBCpt2"), Qt::LeftButton, {}, QPoint(5, 10));
+        QTest::mouseClick(in("RbRBCpt1"), Qt::LeftButton, {}, QPoint(5, 10));
+        EXPECT_EQ(account->text(), QStringLiteral("FR76300040001"));
+        EXPECT_EQ(cheque->text(), QStringLiteral("10000000"));
+
+        // Typing still stops at the limits: nothing more goes in, by key or by paste.
+        type("EditSaisieCompte", QStringLiteral("9"));
+        EXPECT_EQ(account->text(), QStringLiteral("FR76300040001"));
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(account->text(), QStringLiteral("FR76300040001"));
+        type("EditSaisieCheque", QStringLiteral("9"));
+        EXPECT_EQ(cheque->text(), QStringLiteral("10000000"));
+
+        click("BtnValider");
+        click("BtnQuit");
+    });
+    EXPECT_EQ(stored("Compte1AXA"), QStringLiteral("FR76300040001"));
+    EXPECT_EQ(stored("Cheque1AXA"), QStringLiteral("10000000"));
+    EXPECT_EQ(mainText("RbPanelNumeroCpt"), QStringLiteral("FR76300040001"));
+    EXPECT_EQ(mainText("RbPanelNumeroChq"), QStringLiteral("10000000"));
+}

@@ -301,13 +301,88 @@ TEST_F(RenameWindowTest, AJournalInUsePutsBackTheOnesAlreadyRenamed)
     EXPECT_EQ(prompter().pending(), 0);
 }
 
+// Enter and Esc close the dialog whichever control has the focus: the help button the dialog opens
+// on does not take Enter for a click (the prompter fails the test on a help box).
+TEST_F(RenameWindowTest, EnterOrEscRightAfterOpeningCloses)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        for (const bool onHelp : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "key " << key << (onHelp ? ", help button" : ", as opened"));
+            rename([&](QDialog *d, QLineEdit *) {
+                if (onHelp)
+                    d->findChild<QWidget *>(QStringLiteral("BtnAideMofifNomBq"))->setFocus(Qt::TabFocusReason);
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QTest::keyClick(focus, key);
+                EXPECT_FALSE(d->isVisible());
+            });
+        }
+    EXPECT_EQ(caption(), QStringLiteral("AXA Banque"));
+}
+
 namespace {
 
 class RenameDialogTest : public MainWindowFixture
 {
+protected:
+    // The current format's name replaced by typing, then Enter.
+    void renameTo(const char *edit, const QString &name)
+    {
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(edit));
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                d->reject();
+            }
+        });
+        w()->ctl<QAction>("ItemModifNomBq")->trigger();
+        ASSERT_EQ(driver.ran(), 1);
+    }
+    QString caption() const { return w()->ctl<QLabel>("lblBqChoisie")->text(); }
+    QStringList journals() const
+    {
+        return QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*")}, QDir::Files, QDir::Name);
+    }
 };
 
 } // namespace
+
+// Blanks at either end of a new name go before anything is renamed, since the settings file gives
+// the name back without them: after a restart the format still finds its journals, and the next
+// renaming takes them along.
+TEST_F(RenameDialogTest, BlanksAroundANameNeverPartTheFormatFromItsJournals)
+{
+    giveSettings("[CHOIX BANQUE]\r\nBanque=27\r\nCompte=1\r\n");
+    writeFile(QStringLiteral("Param/J_Chèque-Emploi-Service-Universel1.txt"), "un");
+    writeFile(QStringLiteral("Param/J_Chèque-Emploi-Service-Universel3.txt"), "trois");
+    ASSERT_TRUE(create());
+    show();
+    renameTo("edtCESU", QStringLiteral("Mon CESU "));
+    EXPECT_EQ(caption(), QStringLiteral("Mon CESU"));
+    EXPECT_EQ(w()->ctl<QAction>("CESU")->text(), QStringLiteral("Mon CESU"));
+    EXPECT_EQ(journals(), (QStringList{"J_Mon-CESU1.txt", "J_Mon-CESU3.txt"}));
+
+    close();
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_EQ(caption(), QStringLiteral("Mon CESU"));
+    // A journal of account 1 not found would be told in a box the prompter does not expect.
+    renameTo("edtCESU", QStringLiteral("  Autre CESU  "));
+    EXPECT_EQ(caption(), QStringLiteral("Autre CESU"));
+    EXPECT_EQ(journals(), (QStringList{"J_Autre-CESU1.txt", "J_Autre-CESU3.txt"}));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Autre-CESU1.txt")), "un");
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Autre-CESU3.txt")), "trois");
+
+    close();
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_EQ(caption(), QStringLiteral("Autre CESU"));
+}
 
 TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
 {

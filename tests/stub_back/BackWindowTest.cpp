@@ -8,6 +8,7 @@
 #include "stub_back/StubBackArea.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -426,4 +427,76 @@ TEST_F(BackWindowTest, TheInstructionLinesStayOffTheBackOnceAFormatIsChosen)
         EXPECT_EQ(line(n)->text(), "") << n;
     press(Qt::Key_F3);
     EXPECT_EQ(stored("AXACpt1DosChqL1"), "<absent>");
+}
+
+namespace {
+
+// The pure red pixels the back panel shows outside its buttons and pictograms: the logos, which lie
+// under the transparent lines.
+int redPixelsShown(QWidget *panel)
+{
+    const QImage shot = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QList<QRect> controls;
+    for (QWidget *c : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->objectName().startsWith(QLatin1String("ImgLogoDos")) &&
+            !c->objectName().startsWith(QLatin1String("EditDosLigne")))
+            controls << c->geometry();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            red += shot.pixel(x, y) == qRgb(255, 0, 0) &&
+                   std::none_of(controls.begin(), controls.end(), [&](const QRect &r) { return r.contains(x, y); });
+    return red;
+}
+
+} // namespace
+
+// AXA's back, with two red logos, loaded under the face by the back's settings tab; BNP then chosen
+// through its tab and the cheque turned over: BNP's back shows no logo, as it prints none. AXA's back
+// turned over again shows and prints its own.
+TEST_F(BackWindowTest, TheBackShowsTheLogosThatPrint)
+{
+    picture("Param/haut.bmp", 40, 20);
+    picture("Param/bas.bmp", 30, 30);
+    const QString pdf = path("dos.pdf");
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 300, 0, 0, pdf);
+    start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoH=Param\\haut.bmp\r\nAXACpt1LogoB=Param\\bas.bmp\r\n"
+                 "AXACpt1DosChqL1=Dos AXA\r\nBNPCpt1DosChqL1=Dos BNP\r\n");
+    auto clickTab = [](const char *control, const char *page, TMainFormQL *w) {
+        auto *tabs = w->ctl<QTabWidget>(QString::fromLatin1(control));
+        const int index = tabs->indexOf(w->ctl<QWidget>(QString::fromLatin1(page)));
+        ASSERT_GE(index, 0) << page;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+        ASSERT_EQ(tabs->currentIndex(), index) << page;
+    };
+    auto printBack = [&] {
+        QFile::remove(pdf);
+        prompter().expectMessage("Votre chèque est-il correctement inséré sur son dos ?", B::Yes);
+        press(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_TRUE(PdfText(pdf).ok());
+        return pdfRedAreaMm(pdf, path(QString()), 100);
+    };
+    QWidget *back = w()->ctl<QWidget>("RbPanelDosChq");
+
+    w()->ctl<QAction>("ParamControl")->trigger();
+    clickTab("PageCtrlBase", "OngletDosCheque", w());
+    clickTab("PageCtrlBase", "OngletB", w());
+    clickTab("PageControlB", "OngletBNP", w());
+    ASSERT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("BNP PARIBAS"));
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    ASSERT_TRUE(backShown());
+    ASSERT_EQ(line(1)->text(), "Dos BNP");
+    EXPECT_EQ(redPixelsShown(back), 0);
+    EXPECT_TRUE(printBack().isEmpty());
+    press(Qt::Key_F3);
+
+    clickTab("PageCtrlBase", "OngletA", w());
+    ASSERT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("AXA Banque"));
+    edit("EditSaisieSomme")->setFocus();
+    press(Qt::Key_F2);
+    ASSERT_EQ(line(1)->text(), "Dos AXA");
+    EXPECT_EQ(redPixelsShown(back), 40 * 20 + 30 * 30);
+    EXPECT_FALSE(printBack().isEmpty());
 }
