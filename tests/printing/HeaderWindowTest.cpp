@@ -109,6 +109,15 @@ protected:
         settle();
     }
 
+    // A cheque printed in the low A4 position, with the header of edtPathRTF.
+    void printInLowA4()
+    {
+        chooseAxa();
+        w()->ctl<QAction>("PrintA4Bas")->trigger();
+        prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
+    }
+
     QString writeTemplate(const QByteArray &rtf)
     {
         const QString file = path(QStringLiteral("Param/Entete.rtf"));
@@ -636,10 +645,7 @@ TEST_F(HeaderWindowTest, TextTypedAfterTheCaretMovedInAnEmptyPageKeepsTheSizeSho
 
     // The last one is the template: it prints at 8 points.
     QApplication::setActiveWindow(w()); // back in the main window
-    chooseAxa();
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
-    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
+    printInLowA4();
     const PdfText pdf(pdfPath());
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
     const auto word = pdf.find(QStringLiteral("Taille"));
@@ -677,14 +683,10 @@ TEST_F(HeaderWindowTest, ItalicIsOfferedWhereverTheOtherStylesAre)
 
 TEST_F(HeaderWindowTest, ATableFromAWordProcessorPrintsRowByRowWithTheIndentAfterIt)
 {
-    chooseAxa();
     QFile table(QStringLiteral(RTF_DATA "/word-table.rtf"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     writeTemplate(table.readAll());
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
-    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
-
+    printInLowA4();
     const PdfText pdf(pdfPath());
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
     const auto amount = pdf.find(QStringLiteral("1.234,56"));
