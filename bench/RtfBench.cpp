@@ -32,7 +32,7 @@ void BM_ReadManyFonts(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * rtf.size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadManyFonts)->RangeMultiplier(4)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadManyFonts)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_WriteManyFonts(benchmark::State &state)
 {
@@ -42,7 +42,7 @@ void BM_WriteManyFonts(benchmark::State &state)
         benchmark::DoNotOptimize(RtfWriter::write(doc));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WriteManyFonts)->RangeMultiplier(4)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteManyFonts)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
