@@ -107,6 +107,7 @@ bool skippedDestination(const QByteArray &word)
         "author",
         "title",
         "subject",
+        "nonesttables", // the text of nested tables for readers that do not know them
     };
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
@@ -327,6 +328,11 @@ private:
         const bool on = !has || param != 0;
         if (w == "par" || w == "sect" || w == "page") {
             paragraph();
+        } else if (w == "cell" || w == "nestcell") {
+            // A table reads as text: its cells apart by a tab, each row a paragraph.
+            ++m_cellsEnded;
+        } else if (w == "row") {
+            paragraph();
         } else if (w == "line") {
             text(QString(QChar::LineSeparator));
         } else if (w == "tab") {
@@ -437,6 +443,10 @@ private:
         });
         if (s.isEmpty())
             return;
+        if (m_cellsEnded > 0) {
+            s.prepend(QString(m_cellsEnded, QLatin1Char('\t')));
+            m_cellsEnded = 0;
+        }
         if (m_current.runs.isEmpty())
             m_current.p = g.p;
         if (m_current.runs.isEmpty() || !sameChar(m_current.runs.back().c, g.c))
@@ -453,6 +463,7 @@ private:
         m_current.mark = top().c;
         m_paragraphs.append(m_current);
         m_current = Paragraph{};
+        m_cellsEnded = 0; // the row's last cell is followed by nothing
     }
 
     void flushFontName()
@@ -486,8 +497,13 @@ private:
     {
         QTextCharFormat f;
         const QString family = m_fonts.value(c.font < 0 ? m_defaultFont : c.font, m_fonts.value(m_defaultFont));
-        if (!family.isEmpty())
+        if (!family.isEmpty()) {
             f.setFontFamilies({family});
+            // Qt hashes a list of families by its type alone, so formats that differ only in their
+            // font all collide in the document's format table and each insertion compares against
+            // every one of them; the name as a string gives each font its own hash.
+            f.setProperty(RtfReader::kFamilyHashProperty, family);
+        }
         f.setFontPointSize(c.halfPoints / 2.0);
         f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(c.italic);
@@ -506,6 +522,7 @@ private:
     std::vector<GroupState> m_groups;
     int m_excessDepth = 0;
     int m_fallback = 0;
+    int m_cellsEnded = 0; // cells of the row ended since its last text
     int m_defaultFont = 0;
     QHash<int, QString> m_fonts;
     int m_fontNumber = -1;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
@@ -17,4 +18,6 @@ public:
     static bool read(const QByteArray &data, QTextDocument *document, QString *error = nullptr);
 
     static constexpr int kMaxDepth = 200;
+    // A character format property holding the font's name as a string, for hashing only.
+    static constexpr int kFamilyHashProperty = QTextFormat::UserProperty + 1;
 };

@@ -9,6 +9,7 @@
 #include <QTextFragment>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -36,21 +37,19 @@ class Tables
 public:
     int font(const QString &family)
     {
-        const qsizetype i = m_fonts.indexOf(family);
-        if (i >= 0)
-            return int(i);
-        m_fonts.append(family);
-        return int(m_fonts.size() - 1);
+        const auto [it, added] = m_fontIndex.try_emplace(family, int(m_fonts.size()));
+        if (added)
+            m_fonts.append(family);
+        return it->second;
     }
     // Index 0 of the colour table is the automatic colour.
     int colour(const QColor &c)
     {
         const QRgb rgb = c.rgb() & 0xFFFFFF;
-        const qsizetype i = m_colours.indexOf(rgb);
-        if (i >= 0)
-            return int(i) + 1;
-        m_colours.append(rgb);
-        return int(m_colours.size());
+        const auto [it, added] = m_colourIndex.try_emplace(rgb, int(m_colours.size()) + 1);
+        if (added)
+            m_colours.append(rgb);
+        return it->second;
     }
     QByteArray header() const
     {
@@ -71,6 +70,8 @@ public:
 private:
     QStringList m_fonts;
     QList<QRgb> m_colours;
+    std::unordered_map<QString, int> m_fontIndex;
+    std::unordered_map<QRgb, int> m_colourIndex;
 };
 
 QByteArray charProps(const QTextCharFormat &f, const QTextDocument &doc, Tables &tables)

@@ -107,6 +107,9 @@ void HeaderTemplate::render(const QTextDocument &document, QPainter &canvas, con
     if (!device || printable.width() <= 0 || printable.height() <= 0)
         return;
     const std::unique_ptr<QTextDocument> copy(document.clone());
+    QFont byDefault = copy->defaultFont();
+    byDefault.setFamilies({WindowsFonts::family(byDefault.family())});
+    copy->setDefaultFont(byDefault);
     const double scale = device->logicalDpiX() / 96.0;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         QTextCursor c(block);

@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -315,14 +316,14 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
                     return;
                 QTextCharFormat cf;
                 cf.setFontFamilies({f.family()});
-                applyCharFormat(cf);
+                applyCharFormat(cf, true);
             }));
     connect(m_fontSize, &QSpinBox::valueChanged, this, guarded([this](int size) {
                 if (m_updating)
                     return;
                 QTextCharFormat cf;
                 cf.setFontPointSize(size);
-                applyCharFormat(cf);
+                applyCharFormat(cf, true);
             }));
     connect(colorBtn, &QToolButton::clicked, this, guarded([this] {
                 if (m_updating)
@@ -367,9 +368,14 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     m_fontName->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
     m_fontSize->setValue(8);
     m_updating = false;
+    // Text typed where the caret has lost its format takes the document's font: the same 8 points
+    // on screen, in the size box and in the file, not the window's pixel-sized font.
+    QFont startFont(QStringLiteral("MS Sans Serif"));
+    startFont.setPointSize(8);
+    m_editor->setFont(startFont);
     QTextCharFormat start;
-    start.setFontFamilies({QStringLiteral("MS Sans Serif")});
-    start.setFontPointSize(8);
+    start.setFontFamilies({startFont.family()});
+    start.setFontPointSize(startFont.pointSize());
     m_editor->setCurrentCharFormat(start);
     EnabledNoModified();
     SelectionChange();
@@ -386,9 +392,8 @@ QString TRTF_Editor::statusText(int panel) const
 
 void TRTF_Editor::setFormatting(bool on)
 {
-    for (const char *name : {"ColorBtn", "BoldBtn", "UnderlineBtn", "FontSize", "FontName", "SurlignBtn"})
+    for (const char *name : {"ColorBtn", "BoldBtn", "ItalicBtn", "UnderlineBtn", "FontSize", "FontName", "SurlignBtn"})
         findChild<QWidget *>(QString::fromLatin1(name))->setEnabled(on);
-    // Italic stays as it was drawn: disabled.
 }
 
 static void enable(QDialog *d, const char *name, bool on)
@@ -405,7 +410,7 @@ void TRTF_Editor::EnabledNoModified()
     m_strip->setPalette(QPalette(Qt::blue));
     m_status[0]->clear();
     m_status[1]->clear();
-    m_editor->setFocus();
+    focusEditor();
 }
 
 void TRTF_Editor::EnabledNoModified_EnCours()
@@ -416,7 +421,7 @@ void TRTF_Editor::EnabledNoModified_EnCours()
     m_strip->setPalette(QPalette(Qt::blue));
     m_status[0]->clear();
     m_status[1]->setText(QStringLiteral("Texte enregistré"));
-    m_editor->setFocus();
+    focusEditor();
 }
 
 void TRTF_Editor::EnabledModified()
@@ -428,7 +433,7 @@ void TRTF_Editor::EnabledModified()
     setFormatting(true);
     m_strip->setPalette(QPalette(Qt::red));
     m_status[1]->setText(QStringLiteral("Texte modifié"));
-    m_editor->setFocus();
+    focusEditor();
 }
 
 void TRTF_Editor::EnabledLoad()
@@ -441,7 +446,15 @@ void TRTF_Editor::EnabledLoad()
     setFormatting(true);
     m_strip->setPalette(QPalette(Qt::blue));
     m_status[1]->setText(QStringLiteral("Texte chargé"));
-    m_editor->setFocus();
+    focusEditor();
+}
+
+void TRTF_Editor::focusEditor()
+{
+    // The size and font boxes keep the focus while the user types in them: a size of two digits
+    // would otherwise land its second digit in the text, over the selection.
+    if (!m_formattingFromBox)
+        m_editor->setFocus();
 }
 
 // ---- text events
@@ -467,11 +480,13 @@ void TRTF_Editor::EditorSelectionChange()
     findChild<QToolButton *>(QStringLiteral("BoldBtn"))->setChecked(f.fontWeight() > QFont::Normal);
     findChild<QToolButton *>(QStringLiteral("ItalicBtn"))->setChecked(f.fontItalic());
     findChild<QToolButton *>(QStringLiteral("UnderlineBtn"))->setChecked(f.fontUnderline());
-    if (f.fontPointSize() > 0)
-        m_fontSize->setValue(qRound(f.fontPointSize()));
+    // Text without a size or font of its own shows the document's.
+    const QFont byDefault = m_editor->document()->defaultFont();
+    const double points = f.fontPointSize() > 0 ? f.fontPointSize() : byDefault.pointSizeF();
+    if (points > 0)
+        m_fontSize->setValue(qRound(points));
     const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        m_fontName->setCurrentFont(QFont(families.first()));
+    m_fontName->setCurrentFont(QFont(families.isEmpty() ? byDefault.family() : families.first()));
     const bool selected = m_editor->textCursor().hasSelection();
     enable(this, "CutBtn", selected);
     enable(this, "CopyBtn", selected);
@@ -586,13 +601,16 @@ void TRTF_Editor::SelectionChange()
     m_updating = false;
 }
 
-void TRTF_Editor::applyCharFormat(const QTextCharFormat &format)
+void TRTF_Editor::applyCharFormat(const QTextCharFormat &format, bool fromBox)
 {
+    m_formattingFromBox = fromBox;
+    const auto lowered = qScopeGuard([this] { m_formattingFromBox = false; });
     QTextCursor c = m_editor->textCursor();
     if (c.hasSelection())
         c.mergeCharFormat(format);
     m_editor->mergeCurrentCharFormat(format);
-    m_editor->setFocus();
+    if (!fromBox)
+        m_editor->setFocus();
 }
 
 void TRTF_Editor::styleClick(QToolButton *button, int bit)

@@ -88,7 +88,9 @@ private:
     void restore(const SnapshotUndoRing::Snapshot &state);
     void applyStep(const SnapshotUndoRing::Step &step);
     void insertVariable(const QString &text, bool viaLabel);
-    void applyCharFormat(const QTextCharFormat &format);
+    // From the size or font box, the focus stays in the box.
+    void applyCharFormat(const QTextCharFormat &format, bool fromBox = false);
+    void focusEditor();
     void styleClick(QToolButton *button, int bit);
 
     // Takes document D: the title, edtPathRTF, and loading or saving the text.
@@ -127,6 +129,7 @@ private:
     int m_testPrinter = 0;
     bool m_modified = false;
     bool m_updating = false;
+    bool m_formattingFromBox = false;
     bool m_loading = false;
     bool m_restoring = false;
     bool m_changedSinceOpen = false;

@@ -90,6 +90,33 @@ TEST(Rtf, EveryFeatureFileLoads)
     EXPECT_EQ(load(fixture("every-feature.rtf"), &doc).toStdString(), expected.toStdString());
 }
 
+// A table as word processors write it: each row one paragraph of its cells apart by tabs, and the
+// paragraph after it with its own indent.
+TEST(Rtf, AWordProcessorsTableReadsAsRowsOfCells)
+{
+    QTextDocument doc;
+    EXPECT_EQ(load(fixture("word-table.rtf"), &doc).toStdString(),
+              "L fi0 li0 ri0 : [Arial 12]Avant le tableau\n"
+              "L fi0 li0 ri0 : [Arial 12]cellule A1 1.234,56<tab>cellule B1\n"
+              "L fi0 li0 ri0 : [Arial 12]A2<tab>B2\n"
+              "L fi0 li75.6 ri0 : [Arial 12]retrait gauche de 2 cm");
+    const struct {
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        {"{\\rtf1\\trowd\\cellx100\\cellx200\\cellx300\\intbl a\\cell\\cell c\\cell\\row}", QStringLiteral("a\t\tc")},
+        {"{\\rtf1\\intbl a\\cell b\\cell\\row\\pard fin\\par}", QStringLiteral("a\tb\nfin")},
+        {"{\\rtf1\\intbl a\\cell\\itap2 x\\nestcell y\\nestcell{\\*\\nesttableprops\\trowd\\cellx50\\nestrow}"
+         "{\\nonesttables\\par}\\cell\\row}",
+         QStringLiteral("a\tx\ty")},
+    };
+    for (const auto &c : cases) {
+        QTextDocument d;
+        EXPECT_TRUE(RtfReader::read(c.rtf, &d));
+        EXPECT_EQ(d.toPlainText().toStdString(), c.text.toStdString()) << c.rtf.toStdString();
+    }
+}
+
 TEST(Rtf, UnknownOptionalGroupsInTheTablesAreSkipped)
 {
     QTextDocument doc;

@@ -20,13 +20,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QScrollBar>
@@ -104,6 +107,15 @@ protected:
         typeInto("EditSaisieSomme", amount);
         QTest::mouseClick(w()->ctl<QWidget>("BtnPrintCheque"), Qt::LeftButton);
         settle();
+    }
+
+    // A cheque printed in the low A4 position, with the header of edtPathRTF.
+    void printInLowA4()
+    {
+        chooseAxa();
+        w()->ctl<QAction>("PrintA4Bas")->trigger();
+        prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
     }
 
     QString writeTemplate(const QByteArray &rtf)
@@ -521,6 +533,179 @@ TEST_F(HeaderWindowTest, DraggingTheLeftHandleToTheRulersEdgeGivesNoLeftIndent)
         prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
         e.close();
     });
+}
+
+namespace {
+
+// The point size and the font of every character of the text, as one line per run of like characters.
+QString sizesAndFonts(const QTextDocument &doc)
+{
+    QStringList runs;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            runs << QStringLiteral("%1 %2 %3")
+                        .arg(f.fontPointSize())
+                        .arg(f.fontFamilies().toStringList().value(0))
+                        .arg(it.fragment().text());
+        }
+    return runs.join('|');
+}
+
+QTextDocument *readBack(const QByteArray &rtf, QTextDocument *doc)
+{
+    EXPECT_TRUE(RtfReader::read(rtf, doc));
+    return doc;
+}
+
+} // namespace
+
+TEST_F(HeaderWindowTest, TypingInTheSizeAndFontBoxesChangesOnlyTheFormatOfTheSelection)
+{
+    const QString file = path(QStringLiteral("Param/Boites.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        type(QStringLiteral("Bonjour le monde"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        auto *size = e.findChild<QSpinBox *>("FontSize");
+        QTest::mouseClick(size->findChild<QLineEdit *>(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), size);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        for (char digit : {'1', '6'}) {
+            QTest::keyClick(QApplication::focusWidget(), digit);
+            EXPECT_EQ(QApplication::focusWidget(), size) << digit;
+            EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Bonjour le monde")) << digit;
+        }
+        EXPECT_EQ(size->value(), 16);
+
+        auto *font = e.findChild<QFontComboBox *>("FontName");
+        QTest::mouseClick(font->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Liberation Serif"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QApplication::focusWidget() == font || font->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Bonjour le monde"));
+
+        // Back in the text, the boxes show what the file will hold.
+        QTest::mouseClick(e.editor()->viewport(), Qt::LeftButton, {}, QPoint(40, 8));
+        EXPECT_EQ(QApplication::focusWidget(), e.editor());
+        EXPECT_EQ(size->value(), 16);
+        EXPECT_EQ(font->currentFont().family(), QStringLiteral("Liberation Serif"));
+        prompter().expectSaveFile(QStringLiteral("Enregistrer votre document RTF"), file);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(e.modified());
+        e.close();
+    });
+    QTextDocument saved;
+    EXPECT_EQ(sizesAndFonts(*readBack(readFile(QStringLiteral("Param/Boites.rtf")), &saved)),
+              QStringLiteral("16 Liberation Serif Bonjour le monde"));
+}
+
+// Moving the caret in an empty page drops its format; what is typed then has the size the box
+// shows, in the file and on paper.
+TEST_F(HeaderWindowTest, TextTypedAfterTheCaretMovedInAnEmptyPageKeepsTheSizeShown)
+{
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } moves[] = {
+        {"Debut", Qt::Key_Home, {}},
+        {"Fin", Qt::Key_End, {}},
+        {"Gauche", Qt::Key_Left, {}},
+        {"FinDoc", Qt::Key_End, Qt::ControlModifier},
+    };
+    for (const auto &m : moves) {
+        w()->ctl<QLineEdit>("edtPathRTF")->clear();
+        const QString relative = QStringLiteral("Param/%1.rtf").arg(QString::fromLatin1(m.name));
+        const QString file = path(relative);
+        withEditor([&](TRTF_Editor &e) {
+            QTest::keyClick(QApplication::focusWidget(), m.key, m.modifiers);
+            type(QStringLiteral("Taille"));
+            EXPECT_EQ(e.findChild<QSpinBox *>("FontSize")->value(), 8) << m.name;
+            prompter().expectSaveFile(QString(), file);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            if (m.key == Qt::Key_Home) {
+                // The same after "Nouveau".
+                click(e, "NewBtn");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+                type(QStringLiteral("Nouveau"));
+                EXPECT_EQ(e.findChild<QSpinBox *>("FontSize")->value(), 8);
+                prompter().expectSaveFile(QString(), path(QStringLiteral("Param/Nouveau.rtf")));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            }
+            e.close();
+        });
+        QTextDocument saved;
+        EXPECT_EQ(sizesAndFonts(*readBack(readFile(relative), &saved)), QStringLiteral("8 MS Sans Serif Taille"))
+            << m.name;
+    }
+    QTextDocument saved;
+    EXPECT_EQ(sizesAndFonts(*readBack(readFile(QStringLiteral("Param/Nouveau.rtf")), &saved)),
+              QStringLiteral("8 MS Sans Serif Nouveau"));
+
+    // The last one is the template: it prints at 8 points.
+    QApplication::setActiveWindow(w()); // back in the main window
+    printInLowA4();
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    const auto word = pdf.find(QStringLiteral("Taille"));
+    ASSERT_TRUE(word.has_value()) << pdf.allText().toStdString();
+    EXPECT_NEAR(word->yMax - word->yMin, 8 * 1.15, 1.5);
+}
+
+TEST_F(HeaderWindowTest, ItalicIsOfferedWhereverTheOtherStylesAre)
+{
+    const QString file = path(QStringLiteral("Param/Italique.rtf"));
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_FALSE(enabled(e, "ItalicBtn"));
+        type(QStringLiteral("droit "));
+        ASSERT_TRUE(enabled(e, "ItalicBtn"));
+        click(e, "ItalicBtn");
+        type(QStringLiteral("penche"));
+        prompter().expectSaveFile(QString(), file);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(enabled(e, "ItalicBtn"));
+        e.close();
+    });
+    QTextDocument saved;
+    readBack(readFile(QStringLiteral("Param/Italique.rtf")), &saved);
+    QTextCursor c(&saved);
+    c.setPosition(2);
+    EXPECT_FALSE(c.charFormat().fontItalic());
+    c.setPosition(9);
+    EXPECT_TRUE(c.charFormat().fontItalic());
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.statusText(1), QStringLiteral("Texte chargé"));
+        EXPECT_TRUE(enabled(e, "ItalicBtn"));
+        e.close();
+    });
+}
+
+TEST_F(HeaderWindowTest, ATableFromAWordProcessorPrintsRowByRowWithTheIndentAfterIt)
+{
+    QFile table(QStringLiteral(RTF_DATA "/word-table.rtf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    writeTemplate(table.readAll());
+    printInLowA4();
+    const PdfText pdf(pdfPath());
+    ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+    const auto amount = pdf.find(QStringLiteral("1.234,56"));
+    const auto b1 = pdf.find(QStringLiteral("B1"));
+    const auto a2 = pdf.find(QStringLiteral("A2"));
+    const auto b2 = pdf.find(QStringLiteral("B2"));
+    const auto indented = pdf.find(QStringLiteral("retrait"));
+    ASSERT_TRUE(amount && b1 && a2 && b2 && indented) << pdf.allText().toStdString();
+    // A row is one line, its cells apart; the next row below it.
+    EXPECT_NEAR(b1->yMin, amount->yMin, 0.5);
+    EXPECT_GT(b1->xMin, amount->xMax + 5);
+    EXPECT_GT(a2->yMin, amount->yMax);
+    EXPECT_NEAR(b2->yMin, a2->yMin, 0.5);
+    EXPECT_GT(b2->xMin, a2->xMax + 5);
+    // The paragraph after the table: its own line, 2 cm in from the printable left edge (3 mm).
+    EXPECT_GT(indented->yMin, a2->yMax);
+    EXPECT_NEAR(indented->xMin * 25.4 / 72, 3 + 20, 0.5);
+    const QString text = pdf.allText();
+    EXPECT_FALSE(text.contains(QStringLiteral("1.234,56cellule"))) << text.toStdString();
 }
 
 // The header laid out at the printer's own resolution: the same page at a coarse and a fine one.
