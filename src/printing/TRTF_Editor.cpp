@@ -2,7 +2,6 @@
 
 #include "printing/TextEditSnapshot.h"
 
-#include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
@@ -21,6 +20,7 @@
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
 #include "series/SeriesFileEncoding.h"
+#include "supervision/InternetServices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -353,7 +353,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
             }));
     connect(infoBtn, &QToolButton::clicked, this, guarded([this] { InfoBtnClick(); }));
     connect(tutoBtn, &QToolButton::clicked, this,
-            guarded([] { Shell::instance()->openUrl(PublisherSite::page(QStringLiteral("ql-syntaxe-sa.php"))); }));
+            guarded([this] { InternetServices::openServerPage(QStringLiteral("ql-syntaxe-sa.php"), windowTitle()); }));
     connect(m_editor, &QTextEdit::textChanged, this, guarded([this] { EditorChange(); }));
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, guarded([this] {
                 EditorSelectionChange();
