@@ -3,6 +3,7 @@
 #include "app/JournalNameMigration.h"
 #include "app/TSplashScreen.h"
 #include "app/TMainFormQL.h"
+#include "face/ListSection.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
@@ -326,13 +327,7 @@ void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
         break;
     }
     case Carrier::List: {
-        auto *combo = qobject_cast<QComboBox *>(c);
-        for (int i = 0;; ++i) {
-            const QString k = r.key + QString::number(i);
-            if (!ini.ValueExists(r.section, k))
-                break;
-            combo->addItem(ini.ReadString(r.section, k, QString()));
-        }
+        qobject_cast<QComboBox *>(c)->addItems(ListSection::read(ini, r.section, r.key));
         break;
     }
     case Carrier::Custom:
@@ -385,9 +380,11 @@ void SettingsRows::saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
         break;
     case Carrier::List: {
         auto *combo = qobject_cast<QComboBox *>(c);
-        ini.EraseSection(r.section);
+        QStringList entries;
+        entries.reserve(combo->count());
         for (int i = 0; i < combo->count(); ++i)
-            ini.WriteString(r.section, r.key + QString::number(i), combo->itemText(i));
+            entries << combo->itemText(i);
+        ListSection::write(ini, r.section, r.key, entries);
         break;
     }
     case Carrier::Custom:

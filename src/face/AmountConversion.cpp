@@ -110,6 +110,14 @@ bool AmountConversion::decimalsAreDigits(const QString &amount)
     return comma < 0 || allDigits(amount.mid(comma + 1));
 }
 
+bool AmountConversion::decimalsCanBeNormalised(const QString &amount, AmountDecimals decimals)
+{
+    // Without decimals the zero decimals the normalisation drops ("12,00") still pass.
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    const qsizetype count = comma < 0 ? 0 : amount.size() - comma - 1;
+    return decimalsAreDigits(amount) && count <= (decimals == AmountDecimals::Three ? 3 : 2);
+}
+
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
 {
     QString text = amount;
@@ -182,8 +190,8 @@ AmountConversion::Result AmountConversion::Convertir(const QString &amountText, 
         r.status = Status::NoFormatChosen;
         return r;
     }
-    // Checked before the decimals are normalised, which would drop what follows ",00".
-    if (!decimalsAreDigits(amountText)) {
+    // Checked before the decimals are normalised, which would take "12,001" for "12,00".
+    if (!decimalsCanBeNormalised(amountText, options.decimals)) {
         r.status = Status::InvalidDecimals;
         r.allowedDecimals = options.decimals == AmountDecimals::Three  ? 3
                             : options.decimals == AmountDecimals::None ? 0

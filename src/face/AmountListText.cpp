@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QCollator>
+#include <QLocale>
+#include <QSet>
+
 bool AmountListText::isAmount(const QString &text)
 {
     if (text.isEmpty() || text.size() > kMaxLength)
@@ -33,16 +37,27 @@ QStringList AmountListText::sortedByValue(const QStringList &items)
     return out;
 }
 
+QStringList AmountListText::inFrenchOrder(const QStringList &items)
+{
+    // Accents and case weigh only between texts otherwise equal: "Élodie" comes before "X".
+    QCollator french(QLocale(QLocale::French, QLocale::France));
+    QStringList out = items;
+    std::stable_sort(out.begin(), out.end(),
+                     [&french](const QString &a, const QString &b) { return french.compare(a, b) < 0; });
+    return out;
+}
+
 QStringList AmountListText::withoutDuplicates(const QStringList &items)
 {
-    QStringList out;
+    QStringList kept;
+    QSet<QString> seen;
+    seen.reserve(items.size());
     for (const QString &s : items) {
-        const auto at = std::lower_bound(out.begin(), out.end(), s, [](const QString &a, const QString &b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
-        if (at != out.end() && QString::compare(*at, s, Qt::CaseInsensitive) == 0)
+        const QString folded = s.toCaseFolded();
+        if (seen.contains(folded))
             continue;
-        out.insert(at, s);
+        seen.insert(folded);
+        kept << s;
     }
-    return out;
+    return inFrenchOrder(kept);
 }

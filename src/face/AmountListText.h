@@ -14,8 +14,9 @@ public:
     static double value(const QString &text);
     // The amounts in ascending value; texts that are no amount are left out.
     static QStringList sortedByValue(const QStringList &items);
-    // The items without the later of two texts that differ only in case, sorted alphabetically
-    // without regard to case.
+    // The items in French alphabetical order (accents folded, then case); equal texts keep their order.
+    static QStringList inFrenchOrder(const QStringList &items);
+    // The items without the later of two texts that differ only in case, in French order.
     static QStringList withoutDuplicates(const QStringList &items);
 
     static constexpr int kWarnLength = 16;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 const QString kPayeeCaption = QStringLiteral("Gestion liste de bénéficiaires...");
@@ -79,7 +80,7 @@ ChequeLists::ChequeLists(TMainFormQL &w)
     connect(menu, &QMenu::aboutToShow, this, guarded([this] { cbMenuContextuelPopup(); }));
 
     const std::pair<QComboBox *, ListRowDelegate::Rows> combos[] = {{payees(), ListRowDelegate::Rows::Payees},
-                                                                   {amounts(), ListRowDelegate::Rows::Amounts}};
+                                                                    {amounts(), ListRowDelegate::Rows::Amounts}};
     for (const auto &[combo, rows] : combos) {
         combo->setMaxVisibleItems(17);
         combo->setItemDelegate(new ListRowDelegate(rows, combo));
@@ -107,9 +108,17 @@ bool ChequeLists::eventFilter(QObject *watched, QEvent *event)
         for (QComboBox *combo : {payees(), amounts()})
             if (watched == combo->view())
                 combo->hide();
-    } else if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("LabelBenef")) {
-        HandlerGuard::run([this] { VoirListeBenefClick(); });
-        return true;
+    } else if (watched->objectName() == QLatin1String("LabelBenef")) {
+        // A click opens the list once the button is up: opened on the press, the list would take
+        // the release as a pick outside it and close at once.
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *label = static_cast<QWidget *>(watched);
+            if (label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                HandlerGuard::run([this] { VoirListeBenefClick(); });
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -179,11 +188,44 @@ void ChequeLists::ListeSommesTrieOrdre()
     setItems(amounts(), AmountListText::sortedByValue(itemsOf(amounts())));
 }
 
+QString ChequeLists::typedPayee(const TMainFormQL &w)
+{
+    const QString field = w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text();
+    const QString &typed = w.PayeeCopy;
+    // The fill follows the name after a blank: stars, or the name again.
+    if (!typed.isEmpty() && field.size() > typed.size() && field.startsWith(typed) &&
+        field.at(typed.size()) == QLatin1Char(' '))
+        return typed;
+    return field;
+}
+
 void ChequeLists::PPMAjoutlisteClick()
 {
     SoundCues::JoueSon011();
-    payees()->addItem(m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text());
+    payees()->addItem(typedPayee(m_w));
     DedoublonnageLB();
+}
+
+void ChequeLists::dropStoredNonAmounts(TMainFormQL &w)
+{
+    auto *combo = w.ctl<QComboBox>(QStringLiteral("cbbListSom"));
+    QStringList kept, dropped;
+    for (int i = 0; i < combo->count(); ++i)
+        (AmountListText::isAmount(combo->itemText(i)) ? kept : dropped) << combo->itemText(i);
+    if (dropped.isEmpty())
+        return;
+    combo->clear();
+    combo->addItems(kept);
+    constexpr int kShown = 10;
+    QString shown = dropped.mid(0, kShown).join(QStringLiteral("\r\n"));
+    if (dropped.size() > kShown)
+        shown += QStringLiteral("\r\n...");
+    Prompter::instance()->warning(
+        kAmountCaption, QStringLiteral("La liste de sommes enregistrée contenait %1 entrée(s) qui ne sont pas des "
+                                       "sommes (chiffres et une virgule au plus) ; elles ont été retirées de la "
+                                       "liste :\r\n\r\n")
+                                .arg(dropped.size()) +
+                            shown);
 }
 
 void ChequeLists::AjouterListeSommesClick()
@@ -248,11 +290,12 @@ void ChequeLists::ImportListSomClick()
         if (line.size() > AmountListText::kWarnLength && line.size() <= AmountListText::kMaxLength &&
             AmountListText::isAmount(line))
             Prompter::instance()->warning(
-                QString(), QStringLiteral("La capacité de Quillane est volontairement limitée à 15 chiffres + séparateur "
-                                          "décimal.\r\n\r\nEn cas de somme sans décimale : capacité forcée à 18 chiffres "
-                                          "+ séparateur décimal.\r\n\r\nMerci de vérifier, si la somme ci-dessous est "
-                                          "bien conforme à vos souhaits :\r\n\r\n") +
-                               line);
+                QString(),
+                QStringLiteral("La capacité de Quillane est volontairement limitée à 15 chiffres + séparateur "
+                               "décimal.\r\n\r\nEn cas de somme sans décimale : capacité forcée à 18 chiffres "
+                               "+ séparateur décimal.\r\n\r\nMerci de vérifier, si la somme ci-dessous est "
+                               "bien conforme à vos souhaits :\r\n\r\n") +
+                    line);
         if (AmountListText::isAmount(line))
             taken << line;
         else
@@ -276,22 +319,23 @@ void ChequeLists::clean(QComboBox *combo, const QString &what, const QString &ca
     SoundCues::JoueSon000();
     std::optional<QString> answer;
     do {
-        answer = Prompter::instance()->inputText(QStringLiteral("DEMANDE DE CONFIRMATION..."),
-                                                 QStringLiteral("Pour confirmer l'effacement de la liste de\r\n") + what +
-                                                     QStringLiteral(", merci de taper le mot suivant :\r\naccord"),
-                                                 QString());
+        answer =
+            Prompter::instance()->inputText(QStringLiteral("DEMANDE DE CONFIRMATION..."),
+                                            QStringLiteral("Pour confirmer l'effacement de la liste de\r\n") + what +
+                                                QStringLiteral(", merci de taper le mot suivant :\r\naccord"),
+                                            QString());
         if (!answer)
             return;
     } while (answer->isEmpty());
     if (*answer == QLatin1String("accord") || *answer == QLatin1String("ACCORD")) {
         combo->clear();
-        Prompter::instance()->information(caption, QStringLiteral("Validation acceptée de l'effacement de la liste de ") +
-                                                       what + QStringLiteral(".\r\n\r\nVotre liste de ") + what +
-                                                       QStringLiteral(" est effacée."));
+        Prompter::instance()->information(
+            caption, QStringLiteral("Validation acceptée de l'effacement de la liste de ") + what +
+                         QStringLiteral(".\r\n\r\nVotre liste de ") + what + QStringLiteral(" est effacée."));
     } else {
         Prompter::instance()->information(
-            caption, QStringLiteral("Saisie incorrecte !\r\n\r\nValidation refusée de l'effacement de la liste de ") + what +
-                         QLatin1Char('.'));
+            caption, QStringLiteral("Saisie incorrecte !\r\n\r\nValidation refusée de l'effacement de la liste de ") +
+                         what + QLatin1Char('.'));
     }
 }
 
@@ -317,7 +361,7 @@ void ChequeLists::cbMenuContextuelPopup()
     enable("VoirListeBenef", payees()->count() > 0);
     enable("PPMAjoutliste", !m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text().isEmpty());
     enable("VoirListeSommes", amounts()->count() > 0);
-    enable("AjouterListeSommes", amount != QLatin1String("0") && amount != QLatin1String("0,00") &&
-                                     amount != QLatin1String("0,000"));
+    enable("AjouterListeSommes",
+           amount != QLatin1String("0") && amount != QLatin1String("0,00") && amount != QLatin1String("0,000"));
     enable("PPMPasteSommelettres", !m_w.ctl<QWidget>(QStringLiteral("Label8"))->isHidden());
 }

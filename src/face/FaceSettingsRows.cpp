@@ -1,6 +1,7 @@
 #include "app/SettingsRows.h"
 
 #include "app/TMainFormQL.h"
+#include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "platform/IniFile.h"
 
@@ -203,7 +204,11 @@ std::vector<SettingsRow> faceSettingsRows()
     }
     // The payee and amount lists.
     t.push_back(settingsRow(row(37), "LISTBENEF", "LB", "cbbListBenef", Carrier::List, "", saveStep(17, 0)));
-    t.push_back(settingsRow(row(38), "LISTSOMMES", "LS", "cbbListSom", Carrier::List, "", saveStep(17, 1)));
+    {
+        SettingsRow r = settingsRow(row(38), "LISTSOMMES", "LS", "cbbListSom", Carrier::List, "", saveStep(17, 1));
+        r.afterLoad = [](TMainFormQL &w, const QString &) { ChequeLists::dropStoredNonAmounts(w); };
+        t.push_back(r);
+    }
 
     // The giant display: on or off (stored as "off"), its style byte and its transparency.
     {

@@ -52,8 +52,8 @@ bool FaceArea::Convertir()
     setShown("Label8", true);
     BtnTestSiEditsPleinsClick();
     amount->setFocus();
-    // Decimals that are no digits reach the conversion as they are, to be refused there.
-    if (AmountConversion::decimalsAreDigits(amount->text())) {
+    // Decimals that are no digits or too many reach the conversion as they are, to be refused there.
+    if (AmountConversion::decimalsCanBeNormalised(amount->text(), decimals())) {
         const QString normalised = AmountConversion::normaliseDecimals(amount->text(), decimals());
         if (normalised != amount->text())
             setAmount(normalised);

@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/SoundCues.h"
 
@@ -27,6 +28,7 @@ ListEditor::ListEditor(TMainFormQL &w, const QString &formName, const QString &c
         panel->setColor(face->color());
     m_entry = make<QLineEdit>(panel, editName, 10, 14, 330, 22);
     m_entry->setText(prompt);
+    Cp1252Field::install(m_entry);
     m_entry->installEventFilter(this);
     m_add = make<QPushButton>(panel, QStringLiteral("btnAjouter"), 350, 13, 80, 24);
     m_add->setText(QStringLiteral("Ajouter"));

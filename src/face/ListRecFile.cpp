@@ -23,7 +23,7 @@ ListRecFile::Records ListRecFile::read(const QString &section)
 bool ListRecFile::write(const QString &section, const Records &records, QString *error)
 {
     IniFile batch(path(), IniFile::Mode::Batch);
-    batch.EraseSection(section);
+    batch.EraseSectionCopies(section);
     const QStringList *cols[3] = {&records.col1, &records.col2, &records.col3};
     for (int c = 0; c < 3; ++c)
         for (qsizetype i = 0; i < records.size(); ++i)

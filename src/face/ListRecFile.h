@@ -20,7 +20,7 @@ public:
     static QString path();
     // From Col10 on, up to the first missing Col1<i>; Col2<i> and Col3<i> default to empty.
     static Records read(const QString &section);
-    // Erases the section, then writes every Col1<i>, every Col2<i>, every Col3<i>. False, with
+    // Erases the section (every copy of it), then writes every Col1<i>, every Col2<i>, every Col3<i>. False, with
     // the reason, when the file could not be written (it is then left whole).
     static bool write(const QString &section, const Records &records, QString *error = nullptr);
 

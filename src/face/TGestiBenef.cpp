@@ -1,6 +1,6 @@
 #include "face/TGestiBenef.h"
 
-#include <algorithm>
+#include "face/AmountListText.h"
 
 #include <QComboBox>
 
@@ -16,9 +16,6 @@ void TGestiBenef::mainListChanged()
     QStringList items;
     for (int i = 0; i < m_main->count(); ++i)
         items << m_main->itemText(i);
-    std::stable_sort(items.begin(), items.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
     m_main->clear();
-    m_main->addItems(items);
+    m_main->addItems(AmountListText::inFrenchOrder(items));
 }

@@ -44,26 +44,34 @@ void TGestiSommes::EditNXSommesChange()
     m_entry->setMaxLength(9);
     if (text.startsWith(QLatin1Char('0')) || text.startsWith(QLatin1Char(','))) {
         SoundCues::JoueSon000();
-        Prompter::instance()->information(QString(), text.startsWith(QLatin1Char('0'))
-                                                         ? QStringLiteral("Saisie non valide : \"0\" au début d'une somme !")
-                                                         : QStringLiteral("Saisie non valide : \",\" au début d'une somme !"));
+        Prompter::instance()->information(QString(),
+                                          text.startsWith(QLatin1Char('0'))
+                                              ? QStringLiteral("Saisie non valide : \"0\" au début d'une somme !")
+                                              : QStringLiteral("Saisie non valide : \",\" au début d'une somme !"));
         m_entry->clear();
         return;
     }
-    const qsizetype first = text.indexOf(QLatin1Char(','));
-    const qsizetype second = first >= 0 ? text.indexOf(QLatin1Char(','), first + 1) : -1;
-    if (second >= 0) {
-        SoundCues::JoueSon000();
-        Prompter::instance()->information(QString(), QStringLiteral("Saisie incorrecte !"));
-        m_entry->clear();
-        return;
-    }
+    // Two separators side by side or one character apart make no amount; a separator further on
+    // is an extra decimal, cut below like the others.
+    QList<qsizetype> commas;
+    for (qsizetype i = 1; i < text.size() && i < 9; ++i)
+        if (text.at(i) == QLatin1Char(','))
+            commas << i;
+    for (qsizetype k = 1; k < commas.size(); ++k)
+        if (commas[k] - commas[k - 1] <= 2) {
+            SoundCues::JoueSon000();
+            Prompter::instance()->information(QString(), QStringLiteral("Saisie incorrecte !"));
+            m_entry->clear();
+            return;
+        }
     // Two decimals at most: the extra ones go, one change at a time.
-    if (first >= 0 && text.size() > first + 3) {
-        text.remove(first + 3, 1);
-        m_entry->setText(text);
-        m_entry->setCursorPosition(int(m_entry->text().size()));
-    }
+    for (const qsizetype at : commas)
+        if (at <= 5 && text.size() > at + 3) {
+            text.remove(at + 3, 1);
+            m_entry->setText(text);
+            m_entry->setCursorPosition(int(m_entry->text().size()));
+            return;
+        }
 }
 
 void TGestiSommes::done(int result)

@@ -1,6 +1,8 @@
 #include "face/ThreeColumnList.h"
 
 #include "app/TMainFormQL.h"
+#include "face/TabStopDelegate.h"
+#include "platform/Cp1252Field.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -28,6 +30,7 @@ QString u8(const char *s)
 
 const QColor kLavender(230, 230, 242);
 const QColor kOrange(255, 128, 64);
+constexpr int kTabStopUnits = 152;
 
 void paint(QWidget *w, const QColor &base)
 {
@@ -81,6 +84,7 @@ void ThreeColumnList::buildAdd(QWidget *page)
         if (limits[c] > 0)
             m_add[c]->setMaxLength(limits[c]);
         paint(m_add[c], Qt::white);
+        Cp1252Field::install(m_add[c]);
         m_add[c]->installEventFilter(this);
         connect(m_add[c], &QLineEdit::textChanged, this, guarded([this] { addChange(); }));
     }
@@ -100,6 +104,7 @@ void ThreeColumnList::buildChoose(QWidget *page)
 {
     const QString s = QString::fromLatin1(m_v.suffix);
     m_choice = make<QListWidget>(page, QStringLiteral("listbox%1Choix").arg(s), 4, 4, 600, 220);
+    m_choice->setItemDelegate(new TabStopDelegate(kTabStopUnits, m_choice));
     // The list wears the colour of the cheque face.
     if (auto *face = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
         QPalette p = m_choice->palette();
@@ -121,10 +126,11 @@ void ThreeColumnList::buildModify(QWidget *page)
     const char *const captions[3] = {"Modifier le titre", "Modifier le libellé", "Modifier la somme"};
     for (int c = 0; c < 3; ++c) {
         m_combo[c] = make<QComboBox>(page, QString::fromLatin1(combos[c]), 10, 14 + 32 * c, 440, 22);
-        m_combo[c]->setEditable(true);
         m_combo[c]->setInsertPolicy(QComboBox::NoInsert);
-        m_combo[c]->lineEdit()->installEventFilter(this);
         m_combo[c]->installEventFilter(this);
+        // Column 1 is a drop-down list until its text is first changed.
+        if (c > 0)
+            makeEditable(c + 1);
         m_modify[c] = make<QPushButton>(page, QStringLiteral("btnModif%1").arg(c + 1), 460, 14 + 32 * c, 150, 22);
         m_modify[c]->setText(u8(captions[c]));
         m_modify[c]->setEnabled(false);
@@ -141,21 +147,41 @@ void ThreeColumnList::buildModify(QWidget *page)
     m_combo[2]->setEnabled(false);
     m_index = make<QLabel>(page, QStringLiteral("lblChoixIndice") + QString::fromLatin1(m_v.suffix), 0, 0, 10, 10);
     m_index->hide();
-    connect(m_combo[0], &QComboBox::activated, this, guarded([this](int index) { combo1Click(index); }));
-    connect(m_combo[0]->lineEdit(), &QLineEdit::textEdited, this,
-            guarded([this](const QString &text) { combo1Change(text); }));
-    for (int c = 1; c < 3; ++c)
-        connect(m_combo[c]->lineEdit(), &QLineEdit::textEdited, this,
-                guarded([this, c](const QString &text) { comboChange(c + 1, text); }));
+    // Choosing a record changes the text of column 1, then counts as its click.
+    connect(m_combo[0], &QComboBox::activated, this, guarded([this](int index) {
+                combo1Change(m_combo[0]->currentText());
+                combo1Click(index);
+            }));
     auto *h =
         make<QPushButton>(page, QStringLiteral("AideList%1Modif").arg(QString::fromLatin1(m_v.suffix)), 608, 4, 18, 18);
     h->setText(QStringLiteral("?"));
     connect(h, &QPushButton::clicked, this, guarded([this] { help(m_v.helpModify); }));
 }
 
+void ThreeColumnList::makeEditable(int column)
+{
+    QComboBox *box = combo(column);
+    if (box->isEditable())
+        return;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // An amount is typed through its filter only, never completed from the other records.
+    if (column == 3 && m_v.amount)
+        box->setCompleter(nullptr);
+    QLineEdit *edit = box->lineEdit();
+    Cp1252Field::install(edit);
+    edit->installEventFilter(this);
+    if (column == 1)
+        connect(edit, &QLineEdit::textEdited, this, guarded([this](const QString &text) { combo1Change(text); }));
+    else
+        connect(edit, &QLineEdit::textEdited, this,
+                guarded([this, column](const QString &text) { comboChange(column, text); }));
+}
+
 void ThreeColumnList::buildDelete(QWidget *page)
 {
     m_delete = make<QListWidget>(page, QStringLiteral("listboxDel"), 4, 4, 600, 220);
+    m_delete->setItemDelegate(new TabStopDelegate(kTabStopUnits, m_delete));
     QPalette p = m_delete->palette();
     p.setColor(QPalette::Base, QColor(255, 210, 210));
     p.setColor(QPalette::Text, Qt::red);
@@ -252,7 +278,9 @@ void ThreeColumnList::btnValidateSaisieClick()
 bool ThreeColumnList::amountKey(QLineEdit *edit, QKeyEvent *event)
 {
     QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+    // Keys that type no character (Tab, Escape, the arrows) keep their own meaning.
+    if (typed.isEmpty() || !typed.at(0).isPrint() || event->key() == Qt::Key_Backspace ||
+        event->key() == Qt::Key_Delete)
         return false;
     if (event->modifiers() & Qt::ControlModifier)
         return false;
@@ -269,16 +297,22 @@ bool ThreeColumnList::amountKey(QLineEdit *edit, QKeyEvent *event)
     }
     if (!c.isDigit() && c != u',')
         return true;
+    // The key replaces the selection: the rules look at the text without it.
     QString text = edit->text();
+    int caret = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        caret = edit->selectionStart();
+        text.remove(caret, edit->selectedText().size());
+    }
     if ((text.startsWith(u'0') && !text.startsWith(QLatin1String("0,"))) || text == QLatin1String("00")) {
         edit->setText(QStringLiteral("0,"));
         edit->end(false);
         text = edit->text();
+        caret = int(text.size());
     }
     if (!text.isEmpty()) {
         const bool three = checked(m_w, "cb3decimal");
         const qsizetype sep = text.indexOf(u',');
-        const int caret = edit->cursorPosition();
         if (c == u',' && (sep >= 0 || text.contains(u'.')))
             return true;
         if (c != u',' && sep >= 0 && caret > sep && text.size() - sep - 1 >= (three ? 3 : 2))
@@ -314,8 +348,11 @@ bool ThreeColumnList::eventFilter(QObject *watched, QEvent *event)
             dropped = true;
             return;
         }
-        if (m_v.amount && (watched == m_add[2] || watched == m_combo[2]->lineEdit()))
-            dropped = amountKey(static_cast<QLineEdit *>(watched), ke);
+        // Keys typed in an editable combo reach the combo, which hands them to its edit directly.
+        if (m_v.amount && watched == m_add[2])
+            dropped = amountKey(m_add[2], ke);
+        else if (m_v.amount && (watched == m_combo[2] || watched == m_combo[2]->lineEdit()))
+            dropped = amountKey(m_combo[2]->lineEdit(), ke);
     });
     return dropped || QDialog::eventFilter(watched, event);
 }
@@ -418,6 +455,7 @@ void ThreeColumnList::combo1Click(int index)
 
 void ThreeColumnList::combo1Change(const QString &text)
 {
+    makeEditable(1);
     for (int c = 0; c < 3; ++c) {
         m_echo[c]->setText(m_combo[c]->currentText());
         paint(m_combo[c], kOrange);

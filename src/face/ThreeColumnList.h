@@ -66,6 +66,8 @@ private:
     void comboChange(int column, const QString &text);
     int storedIndex() const;
     QComboBox *combo(int column) const;
+    // Gives the combo of that column (1 to 3) its edit, with the edit's filters and handlers.
+    void makeEditable(int column);
     QString completed(const QString &amount) const;
     void help(const char *text);
     // The keystroke filter of an amount: true when the key is dropped.

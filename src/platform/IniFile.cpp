@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -277,7 +279,10 @@ bool IniFile::apply(const Op &op) const
                 break;
             }
         s.lines.insert(s.lines.begin() + pos, Line{op.key + QLatin1Char('=') + op.value, key, true});
-        reindex(s);
+        // Only lines without a key follow pos, so no indexed line moved: a long list of new keys
+        // costs no rebuild of the index per key.
+        s.firstKey.insert(key, pos);
+        ++s.keyCount;
         return true;
     }
     case OpKind::EraseSection:
@@ -286,6 +291,15 @@ bool IniFile::apply(const Op &op) const
         m_sections.erase(m_sections.begin() + it.value());
         reindexSections();
         return true;
+    case OpKind::EraseSectionCopies: {
+        const auto from =
+            std::remove_if(m_sections.begin() + 1, m_sections.end(), [&](const Section &s) { return s.name == sec; });
+        if (from == m_sections.end())
+            return false;
+        m_sections.erase(from, m_sections.end());
+        reindexSections();
+        return true;
+    }
     case OpKind::DeleteKey: {
         if (it == m_firstSection.constEnd())
             return false;
@@ -420,6 +434,11 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 void IniFile::EraseSection(const QString &section)
 {
     change(Op{OpKind::EraseSection, section, {}, {}});
+}
+
+void IniFile::EraseSectionCopies(const QString &section)
+{
+    change(Op{OpKind::EraseSectionCopies, section, {}, {}});
 }
 
 void IniFile::DeleteKey(const QString &section, const QString &key)

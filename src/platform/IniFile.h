@@ -44,6 +44,9 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
     void EraseSection(const QString &section);
+    // Erases the section and every later copy of it, so that none of them comes back as the
+    // section once the first is gone.
+    void EraseSectionCopies(const QString &section);
     void DeleteKey(const QString &section, const QString &key);
 
     // Batch mode: writes the pending changes once. False, with errorString(), when the file
@@ -72,7 +75,7 @@ private:
         QHash<QString, int> firstKey; // case-folded key -> line index
         int keyCount = 0;
     };
-    enum class OpKind { Write, EraseSection, DeleteKey };
+    enum class OpKind { Write, EraseSection, EraseSectionCopies, DeleteKey };
     struct Op {
         OpKind kind;
         QString section, key, value;

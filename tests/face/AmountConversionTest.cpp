@@ -198,7 +198,12 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         {"12,1,2", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,00abc", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"1,2,00", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,001", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,000", AmountDecimals::Two, S::InvalidDecimals, nullptr},
+        {"12,0099", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,1234", AmountDecimals::Three, S::InvalidDecimals, nullptr},
+        {"12,0001", AmountDecimals::Three, S::InvalidDecimals, nullptr},
+        {"12,001", AmountDecimals::None, S::InvalidDecimals, nullptr},
         {"1,50", AmountDecimals::None, S::InvalidDecimals, nullptr},
     };
     for (const Case &c : cases) {
@@ -207,10 +212,9 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         if (c.message)
             EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.amount;
         else
-            EXPECT_EQ(r.message(), AmountConversion::invalidDecimalsMessage(
-                                       c.decimals == AmountDecimals::Three  ? 3
-                                       : c.decimals == AmountDecimals::None ? 0
-                                                                            : 2))
+            EXPECT_EQ(r.message(), AmountConversion::invalidDecimalsMessage(c.decimals == AmountDecimals::Three  ? 3
+                                                                            : c.decimals == AmountDecimals::None ? 0
+                                                                                                                 : 2))
                 << c.amount;
         EXPECT_FALSE(r.message().isEmpty()) << c.amount;
         EXPECT_TRUE(r.wordsLine.isEmpty()) << c.amount;
@@ -345,7 +349,8 @@ TEST(AmountConversion, CompleteLinesAtTheRuleBoundaries)
         {"71,71", "Soixante et onze euros et soixante et onze centimes",
          "Septante et un euros et septante et un centimes"},
         {"80,80", "Quatre-vingts euros et quatre-vingts centimes", "Huitante euros et huitante centimes"},
-        {"81,81", "Quatre-vingt-un euros et quatre-vingt-un centimes", "Huitante et un euros et huitante et un centimes"},
+        {"81,81", "Quatre-vingt-un euros et quatre-vingt-un centimes",
+         "Huitante et un euros et huitante et un centimes"},
         {"91,91", "Quatre-vingt-onze euros et quatre-vingt-onze centimes",
          "Nonante et un euros et nonante et un centimes"},
         {"99,99", "Quatre-vingt-dix-neuf euros et quatre-vingt-dix-neuf centimes",
@@ -381,8 +386,8 @@ TEST(AmountConversion, CompleteLinesAtTheRuleBoundaries)
                       line(words.toUtf8().constData()))
                 << c.amount << " belgian " << belgian;
             o.upperCase = true;
-            const QString upper = QStringLiteral("*** ") + AmountConversion::applyLetterCase(words, true) + Nbsp +
-                                  QStringLiteral("***");
+            const QString upper =
+                QStringLiteral("*** ") + AmountConversion::applyLetterCase(words, true) + Nbsp + QStringLiteral("***");
             EXPECT_EQ(AmountConversion::Convertir(QString::fromUtf8(c.amount), o).wordsLine,
                       words == QStringLiteral("Zéro euro") ? line("ZÉRO EURO") : upper)
                 << c.amount << " belgian " << belgian;

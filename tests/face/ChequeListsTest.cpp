@@ -2,6 +2,8 @@
 #include "face/AmountListText.h"
 #include "support/MainWindowFixture.h"
 
+#include "TypedText.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -14,8 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using B = Prompter::Button;
 
@@ -38,6 +43,9 @@ TEST(AmountListTextTest, AmountsAndOrders)
     EXPECT_EQ(AmountListText::sortedByValue({"10", "9,50", "100", "x"}), (QStringList{"9,50", "10", "100"}));
     EXPECT_EQ(AmountListText::withoutDuplicates({"durand", "Bernard", "Durand", "alain"}),
               (QStringList{"alain", "Bernard", "durand"}));
+    // French order: accented capitals among their letters, not after "Z".
+    EXPECT_EQ(AmountListText::withoutDuplicates({"X", "Élodie", "Eric", "zoé", "ÉLODIE", "Ève", "Abel"}),
+              (QStringList{"Abel", "Élodie", "Eric", "Ève", "X", "zoé"}));
 }
 
 class ChequeListsTest : public MainWindowFixture
@@ -110,9 +118,15 @@ TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
     // The first of two payees that differ only in case stays; sorted without regard to case.
     EXPECT_EQ(itemsOf(payees()), (QStringList{"Alain", "Durand", "Zoé Martin"}));
 
-    // Picked from the drop-down with the keyboard: the payee field and its copy get it.
+    // A click on the "à" label, as the window system delivers it, opens the list and leaves it open
+    // once the button is released; then it is picked from with the keyboard.
     payee->clear();
-    QTest::mouseClick(w()->ctl<QWidget>("LabelBenef"), Qt::LeftButton);
+    auto *label = w()->ctl<QWidget>("LabelBenef");
+    const QPoint onLabel = label->mapTo(w(), label->rect().center());
+    QTest::mousePress(w()->windowHandle(), Qt::LeftButton, {}, onLabel);
+    QTest::qWait(50);
+    QTest::mouseRelease(w()->windowHandle(), Qt::LeftButton, {}, onLabel);
+    settle();
     ASSERT_TRUE(payees()->view()->isVisible());
     QTest::keyClick(payees()->view(), Qt::Key_End);
     QTest::keyClick(payees()->view(), Qt::Key_Return);
@@ -228,4 +242,183 @@ TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
     item("GestionListeBenef")->trigger();
     EXPECT_TRUE(ran);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+// The lists as a previous run stored them in the settings file.
+class StoredListsTest : public MainWindowFixture
+{
+protected:
+    void start(const QByteArray &settings)
+    {
+        giveSettings(settings);
+        ASSERT_TRUE(create());
+        show();
+    }
+    QComboBox *payees() const { return w()->ctl<QComboBox>("cbbListBenef"); }
+    QComboBox *amounts() const { return w()->ctl<QComboBox>("cbbListSom"); }
+    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
+    void openContextMenu()
+    {
+        auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
+        QTimer::singleShot(0, menu, [menu] { menu->close(); });
+        menu->exec(QPoint(10, 10));
+    }
+    static void typeInto(QWidget *field, const QString &keys)
+    {
+        field->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    // Triggers the menu item and acts in the modal window it opens, then closes it with Escape.
+    void inWindow(const char *item, const std::function<void(QDialog *)> &act)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, w(), [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            act(dialog);
+            if (dialog->isVisible())
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        });
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        EXPECT_TRUE(ran) << item;
+    }
+};
+
+const QByteArray kAxa = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n";
+
+} // namespace
+
+// A section found twice (the file was merged by hand or by an old version) is saved once: the
+// entries the user removed do not come back from the second copy.
+TEST_F(StoredListsTest, ASectionWrittenTwiceIsSavedOnce)
+{
+    start("[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\n[SHOW]\r\nReset=0\r\n"
+          "[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\nLB3=Martin\r\n");
+    EXPECT_EQ(itemsOf(payees()), (QStringList{"Alain", "Bernard", "Durand"}));
+    inWindow("GestionListeBenef", [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("ComboBoxGB"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), QStringLiteral("Bernard"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSupprimer")), Qt::LeftButton);
+    });
+    close();
+    const QByteArray ini = settingsBytes();
+    EXPECT_EQ(ini.count("[LISTBENEF]"), 1) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[LISTBENEF]\r\nLB0=Alain\r\nLB1=Durand\r\n")) << ini.toStdString();
+    EXPECT_FALSE(ini.contains("Bernard")) << ini.toStdString();
+    EXPECT_FALSE(ini.contains("Martin")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[SHOW]\r\n")) << ini.toStdString();
+
+    ASSERT_TRUE(create());
+    EXPECT_EQ(itemsOf(payees()), (QStringList{"Alain", "Durand"}));
+}
+
+// Only amounts come back from the file: what is no amount is told once and not stored again.
+TEST_F(StoredListsTest, StoredEntriesThatAreNoAmountsAreDropped)
+{
+    prompter().expectMessage(QStringLiteral("contenait 3 entrée(s) qui ne sont pas des sommes"), B::Ok);
+    start("[LISTSOMMES]\r\nLS0=9,50\r\nLS1=abc\r\nLS2=10\r\nLS3=1,2,3\r\nLS4=\r\nLS5=100\r\n");
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(itemsOf(amounts()), (QStringList{"9,50", "10", "100"}));
+    close();
+    EXPECT_TRUE(settingsBytes().contains("[LISTSOMMES]\r\nLS0=9,50\r\nLS1=10\r\nLS2=100\r\n"))
+        << settingsBytes().toStdString();
+    // A clean list starts without a word.
+    ASSERT_TRUE(create());
+    EXPECT_EQ(amounts()->count(), 3);
+}
+
+// An amount picked from the list goes through the conversion's own refusal of extra decimals,
+// whatever they are: "12,001" is not "Douze euros".
+TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
+{
+    start(kAxa + "[LISTSOMMES]\r\nLS0=12,001\r\nLS1=12,5\r\n");
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    // With the giant display on (as it starts), a picked amount is converted at once.
+    ASSERT_TRUE(w()->ctl<QRadioButton>("rbOkBigChiffres")->isChecked());
+    auto pick = [&](Qt::Key row) {
+        w()->ctl<QAction>("VoirListeSommes")->trigger();
+        ASSERT_TRUE(amounts()->view()->isVisible());
+        QTest::keyClick(amounts()->view(), row);
+        QTest::keyClick(amounts()->view(), Qt::Key_Return);
+    };
+    prompter().expectMessage(QStringLiteral("Aucun chèque ne sera imprimé"), B::Ok);
+    pick(Qt::Key_Home);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("12,001"));
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+    EXPECT_TRUE(w()->ctl<QWidget>("Label8")->isHidden());
+    // "Valider" (Enter) refuses it the same way.
+    prompter().expectMessage(QStringLiteral("Aucun chèque ne sera imprimé"), B::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("12,001"));
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+
+    pick(Qt::Key_End);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("12,50"));
+    EXPECT_TRUE(w()->ctl<QLabel>("Label8")->text().contains(QStringLiteral("DOUZE EUROS ET CINQUANTE")));
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+}
+
+// After a conversion the payee field carries its fill; the list keeps the name as it was typed.
+TEST_F(StoredListsTest, ThePayeeListTakesThePayeeAsTyped)
+{
+    start(kAxa);
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Boulangerie Dupont"));
+    edit("EditSaisieSomme")->selectAll();
+    typeInto(edit("EditSaisieSomme"), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(edit("EditBeneficiaire")->text().startsWith(QStringLiteral("Boulangerie Dupont *")))
+        << edit("EditBeneficiaire")->text().toStdString();
+    openContextMenu();
+    w()->ctl<QAction>("PPMAjoutliste")->trigger();
+    EXPECT_EQ(itemsOf(payees()), QStringList{"Boulangerie Dupont"});
+    close();
+    EXPECT_TRUE(settingsBytes().contains("[LISTBENEF]\r\nLB0=Boulangerie Dupont\r\n")) << settingsBytes().toStdString();
+}
+
+// The editors' entries are stored in Windows-1252: a character it cannot hold is refused as typed.
+TEST_F(StoredListsTest, TheEditorsRefuseCharactersOutsideTheCodePage)
+{
+    start(QByteArray());
+    inWindow("GestionListeBenef", [&](QDialog *dialog) {
+        auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXBenef"));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        typeText(QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"), entry);
+        EXPECT_EQ(entry->text(), QStringLiteral("\u00F3d \u2013 SA"));
+        QTest::keyClick(entry, Qt::Key_Return);
+    });
+    close();
+    EXPECT_TRUE(settingsBytes().contains("[LISTBENEF]\r\nLB0=\xF3"
+                                         "d \x96 SA\r\n"))
+        << settingsBytes().toStdString();
+}
+
+// "12,34," loses its extra separator as any extra decimal; two separators close together are no amount.
+TEST_F(StoredListsTest, TheAmountEditorTrimsWhatFollowsTwoDecimals)
+{
+    start(QByteArray());
+    inWindow("GererListeSommes", [&](QDialog *dialog) {
+        auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXSommes"));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        const struct {
+            const char *keys, *text;
+        } cases[] = {{"12,34,", "12,34"}, {"12,34,5", "12,34"}, {"1,23,4", "1,23"}};
+        for (const auto &c : cases) {
+            entry->clear();
+            QTest::keyClicks(entry, QString::fromLatin1(c.keys));
+            EXPECT_EQ(entry->text(), QString::fromLatin1(c.text)) << c.keys;
+        }
+        entry->clear();
+        prompter().expectMessage(QStringLiteral("Saisie incorrecte !"), B::Ok);
+        QTest::keyClicks(entry, QStringLiteral("12,,"));
+        EXPECT_TRUE(entry->text().isEmpty());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
 }

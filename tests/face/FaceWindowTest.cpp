@@ -6,6 +6,7 @@
 #include "platform/RtfReader.h"
 #include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
+#include "TypedText.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
@@ -306,7 +307,8 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
     EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\r\n{\\fonttbl\r\n"));
     EXPECT_TRUE(bytes.endsWith("\\par\r\n}\r\n"));
     EXPECT_FALSE(bytes.contains('\0'));
-    EXPECT_TRUE(bytes.contains(" Comparer les polices : 1234567890 Mille sept cent cinquante-deux \\'80uros \\{x\\}\\\\ ("));
+    EXPECT_TRUE(
+        bytes.contains(" Comparer les polices : 1234567890 Mille sept cent cinquante-deux \\'80uros \\{x\\}\\\\ ("));
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_TRUE(shell.opened()[0].toLocalFile().endsWith("/Liste_Polices.rtf"));
 
@@ -412,11 +414,16 @@ TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
         const char *to;
     };
     const Case cases[] = {
-        {"EditBeneficiaire", Qt::Key_Return, "EditLieu"}, {"EditBeneficiaire", Qt::Key_Up, "EditSaisieSomme"},
-        {"EditBeneficiaire", Qt::Key_Down, "EditLieu"},   {"EditLieu", Qt::Key_Return, "EditDate"},
-        {"EditLieu", Qt::Key_Enter, "EditDate"},          {"EditLieu", Qt::Key_Up, "EditBeneficiaire"},
-        {"EditLieu", Qt::Key_Down, "EditDate"},           {"EditDate", Qt::Key_Return, "EditSaisieSomme"},
-        {"EditDate", Qt::Key_Up, "EditLieu"},             {"EditDate", Qt::Key_Down, "EditSaisieSomme"},
+        {"EditBeneficiaire", Qt::Key_Return, "EditLieu"},
+        {"EditBeneficiaire", Qt::Key_Up, "EditSaisieSomme"},
+        {"EditBeneficiaire", Qt::Key_Down, "EditLieu"},
+        {"EditLieu", Qt::Key_Return, "EditDate"},
+        {"EditLieu", Qt::Key_Enter, "EditDate"},
+        {"EditLieu", Qt::Key_Up, "EditBeneficiaire"},
+        {"EditLieu", Qt::Key_Down, "EditDate"},
+        {"EditDate", Qt::Key_Return, "EditSaisieSomme"},
+        {"EditDate", Qt::Key_Up, "EditLieu"},
+        {"EditDate", Qt::Key_Down, "EditSaisieSomme"},
     };
     for (const Case &c : cases) {
         edit(c.from)->setFocus();
@@ -436,20 +443,6 @@ TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
 }
-
-namespace {
-// Typed one character at a time as key events carrying their text, as a keyboard layout gives
-// characters QTest has no key for.
-void typeText(const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(QApplication::focusWidget(), &release);
-    }
-}
-} // namespace
 
 // A character the settings file and the journal cannot hold is refused as it is typed or pasted,
 // with a notice; nothing is left to be stored as "?".

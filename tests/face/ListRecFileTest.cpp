@@ -22,6 +22,23 @@ TEST_F(ListRecFileTest, AGapEndsTheListAndWritingGoesColumnByColumn)
               "Col21=\r\nCol30=650,00\r\nCol31=80,00\r\n");
 }
 
+// A deleted record does not come back from a second copy of its section.
+TEST_F(ListRecFileTest, ASectionFoundTwiceIsWrittenOnce)
+{
+    writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=EDF\r\nCol20=A\r\nCol21=B\r\n"
+                                   "Col30=1,00\r\nCol31=2,00\r\n[ListRecur]\r\nLeft=5\r\n"
+                                   "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=EDF\r\nCol12=Eau\r\n");
+    ListRecFile::Records r = ListRecFile::read("GESTILISTREC");
+    ASSERT_EQ(r.size(), 2);
+    r.col1.removeFirst();
+    r.col2.removeFirst();
+    r.col3.removeFirst();
+    ASSERT_TRUE(ListRecFile::write("GESTILISTREC", r));
+    EXPECT_EQ(readFile("Param/ListRec.cfg"),
+              "[ListRecur]\r\nLeft=5\r\n[GESTILISTREC]\r\nCol10=EDF\r\nCol20=B\r\nCol30=2,00\r\n");
+    EXPECT_EQ(ListRecFile::read("GESTILISTREC").col1, QStringList{"EDF"});
+}
+
 TEST(ListRecFile, AmountsAreCompletedToTheirDecimals)
 {
     struct Case {

@@ -4,12 +4,16 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompter.h"
 
+#include "TypedText.h"
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
@@ -160,12 +164,15 @@ TEST_F(ListWindowTest, AModifiedTitleIsConfirmedAndKept)
         child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(2);
         auto *title = child<QComboBox>(d, "cbb1_Titre");
         EXPECT_EQ(title->currentText(), "Loyer");
+        // A drop-down list until a record is chosen in it.
+        EXPECT_FALSE(title->isEditable());
         // No record chosen yet.
         child<QPushButton>(d, "btnModif1")->setEnabled(true);
         child<QPushButton>(d, "btnModif1")->click();
         title->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(child<QComboBox>(d, "cbb2_Benef")->currentText(), "EDF SA");
+        ASSERT_TRUE(title->isEditable());
         title->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), "Electricite");
         ASSERT_TRUE(child<QPushButton>(d, "btnModif1")->isEnabled());
@@ -202,4 +209,138 @@ TEST_F(ListWindowTest, AProfileFillsTheBackOnlyWhileTheBackIsShown)
     EXPECT_EQ(IniFile(QStringLiteral("%1Param/Quilpar.ini").arg(programFolder()))
                   .ReadString("DOS CHEQUE", "AXACpt1DosChqL1", {}),
               "Nom          : Jean Martin");
+}
+
+// The amount box of "Modifier" takes the keys it receives through the same filter as "Ajouter";
+// what "Oui" stores is the filtered amount, completed to its decimals.
+TEST_F(ListWindowTest, TheModifyAmountBoxFiltersTheKeysItReceives)
+{
+    start();
+    writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=EDF\r\nCol20=M. Durand\r\nCol21=EDF SA\r\n"
+                                   "Col30=650,00\r\nCol31=80,00\r\n");
+    prompter().expectMessage("Confirmez-vous le remplacement de la somme en chiffres ?\r\n\r\n80,00\r\n\r\n       par "
+                             "la nouvelle somme :\r\n\r\n1215,50",
+                             B::Yes);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(2);
+        child<QComboBox>(d, "cbb1_Titre")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        auto *amount = child<QComboBox>(d, "cbb3_Somme");
+        ASSERT_EQ(amount->currentText(), "80,00");
+        const struct {
+            const char *keys, *text;
+        } cases[] = {{"12,5015", "12,50"}, {"85,0099", "85,00"}, {"ab7", "7"}, {"05", "0,5"}, {"1215.5", "1215,5"}};
+        for (const auto &c : cases) {
+            amount->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.keys));
+            EXPECT_EQ(amount->currentText(), c.text) << c.keys;
+        }
+        auto *modify = child<QPushButton>(d, "btnModif3");
+        ASSERT_TRUE(modify->isEnabled());
+        QTest::mouseClick(modify, Qt::LeftButton);
+        EXPECT_EQ(amount->currentText(), "1215,50");
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(readFile("Param/ListRec.cfg").contains("Col30=650,00\r\nCol31=1215,50\r\n"))
+        << readFile("Param/ListRec.cfg").toStdString();
+}
+
+namespace {
+
+// Where the columns of a drawn line begin: the first ink after the line's start and after every
+// blank stretch wider than a word space.
+QList<int> columnStarts(const QImage &image, const QRect &row)
+{
+    const QColor background = image.pixelColor(row.right() - 2, row.center().y());
+    auto ink = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                150)
+                return true;
+        }
+        return false;
+    };
+    QList<int> starts;
+    int blank = 1000;
+    for (int x = row.left(); x < row.right(); ++x) {
+        if (ink(x)) {
+            if (blank > 15)
+                starts << x;
+            blank = 0;
+        } else {
+            ++blank;
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+// The "Choisir" and "Supprimer" lists set their columns at fixed tab stops: a long title does not
+// push its payee and amount out of line.
+TEST_F(ListWindowTest, TheListsLineUpTheirColumns)
+{
+    start();
+    writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=Abonnement annuel\r\nCol20=M. Durand\r\n"
+                                   "Col21=EDF\r\nCol30=650,00\r\nCol31=80,00\r\n");
+    inList("ListPaieRecur", [&](QDialog *d) {
+        for (const auto &[tab, name] : {std::pair{1, "listboxPRChoix"}, std::pair{3, "listboxDel"}}) {
+            SCOPED_TRACE(name);
+            child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(tab);
+            auto *list = child<QListWidget>(d, name);
+            list->clearSelection();
+            list->setCurrentRow(-1);
+            QCoreApplication::processEvents(); // the list lays its rows out
+            const QImage image = list->viewport()->grab().toImage();
+            const QList<int> a = columnStarts(image, list->visualItemRect(list->item(2)));
+            const QList<int> b = columnStarts(image, list->visualItemRect(list->item(3)));
+            ASSERT_EQ(a.size(), 3);
+            ASSERT_EQ(b.size(), 3);
+            EXPECT_NEAR(a[1], b[1], 1);
+            EXPECT_NEAR(a[2], b[2], 1);
+            // 152 dialog units are 38 average characters: far past the longest title here.
+            EXPECT_GT(a[1] - a[0], 150);
+            const QList<int> header = columnStarts(image, list->visualItemRect(list->item(0)));
+            ASSERT_EQ(header.size(), 3);
+            EXPECT_NEAR(header[1], a[1], 1);
+        }
+    });
+}
+
+// The texts of both windows are stored in Windows-1252: what it cannot hold is refused as typed.
+TEST_F(ListWindowTest, TheFieldsRefuseCharactersOutsideTheCodePage)
+{
+    start();
+    prompter().expectMessage("La ligne suivante est désormais mémorisée", B::Ok);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        const QString typed[3] = {QStringLiteral("Fournisseur \u65E5"),
+                                  QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"), QStringLiteral("12")};
+        for (int c = 0; c < 3; ++c) {
+            child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData())->setFocus();
+            typeText(typed[c]);
+        }
+        child<QPushButton>(d, "btnValidateSaisie")->click();
+
+        EXPECT_EQ(child<QLineEdit>(d, "EditAdd1")->text(), "");
+        child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(2);
+        auto *title = child<QComboBox>(d, "cbb1_Titre");
+        title->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        ASSERT_TRUE(title->view()->isVisible());
+        QTest::keyClick(title->view(), Qt::Key_Return);
+        auto *payee = child<QComboBox>(d, "cbb2_Benef");
+        ASSERT_TRUE(payee->isEnabled());
+        payee->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        typeText(QStringLiteral(" \u0141x"));
+        EXPECT_EQ(payee->currentText(), QStringLiteral("\u00F3d \u2013 SA x"));
+    });
+    const QByteArray file = readFile("Param/ListRec.cfg");
+    EXPECT_TRUE(file.contains("Col10=Fournisseur \r\nCol20=\xF3"
+                              "d \x96 SA\r\nCol30=12,00\r\n"))
+        << file.toStdString();
+    EXPECT_FALSE(file.contains('?')) << file.toStdString();
 }

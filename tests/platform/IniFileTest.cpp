@@ -83,11 +83,27 @@ TEST_F(IniFileTest, IntegerAndBooleanForms)
         int expected;
     };
     const Case cases[] = {
-        {"12", 12},          {"-7", -7},          {"+5", 5},       {"0x1F", 31},        {"0XfF", 255},
-        {"$10", 16},         {"0xFF0000", 16711680}, {"$FFFFFFFF", -1}, {"2147483647", 2147483647},
-        {"-2147483648", INT_MIN}, {"2147483648", 99}, {"0x", 99},       {"0X", 99},          {"$", 99},
-        {"yes", 99},         {"", 99},            {"12a", 99},     {"1.5", 99},         {"0x1G", 99},
-        {"$100000000", 99},  {" 42 ", 42},
+        {"12", 12},
+        {"-7", -7},
+        {"+5", 5},
+        {"0x1F", 31},
+        {"0XfF", 255},
+        {"$10", 16},
+        {"0xFF0000", 16711680},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT_MIN},
+        {"2147483648", 99},
+        {"0x", 99},
+        {"0X", 99},
+        {"$", 99},
+        {"yes", 99},
+        {"", 99},
+        {"12a", 99},
+        {"1.5", 99},
+        {"0x1G", 99},
+        {"$100000000", 99},
+        {" 42 ", 42},
     };
     QByteArray file = "[N]\r\n";
     for (int i = 0; i < int(std::size(cases)); ++i)
@@ -144,9 +160,9 @@ TEST_F(IniFileTest, WritesKeepTheLayoutOfTheFile)
 {
     give("; settings\r\n[A]\r\nFirst = 1\r\nsecond=2\r\n\r\n; note\r\n[B]\r\nX=\xE9\r\n");
     IniFile f(ini());
-    f.WriteString("a", "SECOND", "deux");     // rewritten in place, spelling kept
-    f.WriteString("A", "Third", "3");         // after the last key of its section
-    f.WriteInteger("New", "N", -4);           // a new section at the end
+    f.WriteString("a", "SECOND", "deux"); // rewritten in place, spelling kept
+    f.WriteString("A", "Third", "3");     // after the last key of its section
+    f.WriteInteger("New", "N", -4);       // a new section at the end
     f.WriteBool("New", "B", true);
     f.WriteString("B", "Y", QStringLiteral("€ ok →"));
     EXPECT_EQ(bytes(), QByteArray("; settings\r\n[A]\r\nFirst = 1\r\nsecond=deux\r\nThird=3\r\n\r\n; note\r\n"
@@ -188,6 +204,40 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey)
     f.DeleteKey("M", "J");
     EXPECT_FALSE(f.SectionExists("M")) << "a section exists only while it holds a key";
     EXPECT_EQ(f.ReadSections(), QStringList({"M"}));
+}
+
+// A list rewritten into a section found twice: once erased with its copies, no entry of a copy
+// comes back under the section's name.
+TEST_F(IniFileTest, ErasingASectionWithItsCopies)
+{
+    give("[L]\r\nLB0=a\r\n; kept\r\n[M]\r\nK=1\r\n[l]\r\nLB0=a\r\nLB1=b\r\n[L]\r\nLB2=c\r\n");
+    IniFile batch(ini(), IniFile::Mode::Batch);
+    batch.EraseSectionCopies("L");
+    batch.WriteString("L", "LB0", "z");
+    EXPECT_FALSE(batch.ValueExists("L", "LB1"));
+    ASSERT_TRUE(batch.save());
+    EXPECT_EQ(bytes(), QByteArray("[M]\r\nK=1\r\n[L]\r\nLB0=z\r\n"));
+}
+
+// New keys go before the section's trailing comments and are found at once, each one, also in a
+// long run of them.
+TEST_F(IniFileTest, ManyNewKeysAreEachFoundAndRewritten)
+{
+    give("[L]\r\nLB0=a\r\n\r\n; end of list\r\n[M]\r\nK=1\r\n");
+    IniFile batch(ini(), IniFile::Mode::Batch);
+    for (int i = 1; i <= 2000; ++i)
+        batch.WriteString("L", QStringLiteral("LB%1").arg(i), QString::number(i));
+    EXPECT_EQ(batch.ReadString("L", "LB1", ""), "1");
+    EXPECT_EQ(batch.ReadString("l", "lb2000", ""), "2000");
+    batch.WriteString("L", "LB1000", "mille");
+    batch.DeleteKey("L", "LB1");
+    EXPECT_EQ(batch.ReadString("L", "LB2", ""), "2") << "a deletion keeps the later keys reachable";
+    EXPECT_EQ(batch.ReadSection("L").size(), 2000);
+    ASSERT_TRUE(batch.save());
+    const QByteArray b = bytes();
+    EXPECT_TRUE(b.startsWith("[L]\r\nLB0=a\r\nLB2=2\r\n"));
+    EXPECT_TRUE(b.contains("LB999=999\r\nLB1000=mille\r\nLB1001=1001\r\n"));
+    EXPECT_TRUE(b.endsWith("LB2000=2000\r\n\r\n; end of list\r\n[M]\r\nK=1\r\n"));
 }
 
 TEST_F(IniFileTest, TwoObjectsOpenAtOnceLoseNothing)
