@@ -71,12 +71,13 @@ void ProgramLaunchers::BtnLanceClick(int k)
         return;
     }
     SoundCues::JoueSon000();
-    Prompter::instance()->information(
-        QString(), QStringLiteral("   AUCUN CHEMIN N°%1 N'EST ENCORE MÉMORISÉ !\r\n\r\n  Il faut auparavant réaliser les "
-                                  "manipulations suivantes :\r\n\r\n-  Clic droit dans l'interface principale.\r\n-  Clic "
-                                  "sur l'item \"Mémoriser deux programmes à lancer\".\r\n-  Clic sur le bouton "
-                                  "\"Rechercher...\".\r\n-  Ensuite, ce bouton INVISIBLE sera fonctionnel.")
-                       .arg(k));
+    Prompter::Message m;
+    m.text = QStringLiteral("   AUCUN CHEMIN N°%1 N'EST ENCORE MÉMORISÉ !\r\n\r\n  Il faut auparavant réaliser les "
+                            "manipulations suivantes :\r\n\r\n-  Clic droit dans l'interface principale.\r\n-  Clic "
+                            "sur l'item \"Mémoriser deux programmes à lancer\".\r\n-  Clic sur le bouton "
+                            "\"Rechercher...\".\r\n-  Ensuite, ce bouton INVISIBLE sera fonctionnel.")
+                 .arg(k);
+    Prompter::instance()->message(m);
 }
 
 void ProgramLaunchers::BtnLanceMouseMove(int k)

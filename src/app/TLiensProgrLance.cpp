@@ -115,7 +115,8 @@ void TLiensProgrLance::BtnCheminClick(int k)
     c.filters = QStringLiteral("Fichier d'exécution  (*.EXE *.exe);;Fichier Excel [*.XLS] (*.xls);;Fichier tableur "
                                "StarOffice  (*.SDC) (*.sdc);;Fichier page Web  (*.HTM ; *.HTML) (*.htm *.html *.HTM "
                                "*.HTML);;Tous les fichiers (*)");
-    c.defaultSuffix = QStringLiteral("EXE");
+    // No default suffix: a program here has no extension, and one added would name a file that
+    // does not exist.
     const std::optional<QString> chosen = Prompter::instance()->openFile(c);
     if (!chosen)
         return;
@@ -176,10 +177,11 @@ void TLiensProgrLance::BtnAideInterfaceLancProgrClick()
 {
     Prompter::instance()->information(
         QStringLiteral("Quillane"),
-        QStringLiteral("   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cliquez sur \"Chercher\" afin de chercher et mémoriser le "
-                       "programme souhaité. Ce programme pourra ensuite être lancé directement en interface "
-                       "principale.\r\n\r\n-  Il est conseillé de nommer ce programme sur la ligne prévue à cet effet. "
-                       "Ce sera très pratique pour vous repérer.\r\n\r\n-  Ensuite en interface principale, un clic sur "
-                       "un bouton invisible situé au bas et à droite (en marge), vous permettra de lancer directement "
-                       "le programme choisi."));
+        QStringLiteral(
+            "   PRINCIPE DE FONCTIONNEMENT\r\n\r\n-  Cliquez sur \"Chercher\" afin de chercher et mémoriser le "
+            "programme souhaité. Ce programme pourra ensuite être lancé directement en interface "
+            "principale.\r\n\r\n-  Il est conseillé de nommer ce programme sur la ligne prévue à cet effet. "
+            "Ce sera très pratique pour vous repérer.\r\n\r\n-  Ensuite en interface principale, un clic sur "
+            "un bouton invisible situé au bas et à droite (en marge), vous permettra de lancer directement "
+            "le programme choisi."));
 }

@@ -215,8 +215,8 @@ void TRestauration::refreshList()
 {
     m_refreshing = true;
     m_list->clear();
-    const QFileInfoList entries =
-        QDir(m_root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(m_root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                             QDir::DirsFirst | QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &info : entries) {
         if (!ShellListView1AddFolder(info.filePath(), info.isDir()))
             continue;
@@ -267,12 +267,13 @@ void TRestauration::btnRestaurClick()
     SoundCues::JoueSon001();
     Prompter::Message m;
     m.caption = QStringLiteral("Confirmation");
-    m.text = QStringLiteral("DEMANDE DE CONFIRMATION\r\n\r\nVous venez de choisir le fichier nommé \"%1\".\r\n\r\nCe "
-                            "fichier va directement remplacer le fichier de configuration\r\nde Quillane, nommé "
-                            "\"Quilpar.ini\", étant actuellement  utilisé.\r\n\r\nQuillane va se fermer et se relancer "
-                            "automatiquement,\r\nafin de prendre en compte ce remplacement de fichier.\r\n\r\nVALIDEZ-VOUS "
-                            "CE CHOIX ?")
-                 .arg(name);
+    m.text =
+        QStringLiteral("DEMANDE DE CONFIRMATION\r\n\r\nVous venez de choisir le fichier nommé \"%1\".\r\n\r\nCe "
+                       "fichier va directement remplacer le fichier de configuration\r\nde Quillane, nommé "
+                       "\"Quilpar.ini\", étant actuellement  utilisé.\r\n\r\nQuillane va se fermer et se relancer "
+                       "automatiquement,\r\nafin de prendre en compte ce remplacement de fichier.\r\n\r\nVALIDEZ-VOUS "
+                       "CE CHOIX ?")
+            .arg(name);
     m.icon = Prompter::Icon::Question;
     m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
     m.defaultButton = Prompter::Button::Yes;
@@ -375,21 +376,25 @@ void TRestauration::renameItem(QListWidgetItem *item)
     if (m_refreshing)
         return;
     const QString from = item->data(kPathRole).toString();
+    const QString oldName = QFileInfo(from).fileName();
     const QString newName = item->text().trimmed();
-    const QString to = QFileInfo(from).absolutePath() + QLatin1Char('/') + newName;
-    if (newName == QFileInfo(from).fileName())
+    if (newName == oldName)
         return;
+    const QString to = QFileInfo(from).absolutePath() + QLatin1Char('/') + newName;
     const bool safe = !newName.isEmpty() && !newName.contains(QLatin1Char('/')) &&
                       !newName.contains(QLatin1Char('\\')) && newName != QLatin1String("..") &&
                       newName != QLatin1String(".");
     QString error;
-    if (!safe || !FileOps::renameNoReplace(from, to, &error)) {
-        QTimer::singleShot(0, this, [this] { refreshList(); });
-        Prompter::instance()->error(QString(), QStringLiteral("Le fichier %1 n'a pas pu être renommé en %2.")
-                                                   .arg(QFileInfo(from).fileName(), newName));
-        return;
-    }
-    QTimer::singleShot(0, this, [this] { refreshList(); });
+    const bool renamed = safe && FileOps::renameNoReplace(from, to, &error);
+    // The list is still committing the edited item: it is listed again, and a refusal told,
+    // only once that is over, so that no box's own loop frees the item under the editor.
+    QTimer::singleShot(
+        0, this, guarded([this, renamed, oldName, newName] {
+            refreshList();
+            if (!renamed)
+                Prompter::instance()->error(
+                    QString(), QStringLiteral("Le fichier %1 n'a pas pu être renommé en %2.").arg(oldName, newName));
+        }));
 }
 
 void TRestauration::deleteItem(QListWidgetItem *item)
@@ -397,14 +402,14 @@ void TRestauration::deleteItem(QListWidgetItem *item)
     const QString path = item->data(kPathRole).toString();
     if (item->data(kFolderRole).toBool())
         return;
-    if (!Prompter::instance()->question(QStringLiteral("Supprimer ?"),
-                                        QStringLiteral("Désirez-vous vraiment supprimer le fichier \"%1\" ?")
-                                            .arg(QFileInfo(path).fileName()),
-                                        Prompter::Button::No))
+    if (!Prompter::instance()->question(
+            QStringLiteral("Supprimer ?"),
+            QStringLiteral("Désirez-vous vraiment supprimer le fichier \"%1\" ?").arg(QFileInfo(path).fileName()),
+            Prompter::Button::No))
         return;
     if (!FileOps::remove(path))
-        Prompter::instance()->error(QString(), QStringLiteral("Le fichier %1 n'a pas pu être supprimé.")
-                                                   .arg(QFileInfo(path).fileName()));
+        Prompter::instance()->error(
+            QString(), QStringLiteral("Le fichier %1 n'a pas pu être supprimé.").arg(QFileInfo(path).fileName()));
     refreshList();
 }
 

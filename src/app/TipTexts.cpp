@@ -8,7 +8,7 @@ const QStringList &TipTexts::all()
         QStringLiteral("Afin de ne plus revoir cette boîte d'astuce du jour ; suffit de décocher \"Revoir au prochain lancement\". Pour revoir automatiquement cette boite d'astuce du jour, suffit de lancer cette option et de cocher \"Revoir au prochain lancement\"."),
         QStringLiteral("La hauteur de la souche supérieure est réglable de 14 à 30 millimètres."),
         QStringLiteral("Quillane connaît vingt-six formats de chèques de banques françaises : choisissez le vôtre par le bouton \"Banques, formats bancaires\" de la barre d'outils, ou par Ctrl + B."),
-        QStringLiteral("Chaque format bancaire peut recevoir trois comptes différents, et même neuf pour les deux formats Société Générale : un clic sur la zone des comptes, au-dessus du chèque, permet de choisir le compte en cours."),
+        QStringLiteral("Chaque format bancaire peut recevoir trois comptes différents, et même neuf pour les deux formats Société Générale : un clic sur la zone des comptes, au-dessous du chèque, permet de choisir le compte en cours."),
         QStringLiteral("La somme en lettres s'écrit toute seule : tapez la somme en chiffres puis appuyez sur la touche Entrée, Quillane la convertit aussitôt en toutes lettres."),
         QStringLiteral("Un point tapé dans la somme en chiffres devient automatiquement une virgule : inutile de chercher la bonne touche du pavé numérique."),
         QStringLiteral("Pour nos amis belges et suisses, Quillane sait écrire septante, huitante et nonante. Voir l'onglet \"Monnaie\" des paramètres de réglage."),

@@ -293,7 +293,7 @@ void FaceArea::buildSettingsOnlyControls()
     }
     m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutColorR"))->setChecked(true);
     const std::tuple<const char *, int, int, int> spins[] = {
-        {"seAngleTextOutX", 8, 170, 27}, {"seAngleTextOutY", 58, 70, 42}, {"seAngleTextOut", 108, 90, 12}};
+        {"seAngleTextOutX", 8, 175, 27}, {"seAngleTextOutY", 58, 80, 42}, {"seAngleTextOut", 108, 90, 12}};
     for (const auto &[name, left, max, value] : spins) {
         auto *e = make<SpinEdit>(slanted, QString::fromLatin1(name), left, 60, 44, 21);
         e->setRange(0, max);

@@ -3,6 +3,8 @@
 #include "app/TMainFormQL.h"
 #include "face/ChequeLists.h"
 #include "face/FaceArea.h"
+#include "face/SlantedLabel.h"
+#include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 
 #include <QCheckBox>
@@ -136,8 +138,16 @@ std::vector<SettingsRow> faceSettingsRows()
         };
         t.push_back(r);
     }
-    t.push_back(settingsRow(row(56), "SHOW", "AngleTOString", "editAngleTextOut", Carrier::Text, "CHÈQUE ANNULÉ",
-                            saveStep(21, 6)));
+    {
+        SettingsRow r = settingsRow(row(56), "SHOW", "AngleTOString", "editAngleTextOut", Carrier::Text,
+                                    "CHÈQUE ANNULÉ", saveStep(21, 6));
+        // The last of the label's keys: the label, now sized to its text, is placed once they are all in.
+        r.afterLoad = [](TMainFormQL &w, const QString &) {
+            if (w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
+                HandlerGuard::run([&w] { w.findChild<SlantedLabel *>()->ScreenAngleTextOut(); });
+        };
+        t.push_back(r);
+    }
     {
         SettingsRow r =
             settingsRow(row(57), "SHOW", "FontDefault", "cbFontDefaut", Carrier::Bool, "1", saveStep(22, 0));

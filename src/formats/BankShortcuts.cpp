@@ -9,9 +9,50 @@
 #include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
+
+namespace {
+
+// A button's picture as a glyph: drawn at its own size, centred, and cut where the button is
+// smaller, never scaled to fit as a plain icon is.
+class GlyphEngine : public QIconEngine
+{
+public:
+    explicit GlyphEngine(const QPixmap &glyph) : m_glyph(glyph) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QSize s = size.boundedTo(m_glyph.size());
+        const QPixmap cut =
+            m_glyph.copy((m_glyph.width() - s.width()) / 2, (m_glyph.height() - s.height()) / 2, s.width(), s.height());
+        if (mode != QIcon::Disabled)
+            return cut;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, cut, &option);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(rect.x() + (rect.width() - shown.width()) / 2,
+                            rect.y() + (rect.height() - shown.height()) / 2, shown);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size.boundedTo(m_glyph.size()); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_glyph.size()}; }
+    QIconEngine *clone() const override { return new GlyphEngine(m_glyph); }
+
+private:
+    QPixmap m_glyph;
+};
+
+} // namespace
 
 void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int size)
 {
@@ -23,7 +64,7 @@ void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int
         return;
     }
     button->setIconSize(QSize(size, size));
-    button->setIcon(QIcon(QPixmap::fromImage(PictureFile::fitted(picture, size))));
+    button->setIcon(QIcon(new GlyphEngine(QPixmap::fromImage(PictureFile::fitted(picture, size)))));
 }
 
 void BankShortcuts::AfficheBMP(TMainFormQL &w, int n, const QString &storedPath)

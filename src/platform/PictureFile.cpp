@@ -22,6 +22,8 @@ void jpegFail(j_common_ptr info)
 
 void jpegQuiet(j_common_ptr, int) {}
 
+constexpr qint64 kMaxBytes = qint64(256) * 1024 * 1024;
+
 QImage decodeJpeg(const QByteArray &bytes)
 {
     jpeg_decompress_struct info{};
@@ -41,11 +43,12 @@ QImage decodeJpeg(const QByteArray &bytes)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // As Qt's own readers: a picture of more than 256 MB is no picture for us. The size the header
+    // declares decides, before anything is decoded: a progressive file is read whole at the start.
+    if (qint64(info.image_width) * info.image_height * 3 > kMaxBytes)
+        std::longjmp(error.jump, 1);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    // As Qt's own readers: a picture of more than 256 MB is no picture for us.
-    if (qint64(info.output_width) * info.output_height * 3 > qint64(256) * 1024 * 1024)
-        std::longjmp(error.jump, 1);
     *result = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
     if (result->isNull())
         std::longjmp(error.jump, 1);

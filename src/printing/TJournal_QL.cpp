@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,8 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <algorithm>
 
 using Controls::hint;
 using Controls::make;
@@ -169,6 +172,7 @@ void TJournal_QL::FormCreate()
     setWindowTitle(kDesignCaption + QStringLiteral(" sur format ") + format);
     findChild<QGroupBox *>(QStringLiteral("GroupBox1"))
         ->setTitle(QStringLiteral(" Fichier CSV sur format ") + format + QLatin1Char(' '));
+    fitColumnToCaption();
     IniFile ini(SettingsFile::path());
     if (!ini.ValueExists(QStringLiteral("SHOW"), QStringLiteral("Csv")))
         return; // the design state: semicolon, no optional line
@@ -180,6 +184,24 @@ void TJournal_QL::FormCreate()
     radios[(stored - 1) / 2]->setChecked(true);
     m_optional->setChecked(stored % 2 == 0);
     storeFromControls();
+}
+
+void TJournal_QL::fitColumnToCaption()
+{
+    constexpr int kRight = 668, kNarrowest = 198, kWidest = 420;
+    auto *group = findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+    const int needed = QFontMetrics(group->font()).horizontalAdvance(group->title()) + 16;
+    const int width = std::clamp(needed, kNarrowest, kWidest);
+    const int left = kRight - width;
+    for (QWidget *c :
+         {static_cast<QWidget *>(m_manage), static_cast<QWidget *>(m_switch), static_cast<QWidget *>(group)})
+        c->setGeometry(left, c->y(), width, c->height());
+    for (const char *help : {"BtnAideGererJournal", "BtnAideActiverJournal"}) {
+        auto *b = findChild<QWidget *>(QString::fromLatin1(help));
+        b->move(width - 32, b->y());
+    }
+    m_editor->resize(left - 20, m_editor->height());
+    m_progress->resize(left - 20, m_progress->height());
 }
 
 void TJournal_QL::storeFromControls()

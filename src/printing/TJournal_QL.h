@@ -39,6 +39,9 @@ protected:
 
 private:
     void FormCreate();
+    // The right-hand column (management, switch, CSV) made as wide as its CSV caption needs,
+    // the viewer taking the rest.
+    void fitColumnToCaption();
     void FormShow();
     void storeCsv(int value);
     // The stored value for the ticked separator and the optional-line box.

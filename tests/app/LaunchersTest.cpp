@@ -6,9 +6,13 @@
 #include "WhenModal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +111,46 @@ TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
     QTest::mouseClick(launcher(1), Qt::LeftButton);
     prompter().expectMessage(QStringLiteral("AUCUN CHEMIN N°2 N'EST ENCORE MÉMORISÉ !"), B::Ok);
     QTest::mouseClick(launcher(2), Qt::LeftButton);
+    // A plain box: no icon, OK alone.
+    for (qsizetype i = prompter().prompts().size() - 2; i < prompter().prompts().size(); ++i) {
+        EXPECT_EQ(prompter().prompts()[i].icon, Prompter::Icon::None);
+        EXPECT_EQ(prompter().prompts()[i].buttons, Prompter::Buttons{B::Ok});
+    }
     close();
     EXPECT_EQ(key("Progr1Name"), QStringLiteral("Outil")) << "the name stays unless its own eraser is used";
+}
+
+TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
+{
+    writeFile("bin/mytool", "#!/bin/sh\n");
+    const QString program = path("bin/mytool");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The real chooser, given the name as typed, and the real box.
+    Prompter *const scripted = Prompter::instance();
+    Prompter::setInstance(nullptr);
+    QString told;
+    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
+        WhenModal<QFileDialog> chooser([&](QFileDialog *f) {
+            f->selectFile(program);
+            QMetaObject::invokeMethod(f, "accept");
+        });
+        WhenModal<QMessageBox> box([&](QMessageBox *b) {
+            told = b->text();
+            QTest::keyClick(b, Qt::Key_Return);
+        });
+        QTest::mouseClick(in<QPushButton>(d, "BtnChemin1"), Qt::LeftButton);
+        EXPECT_TRUE(chooser.done());
+        EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), program);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w()->ctl<QAction>("ItemMemoryProgrLanc")->trigger();
+    Prompter::setInstance(scripted);
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(told, QStringLiteral("Le chemin de ce premier programme à lancer est enregistré."));
+    EXPECT_EQ(key("Progr1"), program);
+
+    RecordingShell shell;
+    QTest::mouseClick(launcher(1), Qt::LeftButton);
+    ASSERT_EQ(shell.started().size(), 1);
+    EXPECT_EQ(shell.started()[0].program, program);
 }

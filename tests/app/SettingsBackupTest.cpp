@@ -11,13 +11,16 @@
 #include "WhenModal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -341,4 +344,49 @@ TEST_F(SettingsBackupTest, ABackupWithoutShowIsRestoredUnchanged)
     EXPECT_EQ(restoreThroughDialog(QStringLiteral("Quilpar5.bak")), 1);
     EXPECT_EQ(settingsBytes(), backup);
     EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
+}
+
+TEST_F(SettingsBackupTest, ARenameOntoAnotherBackupIsRefusedAndTheSessionGoesOn)
+{
+    writeFile("Param/Quilpar1.bak", "un");
+    writeFile("Param/Quilpar3.bak", "trois");
+    // The real error box, whose own loop runs whatever is queued while it waits for OK.
+    Prompter *const scripted = Prompter::instance();
+    Prompter::setInstance(nullptr);
+    QString told;
+    WhenModal<TRestauration> act([&](TRestauration *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
+        const auto found = list->findItems(QStringLiteral("Quilpar1.bak"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor && editor->isVisible()) << "F2 opens the name for editing";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("Quilpar3.bak"));
+        WhenModal<QMessageBox> ok([&](QMessageBox *box) {
+            told = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(ok.done());
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        EXPECT_EQ(shown, QStringList({"Quilpar1.bak", "Quilpar3.bak"}));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+    });
+    trigger("Restaurationdesparamtresderglages1");
+    Prompter::setInstance(scripted);
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(told, QStringLiteral("Le fichier Quilpar1.bak n'a pas pu être renommé en Quilpar3.bak."));
+    EXPECT_EQ(readFile("Param/Quilpar1.bak"), "un");
+    EXPECT_EQ(readFile("Param/Quilpar3.bak"), "trois");
+
+    close();
+    EXPECT_TRUE(IniFile(path("Param/Quilpar.ini")).ValueExists("SHOW", "AngleTOString")) << "the session was saved";
 }

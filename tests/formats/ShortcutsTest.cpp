@@ -9,7 +9,9 @@
 #include "platform/PictureFile.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
+#include "support/JpegBytes.h"
 #include "support/ModalDriver.h"
+#include "support/ResidentPeak.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
@@ -25,6 +27,11 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 using B = Prompter::Button;
 
@@ -90,6 +97,46 @@ TEST(PictureFile, ReadsBmpPngAndJpegAndRefusesWhatIsNoPicture)
     f.write(jpeg);
     f.close();
     EXPECT_TRUE(PictureFile::load(f.fileName()).isNull());
+}
+
+TEST(PictureFile, AProgressiveJpegDeclaringARefusedSizeIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    // 10000 x 10000 pixels are 300 MB in colour, more than a picture may take; the file has 8 x 8.
+    const QByteArray hostile = progressiveJpegDeclaring(10000, 10000);
+    ASSERT_LT(hostile.size(), 1024);
+    const QString file = dir.filePath(QStringLiteral("logo.jpg"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(hostile);
+    }
+    // In a child, whose memory peak shows whether the declared picture was decoded: a decoder
+    // that reads the scans first takes 200 MB for this one.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!resetResidentPeak())
+            _exit(254);
+        const qint64 before = residentPeakKb();
+        const bool refused = PictureFile::load(file).isNull();
+        const qint64 grown = (residentPeakKb() - before) / 1024;
+        _exit(!refused ? 253 : int(std::min<qint64>(std::max<qint64>(grown, 0), 200)));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 254) << "no memory peak to read";
+    ASSERT_NE(WEXITSTATUS(status), 253) << "the picture was not refused";
+    EXPECT_LT(WEXITSTATUS(status), 16) << "MB taken to refuse it";
+
+    // A picture of an accepted size in the same form still loads.
+    const QByteArray small = progressiveJpegDeclaring(8, 8);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(small);
+    f.close();
+    EXPECT_EQ(PictureFile::load(file).size(), QSize(8, 8));
 }
 
 namespace {
@@ -360,4 +407,37 @@ TEST_F(ShortcutsTest, OnlyTheLastThreeShortcutsLeaveTheSeparatorHiddenAtStartUp)
     EXPECT_TRUE(w()->ctl<QWidget>("Separ4")->isVisible()) << "a removal leaves the separator";
     ASSERT_EQ(prompter().prompts().size(), 2);
     EXPECT_TRUE(prompter().prompts()[0].text.contains(QString(4, QChar(0xA0)) + QStringLiteral("en 22x22 ;")));
+}
+
+TEST_F(ShortcutsTest, AButtonDrawsItsPictureCutNotScaled)
+{
+    // Every pixel of the picture has a colour of its own, so any scaling shows.
+    QImage motif(25, 25, QImage::Format_RGB32);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x)
+            motif.setPixel(x, y, qRgb(x * 10, y * 10, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    motif.save(&buffer, "PNG");
+    writeFile(QStringLiteral("Param/motif.png"), png);
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[RACTOOLBAR]\r\nRacBqBMP2=Param\\motif.png\r\nBqRac2BMP=8\r\n");
+    ASSERT_TRUE(button(2)->isVisible());
+
+    const QImage shown = button(2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPoint centre(-1, -1);
+    for (int y = 0; y < shown.height() && centre.x() < 0; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) == motif.pixel(12, 12)) {
+                centre = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(centre.x(), 0) << "the middle of the picture is on the button";
+    // The middle 15 x 15 pixels, one for one around it.
+    int differing = 0;
+    for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx)
+            if (shown.pixel(centre + QPoint(dx, dy)) != motif.pixel(12 + dx, 12 + dy))
+                ++differing;
+    EXPECT_EQ(differing, 0);
 }

@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,6 +164,22 @@ TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
     prompter().expectMessage(QStringLiteral("Ce journal n'est pas encore créé !"), B::Ok);
     w()->ctl<QAction>("ExportCsv")->trigger();
     EXPECT_FALSE(QFile::exists(desktopCsv()));
+}
+
+TEST_F(JournalWindowTest, TheCsvCaptionShowsTheFormatNameWhole)
+{
+    // Crédit Agricole [=], and the two longest names of the formats.
+    for (const char *format : {"CreditAgricole", "CIC", "CESU"}) {
+        SCOPED_TRACE(format);
+        chooseFormat(w(), QString::fromLatin1(format));
+        const QString name = w()->ctl<QLabel>("lblBqChoisie")->text();
+        prompter().expectMessage(QStringLiteral("Ce journal unique n'est pas encore créé"), B::Ok);
+        inJournal([&](QDialog *d) {
+            auto *group = d->findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+            EXPECT_EQ(group->title(), QStringLiteral(" Fichier CSV sur format ") + name + QLatin1Char(' '));
+            EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->contentsRect().width());
+        });
+    }
 }
 
 TEST_F(JournalWindowTest, ALargeJournalComesInUnderAProgressBarAndMayBeLeft)
