@@ -119,7 +119,8 @@ int ProgramBody::run(int &argc, char **argv)
                     w.endWithoutClosingSave();
                 });
             if (PrintStopPoint::armed())
-                afterFirstPaint(*main, [](TMainFormQL &w) { HandlerGuard::run([&w] { PrintStopPoint::pressPrint(w); }); });
+                afterFirstPaint(*main,
+                                [](TMainFormQL &w) { HandlerGuard::run([&w] { PrintStopPoint::pressPrint(w); }); });
             main->show();
             code = app.exec();
         }

@@ -15,12 +15,12 @@ public:
     static inline const QString Section = QStringLiteral("IMPRESSION EN COURS");
 
     struct Mark {
-        QString numberKey;     // the account's key in [CHOIX BANQUE] ("Cheque" + n + ChoixKey)
-        QString number;        // the number of the cheque being printed
-        QString next;          // the number stored for the account's next cheque
-        QString formatName;    // display name of the format
-        QString accountNumber; // the account's number
-        QString journal;       // the journal's file name below Param/; empty while the journal is off
+        QString numberKey;      // the account's key in [CHOIX BANQUE] ("Cheque" + n + ChoixKey)
+        QString number;         // the number of the cheque being printed
+        QString next;           // the number stored for the account's next cheque
+        QString formatName;     // display name of the format
+        QString accountNumber;  // the account's number
+        QString journal;        // the journal's file name below Param/; empty while the journal is off
         qint64 journalSize = 0; // the journal's size before the entry
 
         bool operator==(const Mark &) const = default;

@@ -121,7 +121,9 @@ TEST_F(PrintRecordsTest, APdfCutByAFullDiskIsAFailedPrint)
     printAsTheUser();
     EXPECT_EQ(prompter().pending(), 0);
     ASSERT_EQ(desktopFiles().size(), 1);
-    EXPECT_TRUE(PdfText(desktop() + QLatin1Char('/') + desktopFiles().first()).allText().contains(QStringLiteral("Jean Dupont")));
+    EXPECT_TRUE(PdfText(desktop() + QLatin1Char('/') + desktopFiles().first())
+                    .allText()
+                    .contains(QStringLiteral("Jean Dupont")));
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("101")});
     EXPECT_EQ(storedNumber(), QStringLiteral("102"));
 }
@@ -160,7 +162,8 @@ protected:
         PrintRecordsTest::SetUp();
         // The program and its modules beside it, as in the portable folder.
         const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
-        for (const QString &file : portable.entryList({QStringLiteral("Quillane"), QStringLiteral("*.so")}, QDir::Files))
+        for (const QString &file :
+             portable.entryList({QStringLiteral("Quillane"), QStringLiteral("*.so")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
     }
 
@@ -173,8 +176,9 @@ protected:
         PrintRecordsTest::TearDown();
     }
 
-    // Starts the program, which prints the cheque of its face once painted and stops itself at
-    // the point; true once it has stopped there.
+    // Starts the program with QUILLANE_PRINT_STOP_AT set to the point: once painted, it prints the
+    // cheque of its face as the print button does and stops itself (SIGSTOP) at that point of the
+    // print. True once it has stopped there, for the test to look at the files and kill it.
     bool runUntil(const char *point, qint64 fileSizeLimit = 0)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
