@@ -22,8 +22,6 @@ public:
         QString accountNumber;  // the account's number
         QString journal;        // the journal's file name below Param/; empty while the journal is off
         qint64 journalSize = 0; // the journal's size before the entry
-
-        bool operator==(const Mark &) const = default;
     };
 
     // Stores mark.next as the account's number and the mark, in one write. False with the reason
