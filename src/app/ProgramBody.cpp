@@ -1,5 +1,6 @@
 #include "app/ProgramBody.h"
 
+#include "app/PrintStopPoint.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
 #include "face/TBigDigits.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -23,31 +25,27 @@ std::unique_ptr<SingleInstance> &instanceLock()
     static std::unique_ptr<SingleInstance> lock;
     return lock;
 }
-// For the whole-process start-up benchmark: ends the program, without the closing save, once the
-// main window's first paint and the paint steps queued by it have run. The window goes as a close
-// takes it: hidden first.
-void quitAfterFirstPaint(TMainFormQL &main)
+// Runs step once the main window's first paint and the paint steps queued by it have run.
+void afterFirstPaint(TMainFormQL &main, std::function<void(TMainFormQL &)> step)
 {
     struct FirstPaint : QObject {
-        using QObject::QObject;
+        FirstPaint(QObject *parent, std::function<void(TMainFormQL &)> step) : QObject(parent), m_step(std::move(step))
+        {
+        }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Paint) {
                 auto *w = static_cast<TMainFormQL *>(watched);
                 // Two turns: the paint steps are queued by the window itself, after this filter.
-                QTimer::singleShot(0, w, [w] {
-                    QTimer::singleShot(0, w, [w] {
-                        w->hide();
-                        w->endWithoutClosingSave();
-                    });
-                });
+                QTimer::singleShot(0, w, [w, step = m_step] { QTimer::singleShot(0, w, [w, step] { step(*w); }); });
                 deleteLater();
                 watched->removeEventFilter(this);
             }
             return false;
         }
+        std::function<void(TMainFormQL &)> m_step;
     };
-    main.installEventFilter(new FirstPaint(&main));
+    main.installEventFilter(new FirstPaint(&main, std::move(step)));
 }
 } // namespace
 
@@ -113,8 +111,16 @@ int ProgramBody::run(int &argc, char **argv)
         splash.reset();
 
         if (ok) {
+            // For the whole-process start-up benchmark: ends the program, without the closing
+            // save, after its first paint. The window goes as a close takes it: hidden first.
             if (qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT"))
-                quitAfterFirstPaint(*main);
+                afterFirstPaint(*main, [](TMainFormQL &w) {
+                    w.hide();
+                    w.endWithoutClosingSave();
+                });
+            if (PrintStopPoint::armed())
+                afterFirstPaint(*main,
+                                [](TMainFormQL &w) { HandlerGuard::run([&w] { PrintStopPoint::pressPrint(w); }); });
             main->show();
             code = app.exec();
         }

@@ -37,6 +37,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
+#include "printing/ChequeFacePrinter.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
 
@@ -237,6 +238,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
 
     FactoryValuesCheck(*this);
     m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
+    ChequeFacePrinter::checkInterruptedPrint(*this);
     return true;
 }
 

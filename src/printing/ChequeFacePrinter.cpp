@@ -1,14 +1,18 @@
 #include "printing/ChequeFacePrinter.h"
 
+#include "app/PrintStopPoint.h"
+#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
 #include "formats/BankFormat.h"
+#include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -19,13 +23,16 @@
 #include "printing/HeaderPrinting.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
+#include "printing/PrintInProgress.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
 #include "series/TSerieAutomatique.h"
+#include "stub_back/AccountSlot.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,7 +122,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         }
     }
 
-    // The number is advanced after the page: one that cannot be would fail with the cheque printed.
+    // A number that cannot be advanced prints nothing: it is taken before the page.
     const QString number = textOf(w, QStringLiteral("RbPanelNumeroChq"));
     try {
         ChequeNumber::advance(number);
@@ -133,9 +140,12 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     // The signature is read before the job: a picture that is gone prints nothing.
     if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
         return false;
+    TakenNumber taken = takeNumber(w, number);
     PrintPlacement placement;
-    if (!w.printing().beginPositionedJob(*device, placement))
+    if (!w.printing().beginPositionedJob(*device, placement)) {
+        giveBack(w, taken);
         return false;
+    }
     try {
         const PrinterCaps caps = PrintingArea::currentCaps();
         QPainter &canvas = *device->canvas();
@@ -172,18 +182,86 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
             PrintAngleTextOut(w, canvas);
     } catch (...) {
         device->abortJob();
+        giveBack(w, taken);
         throw;
     }
     if (QString error; !device->endJob(&error)) {
+        giveBack(w, taken);
+        PrintStopPoint::reached("failed");
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
+        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : il n'est "
+                                                                      "pas inscrit au journal et son numéro ne change "
+                                                                      "pas."));
         return false;
     }
+    PrintStopPoint::reached("printed");
     if (auto *amount = qobject_cast<QWidget *>(w.findControl(QStringLiteral("EditSaisieSomme"))))
         amount->setFocus();
     GestionJournalEcritures(w);
+    PrintStopPoint::reached("journaled");
     w.formats().IncrementerChqMemory();
+    if (taken.mark)
+        PrintInProgress::clear(SettingsFile::path());
+    PrintStopPoint::reached("done");
     return true;
+}
+
+ChequeFacePrinter::TakenNumber ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number)
+{
+    TakenNumber taken;
+    const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
+    if (!slot)
+        return taken;
+    PrintInProgress::Mark mark;
+    mark.numberKey = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
+    mark.number = number;
+    mark.next = ChequeNumber::advance(number);
+    mark.formatName = textOf(w, QStringLiteral("lblBqChoisie"));
+    mark.accountNumber = textOf(w, QStringLiteral("RbPanelNumeroCpt"));
+    const JournalEntry entry = journalEntry(w);
+    if (entry.journalOn) {
+        mark.journal = JournalFile::GetNameJournal(entry.selection, QStringLiteral("txt"));
+        mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
+    }
+    const QString path = SettingsFile::path();
+    {
+        IniFile ini(path);
+        if (ini.ValueExists(AccountNumberKeys::section(), mark.numberKey))
+            taken.before = ini.ReadString(AccountNumberKeys::section(), mark.numberKey, QString());
+    }
+    // A settings file that cannot be written keeps no number at all: the print goes on, as the
+    // advance after it would, and the user is told once.
+    if (QString error; !PrintInProgress::begin(path, mark, &error)) {
+        w.reportSettingsWriteFailure(error);
+        return taken;
+    }
+    taken.mark = mark;
+    PrintStopPoint::reached("numbered");
+    return taken;
+}
+
+void ChequeFacePrinter::giveBack(TMainFormQL &w, const TakenNumber &taken)
+{
+    if (taken.mark && !PrintInProgress::giveBack(SettingsFile::path(), *taken.mark, taken.before))
+        w.reportSettingsWriteFailure(FileWriteError(SettingsFile::path()).text());
+}
+
+void ChequeFacePrinter::checkInterruptedPrint(TMainFormQL &w)
+{
+    const QString path = SettingsFile::path();
+    const std::optional<PrintInProgress::Mark> mark = PrintInProgress::found(path);
+    if (!mark)
+        return;
+    if (!PrintInProgress::journaled(*mark)) {
+        SoundCues::JoueSon004();
+        Prompter::Message m;
+        m.caption = QStringLiteral("IMPRESSION INTERROMPUE...");
+        m.text = PrintInProgress::notice(*mark);
+        m.icon = Prompter::Icon::Warning;
+        Prompter::instance()->message(m);
+    }
+    if (!PrintInProgress::clear(path))
+        w.reportSettingsWriteFailure(FileWriteError(path).text());
 }
 
 JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)

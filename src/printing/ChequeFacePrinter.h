@@ -1,5 +1,11 @@
 #pragma once
 
+#include "printing/PrintInProgress.h"
+
+#include <QString>
+
+#include <optional>
+
 class QPainter;
 class TMainFormQL;
 struct BankFormat;
@@ -7,7 +13,8 @@ struct JournalEntry;
 
 // The print routine of every format (PrintChq<Bank>): one cheque as one print job on the current
 // printer, its fields at the format's layout positions, then the journal entry and the next
-// cheque number.
+// cheque number. The number is stored as used before the job, and given back when the job fails,
+// so that a crash at any point never gives one number to two cheques.
 class ChequeFacePrinter
 {
 public:
@@ -23,7 +30,17 @@ public:
     // Values of the A4 header's variables; the header template fills them.
     static void Get_Value_Between_Tags(TMainFormQL &w);
 
+    // At start-up: tells of a print that a crash cut short before its journal entry.
+    static void checkInterruptedPrint(TMainFormQL &w);
+
 private:
+    struct TakenNumber {
+        std::optional<PrintInProgress::Mark> mark; // none when nothing was stored
+        std::optional<QString> before;             // the account's stored number before, if any
+    };
+    static TakenNumber takeNumber(TMainFormQL &w, const QString &number);
+    static void giveBack(TMainFormQL &w, const TakenNumber &taken);
+
     // The optional extras, drawn by their own owners once they exist.
     static void RichEditToCanvas(TMainFormQL &w, QPainter &canvas, int scale);
     static void PrintSign(TMainFormQL &w, QPainter &canvas);

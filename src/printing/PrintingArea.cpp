@@ -318,7 +318,7 @@ void PrintingArea::PanneauAlertPrint()
     panel.exec();
 }
 
-void PrintingArea::PrintCheque()
+bool PrintingArea::PrintCheque()
 {
     static const char *const order[] = {"BanquePopulaire",
                                         "ScalbertDupont",
@@ -353,11 +353,12 @@ void PrintingArea::PrintCheque()
             printed += PrintChq(*BankFormatTable::byMenuItem(QLatin1String(item))) ? 1 : 0;
     }
     if (printed == 0)
-        return;
+        return false;
     PrintedChequeCount += printed;
     m_w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(PrintedChequeCount));
     if (QObject *giant = m_w.findControl(QStringLiteral("lblNbrChqPrintBD")))
         giant->setProperty("text", QString::number(PrintedChequeCount));
+    return true;
 }
 
 bool PrintingArea::PrintChq(const BankFormat &format)

@@ -38,7 +38,8 @@ public:
     void PrintChequeCondition();
     void PanneauAlertPrint();
     // Prints with the routine of the checked format; the count grows only for a printed cheque.
-    void PrintCheque();
+    // True when a cheque was printed and counted.
+    bool PrintCheque();
     // One cheque of that format as one print job, then its journal entry and the next cheque
     // number. False when nothing was printed (the user has been told why).
     bool PrintChq(const BankFormat &format);

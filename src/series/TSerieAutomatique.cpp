@@ -572,9 +572,7 @@ void TSerieAutomatique::TimerBoucleTimer()
         return;
     }
     if (!m_debugMode) {
-        const int before = PrintedChequeCount;
-        m_w.printing().PrintCheque();
-        if (PrintedChequeCount == before) {
+        if (!m_w.printing().PrintCheque()) {
             if (!m_stopped)
                 refuseLine(index, QStringLiteral("-  Son chèque n'a pas été imprimé."));
             return;

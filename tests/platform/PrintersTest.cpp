@@ -1,6 +1,7 @@
 #include "platform/FileFaults.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/VirtualPrinter.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 #include <QTimer>
@@ -193,6 +195,32 @@ TEST_F(PrintersTest, AnAbortedOrRefusedPdfJobLeavesNoFile)
     EXPECT_FALSE(pdf.endJob(&error)) << "no job is running";
     EXPECT_TRUE(printOneWord(pdf, 0, 0, "Repris"));
     EXPECT_EQ(desktopFiles().size(), 1);
+}
+
+// Qt's PDF engine ends a job well whatever its writes did: on a full disk the file it leaves is
+// empty or cut. Such a job has failed, says so, and leaves no file on the desktop.
+TEST_F(PrintersTest, APdfJobCutByAFullDiskFailsAndLeavesNoFile)
+{
+    PdfPrinter pdf("PDF");
+    ASSERT_TRUE(printOneWord(pdf, 600, 600, "Entier"));
+    const QString whole = pdf.lastFile();
+    const qint64 size = QFileInfo(whole).size();
+    for (const qint64 limit : {qint64(0), qint64(4096), size / 2, size - 200, size - 3}) {
+        SCOPED_TRACE(limit);
+        QString error;
+        {
+            ScopedFileSizeLimit fullDisk(limit);
+            EXPECT_FALSE(printOneWord(pdf, 600, 600, "Coupe", &error));
+        }
+        EXPECT_TRUE(error.contains(QStringLiteral("n'a pas pu être écrit en entier dans le dossier ") +
+                                   QDir::toNativeSeparators(desktop())))
+            << error.toStdString();
+        EXPECT_FALSE(pdf.printing());
+        EXPECT_EQ(desktopFiles(), QStringList{QFileInfo(whole).fileName()});
+        EXPECT_EQ(pdf.lastFile(), whole);
+    }
+    EXPECT_TRUE(printOneWord(pdf, 600, 600, "Repris"));
+    EXPECT_EQ(desktopFiles().size(), 2);
 }
 
 TEST_F(PrintersTest, TextLandsShiftedByThePhysicalOffsets)

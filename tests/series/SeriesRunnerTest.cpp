@@ -3,6 +3,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -808,4 +809,38 @@ TEST_F(SeriesRunnerTest, WordsThatDoNotFitTheFormatStopTheRunNamingTheFont)
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(PrintedChequeCount, 0);
     EXPECT_TRUE(printedFiles().isEmpty());
+}
+
+// The disk fills up during a direct pass: the cheque whose file could not be written whole stops
+// the series at its line; the cheques before it are printed, journaled and numbered, none after.
+TEST_F(SeriesRunnerTest, AChequeThatCannotBeWrittenStopsTheSeriesAtItsLine)
+{
+    start();
+    ASSERT_NE(pdfPrinter(), nullptr);
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(series("dozen.txt"));
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    prompter().expectMessage(QStringLiteral("n'a pas pu être écrit en entier"), B::Ok);
+    prompter().expectMessage(QStringLiteral("<BEN>Lefèvre</BEN><SOM>7</SOM>"), B::Ok);
+    withRunner([&](TSerieAutomatique &r) {
+        startDirect(r);
+        for (int i = 0; i < 3; ++i)
+            tick(r, i == 0 ? 5000 : 10000);
+        ASSERT_EQ(PrintedChequeCount, 3);
+        {
+            // A cheque's PDF is several times this; the journal and the settings stay below it.
+            ScopedFileSizeLimit fullDisk(4096);
+            tick(r, 10000);
+        }
+        EXPECT_EQ(PrintedChequeCount, 3);
+        EXPECT_TRUE(r.stopped());
+        EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
+        EXPECT_EQ(child<QLabel>(&r, "lblCligno")->text(), QStringLiteral("Erreur détectée..."));
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(printedFiles().size(), 3);
+    const QList<QStringList> entries = journal();
+    ASSERT_EQ(entries.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(field(entries[i], QStringLiteral("Chèque n° ")), QString::number(100 + i));
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("103"));
 }

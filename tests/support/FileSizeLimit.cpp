@@ -44,3 +44,19 @@ void limitFileSize(QProcess &process, qint64 limitBytes)
 {
     process.setChildProcessModifier([limitBytes] { applyLimit(limitBytes); });
 }
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(qint64 limitBytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    m_handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+    // Only the soft limit comes down, so that it can go back up.
+    rlimit limit = m_before;
+    limit.rlim_cur = static_cast<rlim_t>(limitBytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_handlerBefore);
+}

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 class QProcess;
 
 // Real write failures, as on a full disk: in a child process whose files cannot grow past the
@@ -16,3 +18,18 @@ int runWithFileSizeLimit(qint64 limitBytes, const std::function<int()> &fn);
 
 // Puts the limit on a QProcess before it starts (the real program run as a process).
 void limitFileSize(QProcess &process, qint64 limitBytes);
+
+// Puts the limit on this process itself while the object lives: for window tests, whose
+// windows cannot go into a forked child. Every file of the process is held to it meanwhile.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(qint64 limitBytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit &) = delete;
+    ScopedFileSizeLimit &operator=(const ScopedFileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handlerBefore)(int) = nullptr;
+};

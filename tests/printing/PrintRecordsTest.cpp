@@ -1,0 +1,283 @@
+// What a print leaves behind when the disk is full or the program is killed: the cheque files on
+// the desktop, the journal and the stored cheque number must tell the same story, and the user
+// must hear of a cheque that may be on paper without its entry.
+#include "app/TMainFormQL.h"
+#include "platform/Cp1252.h"
+#include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+using B = Prompter::Button;
+
+namespace {
+
+// AXA account 1 with its next cheque n° 101, the journal on, a payee and an amount that the
+// start-up puts on the face, and prints without the confirmation panel; nothing to ask at start.
+const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEnCours=12345678901\r\n"
+                             "NumChqEnCours=101\r\nCompte1AXA=12345678901\r\nCheque1AXA=101\r\n"
+                             "[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\n"
+                             "[SHOW]\r\nJournal=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\nBenefPrior=1\r\n"
+                             "BenefPriorText=Jean Dupont\r\nSomPrior=1\r\nSomPriorText=125,50\r\n";
+const QString kJournal = QStringLiteral("Param/J_AXA-Banque1.txt");
+const QString kFailure = QStringLiteral("Ce chèque n'est pas imprimé : il n'est pas inscrit au journal et son numéro "
+                                        "ne change pas.");
+const QString kNotice = QStringLiteral("Le programme s'est arrêté pendant l'impression du chèque n° 101 sur le compte "
+                                       "AXA Banque n° 12345678901.");
+const QString kNoticeNext = QStringLiteral("le prochain chèque de ce compte porte le n° 102.");
+// A cheque's PDF, its font embedded, is several times this; the settings file and a few journal
+// entries stay below it.
+constexpr qint64 kSmallDisk = 4096;
+
+class PrintRecordsTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        giveSettings(kSettings);
+        writeFile(kJournal, QByteArray()); // an existing journal: no creation box
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(create());
+        show();
+    }
+
+    // What the user does: Enter in the amount field ("Valider"), then Ctrl+P.
+    void printAsTheUser()
+    {
+        QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
+        amount->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    }
+
+    QString desktop() const { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+    // Every file on the desktop, temporary ones included.
+    QStringList desktopFiles() const
+    {
+        return QDir(desktop()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QString storedNumber() const
+    {
+        return IniFile(path(QStringLiteral("Param/Quilpar.ini")))
+            .ReadString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1AXA"), QStringLiteral("<absent>"));
+    }
+
+    // The numbers of the journal's entries, in file order.
+    QStringList journaledNumbers() const
+    {
+        QStringList numbers;
+        for (const QString &line : Cp1252::decode(readFile(kJournal)).split(QStringLiteral("\r\n")))
+            if (line.startsWith(QStringLiteral("Chèque n° ")))
+                numbers << line.mid(10);
+        return numbers;
+    }
+};
+
+} // namespace
+
+// On a desktop whose files cannot grow past a few kilobytes, Qt writes a cut PDF and says all went
+// well: the cheque is not printed, so nothing is journaled, the number stays, no file is left on
+// the desktop, and the user is told why.
+TEST_F(PrintRecordsTest, APdfCutByAFullDiskIsAFailedPrint)
+{
+    start();
+    prompter().expectMessage(kFailure, B::Ok);
+    {
+        ScopedFileSizeLimit smallDisk(kSmallDisk);
+        printAsTheUser();
+    }
+    ASSERT_EQ(prompter().pending(), 0);
+    const ScriptedPrompter::Record &box = prompter().prompts().last();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("n'a pas pu être écrit en entier dans le dossier ") +
+                                  QDir::toNativeSeparators(desktop())))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, Prompter::Icon::Error);
+    EXPECT_EQ(desktopFiles(), QStringList());
+    EXPECT_EQ(readFile(kJournal), QByteArray());
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("101"));
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+    EXPECT_EQ(PrintedChequeCount, 0);
+
+    // Room again: the same cheque prints with its number.
+    printAsTheUser();
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(desktopFiles().size(), 1);
+    EXPECT_TRUE(PdfText(desktop() + QLatin1Char('/') + desktopFiles().first())
+                    .allText()
+                    .contains(QStringLiteral("Jean Dupont")));
+    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+}
+
+// The journal alone cannot grow (it is past the limit already): the cheque is on paper, so the
+// number advances, and the box says the entry is missing from that file.
+TEST_F(PrintRecordsTest, AJournalThatCannotGrowSaysTheEntryIsMissing)
+{
+    QByteArray old;
+    while (old.size() < 1024 * 1024)
+        old += "       IMPRIMÉ SUR CE CHÈQUE (écriture ancienne)\r\n";
+    writeFile(kJournal, old);
+    start();
+    prompter().expectMessage(QStringLiteral("n'a pas pu être enregistrée dans le journal"), B::Ok);
+    {
+        ScopedFileSizeLimit limit(old.size());
+        printAsTheUser();
+    }
+    ASSERT_EQ(prompter().pending(), 0);
+    const QString text = prompter().prompts().last().text;
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path(kJournal)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Le chèque est imprimé"))) << text.toStdString();
+    EXPECT_EQ(readFile(kJournal), old);
+    ASSERT_EQ(desktopFiles().size(), 1);
+    EXPECT_TRUE(PdfText(desktop() + QLatin1Char('/') + desktopFiles().first()).ok());
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("102"));
+}
+
+// The real program, run as a process in this program folder.
+class ProgramProcessTest : public PrintRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintRecordsTest::SetUp();
+        // The program and its modules beside it, as in the portable folder.
+        const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
+        for (const QString &file :
+             portable.entryList({QStringLiteral("Quillane"), QStringLiteral("*.so")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGKILL);
+            m_process.waitForFinished();
+        }
+        PrintRecordsTest::TearDown();
+    }
+
+    // Starts the program with QUILLANE_PRINT_STOP_AT set to the point: once painted, it prints the
+    // cheque of its face as the print button does and stops itself (SIGSTOP) at that point of the
+    // print. True once it has stopped there, for the test to look at the files and kill it.
+    bool runUntil(const char *point, qint64 fileSizeLimit = 0)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(point));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // No print system: "PDF" is the only printer, so the default.
+        env.insert(QStringLiteral("CUPS_SERVER"), home() + QStringLiteral("/no-cups.sock"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (fileSizeLimit > 0)
+            limitFileSize(m_process, fileSizeLimit);
+        m_process.start(path(QStringLiteral("Quillane")), {});
+        if (!m_process.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120000 && m_process.state() == QProcess::Running) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+            if (stat.open(QIODevice::ReadOnly)) {
+                const QByteArray s = stat.readAll();
+                const qsizetype end = s.lastIndexOf(')');
+                if (end > 0 && s.mid(end + 2, 1) == "T")
+                    return true;
+            }
+            QThread::msleep(5);
+        }
+        return false;
+    }
+
+    void kill()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+
+    QProcess m_process;
+};
+
+// The real program on a desktop where files cannot pass a few kilobytes: when its print has
+// failed, nothing is on the desktop, in the journal or in the stored number.
+TEST_F(ProgramProcessTest, APrintOnAFullDiskLeavesNoRecord)
+{
+    ASSERT_TRUE(runUntil("failed", kSmallDisk));
+    EXPECT_EQ(desktopFiles(), QStringList());
+    EXPECT_EQ(readFile(kJournal), QByteArray());
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+    kill();
+}
+
+// The real program killed at each point of a print, then started again: the stored number never
+// gives a used number again, no two entries share a number, and the user hears of a cheque that
+// may be on paper without its entry.
+TEST_F(ProgramProcessTest, AKillAtAnyPointOfAPrintLeavesRecordsThatAgree)
+{
+    struct Case {
+        const char *point;
+        int files;           // cheque files on the desktop after the kill
+        QStringList entries; // journal entries after the kill
+        bool notice;         // the restart tells of a cheque without its entry
+    };
+    const Case cases[] = {
+        {"numbered", 0, {}, true},
+        {"printed", 1, {}, true},
+        {"journaled", 1, {QStringLiteral("101")}, false},
+        {"done", 1, {QStringLiteral("101")}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.point);
+        giveSettings(kSettings);
+        writeFile(kJournal, QByteArray());
+        for (const QString &f : desktopFiles())
+            QFile::remove(desktop() + QLatin1Char('/') + f);
+
+        ASSERT_TRUE(runUntil(c.point));
+        kill();
+        QStringList printed = QDir(desktop()).entryList({QStringLiteral("Quillane-*.pdf")}, QDir::Files);
+        EXPECT_EQ(printed.size(), c.files);
+        EXPECT_EQ(journaledNumbers(), c.entries);
+        EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+
+        if (c.notice)
+            prompter().expectMessage(kNotice, B::Ok);
+        start();
+        EXPECT_EQ(prompter().pending(), 0);
+        if (c.notice) {
+            EXPECT_TRUE(prompter().prompts().last().text.contains(kNoticeNext));
+        }
+        EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("102"));
+
+        // The next cheque takes the next number, and is told of no more.
+        printAsTheUser();
+        EXPECT_EQ(prompter().pending(), 0);
+        QStringList expected = c.entries;
+        expected << QStringLiteral("102");
+        EXPECT_EQ(journaledNumbers(), expected);
+        EXPECT_EQ(storedNumber(), QStringLiteral("103"));
+        close();
+        start();
+        EXPECT_EQ(prompter().pending(), 0);
+        close();
+    }
+}
