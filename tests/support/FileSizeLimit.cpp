@@ -44,3 +44,22 @@ void limitFileSize(QProcess &process, qint64 limitBytes)
 {
     process.setChildProcessModifier([limitBytes] { applyLimit(limitBytes); });
 }
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(qint64 limitBytes)
+{
+    m_handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_softBefore = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(limitBytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(m_softBefore);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handlerBefore);
+}
