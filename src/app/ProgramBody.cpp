@@ -1,5 +1,6 @@
 #include "app/ProgramBody.h"
 
+#include "app/LeftoverFiles.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
 #include "face/TBigDigits.h"
@@ -11,10 +12,13 @@
 #include "platform/SoundCues.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QFont>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -23,31 +27,69 @@ std::unique_ptr<SingleInstance> &instanceLock()
     static std::unique_ptr<SingleInstance> lock;
     return lock;
 }
-// For the whole-process start-up benchmark: ends the program, without the closing save, once the
-// main window's first paint and the paint steps queued by it have run. The window goes as a close
-// takes it: hidden first.
-void quitAfterFirstPaint(TMainFormQL &main)
+// Runs the step once the main window's first paint and the paint steps queued by it have run.
+void afterFirstPaint(TMainFormQL &main, const std::function<void(TMainFormQL &)> &step)
 {
     struct FirstPaint : QObject {
-        using QObject::QObject;
+        FirstPaint(QObject *parent, std::function<void(TMainFormQL &)> step) : QObject(parent), m_step(std::move(step))
+        {
+        }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Paint) {
                 auto *w = static_cast<TMainFormQL *>(watched);
                 // Two turns: the paint steps are queued by the window itself, after this filter.
-                QTimer::singleShot(0, w, [w] {
-                    QTimer::singleShot(0, w, [w] {
-                        w->hide();
-                        w->endWithoutClosingSave();
-                    });
-                });
+                QTimer::singleShot(0, w, [w, step = m_step] { QTimer::singleShot(0, w, [w, step] { step(*w); }); });
                 deleteLater();
                 watched->removeEventFilter(this);
             }
             return false;
         }
+        std::function<void(TMainFormQL &)> m_step;
     };
-    main.installEventFilter(new FirstPaint(&main));
+    main.installEventFilter(new FirstPaint(&main, step));
+}
+
+// Every message box's text goes to the standard error as it shows: a process test cannot look at
+// the offscreen screen.
+void echoMessageBoxes()
+{
+    struct Echo : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                    std::fprintf(stderr, "%s\n", box->text().toUtf8().constData());
+                    std::fflush(stderr);
+                }
+            return false;
+        }
+    };
+    qApp->installEventFilter(new Echo(qApp));
+}
+
+// For the whole-process tests and benchmarks: QUILLANE_QUIT_AFTER_FIRST_PAINT ends the program
+// without the closing save once the window is up (hidden first, as a close takes it), so every
+// run starts from the same settings file; QUILLANE_CLOSE_AFTER_FIRST_PAINT closes the window as
+// the user does, closing save included.
+bool quitAfterFirstPaint()
+{
+    return qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT");
+}
+bool closeAfterFirstPaint()
+{
+    return qEnvironmentVariableIsSet("QUILLANE_CLOSE_AFTER_FIRST_PAINT");
+}
+void followTestSwitches(TMainFormQL &main)
+{
+    if (quitAfterFirstPaint())
+        afterFirstPaint(main, [](TMainFormQL &w) {
+            w.hide();
+            w.endWithoutClosingSave();
+        });
+    else if (closeAfterFirstPaint())
+        afterFirstPaint(main, [](TMainFormQL &w) { w.close(); });
 }
 } // namespace
 
@@ -88,9 +130,12 @@ int ProgramBody::run(int &argc, char **argv)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    if (quitAfterFirstPaint() || closeAfterFirstPaint())
+        echoMessageBoxes();
 
     if (CheckSingleInstance())
         return 0;
+    LeftoverFiles::removeAll();
     Printers::prefetch();
 
     int code = 0;
@@ -113,8 +158,7 @@ int ProgramBody::run(int &argc, char **argv)
         splash.reset();
 
         if (ok) {
-            if (qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT"))
-                quitAfterFirstPaint(*main);
+            followTestSwitches(*main);
             main->show();
             code = app.exec();
         }
