@@ -46,7 +46,9 @@ protected:
             if (rel.startsWith(QLatin1String("Param/")) || rel.startsWith(QLatin1String("Syst/")))
                 continue;
             QDir().mkpath(QFileInfo(path(rel)).absolutePath());
-            ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
+            // A hard link where it can: the program is large and never writes itself.
+            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0)
+                ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
         }
         ASSERT_TRUE(QFileInfo(path(QStringLiteral("Quillane"))).isExecutable());
         writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
