@@ -12,8 +12,8 @@
 #include "platform/SoundCues.h"
 
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QFont>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
