@@ -1,5 +1,6 @@
 #include "app/ProgramBody.h"
 
+#include "app/LeftoverFiles.h"
 #include "app/PrintStopPoint.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
@@ -13,9 +14,11 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -25,8 +28,8 @@ std::unique_ptr<SingleInstance> &instanceLock()
     static std::unique_ptr<SingleInstance> lock;
     return lock;
 }
-// Runs step once the main window's first paint and the paint steps queued by it have run.
-void afterFirstPaint(TMainFormQL &main, std::function<void(TMainFormQL &)> step)
+// Runs the step once the main window's first paint and the paint steps queued by it have run.
+void afterFirstPaint(TMainFormQL &main, const std::function<void(TMainFormQL &)> &step)
 {
     struct FirstPaint : QObject {
         FirstPaint(QObject *parent, std::function<void(TMainFormQL &)> step) : QObject(parent), m_step(std::move(step))
@@ -45,7 +48,51 @@ void afterFirstPaint(TMainFormQL &main, std::function<void(TMainFormQL &)> step)
         }
         std::function<void(TMainFormQL &)> m_step;
     };
-    main.installEventFilter(new FirstPaint(&main, std::move(step)));
+    main.installEventFilter(new FirstPaint(&main, step));
+}
+
+// Every message box's text goes to the standard error as it shows: a process test cannot look at
+// the offscreen screen.
+void echoMessageBoxes()
+{
+    struct Echo : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                    std::fprintf(stderr, "%s\n", box->text().toUtf8().constData());
+                    std::fflush(stderr);
+                }
+            return false;
+        }
+    };
+    qApp->installEventFilter(new Echo(qApp));
+}
+
+// For the whole-process tests and benchmarks: QUILLANE_QUIT_AFTER_FIRST_PAINT ends the program
+// without the closing save once the window is up (hidden first, as a close takes it), so every
+// run starts from the same settings file; QUILLANE_CLOSE_AFTER_FIRST_PAINT closes the window as
+// the user does, closing save included.
+bool quitAfterFirstPaint()
+{
+    return qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT");
+}
+bool closeAfterFirstPaint()
+{
+    return qEnvironmentVariableIsSet("QUILLANE_CLOSE_AFTER_FIRST_PAINT");
+}
+void followTestSwitches(TMainFormQL &main)
+{
+    if (quitAfterFirstPaint())
+        afterFirstPaint(main, [](TMainFormQL &w) {
+            w.hide();
+            w.endWithoutClosingSave();
+        });
+    else if (closeAfterFirstPaint())
+        afterFirstPaint(main, [](TMainFormQL &w) { w.close(); });
+    if (PrintStopPoint::armed())
+        afterFirstPaint(main, [](TMainFormQL &w) { HandlerGuard::run([&w] { PrintStopPoint::pressPrint(w); }); });
 }
 } // namespace
 
@@ -86,9 +133,12 @@ int ProgramBody::run(int &argc, char **argv)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    if (quitAfterFirstPaint() || closeAfterFirstPaint())
+        echoMessageBoxes();
 
     if (CheckSingleInstance())
         return 0;
+    LeftoverFiles::removeAll();
     Printers::prefetch();
 
     int code = 0;
@@ -111,16 +161,7 @@ int ProgramBody::run(int &argc, char **argv)
         splash.reset();
 
         if (ok) {
-            // For the whole-process start-up benchmark: ends the program, without the closing
-            // save, after its first paint. The window goes as a close takes it: hidden first.
-            if (qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT"))
-                afterFirstPaint(*main, [](TMainFormQL &w) {
-                    w.hide();
-                    w.endWithoutClosingSave();
-                });
-            if (PrintStopPoint::armed())
-                afterFirstPaint(*main,
-                                [](TMainFormQL &w) { HandlerGuard::run([&w] { PrintStopPoint::pressPrint(w); }); });
+            followTestSwitches(*main);
             main->show();
             code = app.exec();
         }

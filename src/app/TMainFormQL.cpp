@@ -348,9 +348,21 @@ void TMainFormQL::FormCloseQuery()
     WaitProcessMessages(500);
 }
 
-void TMainFormQL::FormClose()
+bool TMainFormQL::FormClose()
 {
-    Fermer();
+    const QString failure = writeClosingSettings();
+    if (failure.isEmpty())
+        return true;
+    // Each write replaces its file whole or not at all, so the user can free space and close again.
+    SoundCues::JoueSon004();
+    return Prompter::instance()->question(
+        QString(),
+        QStringLiteral("Les paramètres n'ont pas pu être enregistrés : %1\r\n\r\n"
+                       "Libérez de la place sur le disque ou vérifiez que le dossier Param du programme n'est pas en "
+                       "lecture seule, puis fermez à nouveau Quillane.\r\n\r\n"
+                       "Quitter quand même sans enregistrer les paramètres ?")
+            .arg(failure),
+        Prompter::Button::No, Prompter::Icon::Warning);
 }
 
 void TMainFormQL::closeEvent(QCloseEvent *event)
@@ -358,21 +370,35 @@ void TMainFormQL::closeEvent(QCloseEvent *event)
     if (!m_closing) {
         m_closing = true;
         HandlerGuard::run([this] { FormCloseQuery(); });
-        HandlerGuard::run([this] { FormClose(); });
+        bool closes = true;
+        HandlerGuard::run([this, &closes] { closes = FormClose(); });
+        if (!closes) {
+            m_closing = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
 
 bool TMainFormQL::Fermer()
 {
-    // Nothing stops the save halfway: each part that fails is reported once and the rest goes on.
-    bool written = true;
-    auto guardWrite = [this, &written](const std::function<void()> &f) {
+    const QString failure = writeClosingSettings();
+    if (!failure.isEmpty())
+        reportSettingsWriteFailure(failure);
+    return failure.isEmpty();
+}
+
+QString TMainFormQL::writeClosingSettings()
+{
+    // Nothing stops the save halfway: a part that fails leaves its file as it was and the rest goes on.
+    QString failure;
+    auto guardWrite = [&failure](const std::function<void()> &f) {
         try {
             f();
         } catch (const FileWriteError &e) {
-            written = false;
-            reportSettingsWriteFailure(e.text());
+            if (failure.isEmpty())
+                failure = e.text();
         }
     };
     if (BigDigits)
@@ -381,16 +407,14 @@ bool TMainFormQL::Fermer()
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
     SettingsRows::save(*this, batch);
-    if (!batch.save()) {
-        written = false;
-        reportSettingsWriteFailure(batch.errorString());
-    }
+    if (!batch.save() && failure.isEmpty())
+        failure = batch.errorString();
 
     if (ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden())
         guardWrite([this] { m_stubBack->SauveDosCheque(); });
     if (!ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
         guardWrite([this] { m_stubBack->WriteSoucheSup(); });
-    return written;
+    return failure;
 }
 
 void TMainFormQL::FormDestroy()

@@ -94,7 +94,8 @@ public:
     void FormShow();
     void FormPaint();
     void FormCloseQuery();
-    void FormClose();
+    // The closing save; false when it failed and the user keeps the window open to try again.
+    bool FormClose();
     // False when some part of the settings could not be written (the user is told once).
     bool Fermer();
     void FormDestroy();
@@ -144,6 +145,8 @@ private:
     [[noreturn]] static void missingControl(const QString &name);
     void queuePaintSteps();
     void indexControls(const QObject *parent) const;
+    // The closing save; the text of its first failure, empty when everything was written.
+    QString writeClosingSettings();
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.

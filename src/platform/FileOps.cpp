@@ -40,8 +40,7 @@ bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QStr
         return fail(error, refused(path));
     // Qt 6.4's commit() replaces the target even when its own flush failed (a full disk): flush
     // and check first, and sync so that a crash after the rename finds the new bytes on disk.
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError
-        || ::fsync(f.handle()) != 0) {
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError || ::fsync(f.handle()) != 0) {
         f.cancelWriting();
         return fail(error, refused(path));
     }
@@ -56,7 +55,9 @@ bool FileOps::append(const QString &path, const QByteArray &bytes, QString *erro
     if (FileFaults::writeRefused(path))
         return fail(error, refused(path));
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a buffer that failed to flush would stop the truncation below and be written
+    // again when the file closes.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return fail(error, refused(path));
     const qint64 before = f.size();
     if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/PublisherSite.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "platform/FileOps.h"
 #include "platform/HttpGet.h"
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
@@ -75,12 +75,8 @@ bool TelechargerFichier(const QUrl &url, const QString &destination)
 {
     const QByteArray agent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLatin1();
     const HttpGet::Result answer = HttpGet::get(url, agent);
-    QSaveFile file(destination);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(answer.body);
-        written = file.commit();
-    }
+    // A body that did not reach the disk whole counts as not downloaded.
+    const bool written = FileOps::writeAtomically(destination, answer.body);
     return written && answer.ok && answer.status >= 200 && answer.status < 300;
 }
 

@@ -78,15 +78,17 @@ TEST_F(StartupTest, NoPrinterRefusesToStartAndSavesNothing)
     EXPECT_FALSE(ini.SectionExists("MainFormQL"));
 }
 
-TEST_F(StartupTest, ReadOnlyFolderStillStartsAndClosesAndTellsOnce)
+TEST_F(StartupTest, ReadOnlyFolderStillStartsTellsOnceAndClosesWhenTheUserQuitsAnyway)
 {
     FileFaults::setReadOnly(path("Param"));
     prompter().expectMessage("ne peuvent pas être enregistrés", B::Ok);
     ASSERT_TRUE(create());
     show();
+    EXPECT_EQ(prompter().prompts().size(), 1) << "told once for the markers and the font keys";
+    prompter().expectMessage("Quitter quand même sans enregistrer les paramètres ?", B::Yes);
     close();
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_EQ(prompter().prompts().size(), 1) << "told once for the markers, the font keys and the close";
+    EXPECT_EQ(prompter().prompts().size(), 2);
     EXPECT_TRUE(readFile("Param/Quilpar.ini").isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "face/ListRecFile.h"
 #include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompter.h"
 
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QImage>
 #include <QListWidget>
@@ -343,4 +345,26 @@ TEST_F(ListWindowTest, TheFieldsRefuseCharactersOutsideTheCodePage)
                               "d \x96 SA\r\nCol30=12,00\r\n"))
         << file.toStdString();
     EXPECT_FALSE(file.contains('?')) << file.toStdString();
+}
+
+TEST_F(ListWindowTest, AListThatCannotBeSavedOnAFullDiskIsToldAndTheFileStaysAsItWas)
+{
+    const QByteArray old = "[GESTILISTREC]\r\nCol10=Loyer\r\nCol20=M. Durand\r\nCol30=650,00\r\n";
+    writeFile(QStringLiteral("Param/ListRec.cfg"), old);
+    start();
+    prompter().expectMessage("La ligne suivante est désormais mémorisée", B::Ok);
+    prompter().expectMessage("La liste n'a pas pu être enregistrée dans le fichier", B::Ok);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        // The list file cannot grow while the window saves it on closing.
+        ScopedFileSizeLimit full(old.size());
+        addRecord(d, "Gaz", "Compagnie du gaz", "42");
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(prompter().prompts().constLast().text.contains(path(QStringLiteral("Param/ListRec.cfg"))));
+    EXPECT_EQ(readFile(QStringLiteral("Param/ListRec.cfg")), old);
+    EXPECT_EQ(
+        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("ListRec.cfg*")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("ListRec.cfg")});
 }

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TransientNotice.h"
 #include "support/ErrorBoxRecorder.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -336,6 +337,34 @@ TEST_F(Migraport, CopyFailingHalfwayLeavesParamAsItWasWithItsBackup)
         prompter.prompts().at(1).text.contains(QDir::toNativeSeparators(path(QStringLiteral("Syst/Param_SAV_1")))));
     // No witness: the procedure can be run again.
     EXPECT_EQ(snapshot(m_classic), classicBefore);
+    expectQuillaneStarted();
+}
+
+TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
+{
+    makeBothLayouts();
+    writeFile(QStringLiteral("Param/ListRec.cfg"), "[LISTE PORTABLE]\r\n");
+    // Comes after the settings and the list, which are replaced first and must be put back.
+    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(64 * 1024, 'x'));
+    const Snapshot paramBefore = snapshot(path(QStringLiteral("Param")));
+    const Snapshot classicBefore = snapshot(m_classic);
+
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("« ListRec.cfg »"), Button::Yes)
+        .expectMessage(QStringLiteral("Opération de copie interrompue :"), Button::Ok);
+    {
+        ScopedFileSizeLimit full(16 * 1024);
+        runMigraport();
+    }
+    EXPECT_EQ(prompter.pending(), 0);
+    for (const ScriptedPrompter::Record &r : prompter.prompts())
+        EXPECT_FALSE(r.text.contains(QStringLiteral("FÉLICITATIONS"))) << r.text.toStdString();
+    ASSERT_EQ(prompter.prompts().size(), 2);
+    EXPECT_TRUE(prompter.prompts().at(1).text.contains(
+        QDir::toNativeSeparators(path(QStringLiteral("Param/Series/serie1.txt")))))
+        << prompter.prompts().at(1).text.toStdString();
+    EXPECT_EQ(snapshot(path(QStringLiteral("Param"))), paramBefore);
+    EXPECT_EQ(snapshot(m_classic), classicBefore) << "no witness: the procedure can be run again";
     expectQuillaneStarted();
 }
 

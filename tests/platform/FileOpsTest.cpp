@@ -110,4 +110,10 @@ TEST_F(FileOpsTest, RealWriteFailureLeavesTheOldFileWhole)
     const int appended = runWithFileSizeLimit(4096, [&] { return FileOps::append(target, big) ? 0 : 1; });
     EXPECT_EQ(appended, 1);
     EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n") << "a failed append leaves no torn part";
+    // A short append fails only when its buffer is flushed, part of it written.
+    const int shortAppend = runWithFileSizeLimit(readFile("Param/Quilpar.ini").size() + 4, [&] {
+        return FileOps::append(target, "[PRINT]\r\nnew=1\r\n") ? 0 : 1;
+    });
+    EXPECT_EQ(shortAppend, 1);
+    EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n");
 }

@@ -9,6 +9,7 @@
 #include "platform/Printers.h"
 #include "platform/RtfReader.h"
 #include "printing/TRTF_Editor.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
@@ -291,6 +292,31 @@ TEST_F(HeaderWindowTest, WhatIsSavedOpensAgainAsTheTemplate)
         e.close();
         EXPECT_FALSE(e.isVisible());
     });
+}
+
+TEST_F(HeaderWindowTest, CtrlSOnAFullDiskKeepsTheTemplateAsItWasAndTellsWhichFile)
+{
+    const QByteArray old = "{\\rtf1 ENTETE $ben$\\par}";
+    const QString file = writeTemplate(old);
+    withEditor([&](TRTF_Editor &e) {
+        EXPECT_EQ(e.windowTitle(), file);
+        type(QStringLiteral("Nouvel "));
+        {
+            // The template cannot grow past its old size, as on a disk that is full.
+            ScopedFileSizeLimit full(old.size());
+            prompter().expectMessage(QStringLiteral("n'a pas pu être enregistré"), B::Ok);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_FALSE(prompter().prompts().isEmpty());
+        EXPECT_TRUE(prompter().prompts().constLast().text.contains(file));
+        EXPECT_TRUE(e.modified()) << "the text still counts as unsaved";
+        EXPECT_NE(e.statusText(1), QStringLiteral("Fichier enregistré"));
+    });
+    EXPECT_EQ(readFile(QStringLiteral("Param/Entete.rtf")), old);
+    EXPECT_EQ(
+        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("Entete.rtf*")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("Entete.rtf")});
 }
 
 TEST_F(HeaderWindowTest, UndoAndRedoStepThroughTheTypingAndNewTextEndsTheRedo)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace {
@@ -222,6 +223,29 @@ TEST_F(JournalFileTest, RefusedWriteIsReportedAndLosesNothing)
     EXPECT_TRUE(r.error.contains(QStringLiteral("J_AXA-Banque2.txt")));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Param/J_AXA-Banque2.txt"))));
     EXPECT_EQ(QDir(param()).entryList(QDir::Files), QStringList{QStringLiteral("J_AXA-Banque1.txt")});
+}
+
+TEST_F(JournalFileTest, FullDiskLeavesTheJournalAsItWasAndSaysWhich)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    const QByteArray old = entryFor(s, QStringLiteral("Ancien")).bytes();
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), old);
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "rewritten newest first" : "appended");
+        // The journal cannot grow: the write really fails, in a child process.
+        const int outcome = runWithFileSizeLimit(old.size() + 100, [&] {
+            JournalEntry e = entryFor(s);
+            e.inverted = inverted;
+            const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
+            if (r.ok || r.entryWritten)
+                return 1;
+            return r.error.contains(param() + QStringLiteral("J_AXA-Banque1.txt")) ? 0 : 2;
+        });
+        EXPECT_EQ(outcome, 0) << "1: counted as written, 2: the message does not name the journal";
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), old);
+        EXPECT_EQ(QDir(param()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("J_AXA-Banque1.txt")});
+    }
 }
 
 TEST_F(JournalFileTest, ReadingBack)

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "printing/JournalEntry.h"
+#include "support/FileSizeLimit.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
@@ -180,6 +181,33 @@ TEST_F(JournalWindowTest, TheCsvCaptionShowsTheFormatNameWhole)
             EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->contentsRect().width());
         });
     }
+}
+
+TEST_F(JournalWindowTest, AnExportOnAFullDiskKeepsTheOldCsvAndSaysWhichFile)
+{
+    chooseFormat(w(), QStringLiteral("AXA"));
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), entry(QStringLiteral("Durand")).bytes());
+    const QByteArray old = "ancien";
+    {
+        QFile csv(desktopCsv());
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(old);
+    }
+    prompter().expectMessage(QStringLiteral("DÉSIREZ-VOUS TOUT DE MÊME ÉCRASER CE FICHIER CSV ?"), B::Yes);
+    prompter().expectMessage(QStringLiteral("n'a pas pu être écrit"), B::Ok);
+    {
+        // The export cannot grow past the old file, as on a disk that is full.
+        ScopedFileSizeLimit full(old.size());
+        w()->ctl<QAction>("ExportCsv")->trigger();
+    }
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(prompter().prompts().constLast().text.contains(desktopCsv()));
+    QFile csv(desktopCsv());
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), old);
+    EXPECT_FALSE(cues().contains(QStringLiteral("Ring10.wav"))) << "no confirmation of a creation";
+    EXPECT_EQ(QDir(home() + QStringLiteral("/Desktop")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("J_AXA-Banque1.csv")});
 }
 
 TEST_F(JournalWindowTest, ALargeJournalComesInUnderAProgressBarAndMayBeLeft)

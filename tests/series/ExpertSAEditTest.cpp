@@ -2,10 +2,12 @@
 #include "platform/FileFaults.h"
 #include "platform/Printers.h"
 #include "series/ExpertSAFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/VirtualPrinter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -245,4 +247,28 @@ TEST_F(ExpertSAEditTest, ASaveKeepsTheEncodingOfTheFile)
         });
         EXPECT_EQ(readFile(QStringLiteral("Serie.txt")), c.encode(after));
     }
+}
+
+TEST_F(ExpertSAEditTest, CtrlSOnAFullDiskKeepsTheOldFileTellsWhichAndLeavesTheTextChanged)
+{
+    const QString file = series();
+    runEditor(QStringLiteral("EDIT"), file, [&](TExpertSA &e) {
+        caretTo(text().indexOf(QStringLiteral("Martin")) + 6);
+        type(QStringLiteral(" et fils"));
+        {
+            // The series file cannot grow past its old size, as on a disk that is full.
+            ScopedFileSizeLimit full(kSeries.size());
+            prompter().expectMessage(QStringLiteral("n'a pas pu être enregistré"), B::Ok);
+            key(Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_FALSE(prompter().prompts().isEmpty());
+        EXPECT_TRUE(prompter().prompts().constLast().text.contains(file)) << "the message names the file";
+        EXPECT_EQ(readFile(QStringLiteral("Serie.txt")), kSeries);
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Serie.txt*")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Serie.txt")});
+        EXPECT_TRUE(e.modified());
+        EXPECT_TRUE(enabled("SaveBtn"));
+        EXPECT_EQ(strip(), QColor(Qt::red));
+    });
 }

@@ -1,0 +1,33 @@
+#include "app/LeftoverFiles.h"
+
+#include "platform/FileOps.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+// Qt names its temporary files with six ASCII letters in place of "XXXXXX", after a dot when the
+// template has none.
+const QString kTemp = QStringLiteral("[A-Za-z]{6}");
+
+// The regular files directly in the folder whose whole name the pattern matches.
+void removeIn(const QString &folder, const QString &pattern)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!info.isSymLink() && re.match(info.fileName()).hasMatch())
+            FileOps::remove(info.filePath());
+}
+} // namespace
+
+void LeftoverFiles::removeAll()
+{
+    removeIn(ProgramFolder::file(QStringLiteral("Param")),
+             QStringLiteral("(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kTemp);
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty())
+        removeIn(desktop, QStringLiteral("\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%1").arg(kTemp));
+}

@@ -1,0 +1,177 @@
+// The real program as a process, on a copy of the portable folder: a full disk at its closing
+// save, and the files a killed write leaves behind at its next start.
+#include "support/FileSizeLimit.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Small, yet holding all that the start-up would write itself (the new-file markers, the giant
+// display's font), so only the closing save grows it: AXA chosen, account 1, a cheque number, and
+// nothing to ask at start.
+const QByteArray kSettings = "[PRINT]\r\nMigr4To5=1\r\n[PASSING]\r\nV6=1\r\n[PATH]\r\nProgr1Name=\r\n"
+                             "[SHOW]\r\nBigChiffres_Name=Courier New\r\nBigChiffres_Size=72\r\n"
+                             "BigChiffres_Color=8388608\r\nBigChiffres_Style=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n"
+                             "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumChqEnCours=0012345\r\n";
+
+constexpr int kTimeoutMs = 90000; // a loaded machine starts the program slowly
+
+class ProgramProcessTest : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        // The program and its modules, sounds and documents; Param/ is the test's own.
+        const QString portable = QStringLiteral(QUILLANE_PORTABLE_DIR "/");
+        QDirIterator it(portable, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString rel = from.mid(portable.size());
+            if (rel.startsWith(QLatin1String("Param/")) || rel.startsWith(QLatin1String("Syst/")))
+                continue;
+            QDir().mkpath(QFileInfo(path(rel)).absolutePath());
+            // A hard link where it can: the program is large and never writes itself.
+            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0)
+                ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
+        }
+        ASSERT_TRUE(QFileInfo(path(QStringLiteral("Quillane"))).isExecutable());
+        writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
+    }
+
+    // The program started with one of its test switches, closing or quitting after its first paint.
+    void start(QProcess &p, const char *afterFirstPaint)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QUILLANE_QUIT_AFTER_FIRST_PAINT"));
+        env.remove(QStringLiteral("QUILLANE_CLOSE_AFTER_FIRST_PAINT"));
+        env.insert(QString::fromLatin1(afterFirstPaint), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProgram(path(QStringLiteral("Quillane")));
+        p.setWorkingDirectory(programFolder());
+        p.start();
+        ASSERT_TRUE(p.waitForStarted(kTimeoutMs));
+    }
+    // The standard error until it holds the text or the program ends.
+    static QByteArray errorsUntil(QProcess &p, const QByteArray &text)
+    {
+        QByteArray err;
+        QElapsedTimer t;
+        t.start();
+        while (!err.contains(text) && p.state() == QProcess::Running && t.elapsed() < kTimeoutMs) {
+            p.waitForReadyRead(200);
+            err += p.readAllStandardError();
+        }
+        return err + p.readAllStandardError();
+    }
+    static void endWithAKill(QProcess &p)
+    {
+        p.kill();
+        p.waitForFinished(kTimeoutMs);
+    }
+    QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+    QString desktop() const { return home() + QStringLiteral("/Desktop"); }
+};
+
+// A child process killed while its temporary file has a name, as at a power cut: Qt's atomic
+// write names it, from the template "<target>.XXXXXX", at its last step (the link before the
+// rename); the PDF printer names its print job's file at once.
+void killedWithTemporaryFile(const QString &fileTemplate)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        QTemporaryFile part(fileTemplate);
+        part.setAutoRemove(false);
+        if (part.open() && !part.fileName().isEmpty())
+            part.write("nouveau contenu");
+        part.flush();
+        ::raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+} // namespace
+
+TEST_F(ProgramProcessTest, AClosingSaveOnAFullDiskKeepsTheSettingsTellsTheUserAndStaysOpen)
+{
+    QProcess full;
+    limitFileSize(full, kSettings.size());
+    start(full, "QUILLANE_CLOSE_AFTER_FIRST_PAINT");
+    const QByteArray err = errorsUntil(full, "Quitter quand même sans enregistrer les paramètres ?");
+    EXPECT_TRUE(err.contains("Les paramètres n'ont pas pu être enregistrés")) << err.toStdString();
+    EXPECT_TRUE(err.contains(QFile::encodeName(QDir::toNativeSeparators(path(QStringLiteral("Param/Quilpar.ini"))))))
+        << err.toStdString();
+    EXPECT_EQ(full.state(), QProcess::Running) << "the window stays open behind its question";
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings);
+    endWithAKill(full);
+    EXPECT_EQ(files(path(QStringLiteral("Param"))), QStringList{QStringLiteral("Quilpar.ini")});
+
+    // Room again: the next run finds everything, and its close saves and ends.
+    QProcess roomy;
+    start(roomy, "QUILLANE_CLOSE_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(roomy.waitForFinished(kTimeoutMs)) << roomy.readAllStandardError().toStdString();
+    EXPECT_EQ(roomy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(roomy.exitCode(), 0);
+    const QByteArray saved = readFile(QStringLiteral("Param/Quilpar.ini"));
+    for (const char *key : {"Banque=2", "Compte=1", "NumChqEnCours=0012345", "Ax1=", "Septante="})
+        EXPECT_TRUE(saved.contains(key)) << key;
+}
+
+TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFilesAndNothingElse)
+{
+    writeFile(QStringLiteral("Param/ListRec.cfg"), "[LISTBENEF]\r\n");
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "entree\r\n");
+    for (const char *target : {"Param/Quilpar.ini", "Param/ListRec.cfg", "Param/J_AXA-Banque1.txt"})
+        killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX"));
+    killedWithTemporaryFile(desktop() + QStringLiteral("/J_AXA-Banque1.csv.XXXXXX"));
+    killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
+    // Left alone: names the program never gives its temporary files, and finished prints.
+    const QStringList keptInParam = {QStringLiteral("Quilpar.ini.bak"), QStringLiteral("Notes.txt.AbCdEf"),
+                                     QStringLiteral("Quilpar.ini.AbCdEfG")};
+    for (const QString &name : keptInParam)
+        writeFile(QStringLiteral("Param/") + name, "a moi");
+    QFile::copy(path(QStringLiteral("Param/Quilpar.ini.bak")),
+                desktop() + QStringLiteral("/Quillane-20261217-101010-1.pdf"));
+
+    const QRegularExpression leftover(
+        QStringLiteral("^(Quilpar\\.ini|ListRec\\.cfg|J_AXA-Banque1\\.(txt|csv))\\.[A-Za-z]{6}$|"
+                       "^\\.Quillane-[A-Za-z]{6}\\.part\\.pdf$"));
+    QStringList before = files(path(QStringLiteral("Param"))) + files(desktop());
+    ASSERT_EQ(before.filter(leftover).size(), 5) << before.join(QLatin1Char(' ')).toStdString();
+
+    QProcess p;
+    start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(p.waitForFinished(kTimeoutMs)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    QStringList expectedParam =
+        QStringList{QStringLiteral("Quilpar.ini"), QStringLiteral("ListRec.cfg"), QStringLiteral("J_AXA-Banque1.txt")} +
+        keptInParam;
+    expectedParam.sort();
+    QStringList param = files(path(QStringLiteral("Param")));
+    param.sort();
+    EXPECT_EQ(param, expectedParam);
+    EXPECT_EQ(files(desktop()), QStringList{QStringLiteral("Quillane-20261217-101010-1.pdf")});
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings) << "the old files stay whole";
+    EXPECT_EQ(readFile(QStringLiteral("Param/ListRec.cfg")), "[LISTBENEF]\r\n");
+}
