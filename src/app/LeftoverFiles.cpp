@@ -12,6 +12,9 @@ namespace {
 // Qt names its temporary files with six ASCII letters in place of "XXXXXX", after a dot when the
 // template has none.
 const QString kTemp = QStringLiteral("[A-Za-z]{6}");
+// Beside a user's own files, only a mix of both cases: "Quilpar.ini.backup" or "Journal.txt.ANCIEN"
+// may be the user's copy, and a leftover of one case only (one in thirty-two) is rather left behind.
+const QString kMixedTemp = QStringLiteral("(?=[A-Za-z]{0,5}[a-z])(?=[A-Za-z]{0,5}[A-Z])[A-Za-z]{6}");
 
 // The regular files directly in the folder whose whole name the pattern matches.
 void removeIn(const QString &folder, const QString &pattern)
@@ -26,8 +29,10 @@ void removeIn(const QString &folder, const QString &pattern)
 void LeftoverFiles::removeAll()
 {
     removeIn(ProgramFolder::file(QStringLiteral("Param")),
-             QStringLiteral("(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kTemp);
+             QStringLiteral("(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
-        removeIn(desktop, QStringLiteral("\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%1").arg(kTemp));
+        removeIn(
+            desktop,
+            QStringLiteral("\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2").arg(kTemp, kMixedTemp));
 }

@@ -92,22 +92,34 @@ protected:
 // A child process killed while its temporary file has a name, as at a power cut: Qt's atomic
 // write names it, from the template "<target>.XXXXXX", at its last step (the link before the
 // rename); the PDF printer names its print job's file at once.
+// A child killed while it holds a temporary file named by Qt. Names of one case only, which the
+// start-up leaves alone as they may be the user's, are drawn again.
 void killedWithTemporaryFile(const QString &fileTemplate)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        QTemporaryFile part(fileTemplate);
-        part.setAutoRemove(false);
-        if (part.open() && !part.fileName().isEmpty())
-            part.write("nouveau contenu");
-        part.flush();
-        ::raise(SIGKILL);
-        _exit(0);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            QTemporaryFile part(fileTemplate);
+            part.setAutoRemove(false);
+            if (part.open() && !part.fileName().isEmpty())
+                part.write("nouveau contenu");
+            part.flush();
+            const QString name = QFileInfo(part.fileName()).fileName();
+            if (name == name.toLower() || name == name.toUpper()) {
+                part.remove();
+                _exit(3);
+            }
+            ::raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0) {
+        }
+        if (WIFSIGNALED(status))
+            return;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    ASSERT_TRUE(WIFSIGNALED(status));
+    FAIL() << "no temporary name of both cases";
 }
 
 } // namespace
@@ -145,19 +157,20 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFil
         killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX"));
     killedWithTemporaryFile(desktop() + QStringLiteral("/J_AXA-Banque1.csv.XXXXXX"));
     killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
-    // Left alone: names the program never gives its temporary files, and finished prints.
-    const QStringList keptInParam = {QStringLiteral("Quilpar.ini.bak"), QStringLiteral("Notes.txt.AbCdEf"),
-                                     QStringLiteral("Quilpar.ini.AbCdEfG")};
-    for (const QString &name : keptInParam)
-        writeFile(QStringLiteral("Param/") + name, "a moi");
-    QFile::copy(path(QStringLiteral("Param/Quilpar.ini.bak")),
-                desktop() + QStringLiteral("/Quillane-20261217-101010-1.pdf"));
-
     const QRegularExpression leftover(
         QStringLiteral("^(Quilpar\\.ini|ListRec\\.cfg|J_AXA-Banque1\\.(txt|csv))\\.[A-Za-z]{6}$|"
                        "^\\.Quillane-[A-Za-z]{6}\\.part\\.pdf$"));
     QStringList before = files(path(QStringLiteral("Param"))) + files(desktop());
     ASSERT_EQ(before.filter(leftover).size(), 5) << before.join(QLatin1Char(' ')).toStdString();
+
+    // Left alone: names the program never gives its temporary files or may be the user's copies, and finished prints.
+    const QStringList keptInParam = {QStringLiteral("Quilpar.ini.bak"), QStringLiteral("Notes.txt.AbCdEf"),
+                                     QStringLiteral("Quilpar.ini.AbCdEfG"), QStringLiteral("Quilpar.ini.backup"),
+                                     QStringLiteral("J_AXA-Banque1.txt.ANCIEN")};
+    for (const QString &name : keptInParam)
+        writeFile(QStringLiteral("Param/") + name, "a moi");
+    QFile::copy(path(QStringLiteral("Param/Quilpar.ini.bak")),
+                desktop() + QStringLiteral("/Quillane-20261217-101010-1.pdf"));
 
     QProcess p;
     start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
