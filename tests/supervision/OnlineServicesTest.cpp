@@ -3,6 +3,7 @@
 #include "platform/TransientNotice.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "supervision/IpLookup.h"
 
@@ -391,4 +392,35 @@ TEST_F(OnlineServicesTest, PagesOfTheMainWindowOpenOnlyOnTheServerOfTheSettings)
     EXPECT_EQ(shell.opened()[1].toString(), m_server.address() + QStringLiteral("pf_ql.html"));
     EXPECT_EQ(shell.opened()[2].toString(), m_server.address() + QStringLiteral("quillane.php"));
     EXPECT_TRUE(m_server.requests().isEmpty()) << "opening a page is the browser's business";
+}
+
+// The about box's site link is a page of the configured server too: without one, its notice.
+TEST_F(OnlineServicesTest, TheAboutBoxLinkOpensOnlyTheServerOfTheSettings)
+{
+    startWithServer(false);
+    RecordingShell shell;
+    const auto clickSite = [&] {
+        ModalDriver driver;
+        driver.then([](QDialog *d) {
+            QTest::mouseClick(d->findChild<QLabel *>(QStringLiteral("LabelURL2")), Qt::LeftButton);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        trigger("Apropos1");
+        EXPECT_EQ(driver.ran(), 1);
+    };
+    for (const QByteArray &settings : {QByteArray(), QByteArray("[WEB]\r\nSite=file:///etc/\r\n")}) {
+        SCOPED_TRACE(settings.toStdString());
+        giveSettings(settings);
+        m_notices.clear();
+        clickSite();
+        ASSERT_EQ(m_notices.size(), 1);
+        EXPECT_TRUE(m_notices[0].contains(QStringLiteral("Aucun serveur n'est indiqué pour ce service.")));
+        EXPECT_TRUE(shell.opened().isEmpty());
+    }
+    giveSettings("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
+    m_notices.clear();
+    clickSite();
+    EXPECT_TRUE(m_notices.isEmpty());
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened()[0].toString(), m_server.address());
 }
