@@ -1,7 +1,6 @@
 #include "face/ListSection.h"
 #include "platform/IniFile.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -62,12 +61,3 @@ void BM_LoadList(benchmark::State &state)
 BENCHMARK(BM_LoadList)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
