@@ -28,11 +28,13 @@ void removeIn(const QString &folder, const QString &pattern)
 
 void LeftoverFiles::removeAll()
 {
+    // What FileOps::writeAtomically leaves when killed: ".<name>.XXXXXX.part" beside its target.
+    const QString ours = QStringLiteral("\\..+\\.[A-Za-z0-9]{6}\\.part");
+    // Earlier builds left "<name>.XXXXXX", beside the program's own files only.
     removeIn(ProgramFolder::file(QStringLiteral("Param")),
-             QStringLiteral("(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
+             ours + QStringLiteral("|(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
-        removeIn(
-            desktop,
-            QStringLiteral("\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2").arg(kTemp, kMixedTemp));
+        removeIn(desktop, ours + QStringLiteral("|\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2")
+                                     .arg(kTemp, kMixedTemp));
 }

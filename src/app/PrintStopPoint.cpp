@@ -8,10 +8,15 @@
 
 namespace {
 
+// Only a build made for the tests answers it: a user's build never prints by itself.
 QByteArray stopAt()
 {
+#ifdef QUILLANE_TEST_HOOKS
     static const QByteArray point = qgetenv("QUILLANE_PRINT_STOP_AT");
     return point;
+#else
+    return {};
+#endif
 }
 
 } // namespace

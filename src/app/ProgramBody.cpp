@@ -74,13 +74,19 @@ void echoMessageBoxes()
 // without the closing save once the window is up (hidden first, as a close takes it), so every
 // run starts from the same settings file; QUILLANE_CLOSE_AFTER_FIRST_PAINT closes the window as
 // the user does, closing save included.
+// Only a build made with the tests and benchmarks answers them.
+#ifdef QUILLANE_TEST_HOOKS
+constexpr bool kTestHooks = true;
+#else
+constexpr bool kTestHooks = false;
+#endif
 bool quitAfterFirstPaint()
 {
-    return qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    return kTestHooks && qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_FIRST_PAINT");
 }
 bool closeAfterFirstPaint()
 {
-    return qEnvironmentVariableIsSet("QUILLANE_CLOSE_AFTER_FIRST_PAINT");
+    return kTestHooks && qEnvironmentVariableIsSet("QUILLANE_CLOSE_AFTER_FIRST_PAINT");
 }
 void followTestSwitches(TMainFormQL &main)
 {

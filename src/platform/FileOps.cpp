@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,17 +35,25 @@ bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QStr
     ++s_changes;
     if (FileFaults::writeRefused(path))
         return fail(error, refused(path));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // Through a link, the file it names is replaced, and the link stays.
+    const QFileInfo given(path);
+    const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+    // A hidden temporary beside the target, named so that the start-up knows a leftover of a
+    // killed write for ours and nothing else: ".<name>.XXXXXX.part".
+    QTemporaryFile f(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX.part"));
+    if (!f.open())
         return fail(error, refused(path));
-    // Qt 6.4's commit() replaces the target even when its own flush failed (a full disk): flush
-    // and check first, and sync so that a crash after the rename finds the new bytes on disk.
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError || ::fsync(f.handle()) != 0) {
-        f.cancelWriting();
+    // Qt's buffered write fails only at the flush on a full disk: flush and check, and sync so that
+    // a crash after the rename finds the new bytes on disk.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError || ::fsync(f.handle()) != 0)
         return fail(error, refused(path));
-    }
-    if (!f.commit() || f.error() != QFileDevice::NoError)
+    f.setPermissions(target.exists() ? target.permissions()
+                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(f.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         return fail(error, refused(path));
+    f.setAutoRemove(false);
     return true;
 }
 

@@ -10,8 +10,9 @@
 class FileOps
 {
 public:
-    // Writes the bytes to a temporary file beside the target and renames it over the target, so
-    // a crash mid-write leaves the old file whole. The folder must exist.
+    // Writes the bytes to a hidden temporary file beside the target (".<name>.XXXXXX.part") and
+    // renames it over the target once they are on disk, so a crash or a full disk leaves the old
+    // file whole. The folder must exist.
     static bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // Appends to the file, creating it when missing.
     static bool append(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -5,6 +5,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PrinterDevice.h"
@@ -805,7 +806,24 @@ void TExpertSA::RedoBtnClick()
 bool TExpertSA::writeTo(const QString &path)
 {
     QString error;
-    const QByteArray bytes = SeriesFileEncoding::encode(fileText(m_text->document()->toRawText()), m_encoding);
+    const QString text = fileText(m_text->document()->toRawText());
+    // A Windows-1252 file cannot hold every character: written as "?", it would print a payee
+    // nobody typed.
+    if (m_encoding == SeriesFileEncoding::Kind::Windows1252 && !Cp1252::canEncode(text)) {
+        QString bad;
+        for (qsizetype i = 0; i < text.size() && bad.isEmpty(); ++i) {
+            const QString c = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
+            if (!Cp1252::canEncode(c))
+                bad = c;
+        }
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(
+            QString(), QStringLiteral("Le fichier %1 n'a pas été enregistré : le caractère \"%2\" ne peut pas être "
+                                      "écrit dans ce fichier (alphabet occidental, Windows-1252).")
+                           .arg(path, bad));
+        return false;
+    }
+    const QByteArray bytes = SeriesFileEncoding::encode(text, m_encoding);
     if (!FileOps::writeAtomically(path, bytes, &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(),

@@ -63,9 +63,9 @@ void TestUpdate(QObject *)
                                              versionFilePath()))
         dispo = publishedVersion(versionFilePath());
     if (!dispo) {
-        // Nothing was checked: never said to be up to date.
+        // The server answered, but nothing was checked: neither up to date nor without connection.
         QApplication::restoreOverrideCursor();
-        MsgFugNoConnect();
+        MsgFugVersionUnknown();
         return;
     }
     if (*dispo <= kVersionCode) {
@@ -88,6 +88,13 @@ void GetFormUpdate()
 void MsgFugNoConnect()
 {
     InternetServices::MsgFugNoConnection(QString::fromUtf8(kCaption), SoundCues::JoueAlarm05);
+}
+
+void MsgFugVersionUnknown()
+{
+    InternetServices::notice(QStringLiteral("La version publiée n'a pas pu être lue sur le serveur :\r\n"
+                                            "la mise à jour n'a pas pu être vérifiée."),
+                             QString::fromUtf8(kCaption), 450, 501, SoundCues::JoueAlarm05);
 }
 
 void MsgFugVersionOK()

@@ -14,9 +14,10 @@ void TestConnect(QObject *sender);
 void TestUpdate(QObject *sender);
 // The notice of a new version, shown modally.
 void GetFormUpdate();
-// Also when the version file could not be had or holds no version code.
 void MsgFugNoConnect();
 void MsgFugVersionOK();
+// The server answered, but the version file could not be had or holds no version code.
+void MsgFugVersionUnknown();
 // The version file of the last check.
 QString versionFilePath();
 

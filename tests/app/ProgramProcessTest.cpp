@@ -157,11 +157,15 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFil
         killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX"));
     killedWithTemporaryFile(desktop() + QStringLiteral("/J_AXA-Banque1.csv.XXXXXX"));
     killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
+    // As the atomic writes name their temporary files now, whatever the file.
+    for (const char *target : {"Param/.Quilpar.ini", "Param/.Quilpar1.bak", "Param/.Logo1.jpg"})
+        killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX.part"));
+    killedWithTemporaryFile(desktop() + QStringLiteral("/.Rapport.rtf.XXXXXX.part"));
     const QRegularExpression leftover(
         QStringLiteral("^(Quilpar\\.ini|ListRec\\.cfg|J_AXA-Banque1\\.(txt|csv))\\.[A-Za-z]{6}$|"
-                       "^\\.Quillane-[A-Za-z]{6}\\.part\\.pdf$"));
+                       "^\\.Quillane-[A-Za-z]{6}\\.part\\.pdf$|^\\..+\\.[A-Za-z0-9]{6}\\.part$"));
     QStringList before = files(path(QStringLiteral("Param"))) + files(desktop());
-    ASSERT_EQ(before.filter(leftover).size(), 5) << before.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(before.filter(leftover).size(), 9) << before.join(QLatin1Char(' ')).toStdString();
 
     // Left alone: names the program never gives its temporary files or may be the user's copies, and finished prints.
     const QStringList keptInParam = {QStringLiteral("Quilpar.ini.bak"), QStringLiteral("Notes.txt.AbCdEf"),

@@ -365,6 +365,6 @@ TEST_F(ListWindowTest, AListThatCannotBeSavedOnAFullDiskIsToldAndTheFileStaysAsI
     EXPECT_TRUE(prompter().prompts().constLast().text.contains(path(QStringLiteral("Param/ListRec.cfg"))));
     EXPECT_EQ(readFile(QStringLiteral("Param/ListRec.cfg")), old);
     EXPECT_EQ(
-        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("ListRec.cfg*")}, QDir::Files | QDir::Hidden),
+        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("*ListRec.cfg*")}, QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("ListRec.cfg")});
 }

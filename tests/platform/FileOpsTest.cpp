@@ -105,7 +105,7 @@ TEST_F(FileOpsTest, RealWriteFailureLeavesTheOldFileWhole)
     });
     EXPECT_EQ(written, 1) << "the failed write is reported and names the file";
     EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n");
-    EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+    EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 
     const int appended = runWithFileSizeLimit(4096, [&] { return FileOps::append(target, big) ? 0 : 1; });
     EXPECT_EQ(appended, 1);

@@ -315,7 +315,7 @@ TEST_F(HeaderWindowTest, CtrlSOnAFullDiskKeepsTheTemplateAsItWasAndTellsWhichFil
     });
     EXPECT_EQ(readFile(QStringLiteral("Param/Entete.rtf")), old);
     EXPECT_EQ(
-        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("Entete.rtf*")}, QDir::Files | QDir::Hidden),
+        QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("*Entete.rtf*")}, QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("Entete.rtf")});
 }
 

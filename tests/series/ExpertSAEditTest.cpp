@@ -249,6 +249,33 @@ TEST_F(ExpertSAEditTest, ASaveKeepsTheEncodingOfTheFile)
     }
 }
 
+// A character that Windows-1252 cannot hold is refused by the save of such a file, which would
+// write it as "?"; a UTF-8 file takes it.
+TEST_F(ExpertSAEditTest, ASaveRefusesWhatTheFilesEncodingCannotHold)
+{
+    const QString before = QStringLiteral("<START>\r\n<BEN>Société</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
+    const QString after = QStringLiteral("<START>\r\n<BEN>Société Łódź</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        const QByteArray old = utf8 ? before.toUtf8() : Cp1252::encode(before);
+        const QString file = series(old);
+        runEditor(QStringLiteral("EDIT"), file, [&](TExpertSA &e) {
+            caretTo(text().indexOf(QStringLiteral("</BEN>")));
+            type(QStringLiteral(" Łódź"));
+            if (!utf8)
+                prompter().expectMessage(QStringLiteral("le caractère \"Ł\" ne peut pas être écrit dans ce fichier"),
+                                         B::Ok);
+            key(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(prompter().pending(), 0);
+            EXPECT_EQ(e.modified(), !utf8);
+            if (!utf8)
+                prompter().expectMessage(QStringLiteral("Avant de quitter"), B::No);
+            key(Qt::Key_Escape);
+        });
+        EXPECT_EQ(readFile(QStringLiteral("Serie.txt")), utf8 ? after.toUtf8() : old);
+    }
+}
+
 TEST_F(ExpertSAEditTest, CtrlSOnAFullDiskKeepsTheOldFileTellsWhichAndLeavesTheTextChanged)
 {
     const QString file = series();
@@ -265,7 +292,7 @@ TEST_F(ExpertSAEditTest, CtrlSOnAFullDiskKeepsTheOldFileTellsWhichAndLeavesTheTe
         ASSERT_FALSE(prompter().prompts().isEmpty());
         EXPECT_TRUE(prompter().prompts().constLast().text.contains(file)) << "the message names the file";
         EXPECT_EQ(readFile(QStringLiteral("Serie.txt")), kSeries);
-        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Serie.txt*")}, QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*Serie.txt*")}, QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("Serie.txt")});
         EXPECT_TRUE(e.modified());
         EXPECT_TRUE(enabled("SaveBtn"));

@@ -233,8 +233,10 @@ TEST_F(OnlineServicesTest, AnAnswerWithoutAVersionCodeIsNeverReportedAsUpToDate)
         if (c.page)
             m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), *c.page);
         trigger("ppmMisesAJour");
-        EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | Cette machine n'est pas "
-                                                        "connectée à Internet")});
+        // Neither up to date nor without connection: the server answered, the version was not read.
+        EXPECT_EQ(m_notices, QStringList{QStringLiteral("Service de mise à jour de Quillane | La version publiée n'a "
+                                                        "pas pu être lue sur le serveur :\nla mise à jour n'a pas "
+                                                        "pu être vérifiée.")});
         EXPECT_FALSE(QApplication::overrideCursor());
     }
     EXPECT_TRUE(m_other.requests().isEmpty()) << "only the server of the settings is reached";
