@@ -4,6 +4,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
@@ -70,6 +71,7 @@ TLiensProgrLance::TLiensProgrLance(TMainFormQL &w) : QDialog(&w), m_w(w)
             ->setText(QString::fromUtf8(nameCaptions[i]));
         m_name[i] = make<QLineEdit>(panel, QStringLiteral("EditNameLien%1").arg(k), 10, top + 64, 540, 21);
         m_name[i]->setFrame(false);
+        Cp1252Field::install(m_name[i]);
         auto *eraseName = make<QToolButton>(panel, QStringLiteral("GommeProgrName%1").arg(k), 556, top + 63, 23, 23);
         eraseName->setText(QStringLiteral("X"));
         connect(search, &QPushButton::clicked, this, guarded([this, k] { BtnCheminClick(k); }));

@@ -9,6 +9,7 @@
 #include "face/TGestiSommes.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
+#include "series/SeriesFileEncoding.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -263,7 +264,19 @@ std::optional<QStringList> ChequeLists::importLines()
         Prompter::instance()->error(QString(), error);
         return std::nullopt;
     }
-    return JournalFile::splitLines(Cp1252::decode(bytes));
+    // A list written on Linux is UTF-8; its lines that the settings file cannot hold are left out.
+    QStringList lines = JournalFile::splitLines(SeriesFileEncoding::decode(bytes));
+    QStringList refused;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (!Cp1252::canEncode(lines[i]))
+            refused.prepend(lines.takeAt(i));
+    if (!refused.isEmpty())
+        Prompter::instance()->warning(QString(),
+                                      QStringLiteral("Ces lignes ne sont pas importées : leurs caractères ne "
+                                                     "peuvent pas être enregistrés (alphabet occidental, "
+                                                     "Windows-1252).\r\n\r\n") +
+                                          refused.mid(0, 10).join(QStringLiteral("\r\n")));
+    return lines;
 }
 
 void ChequeLists::ImportListBenefClick()

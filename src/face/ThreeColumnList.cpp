@@ -1,6 +1,7 @@
 #include "face/ThreeColumnList.h"
 
 #include "app/TMainFormQL.h"
+#include "face/AmountListText.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
 #include "platform/Controls.h"
@@ -249,6 +250,23 @@ QString ThreeColumnList::completed(const QString &amount) const
     return m_v.amount ? ListRecFile::completeAmount(amount, checked(m_w, "cb3decimal")) : amount;
 }
 
+bool ThreeColumnList::refusedAmount(const QString &amount) const
+{
+    if (!m_v.amount)
+        return false;
+    const qsizetype sep = amount.indexOf(u',');
+    const qsizetype integerDigits = sep < 0 ? amount.size() : sep;
+    const qsizetype decimals = sep < 0 ? 0 : amount.size() - sep - 1;
+    if (AmountListText::isAmount(amount) && integerDigits <= 10 &&
+        amount.left(integerDigits).toLongLong() <= 2147483647 && decimals <= (checked(m_w, "cb3decimal") ? 3 : 2))
+        return false;
+    SoundCues::JoueSon000();
+    Prompter::instance()->error(QString(), QStringLiteral("Saisie incorrecte !\r\n\r\n\"%1\" n'est pas une somme en "
+                                                          "chiffres : rien n'est enregistré.")
+                                               .arg(amount));
+    return true;
+}
+
 void ThreeColumnList::btnValidateSaisieClick()
 {
     for (QLineEdit *e : m_add)
@@ -259,6 +277,8 @@ void ThreeColumnList::btnValidateSaisieClick()
                                                        "champs soient renseignés !"));
             return;
         }
+    if (refusedAmount(m_add[2]->text()))
+        return;
     const QString c1 = m_add[0]->text(), c2 = m_add[1]->text(), c3 = completed(m_add[2]->text());
     m_records.col1 << c1;
     m_records.col2 << c2;
@@ -496,6 +516,8 @@ void ThreeColumnList::modifyClick(int column)
         Prompter::instance()->information(QString(), u8(texts[column - 1]) + m_index->text());
         return;
     }
+    if (column == 3 && refusedAmount(combo(3)->currentText()))
+        return;
     QStringList &col = column == 1 ? m_records.col1 : column == 2 ? m_records.col2 : m_records.col3;
     const QString fresh = column == 3 ? completed(combo(3)->currentText()) : combo(column)->currentText();
     SoundCues::JoueSon001();

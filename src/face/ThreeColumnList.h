@@ -69,6 +69,9 @@ private:
     // Gives the combo of that column (1 to 3) its edit, with the edit's filters and handlers.
     void makeEditable(int column);
     QString completed(const QString &amount) const;
+    // Told and true when the amount column's text is no amount of the decimal mode: a paste
+    // passes by the key filter.
+    bool refusedAmount(const QString &amount) const;
     void help(const char *text);
     // The keystroke filter of an amount: true when the key is dropped.
     bool amountKey(QLineEdit *edit, QKeyEvent *event);

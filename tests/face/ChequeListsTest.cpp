@@ -101,6 +101,18 @@ TEST_F(ChequeListsTest, AmountImportSkipsWhatIsNoAmountAndSortsByValue)
         << ini.toStdString();
 }
 
+// A payee list written on Linux is UTF-8: read as such, and a line that the settings file cannot
+// hold is left out with one warning.
+TEST_F(ChequeListsTest, PayeeImportReadsAUtf8FileAndLeavesOutWhatCannotBeStored)
+{
+    const QString file =
+        desktopFile("benef.txt", QStringLiteral("Société Générale\r\nŁódź Transport\r\nÉlodie\r\n").toUtf8());
+    prompter().expectOpenFile(QString(), file).expectMessage(QStringLiteral("Łódź Transport"), B::Ok);
+    item("ImportListBenef")->trigger();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(itemsOf(payees()), (QStringList{"Élodie", "Société Générale"}));
+}
+
 TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
 {
     openContextMenu();

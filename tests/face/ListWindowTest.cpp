@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -246,6 +247,32 @@ TEST_F(ListWindowTest, TheModifyAmountBoxFiltersTheKeysItReceives)
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(readFile("Param/ListRec.cfg").contains("Col30=650,00\r\nCol31=1215,50\r\n"))
         << readFile("Param/ListRec.cfg").toStdString();
+}
+
+// A paste passes by the key filter: what is no amount of the decimal mode is refused when it
+// would be stored, and the file keeps its records.
+TEST_F(ListWindowTest, APastedTextThatIsNoAmountIsNeverStored)
+{
+    start();
+    const QByteArray file = "[GESTILISTREC]\r\nCol10=Loyer\r\nCol20=M. Durand\r\nCol30=650,00\r\n";
+    writeFile("Param/ListRec.cfg", file);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        typeInto(child<QLineEdit>(d, "EditAdd1"), QStringLiteral("Gaz"));
+        typeInto(child<QLineEdit>(d, "EditAdd2"), QStringLiteral("Compagnie du gaz"));
+        auto *amount = child<QLineEdit>(d, "EditAdd3");
+        for (const char *pasted : {"85,0099", "abc", "1,2,3"}) {
+            SCOPED_TRACE(pasted);
+            amount->setFocus();
+            amount->clear();
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(amount->text(), QString::fromLatin1(pasted));
+            prompter().expectMessage("Saisie incorrecte !", B::Ok);
+            QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
+            EXPECT_EQ(prompter().pending(), 0);
+        }
+    });
+    EXPECT_TRUE(readFile("Param/ListRec.cfg").startsWith(file)) << readFile("Param/ListRec.cfg").toStdString();
 }
 
 namespace {
