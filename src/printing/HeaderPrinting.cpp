@@ -102,7 +102,7 @@ void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device)
     QString error;
     if (!load(path, &document, &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nLe chèque est imprimé sans entête."));
+        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nLe chèque va être imprimé sans entête."));
         return;
     }
     renderOn(document, valuesOf(w), device);
