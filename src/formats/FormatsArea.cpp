@@ -539,10 +539,12 @@ void FormatsArea::PanelNumeroCpt1Click()
     dialog.exec();
 }
 
-void FormatsArea::IncrementerChqMemory()
+void FormatsArea::IncrementerChqMemory(bool store)
 {
     auto *chq = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
     chq->setText(ChequeNumber::advance(chq->text()));
+    if (!store)
+        return;
     const auto slot = AccountSlot::fromSelection(checkedFormat(), checkedAccount());
     if (!slot)
         return;

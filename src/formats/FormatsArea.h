@@ -60,7 +60,8 @@ public:
     void RAZ_NumeroChqAndCpt();
     void BlueSiRBChecked();
     // After each printed cheque: the next cheque number, shown and stored for the current account.
-    void IncrementerChqMemory();
+    // Advances the number on the panel and stores it, unless the print already stored it.
+    void IncrementerChqMemory(bool store = true);
 
     // The format's name in lblBqChoisie, on its layout tab and, for CESU, in lblCESU.
     void showDisplayName(const BankFormat &f, const QString &name);

@@ -12,7 +12,6 @@
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
-#include "platform/IniFile.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -199,7 +198,8 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         amount->setFocus();
     GestionJournalEcritures(w);
     PrintStopPoint::reached("journaled");
-    w.formats().IncrementerChqMemory();
+    // A taken number is stored already, with the mark that goes now.
+    w.formats().IncrementerChqMemory(!taken.mark);
     if (taken.mark)
         PrintInProgress::clear(SettingsFile::path());
     PrintStopPoint::reached("done");
@@ -224,14 +224,9 @@ ChequeFacePrinter::TakenNumber ChequeFacePrinter::takeNumber(TMainFormQL &w, con
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
     }
     const QString path = SettingsFile::path();
-    {
-        IniFile ini(path);
-        if (ini.ValueExists(AccountNumberKeys::section(), mark.numberKey))
-            taken.before = ini.ReadString(AccountNumberKeys::section(), mark.numberKey, QString());
-    }
     // A settings file that cannot be written keeps no number at all: the print goes on, as the
     // advance after it would, and the user is told once.
-    if (QString error; !PrintInProgress::begin(path, mark, &error)) {
+    if (QString error; !PrintInProgress::begin(path, mark, &taken.before, &error)) {
         w.reportSettingsWriteFailure(error);
         return taken;
     }

@@ -27,9 +27,13 @@ bool saved(IniFile &ini, QString *error)
 
 } // namespace
 
-bool PrintInProgress::begin(const QString &settingsPath, const Mark &mark, QString *error)
+bool PrintInProgress::begin(const QString &settingsPath, const Mark &mark, std::optional<QString> *before,
+                            QString *error)
 {
     IniFile ini(settingsPath, IniFile::Mode::Batch);
+    before->reset();
+    if (ini.ValueExists(AccountNumberKeys::section(), mark.numberKey))
+        *before = ini.ReadString(AccountNumberKeys::section(), mark.numberKey, QString());
     ini.WriteString(AccountNumberKeys::section(), mark.numberKey, mark.next);
     ini.EraseSection(Section);
     ini.WriteString(Section, kKey, mark.numberKey);

@@ -24,9 +24,10 @@ public:
         qint64 journalSize = 0; // the journal's size before the entry
     };
 
-    // Stores mark.next as the account's number and the mark, in one write. False with the reason
-    // when the settings file cannot be written; then nothing has changed.
-    static bool begin(const QString &settingsPath, const Mark &mark, QString *error);
+    // Stores mark.next as the account's number and the mark, in one write, and gives the number
+    // stored before, if any. False with the reason when the settings file cannot be written; then
+    // nothing has changed.
+    static bool begin(const QString &settingsPath, const Mark &mark, std::optional<QString> *before, QString *error);
     // After a job that printed nothing: the account's number back as it was before begin (the key
     // missing again when it was), and no mark.
     static bool giveBack(const QString &settingsPath, const Mark &mark, const std::optional<QString> &numberBefore);
