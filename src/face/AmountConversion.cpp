@@ -23,12 +23,9 @@ bool allDigits(const QString &s)
 // The integer part as a 32-bit value; nothing when it is not a number or too large.
 std::optional<qint32> checkedInteger(const QString &digits)
 {
-    if (digits.isEmpty() || digits.size() > 10 || !allDigits(digits))
+    if (digits.isEmpty() || !allDigits(digits) || AmountFigures::beyondCapacity(digits))
         return std::nullopt;
-    const qint64 value = digits.toLongLong();
-    if (value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(value);
+    return static_cast<qint32>(digits.toLongLong());
 }
 
 struct Replacement {

@@ -1,5 +1,7 @@
 #include "face/AmountFigures.h"
 
+#include <limits>
+
 namespace {
 
 QString groupDigits(const QString &digits, QChar separator)
@@ -84,4 +86,11 @@ QString AmountFigures::integerPart(const QString &amount)
 {
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     return comma < 0 ? amount : amount.left(comma);
+}
+
+bool AmountFigures::beyondCapacity(const QString &integerPart)
+{
+    bool digits = false;
+    const qlonglong value = integerPart.toLongLong(&digits);
+    return integerPart.size() > 10 || (digits && value > std::numeric_limits<qint32>::max());
 }

@@ -23,4 +23,6 @@ public:
     static QString grouped(const QString &amount, AmountDecimals decimals);
     // The text before the first "," (EditNoVirgule).
     static QString integerPart(const QString &amount);
+    // An integer part past the program's capacity, 2147483647: over 10 characters, or digits above it.
+    static bool beyondCapacity(const QString &integerPart);
 };

@@ -1,6 +1,8 @@
 #include "face/ThreeColumnList.h"
 
 #include "app/TMainFormQL.h"
+#include "face/AmountConversion.h"
+#include "face/AmountFigures.h"
 #include "face/AmountListText.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
@@ -254,11 +256,9 @@ bool ThreeColumnList::refusedAmount(const QString &amount) const
 {
     if (!m_v.amount)
         return false;
-    const qsizetype sep = amount.indexOf(u',');
-    const qsizetype integerDigits = sep < 0 ? amount.size() : sep;
-    const qsizetype decimals = sep < 0 ? 0 : amount.size() - sep - 1;
-    if (AmountListText::isAmount(amount) && integerDigits <= 10 &&
-        amount.left(integerDigits).toLongLong() <= 2147483647 && decimals <= (checked(m_w, "cb3decimal") ? 3 : 2))
+    if (AmountListText::isAmount(amount) && !AmountFigures::beyondCapacity(AmountFigures::integerPart(amount)) &&
+        AmountConversion::decimalsCanBeNormalised(amount, checked(m_w, "cb3decimal") ? AmountDecimals::Three
+                                                                                     : AmountDecimals::Two))
         return false;
     SoundCues::JoueSon000();
     Prompter::instance()->error(QString(), QStringLiteral("Saisie incorrecte !\r\n\r\n\"%1\" n'est pas une somme en "

@@ -4,7 +4,6 @@
 #include "platform/Cp1252.h"
 #include "platform/FileFaults.h"
 #include "platform/FileOps.h"
-#include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "printing/JournalFile.h"
 
@@ -15,11 +14,6 @@
 QString FormatRenaming::journalFileName(const QString &displayName, const BankFormat &format, int account)
 {
     return JournalFile::perAccountName(displayName, &format, account, QStringLiteral("txt"));
-}
-
-QString FormatRenaming::trimmedName(const QString &name)
-{
-    return IniFile::trimmedBlanks(name);
 }
 
 std::optional<QString> FormatRenaming::nameProblem(const QString &name)

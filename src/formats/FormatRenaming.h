@@ -14,8 +14,6 @@ public:
     // The journal file of the display name and account, as the journal names it.
     static QString journalFileName(const QString &displayName, const BankFormat &format, int account);
 
-    // The name as the settings file gives it back: without blanks (spaces, tabs) at either end.
-    static QString trimmedName(const QString &name);
     // Why the name cannot be a display name (it names files): a French refusal, or none.
     static std::optional<QString> nameProblem(const QString &name);
     // True when two of the 26 names (BankFormatIndex order) are the same ignoring letter case, or

@@ -9,6 +9,7 @@
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
+#include "platform/IniFile.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
@@ -168,7 +169,7 @@ bool TModifNomBq::FormClose()
         auto *item = m_w.ctl<QAction>(f.MenuItem);
         // The settings file gives names back without their blanks at either end: the journals are
         // named after the name that will come back.
-        const QString newName = FormatRenaming::trimmedName(edit(i)->text());
+        const QString newName = IniFile::trimmedBlanks(edit(i)->text());
         const QString oldName = AnciensNoms[i];
         if (newName == oldName || !item->isChecked())
             continue;

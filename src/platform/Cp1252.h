@@ -12,4 +12,6 @@ public:
     static QByteArray encode(const QString &text);
     // True when every character of the text has a Windows-1252 byte.
     static bool canEncode(const QString &text);
+    // The first character (a surrogate pair whole) that has no Windows-1252 byte; empty when none.
+    static QString firstUnencodable(const QString &text);
 };

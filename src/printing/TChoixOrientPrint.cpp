@@ -1,12 +1,10 @@
 #include "printing/TChoixOrientPrint.h"
 
-#include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
-#include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"

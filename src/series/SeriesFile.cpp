@@ -293,10 +293,7 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
             return fault(letter, pair);
     // The amount field would reset a longer integer part to zero, and the words cannot go past
     // the capacity: such a cheque would not carry the amount written.
-    const QString integer = AmountFigures::integerPart(amount);
-    bool digits = false;
-    const qlonglong value = integer.toLongLong(&digits);
-    if (integer.size() > 10 || (digits && value > std::numeric_limits<qint32>::max()))
+    if (AmountFigures::beyondCapacity(AmountFigures::integerPart(amount)))
         return fault(QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de"),
                      QStringLiteral("    Quillane, qui est de 2147483647 !"));
     if (m_rules.decimals == AmountDecimals::None && comma >= 0) {
@@ -312,18 +309,13 @@ bool SeriesFile::characterFault(const QString &line, QList<SeriesDiagnostic> &fa
 {
     // The journal and the other files are Windows-1252: a character outside it would be printed
     // on the cheque and journaled as "?".
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const qsizetype n = line.at(i).isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
-        const QString c = line.mid(i, n);
-        if (!Cp1252::canEncode(c)) {
-            faults << lineFault(line, QStringLiteral("-  Le caractère \"%1\" de cette ligne ne peut être ni imprimé ni "
-                                                     "inscrit au journal des écritures.")
-                                          .arg(c));
-            return true;
-        }
-        i += n - 1;
-    }
-    return false;
+    const QString c = Cp1252::firstUnencodable(line);
+    if (c.isEmpty())
+        return false;
+    faults << lineFault(line, QStringLiteral("-  Le caractère \"%1\" de cette ligne ne peut être ni imprimé ni "
+                                             "inscrit au journal des écritures.")
+                                  .arg(c));
+    return true;
 }
 
 bool SeriesFile::payeeFault(const QString &line, const QString &payee, QList<SeriesDiagnostic> &faults) const

@@ -809,13 +809,8 @@ bool TExpertSA::writeTo(const QString &path)
     const QString text = fileText(m_text->document()->toRawText());
     // A Windows-1252 file cannot hold every character: written as "?", it would print a payee
     // nobody typed.
-    if (m_encoding == SeriesFileEncoding::Kind::Windows1252 && !Cp1252::canEncode(text)) {
-        QString bad;
-        for (qsizetype i = 0; i < text.size() && bad.isEmpty(); ++i) {
-            const QString c = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
-            if (!Cp1252::canEncode(c))
-                bad = c;
-        }
+    if (const QString bad = Cp1252::firstUnencodable(text);
+        m_encoding == SeriesFileEncoding::Kind::Windows1252 && !bad.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(
             QString(), QStringLiteral("Le fichier %1 n'a pas été enregistré : le caractère \"%2\" ne peut pas être "

@@ -504,13 +504,9 @@ void TSupervision::openFolder(const QString &intro, const QString &folder)
 void TSupervision::openPage(const QString &path)
 {
     AddReportHeader();
-    if (!InternetServices::serverIsSet()) {
-        InternetServices::MsgFugNoServer(u(kEngineCaption));
-        return;
-    }
-    const QUrl page = PublisherSite::page(path);
-    add(page.toString());
-    Shell::instance()->openUrl(page);
+    if (InternetServices::serverIsSet())
+        add(InternetServices::serverPage(path).toString());
+    InternetServices::openServerPage(path, u(kEngineCaption));
 }
 
 // ---- Saving, help, transient boxes, banner ----
