@@ -5,29 +5,22 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <sys/resource.h>
-
 #include "platform/HttpGet.h"
 #include "platform/ProgramModule.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ResidentPeak.h"
 
 namespace {
 using Page = LoopbackHttpServer::Page;
 using Mode = LoopbackHttpServer::Mode;
-
-double peakRssMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 void download(benchmark::State &state, const Page &page, bool refused)
 {
     LoopbackHttpServer server;
     server.setPage(QStringLiteral("/version/v_ql_p.txt"), page);
     const QUrl url(server.address() + QStringLiteral("version/v_ql_p.txt"));
-    const double before = peakRssMiB();
+    resetResidentPeak();
+    const double before = residentPeakKb() / 1024.0;
     double slowestMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -41,11 +34,11 @@ void download(benchmark::State &state, const Page &page, bool refused)
         benchmark::DoNotOptimize(result.body.data());
     }
     state.counters["slowest_ms"] = slowestMs;
-    state.counters["peak_rss_MiB"] = peakRssMiB();
-    state.counters["peak_rss_growth_MiB"] = peakRssMiB() - before;
+    const double peak = residentPeakKb() / 1024.0;
+    state.counters["peak_rss_MiB"] = peak;
+    state.counters["peak_rss_growth_MiB"] = peak - before;
 }
 
-// The first two run first, so that the peak memory they report is their own.
 void BM_EndlessBody(benchmark::State &state)
 {
     download(state, Page{200, {}, Mode::EndlessBody}, true);

@@ -212,9 +212,16 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         if (c.message)
             EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.amount;
         else
-            EXPECT_EQ(r.message(), AmountConversion::invalidDecimalsMessage(c.decimals == AmountDecimals::Three  ? 3
-                                                                            : c.decimals == AmountDecimals::None ? 0
-                                                                                                                 : 2))
+            EXPECT_EQ(r.message(),
+                      QStringLiteral("Montant non valide : les chiffres après la virgule ne peuvent pas être "
+                                     "convertis en lettres.\r\n\r\n") +
+                          (c.decimals == AmountDecimals::Three  ? QStringLiteral("Le montant doit comporter trois "
+                                                                                  "décimales au plus.")
+                           : c.decimals == AmountDecimals::None ? QStringLiteral("L'option de refus des décimales est "
+                                                                                 "activée.")
+                                                                : QStringLiteral("Le montant doit comporter deux "
+                                                                                 "décimales au plus.")) +
+                          QStringLiteral("\r\n\r\nAucun chèque ne sera imprimé avec ce montant."))
                 << c.amount;
         EXPECT_FALSE(r.message().isEmpty()) << c.amount;
         EXPECT_TRUE(r.wordsLine.isEmpty()) << c.amount;

@@ -426,3 +426,37 @@ TEST_F(OnlineServicesTest, TheAboutBoxLinkOpensOnlyTheServerOfTheSettings)
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_EQ(shell.opened()[0].toString(), m_server.address());
 }
+
+// Answers as servers write them beside the plain ones: chunked bodies, with trailers, after an
+// interim answer, or without a body; a chunk followed by other bytes than its line end is broken.
+TEST_F(OnlineServicesTest, TheClientReadsChunkedAndInterimAnswersAndRefusesABrokenChunk)
+{
+    const struct {
+        const char *name;
+        QByteArray raw;
+        bool ok;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"chunked",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n[vers\r\n0b;x=1\r\nion]\r\ndispo\r\n0\r\n\r\n",
+         true, 200, "[version]\r\ndispo"},
+        {"chunked with trailers",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\nX-Fin: 1\r\n\r\n", true, 200, "abc"},
+        {"interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true,
+         200, "ok"},
+        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", true, 204, ""},
+        {"bytes after a chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcXY\r\n0\r\n\r\n", false,
+         0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.setPage(QStringLiteral("/brut"), Page{200, c.raw, Mode::Raw});
+        const HttpGet::Result r = HttpGet::get(QUrl(m_server.address() + QStringLiteral("brut")), "test");
+        EXPECT_EQ(r.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.body, c.body);
+        }
+    }
+}

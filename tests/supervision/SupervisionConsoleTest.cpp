@@ -252,8 +252,15 @@ TEST_F(SupervisionConsoleTest, AListedQueryArrivesAsItsWordAndListsAreCounted)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
         EXPECT_EQ(body(), (QStringList{QString::fromUtf8("(Cette liste comporte un seul bénéficiaire)"), QString(),
                                        QStringLiteral("Dupont")}));
+        // Each pick clears the report, so each key or click is seen to run its own query.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // ListSom
+        EXPECT_NE(reportLines().value(3), QStringLiteral("ListSom"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_EQ(reportLines().value(3), QStringLiteral("ListBenef"));
+        EXPECT_EQ(reportLines().value(3), QStringLiteral("ListSom"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up); // ListBenef
+        EXPECT_NE(reportLines().value(3), QStringLiteral("ListBenef"));
         QTest::mouseClick(part<QPushButton>("btnRequete"), Qt::LeftButton);
         EXPECT_EQ(reportLines().value(3), QStringLiteral("ListBenef"));
 

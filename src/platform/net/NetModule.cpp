@@ -281,6 +281,11 @@ private:
             case Phase::ChunkEnd:
                 if (!takeLine(line, 2))
                     return;
+                // A chunk ends with its line end alone: anything else is a broken answer.
+                if (!line.isEmpty()) {
+                    finish(false);
+                    return;
+                }
                 m_phase = Phase::ChunkSize;
                 break;
             case Phase::Trailers:
