@@ -364,6 +364,10 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
         QDir::toNativeSeparators(path(QStringLiteral("Param/Series/serie1.txt")))))
         << prompter.prompts().at(1).text.toStdString();
     EXPECT_EQ(snapshot(path(QStringLiteral("Param"))), paramBefore);
+    // The backup written under the same limit holds the files the copy replaced, as they were.
+    const Snapshot backup = snapshot(path(QStringLiteral("Syst/Param_SAV_1")));
+    EXPECT_EQ(backup.value(QStringLiteral("Quilpar.ini")), paramBefore.value(QStringLiteral("Quilpar.ini")));
+    EXPECT_EQ(backup.value(QStringLiteral("ListRec.cfg")), QByteArray("[LISTE PORTABLE]\r\n"));
     EXPECT_EQ(snapshot(m_classic), classicBefore) << "no witness: the procedure can be run again";
     expectQuillaneStarted();
 }

@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/HttpGet.h"
 #include "platform/TransientNotice.h"
+#include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
@@ -459,4 +460,23 @@ TEST_F(OnlineServicesTest, TheClientReadsChunkedAndInterimAnswersAndRefusesABrok
             EXPECT_EQ(r.body, c.body);
         }
     }
+}
+
+// A version file that cannot reach the disk whole is not read, and says so: a real write failure.
+TEST_F(OnlineServicesTest, AVersionFileThatCannotBeWrittenIsNotReportedAsRead)
+{
+    startWithServer();
+    // Its first bytes alone, which fit, would announce a newer version.
+    m_server.setPage(QStringLiteral("/version/v_ql_p.txt"),
+                     Page{200, "[version]\r\ndispo=9999999\r\n;" + QByteArray(200, 'x') + "\r\n"});
+    m_notices.clear();
+    {
+        ScopedFileSizeLimit full(64);
+        trigger("ppmMisesAJour");
+    }
+    EXPECT_EQ(m_notices,
+              QStringList{QStringLiteral("Service de mise à jour de Quillane | La version publiée n'a pas pu "
+                                         "être lue sur le serveur :\nla mise à jour n'a pas pu être "
+                                         "vérifiée.")});
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "no notice of a new version";
 }
