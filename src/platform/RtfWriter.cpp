@@ -143,7 +143,8 @@ QByteArray RtfWriter::escape(const QString &text)
 
 QByteArray RtfWriter::escapeFontName(const QString &name)
 {
-    return escape(name).replace(';', "\\'3b");
+    // The reader drops the blanks around a font's name: none is written, so what is saved reads back the same.
+    return escape(name).replace(';', "\\'3b").trimmed();
 }
 
 QByteArray RtfWriter::write(const QTextDocument &document)
