@@ -35,11 +35,16 @@ double pointSizeOf(const QTextCharFormat &f, const QTextDocument &doc)
 class Tables
 {
 public:
-    int font(const QString &family)
+    // Fonts are told apart by the name as written, the one the reader gets back; a name the reader
+    // would drop is the document's own font, as the reader makes it.
+    int font(const QString &family, const QTextDocument &doc)
     {
-        const auto [it, added] = m_fontIndex.try_emplace(family, int(m_fonts.size()));
+        QByteArray name = RtfWriter::escapeFontName(family);
+        if (name.isEmpty())
+            name = RtfWriter::escapeFontName(doc.defaultFont().family());
+        const auto [it, added] = m_fontIndex.try_emplace(name, int(m_fonts.size()));
         if (added)
-            m_fonts.append(family);
+            m_fonts.append(name);
         return it->second;
     }
     // Index 0 of the colour table is the automatic colour.
@@ -55,7 +60,7 @@ public:
     {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfWriter::escapeFontName(m_fonts[i]) + ";}";
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + m_fonts[i] + ";}";
         out += "}\r\n";
         if (!m_colours.isEmpty()) {
             out += "{\\colortbl ;";
@@ -68,15 +73,15 @@ public:
     }
 
 private:
-    QStringList m_fonts;
+    QList<QByteArray> m_fonts; // written names
     QList<QRgb> m_colours;
-    std::unordered_map<QString, int> m_fontIndex;
+    std::unordered_map<QByteArray, int> m_fontIndex;
     std::unordered_map<QRgb, int> m_colourIndex;
 };
 
 QByteArray charProps(const QTextCharFormat &f, const QTextDocument &doc, Tables &tables)
 {
-    QByteArray out = "\\plain\\f" + QByteArray::number(tables.font(familyOf(f, doc))) + "\\fs" +
+    QByteArray out = "\\plain\\f" + QByteArray::number(tables.font(familyOf(f, doc), doc)) + "\\fs" +
                      QByteArray::number(qRound(pointSizeOf(f, doc) * 2));
     if (f.fontWeight() > QFont::Normal)
         out += "\\b";
@@ -154,11 +159,17 @@ QByteArray RtfWriter::write(const QTextDocument &document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         body += paraProps(block.blockFormat());
         bool any = false;
+        // Fragments that write the same properties are one run, as the reader reads them.
+        QByteArray last;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.text().isEmpty())
                 continue;
-            body += charProps(fragment.charFormat(), document, tables) + escape(fragment.text());
+            const QByteArray props = charProps(fragment.charFormat(), document, tables);
+            if (props != last)
+                body += props;
+            last = props;
+            body += escape(fragment.text());
             any = true;
         }
         if (!any)
