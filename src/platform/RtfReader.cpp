@@ -423,7 +423,7 @@ private:
         if (d == Dest::FontTable) {
             if (b == ';' && !escaped)
                 flushFontName();
-            else
+            else if (b >= 0x20) // a font's name holds no control character
                 m_fontName += s;
             return;
         }

@@ -148,8 +148,11 @@ QByteArray RtfWriter::escape(const QString &text)
 
 QByteArray RtfWriter::escapeFontName(const QString &name)
 {
-    // The reader drops the blanks around a font's name: none is written, so what is saved reads back the same.
-    return escape(name).replace(';', "\\'3b").trimmed();
+    // The reader drops the blanks around a font's name and any control character in it: none is
+    // written, so what is saved reads back the same.
+    QString kept = name;
+    kept.removeIf([](QChar c) { return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; });
+    return escape(kept).replace(';', "\\'3b").trimmed();
 }
 
 QByteArray RtfWriter::write(const QTextDocument &document)

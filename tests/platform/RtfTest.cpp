@@ -141,6 +141,31 @@ TEST(Rtf, WhatWeSaveLoadsAgainUnchanged)
     }
 }
 
+// A font's name keeps no blank at its ends and no control byte: what is saved reads back the same.
+TEST(Rtf, FontNamesReadBackAsTheyAreSaved)
+{
+    const struct {
+        QByteArray rtf;
+        QString family;
+    } cases[] = {
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Ar\\'0aial;}}\\f0 un\\par}", QStringLiteral("Arial")},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Courier\\'09 New;}}\\f0 un\\par}", QStringLiteral("Courier New")},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil   Times New Roman ;}}\\f0 un\\par}", QStringLiteral("Times New Roman")},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil A\\'3bB;}}\\f0 un\\par}", QStringLiteral("A;B")},
+    };
+    for (const auto &c : cases) {
+        QTextDocument first;
+        const QString before = load(c.rtf, &first);
+        EXPECT_TRUE(before.endsWith(QStringLiteral("[") + c.family + QStringLiteral(" 12]un"))) << before.toStdString();
+        const QByteArray saved = RtfWriter::write(first);
+        QTextDocument second;
+        EXPECT_EQ(load(saved, &second).toStdString(), before.toStdString()) << saved.toStdString();
+        EXPECT_EQ(RtfWriter::write(second), saved);
+    }
+    // A name given by the editor with a tab or a line break in it is written without them.
+    EXPECT_EQ(RtfWriter::escapeFontName(QStringLiteral("Cou\trier\u2028 New\n")), QByteArray("Courier New"));
+}
+
 TEST(Rtf, EveryFeatureOfTheSubsetSurvivesAWriteAndARead)
 {
     QTextDocument doc;
