@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -47,8 +48,9 @@ protected:
                 continue;
             QDir().mkpath(QFileInfo(path(rel)).absolutePath());
             // A hard link where it can: the program is large and never writes itself.
-            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0)
+            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0) {
                 ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
+            }
         }
         ASSERT_TRUE(QFileInfo(path(QStringLiteral("Quillane"))).isExecutable());
         writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
@@ -89,14 +91,15 @@ protected:
     QString desktop() const { return home() + QStringLiteral("/Desktop"); }
 };
 
-// A child process killed while its temporary file has a name, as at a power cut: Qt's atomic
-// write names it, from the template "<target>.XXXXXX", at its last step (the link before the
-// rename); the PDF printer names its print job's file at once.
-// A child killed while it holds a temporary file named by Qt. Names of one case only, which the
-// start-up leaves alone as they may be the user's, are drawn again.
+// A child killed, as at a power cut, while it holds a temporary file named from the template.
+// Six letters of one case only, which the start-up leaves alone as they may be the user's, are
+// drawn again.
 void killedWithTemporaryFile(const QString &fileTemplate)
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
+        // A child draws from the generator state it was forked with: move it on for a new name.
+        for (int k = 0; k < 8; ++k)
+            QRandomGenerator::global()->generate();
         const pid_t pid = fork();
         if (pid == 0) {
             QTemporaryFile part(fileTemplate);
@@ -104,8 +107,11 @@ void killedWithTemporaryFile(const QString &fileTemplate)
             if (part.open() && !part.fileName().isEmpty())
                 part.write("nouveau contenu");
             part.flush();
-            const QString name = QFileInfo(part.fileName()).fileName();
-            if (name == name.toLower() || name == name.toUpper()) {
+            // Only the six letters drawn in place of the X's count, not the name around them.
+            const QString drawn = QFileInfo(part.fileName())
+                                      .fileName()
+                                      .mid(QFileInfo(fileTemplate).fileName().indexOf(QStringLiteral("XXXXXX")), 6);
+            if (drawn == drawn.toLower() || drawn == drawn.toUpper()) {
                 part.remove();
                 _exit(3);
             }
