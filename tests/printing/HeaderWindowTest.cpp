@@ -783,9 +783,11 @@ TEST_P(HeaderResolutionTest, TheHeaderWrapsOverThePrintableWidthOnOnePage)
     // no line stands past the printable bottom.
     EXPECT_TRUE(pdf.find(QStringLiteral("L1001")).has_value());
     EXPECT_FALSE(pdf.find(QStringLiteral("L1120")).has_value());
-    for (const PdfWord &word : pdf.words())
-        if (word.text.startsWith(QLatin1Char('L')) && word.text.size() == 5)
+    for (const PdfWord &word : pdf.words()) {
+        if (word.text.startsWith(QLatin1Char('L')) && word.text.size() == 5) {
             EXPECT_LE(word.yMax, pdf.pageHeight(1) - 4 * pt + 0.5) << word.text.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, HeaderResolutionTest, testing::Values(300, 1200));
