@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             case SeriesLine::Kind::Cheque:
                 // Never a cheque without its own payee and amount.
                 require(line.faults.isEmpty() && !line.cheque.payee.isEmpty() && !line.cheque.amount.isEmpty());
+                // The amount field converts nothing but digits and its comma.
+                for (QChar c : line.cheque.amount)
+                    require((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','));
                 ++cheques;
                 break;
             case SeriesLine::Kind::Refused:

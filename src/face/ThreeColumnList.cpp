@@ -4,6 +4,7 @@
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
 #include "face/AmountListText.h"
+#include "face/ChequeLists.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
 #include "platform/Controls.h"
@@ -441,7 +442,8 @@ void ThreeColumnList::listboxDelDblClick(int line)
         combo(c)->removeItem(record);
     if (storedIndex() >= m_records.size())
         m_index->setText(QStringLiteral("-1"));
-    m_w.PayeeCopy = m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text().left(150);
+    // After a conversion the field carries its fill: the copy keeps the payee as typed.
+    m_w.PayeeCopy = ChequeLists::typedPayee(m_w).left(150);
     fillList(m_delete, m_deleteStatus, true);
     SoundCues::JoueSon011();
 }

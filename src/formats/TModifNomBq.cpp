@@ -167,9 +167,9 @@ bool TModifNomBq::FormClose()
     for (int i = 0; i < BankFormatTable::Count; ++i) {
         const BankFormat &f = BankFormatTable::at(i);
         auto *item = m_w.ctl<QAction>(f.MenuItem);
-        // The settings file gives names back without their blanks at either end: the journals are
-        // named after the name that will come back.
-        const QString newName = IniFile::trimmedBlanks(edit(i)->text());
+        // The settings file gives names back without their blanks at either end or enclosing
+        // quotes: the journals are named after the name that will come back.
+        const QString newName = IniFile::valueAsReadBack(edit(i)->text());
         const QString oldName = AnciensNoms[i];
         if (newName == oldName || !item->isChecked())
             continue;

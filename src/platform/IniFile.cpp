@@ -461,9 +461,12 @@ bool IniFile::save()
     return true;
 }
 
-QString IniFile::trimmedBlanks(const QString &text)
+QString IniFile::valueAsReadBack(const QString &text)
 {
-    return trimBlanks(text);
+    QString v = trimBlanks(oneLine(text));
+    while (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+        v = trimBlanks(v.mid(1, v.size() - 2));
+    return v;
 }
 
 int IniFile::parseInteger(const QString &text, int def)

@@ -57,8 +57,9 @@ public:
 
     // The integer forms of the profile functions; anything else gives def.
     static int parseInteger(const QString &text, int def);
-    // A text without the blanks that reading a value drops at either end.
-    static QString trimmedBlanks(const QString &text);
+    // The text a value written now gives back when read, and keeps through later writes: the
+    // blanks at either end and the pairs of enclosing quotes that reading drops are gone.
+    static QString valueAsReadBack(const QString &text);
 
     static constexpr int kMaxValueLength = 2047;
 

@@ -291,6 +291,12 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     for (qsizetype i = 1; i < amount.size(); ++i)
         if (isAsciiLetter(amount.at(i)))
             return fault(letter, pair);
+    // Any other sign (a blank, a minus, an accented letter) would reach the amount field, which
+    // would not convert it as written.
+    for (QChar c : amount)
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char(','))
+            return fault(QStringLiteral("-  Il existe un caractère \"%1\" non autorisé entre les balises").arg(c),
+                         pair);
     // The amount field would reset a longer integer part to zero, and the words cannot go past
     // the capacity: such a cheque would not carry the amount written.
     if (AmountFigures::beyondCapacity(AmountFigures::integerPart(amount)))

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -394,4 +395,41 @@ TEST_F(ListWindowTest, AListThatCannotBeSavedOnAFullDiskIsToldAndTheFileStaysAsI
     EXPECT_EQ(
         QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("*ListRec.cfg*")}, QDir::Files | QDir::Hidden),
         QStringList{QStringLiteral("ListRec.cfg")});
+}
+
+// Deleting a recurring payment takes the payee again from the cheque, whose field carries the fill
+// after a conversion: the copy that printing, the journal and the payee list read keeps the payee
+// as typed.
+TEST_F(ListWindowTest, DeletingARecordAfterAConversionKeepsThePayeeAsTyped)
+{
+    start();
+    writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=EDF\r\nCol20=M. Durand\r\nCol21=EDF SA\r\n"
+                                   "Col30=650,00\r\nCol31=80,00\r\n");
+    auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
+    typeInto(payee, QStringLiteral("Boulangerie Dupont"));
+    auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Boulangerie Dupont *"))) << payee->text().toStdString();
+
+    prompter().expectMessage("Confirmez-vous la suppression de la ligne suivante ?\r\n\r\nLoyer   -   M. Durand   -   "
+                             "650,00",
+                             B::Yes);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(3);
+        dblClickRow(child<QListWidget>(d, "listboxDel"), 2);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(ListRecFile::read("GESTILISTREC").size(), 1);
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Boulangerie Dupont"));
+    // Added to the payee list from the face's menu, opened as the right button does.
+    auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
+    QTimer::singleShot(0, menu, [menu] { menu->close(); });
+    menu->exec(QPoint(10, 10));
+    w()->ctl<QAction>("PPMAjoutliste")->trigger();
+    auto *list = w()->ctl<QComboBox>("cbbListBenef");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Boulangerie Dupont"));
 }

@@ -352,9 +352,9 @@ protected:
 
 } // namespace
 
-// Blanks at either end of a new name go before anything is renamed, since the settings file gives
-// the name back without them: after a restart the format still finds its journals, and the next
-// renaming takes them along.
+// Blanks at either end of a new name, and enclosing quotes, go before anything is renamed, since the
+// settings file gives the name back without them: after a restart the format still finds its
+// journals, and the next renaming takes them along.
 TEST_F(RenameDialogTest, BlanksAroundANameNeverPartTheFormatFromItsJournals)
 {
     giveSettings("[CHOIX BANQUE]\r\nBanque=27\r\nCompte=1\r\n");
@@ -381,7 +381,19 @@ TEST_F(RenameDialogTest, BlanksAroundANameNeverPartTheFormatFromItsJournals)
     close();
     ASSERT_TRUE(create());
     show();
-    EXPECT_EQ(caption(), QStringLiteral("Autre CESU"));
+    ASSERT_EQ(caption(), QStringLiteral("Autre CESU"));
+    // Enclosing quotes go too, with the blanks inside them, as the settings file drops them.
+    renameTo("edtCESU", QStringLiteral("' Mon CESU '"));
+    EXPECT_EQ(caption(), QStringLiteral("Mon CESU"));
+    EXPECT_EQ(journals(), (QStringList{"J_Mon-CESU1.txt", "J_Mon-CESU3.txt"}));
+
+    close();
+    ASSERT_TRUE(create());
+    show();
+    ASSERT_EQ(caption(), QStringLiteral("Mon CESU"));
+    renameTo("edtCESU", QStringLiteral("Dernier CESU"));
+    EXPECT_EQ(journals(), (QStringList{"J_Dernier-CESU1.txt", "J_Dernier-CESU3.txt"}));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Dernier-CESU1.txt")), "un");
 }
 
 TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)

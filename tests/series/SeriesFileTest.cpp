@@ -69,14 +69,14 @@ TEST(SeriesFileTest, TheWizardsExampleGivesTwoChequesWithTheirValues)
 
 TEST(SeriesFileTest, TagsInAnyCaseAndOrderWithTheirValuesTakenWhole)
 {
-    const QString line = QStringLiteral("<som> 1 234,5</SOM><souch2>Loyer</SOUCH2><Div_9>x</DIV_9>"
+    const QString line = QStringLiteral("<som>1234,5</SOM><souch2>Loyer</SOUCH2><Div_9>x</DIV_9>"
                                         "<ben> Société Générale </ben><print>");
     const SeriesFile f({QStringLiteral("<start>"), line, QStringLiteral("</End>")});
     ASSERT_TRUE(f.start().ok);
     const SeriesLine l = f.line(1);
     ASSERT_EQ(l.kind, SeriesLine::Kind::Cheque) << faultTexts(l);
     EXPECT_EQ(l.cheque.payee, QStringLiteral(" Société Générale "));
-    EXPECT_EQ(l.cheque.amount, QStringLiteral(" 1 234,5"));
+    EXPECT_EQ(l.cheque.amount, QStringLiteral("1234,5"));
     EXPECT_EQ(l.cheque.stubLines[1], QStringLiteral("Loyer"));
     EXPECT_TRUE(l.cheque.stubLines[0].isEmpty());
     EXPECT_EQ(l.cheque.freeValues[8], QStringLiteral("x"));
@@ -114,6 +114,10 @@ TEST(SeriesFileTest, AmountsAreCheckedWithTheirOwnReasons)
          "    trois !"},
         // A letter first is told before the point.
         {"a.5", AmountDecimals::Two, letter, pair},
+        // Any other sign: the amount field would convert nothing.
+        {"12é", AmountDecimals::Two, "-  Il existe un caractère \"é\" non autorisé entre les balises", pair},
+        {"12 ", AmountDecimals::Two, "-  Il existe un caractère \" \" non autorisé entre les balises", pair},
+        {"+5", AmountDecimals::None, "-  Il existe un caractère \"+\" non autorisé entre les balises", pair},
         // The capacity of the amount field and of the words: ten digits, up to 2 147 483 647.
         {"2147483647,99", AmountDecimals::Two, "", ""},
         {"12345678901,00", AmountDecimals::Two, capacity, capacityEnd},

@@ -693,6 +693,11 @@ TEST_F(SeriesRunnerTest, ALineTheChequeCannotCarryAsWrittenIsRefusedBeforeItReac
                         "de 2147483647 !")},
         {QStringLiteral("<BEN>Grand</BEN><SOM>2147483648</SOM><PRINT>"),
          QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" dépasse la capacité de")},
+        // The amount field would take these for no amount and convert nothing, without naming the line.
+        {QStringLiteral("<BEN>Moins</BEN><SOM>-5</SOM><PRINT>"),
+         QStringLiteral("-  Il existe un caractère \"-\" non autorisé entre les balises\r\n    \"<SOM></SOM>\".")},
+        {QStringLiteral("<BEN>Mille</BEN><SOM>1 000,00</SOM><PRINT>"),
+         QStringLiteral("-  Il existe un caractère \" \" non autorisé entre les balises")},
         {QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(tooLong),
          QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte 118 caractères : le champ du "
                         "bénéficiaire en reçoit 117 au plus.")},
