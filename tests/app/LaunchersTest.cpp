@@ -128,9 +128,15 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The real chooser, opened in the program's folder: its name typed and Enter, as the user does;
     // the suffix filter shown leaves it out of the list. Then the real box.
+    const bool hadProgramFiles = qEnvironmentVariableIsSet("ProgramFiles");
     const QByteArray programFiles = qgetenv("ProgramFiles");
     qputenv("ProgramFiles", path("bin").toLocal8Bit());
-    const auto restore = qScopeGuard([&] { qputenv("ProgramFiles", programFiles); });
+    const auto restore = qScopeGuard([&] {
+        if (hadProgramFiles)
+            qputenv("ProgramFiles", programFiles);
+        else
+            qunsetenv("ProgramFiles");
+    });
     Prompter *const scripted = Prompter::instance();
     Prompter::setInstance(nullptr);
     QString told;
