@@ -6,7 +6,7 @@
 namespace {
 int s_timeoutMs = HttpGet::kDefaultTimeoutMs;
 
-HttpGet::Result fetch(const QUrl &url, const QByteArray &userAgent, bool statusOnly)
+HttpGet::Result fetch(const QUrl &url, const QByteArray &userAgent, bool reachOnly)
 {
     HttpGet::Result result;
     if (!url.isValid() || url.host().isEmpty() ||
@@ -16,7 +16,7 @@ HttpGet::Result fetch(const QUrl &url, const QByteArray &userAgent, bool statusO
     static const auto get =
         reinterpret_cast<QuillaneHttpGet>(ProgramModule::resolve("quillane_net", "quillaneHttpGet"));
     if (get) // without the network module there is no answer, as without a network
-        get(url, userAgent, s_timeoutMs, statusOnly, result);
+        get(url, userAgent, s_timeoutMs, reachOnly, result);
     return result;
 }
 } // namespace

@@ -20,7 +20,8 @@ public:
     // Never served from a cache. A body over kMaxBytes is refused. A redirect is followed only
     // on the server of url (same scheme, host and port); one elsewhere counts as no answer.
     static Result get(const QUrl &url, const QByteArray &userAgent);
-    // Whether the server answers at all: its status line is enough, the page is not read.
+    // Whether the server can be reached: the connection it takes is its answer, so no page is asked
+    // and however slow, large or refused a page would be, it does not count.
     static bool answers(const QUrl &url, const QByteArray &userAgent);
 
     // The time-out of one request, in milliseconds, redirects included; tests shorten it.

@@ -58,7 +58,7 @@ void MsgFugNoConnection(const QString &caption, void (*cue)())
 
 bool DetectionConnexion()
 {
-    // Any answer of the server will do: its home page may be slow, large or refused.
+    // The server taking the connection will do: its home page may be slow, large or refused.
     return HttpGet::answers(serverPage(QString()), QByteArrayLiteral("InetURL:/1.0"));
 }
 

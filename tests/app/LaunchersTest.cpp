@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -125,14 +126,33 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
     writeFile("bin/mytool", "#!/bin/sh\n");
     const QString program = path("bin/mytool");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // The real chooser, given the name as typed, and the real box.
+    // The real chooser, opened in the program's folder: its name typed and Enter, as the user does;
+    // the suffix filter shown leaves it out of the list. Then the real box.
+    const bool hadProgramFiles = qEnvironmentVariableIsSet("ProgramFiles");
+    const QByteArray programFiles = qgetenv("ProgramFiles");
+    qputenv("ProgramFiles", path("bin").toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (hadProgramFiles)
+            qputenv("ProgramFiles", programFiles);
+        else
+            qunsetenv("ProgramFiles");
+    });
     Prompter *const scripted = Prompter::instance();
     Prompter::setInstance(nullptr);
     QString told;
     WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
         WhenModal<QFileDialog> chooser([&](QFileDialog *f) {
-            f->selectFile(program);
-            QMetaObject::invokeMethod(f, "accept");
+            // The name box takes the focus once the chooser is on screen.
+            auto *name = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            for (int i = 0; i < 200 && QApplication::focusWidget() != name; ++i)
+                QTest::qWait(5);
+            ASSERT_EQ(QApplication::focusWidget(), name);
+            QTest::keyClicks(name, QStringLiteral("mytool"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "the chooser stayed open";
+                f->reject();
+            }
         });
         WhenModal<QMessageBox> box([&](QMessageBox *b) {
             told = b->text();

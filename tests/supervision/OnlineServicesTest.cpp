@@ -251,6 +251,7 @@ TEST_F(OnlineServicesTest, AnyAnswerOfTheServerIsAConnection)
         Page home;
     } homes[] = {
         {"page slower than the time-out", Page{200, QByteArray(1000, 'x'), Mode::SlowBody}},
+        {"page that does not begin within the time-out", Page{200, {}, Mode::Silent}},
         {"page refused", Page{403, "<html>Interdit</html>"}},
         {"page missing", Page{404, {}}},
         {"page of two mebibytes", Page{200, QByteArray(2 << 20, 'x')}},

@@ -39,13 +39,13 @@ struct Answer {
 };
 
 // One request on its own connection, read as it comes with every part capped. Returns true once
-// the whole answer came (with statusOnly, once its status line came), false on a time-out, a cut,
-// a malformed answer or one that outgrows its caps.
+// the whole answer came (with reachOnly, once the server took the connection, before any request),
+// false on a time-out, a cut, a malformed answer or one that outgrows its caps.
 class Exchange
 {
 public:
-    Exchange(const QUrl &url, const QByteArray &userAgent, bool statusOnly)
-        : m_url(url), m_userAgent(userAgent), m_statusOnly(statusOnly)
+    Exchange(const QUrl &url, const QByteArray &userAgent, bool reachOnly)
+        : m_url(url), m_userAgent(userAgent), m_reachOnly(reachOnly)
     {
     }
 
@@ -58,7 +58,7 @@ public:
                 return false;
             auto *ssl = new QSslSocket;
             m_socket.reset(ssl);
-            QObject::connect(ssl, &QSslSocket::encrypted, ssl, [this] { sendRequest(); });
+            QObject::connect(ssl, &QSslSocket::encrypted, ssl, [this] { connected(); });
         }
 #else
         if (tls)
@@ -66,7 +66,7 @@ public:
 #endif
         if (!m_socket) {
             m_socket = std::make_unique<QTcpSocket>();
-            QObject::connect(m_socket.get(), &QTcpSocket::connected, m_socket.get(), [this] { sendRequest(); });
+            QObject::connect(m_socket.get(), &QTcpSocket::connected, m_socket.get(), [this] { connected(); });
         }
         m_socket->setReadBufferSize(kChunk);
         QEventLoop loop;
@@ -107,6 +107,14 @@ public:
 private:
     enum class Phase { StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers };
     enum class Length { Known, Chunked, UntilClose };
+
+    void connected()
+    {
+        if (m_reachOnly)
+            finish(true);
+        else
+            sendRequest();
+    }
 
     void sendRequest()
     {
@@ -212,10 +220,6 @@ private:
                     return;
                 }
                 m_answer.status = status;
-                if (m_statusOnly) {
-                    finish(true);
-                    return;
-                }
                 m_length = Length::UntilClose;
                 m_remaining = 0;
                 m_phase = Phase::Headers;
@@ -315,7 +319,7 @@ private:
 
     const QUrl m_url;
     const QByteArray m_userAgent;
-    const bool m_statusOnly;
+    const bool m_reachOnly;
     std::unique_ptr<QTcpSocket> m_socket;
     QEventLoop *m_loop = nullptr;
     QByteArray m_in;
@@ -335,17 +339,17 @@ bool isRedirect(int status)
 } // namespace
 
 extern "C" Q_DECL_EXPORT void quillaneHttpGet(const QUrl &url, const QByteArray &userAgent, int timeoutMs,
-                                              bool statusOnly, HttpGet::Result &result)
+                                              bool reachOnly, HttpGet::Result &result)
 {
     result = HttpGet::Result();
     const QDeadlineTimer deadline(timeoutMs);
     QUrl target = url;
     for (int hop = 0; hop <= kMaxRedirects && !deadline.hasExpired(); ++hop) {
         Answer answer;
-        if (!Exchange(target, userAgent, statusOnly).run(deadline, answer))
+        if (!Exchange(target, userAgent, reachOnly).run(deadline, answer))
             return;
         // A redirect is an answer of the server; it is followed only on the same server.
-        if (statusOnly || !isRedirect(answer.status) || answer.location.isEmpty()) {
+        if (reachOnly || !isRedirect(answer.status) || answer.location.isEmpty()) {
             result.ok = true;
             result.status = answer.status;
             result.body = std::move(answer.body);

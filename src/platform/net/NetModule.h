@@ -7,8 +7,8 @@
 // are built together: the signatures are checked by the compiler through this header.
 
 extern "C" {
-// One GET as HttpGet::get describes it, with its time-out; with statusOnly, as HttpGet::answers.
-void quillaneHttpGet(const QUrl &url, const QByteArray &userAgent, int timeoutMs, bool statusOnly,
+// One GET as HttpGet::get describes it, with its time-out; with reachOnly, as HttpGet::answers.
+void quillaneHttpGet(const QUrl &url, const QByteArray &userAgent, int timeoutMs, bool reachOnly,
                      HttpGet::Result &result);
 // The address on the machine's network, empty when there is none.
 void quillaneLocalIp(QString &address);
