@@ -2,6 +2,7 @@
 #include "platform/RtfWriter.h"
 
 #include <QGuiApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,20 @@ void BM_ReadManyFonts(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadManyFonts)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The same header laid out, as the header editor shows it: each font the text uses is looked up
+// for display.
+void BM_ShowManyFonts(benchmark::State &state)
+{
+    const QByteArray rtf = manyFonts(int(state.range(0)));
+    for (auto _ : state) {
+        QTextDocument doc;
+        RtfReader::read(rtf, &doc);
+        benchmark::DoNotOptimize(doc.documentLayout()->documentSize());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ShowManyFonts)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_WriteManyFonts(benchmark::State &state)
 {

@@ -1,6 +1,8 @@
 #include "app/LeftoverFiles.h"
 
+#include "app/SettingsFile.h"
 #include "platform/FileOps.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -33,6 +35,15 @@ void LeftoverFiles::removeAll()
     // Earlier builds left "<name>.XXXXXX", beside the program's own files only.
     removeIn(ProgramFolder::file(QStringLiteral("Param")),
              ours + QStringLiteral("|(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
+    // The current series file may be kept in any folder: there, only the leftovers of its own
+    // writes, named as writeAtomically names them beside the file a link leads to.
+    QString series = IniFile(SettingsFile::path()).ReadString(QStringLiteral("SA"), QStringLiteral("Path"), QString());
+    series.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (const QFileInfo given(series); !series.isEmpty() && !given.fileName().isEmpty()) {
+        const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+        removeIn(target.absolutePath(), QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) +
+                                            QStringLiteral("\\.[A-Za-z0-9]{6}\\.part"));
+    }
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         removeIn(desktop, ours + QStringLiteral("|\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2")

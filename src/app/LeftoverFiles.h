@@ -10,6 +10,7 @@ class LeftoverFiles
 {
 public:
     // Removes the leftovers in the Param folder (settings, lists, journals, backups, pictures) and
-    // on the desktop (print jobs, journal exports). Failures are ignored.
+    // on the desktop (print jobs, journal exports), and those of the current series file beside it.
+    // Failures are ignored.
     static void removeAll();
 };

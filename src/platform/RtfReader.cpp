@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,6 +31,35 @@ struct CharState {
 struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int firstIndent = 0, leftIndent = 0, rightIndent = 0; // twips
+};
+
+// Each distinct font of the text is looked up when the document is laid out, and past a few
+// thousand Qt's font cache makes each lookup cost as much as all before it: a header uses a
+// handful, so text in fonts beyond the first thousand keeps the font of the text before it.
+class FontCap
+{
+public:
+    CharState fit(CharState c, int defaultFont)
+    {
+        const Key key{c.font < 0 ? defaultFont : c.font, c.halfPoints, c.bold, c.italic};
+        if (m_seen.size() < kMaxFonts)
+            m_seen.insert(key);
+        if (m_seen.count(key)) {
+            m_last = c;
+            return c;
+        }
+        c.font = m_last.font;
+        c.halfPoints = m_last.halfPoints;
+        c.bold = m_last.bold;
+        c.italic = m_last.italic;
+        return c;
+    }
+
+private:
+    static constexpr std::size_t kMaxFonts = 1000;
+    using Key = std::tuple<int, int, bool, bool>;
+    std::set<Key> m_seen;
+    CharState m_last;
 };
 
 struct GroupState {
@@ -149,18 +180,19 @@ public:
         QList<Paragraph> paragraphs = m_paragraphs;
         if (!m_current.runs.isEmpty() || paragraphs.isEmpty())
             paragraphs.append(m_current);
+        FontCap fonts;
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
             const Paragraph &para = paragraphs[i];
             if (i == 0) {
                 cursor.setBlockFormat(blockFormat(para.p));
-                cursor.setBlockCharFormat(charFormat(para.mark));
+                cursor.setBlockCharFormat(charFormat(fonts.fit(para.mark, m_defaultFont)));
             } else {
-                cursor.insertBlock(blockFormat(para.p), charFormat(para.mark));
+                cursor.insertBlock(blockFormat(para.p), charFormat(fonts.fit(para.mark, m_defaultFont)));
             }
             for (const Run &r : para.runs)
-                cursor.insertText(r.text, charFormat(r.c));
+                cursor.insertText(r.text, charFormat(fonts.fit(r.c, m_defaultFont)));
         }
         cursor.endEditBlock();
     }

@@ -139,7 +139,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     // The signature is read before the job: a picture that is gone prints nothing.
     if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
         return false;
-    TakenNumber taken = takeNumber(w, number);
+    TakenNumber taken;
+    if (!takeNumber(w, number, &taken))
+        return false;
     PrintPlacement placement;
     if (!w.printing().beginPositionedJob(*device, placement)) {
         giveBack(w, taken);
@@ -206,12 +208,11 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     return true;
 }
 
-ChequeFacePrinter::TakenNumber ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number)
+bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken)
 {
-    TakenNumber taken;
     const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
     if (!slot)
-        return taken;
+        return true;
     PrintInProgress::Mark mark;
     mark.numberKey = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
     mark.number = number;
@@ -223,16 +224,21 @@ ChequeFacePrinter::TakenNumber ChequeFacePrinter::takeNumber(TMainFormQL &w, con
         mark.journal = JournalFile::GetNameJournal(entry.selection, QStringLiteral("txt"));
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
     }
-    const QString path = SettingsFile::path();
-    // A settings file that cannot be written keeps no number at all: the print goes on, as the
-    // advance after it would, and the user is told once.
-    if (QString error; !PrintInProgress::begin(path, mark, &taken.before, &error)) {
-        w.reportSettingsWriteFailure(error);
-        return taken;
+    // A cheque whose number is not stored first would give that number again after a crash, and
+    // its journal entry a twin: it is not printed.
+    if (QString error; !PrintInProgress::begin(SettingsFile::path(), mark, &taken->before, &error)) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(
+            QString(), error + QStringLiteral("\r\n\r\nLe numéro de ce chèque ne peut pas être enregistré : ce chèque "
+                                              "n'est pas imprimé, il n'est pas inscrit au journal et son numéro ne "
+                                              "change pas. Libérez de la place sur le disque ou vérifiez que le "
+                                              "dossier Param du programme n'est pas en lecture seule, puis imprimez-le "
+                                              "à nouveau."));
+        return false;
     }
-    taken.mark = mark;
+    taken->mark = mark;
     PrintStopPoint::reached("numbered");
-    return taken;
+    return true;
 }
 
 void ChequeFacePrinter::giveBack(TMainFormQL &w, const TakenNumber &taken)

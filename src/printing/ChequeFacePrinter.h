@@ -38,7 +38,8 @@ private:
         std::optional<PrintInProgress::Mark> mark; // none when nothing was stored
         std::optional<QString> before;             // the account's stored number before, if any
     };
-    static TakenNumber takeNumber(TMainFormQL &w, const QString &number);
+    // False, the user told, when the number cannot be stored: the cheque is then not printed.
+    static bool takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken);
     static void giveBack(TMainFormQL &w, const TakenNumber &taken);
 
     // The optional extras, drawn by their own owners once they exist.

@@ -1,5 +1,6 @@
 // The real program as a process, on a copy of the portable folder: a full disk at its closing
 // save, and the files a killed write leaves behind at its next start.
+#include "platform/Cp1252.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -197,4 +198,35 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFil
     EXPECT_EQ(files(desktop()), QStringList{QStringLiteral("Quillane-20261217-101010-1.pdf")});
     EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings) << "the old files stay whole";
     EXPECT_EQ(readFile(QStringLiteral("Param/ListRec.cfg")), "[LISTBENEF]\r\n");
+}
+
+// A series file kept outside the program folder: the next start removes the temporary file a
+// killed save left beside it, and nothing else of that folder.
+TEST_F(ProgramProcessTest, TheNextStartRemovesTheLeftoverOfAKilledSeriesSaveBesideTheSeriesFile)
+{
+    const QString folder = home() + QStringLiteral("/Mes séries");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString series = folder + QStringLiteral("/Paie.txt");
+    QFile f(series);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<BEN>Durand</BEN><SOM>10</SOM>\r\n");
+    f.close();
+    writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings + "[SA]\r\nPath=" + Cp1252::encode(series) + "\r\n");
+    killedWithTemporaryFile(folder + QStringLiteral("/.Paie.txt.XXXXXX.part"));
+    const QStringList kept = {QStringLiteral(".Loyer.txt.AbCdEf.part"), QStringLiteral("Paie.txt.AbCdEf")};
+    for (const QString &name : kept) {
+        QFile other(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(files(folder).size(), 4) << files(folder).join(QLatin1Char(' ')).toStdString();
+
+    QProcess p;
+    start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(p.waitForFinished(kTimeoutMs)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    QStringList left = files(folder);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral(".Loyer.txt.AbCdEf.part"), QStringLiteral("Paie.txt"),
+                                 QStringLiteral("Paie.txt.AbCdEf")}));
 }

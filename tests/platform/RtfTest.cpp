@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -271,6 +272,41 @@ TEST(Rtf, DeepNestingLoadsInBoundedTime)
     QTextDocument doc;
     EXPECT_TRUE(RtfReader::read(deep, &doc));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("profond fin"));
+}
+
+// A header whose text runs through thousands of fonts, each in two sizes: its text is whole, the
+// first thousand fonts are kept as written, and the text after them goes on in the last one kept,
+// so laying it out for the editor looks up no more.
+TEST(Rtf, TextInThousandsOfFontsKeepsTheFirstThousand)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\fnil Police" + QByteArray::number(i) + ";}";
+    rtf += "}";
+    QString expected;
+    for (int i = 0; i < 3000; ++i) {
+        rtf += "\\f" + QByteArray::number(i) + "\\fs" + QByteArray::number(24 - 2 * (i % 2)) + "  m" +
+               QByteArray::number(i);
+        expected += QStringLiteral(" m%1").arg(i);
+    }
+    QTextDocument doc;
+    ASSERT_TRUE(RtfReader::read(rtf + "}", &doc));
+    EXPECT_EQ(doc.toPlainText(), expected);
+
+    QSet<QString> fonts;
+    QString lastKept;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        const QString font =
+            f.fontFamilies().toStringList().value(0) + QLatin1Char('/') + QString::number(f.fontPointSize());
+        fonts.insert(font);
+        if (it.fragment().text().contains(QStringLiteral("m999")))
+            lastKept = font;
+        if (it.fragment().text().contains(QStringLiteral("m2999")))
+            EXPECT_EQ(font, lastKept);
+    }
+    EXPECT_EQ(fonts.size(), 1000);
+    EXPECT_EQ(lastKept, QStringLiteral("Police999/11"));
 }
 
 // Random bytes, random mutations of the fixtures and every truncation of them must load or be

@@ -153,6 +153,44 @@ TEST_F(PrintRecordsTest, AJournalThatCannotGrowSaysTheEntryIsMissing)
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("102"));
 }
 
+// The settings file alone cannot be rewritten, while the journal and the cheque's PDF still have
+// room, as on a full disk where an append fits in the journal's last block: a cheque printed and
+// journaled under a number that was not stored would see its number and its entry again after a
+// crash, so it is not printed at all, and the box names the settings file.
+TEST_F(PrintRecordsTest, ANumberThatCannotBeStoredPrintsNothing)
+{
+    QByteArray settings = kSettings + "[NOTES]\r\n";
+    for (int i = 0; settings.size() < 64 * 1024; ++i)
+        settings += "Note" + QByteArray::number(i) + "=une note que le fichier garde\r\n";
+    giveSettings(settings);
+    start();
+    const QByteArray before = readFile(QStringLiteral("Param/Quilpar.ini"));
+    prompter().expectMessage(QStringLiteral("Le numéro de ce chèque ne peut pas être enregistré"), B::Ok);
+    {
+        // Above a cheque's PDF and the journal, below the settings file.
+        ScopedFileSizeLimit limit(32 * 1024);
+        printAsTheUser();
+    }
+    ASSERT_EQ(prompter().pending(), 0);
+    const ScriptedPrompter::Record &box = prompter().prompts().last();
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path(QStringLiteral("Param/Quilpar.ini")))))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("ce chèque n'est pas imprimé"))) << box.text.toStdString();
+    EXPECT_EQ(box.icon, Prompter::Icon::Error);
+    EXPECT_EQ(desktopFiles(), QStringList());
+    EXPECT_EQ(readFile(kJournal), QByteArray());
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), before);
+    EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("101"));
+    EXPECT_EQ(PrintedChequeCount, 0);
+
+    // Room again: the cheque prints under its number, which is stored.
+    printAsTheUser();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(desktopFiles().size(), 1);
+    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+}
+
 // The real program, run as a process in this program folder.
 class ProgramProcessTest : public PrintRecordsTest
 {

@@ -224,7 +224,9 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     EXPECT_EQ(PrintedChequeCount, 1);
 }
 
-TEST_F(PrintingWindowTest, AReadOnlySettingsFolderStillCountsThePrintedChequeAndTellsOnce)
+// A number that cannot be stored before the page would come back after a crash: every print is
+// refused and told, until the file can be written again.
+TEST_F(PrintingWindowTest, AReadOnlySettingsFileRefusesEachPrintUntilItCanBeWritten)
 {
     choose(*BankFormatTable::byMenuItem(u"BNP"));
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
@@ -232,13 +234,21 @@ TEST_F(PrintingWindowTest, AReadOnlySettingsFolderStillCountsThePrintedChequeAnd
     // The journal exists, so only the number's key is refused.
     writeFile(QStringLiteral("Param/J_BNP-PARIBAS1.txt"), QByteArray());
     FileFaults::setReadOnly(path(QStringLiteral("Param/Quilpar.ini")));
-    prompter().expectMessage(QStringLiteral("ne peuvent pas être enregistrés"), B::Ok);
+    for (int i = 0; i < 2; ++i)
+        prompter().expectMessage(QStringLiteral("Le numéro de ce chèque ne peut pas être enregistré"), B::Ok);
     w()->printing().PrintCheque();
     w()->printing().PrintCheque();
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("43"));
-    EXPECT_EQ(PrintedChequeCount, 2);
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("41"));
+    EXPECT_EQ(PrintedChequeCount, 0);
+
     FileFaults::clear();
+    w()->printing().PrintCheque();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(QFile::exists(pdfPath()));
+    EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));
+    EXPECT_EQ(PrintedChequeCount, 1);
 }
 
 TEST_F(PrintingWindowTest, NothingIsPrintedOrCountedWithoutAFormat)
