@@ -302,8 +302,9 @@ TEST(Rtf, TextInThousandsOfFontsKeepsTheFirstThousand)
         fonts.insert(font);
         if (it.fragment().text().contains(QStringLiteral("m999")))
             lastKept = font;
-        if (it.fragment().text().contains(QStringLiteral("m2999")))
+        if (it.fragment().text().contains(QStringLiteral("m2999"))) {
             EXPECT_EQ(font, lastKept);
+        }
     }
     EXPECT_EQ(fonts.size(), 1000);
     EXPECT_EQ(lastKept, QStringLiteral("Police999/11"));
