@@ -26,26 +26,39 @@ void removeIn(const QString &folder, const QString &pattern)
         if (!info.isSymLink() && re.match(info.fileName()).hasMatch())
             FileOps::remove(info.filePath());
 }
+
+// What FileOps::writeAtomically leaves when killed: ".<name>.XXXXXX.part" beside its target.
+const QString kOurs = QStringLiteral("\\..+\\.[A-Za-z0-9]{6}\\.part");
 } // namespace
+
+void LeftoverFiles::removeAtomicWriteLeftovers(const QString &folder, bool subfolders, const QString &only)
+{
+    const QString pattern = only.isEmpty() ? kOurs
+                                           : QStringLiteral("\\.") + QRegularExpression::escape(only) +
+                                                 QStringLiteral("\\.[A-Za-z0-9]{6}\\.part");
+    removeIn(folder, pattern);
+    if (!subfolders)
+        return;
+    for (const QFileInfo &sub : QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!sub.isSymLink())
+            removeAtomicWriteLeftovers(sub.filePath(), true);
+}
 
 void LeftoverFiles::removeAll()
 {
-    // What FileOps::writeAtomically leaves when killed: ".<name>.XXXXXX.part" beside its target.
-    const QString ours = QStringLiteral("\\..+\\.[A-Za-z0-9]{6}\\.part");
     // Earlier builds left "<name>.XXXXXX", beside the program's own files only.
     removeIn(ProgramFolder::file(QStringLiteral("Param")),
-             ours + QStringLiteral("|(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
+             kOurs + QStringLiteral("|(?i:Quilpar\\.ini|ListRec\\.cfg|J_.+\\.txt|Journal\\.txt)\\.") + kMixedTemp);
     // The current series file may be kept in any folder: there, only the leftovers of its own
     // writes, named as writeAtomically names them beside the file a link leads to.
     QString series = IniFile(SettingsFile::path()).ReadString(QStringLiteral("SA"), QStringLiteral("Path"), QString());
     series.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (const QFileInfo given(series); !series.isEmpty() && !given.fileName().isEmpty()) {
         const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
-        removeIn(target.absolutePath(), QStringLiteral("\\.") + QRegularExpression::escape(target.fileName()) +
-                                            QStringLiteral("\\.[A-Za-z0-9]{6}\\.part"));
+        removeAtomicWriteLeftovers(target.absolutePath(), false, target.fileName());
     }
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
-        removeIn(desktop, ours + QStringLiteral("|\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2")
-                                     .arg(kTemp, kMixedTemp));
+        removeIn(desktop, kOurs + QStringLiteral("|\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2")
+                                      .arg(kTemp, kMixedTemp));
 }

@@ -13,4 +13,7 @@ public:
     // on the desktop (print jobs, journal exports), and those of the current series file beside it.
     // Failures are ignored.
     static void removeAll();
+    // Removes what killed atomic writes left in the folder, and in its subfolders when asked; only
+    // the names such writes give: ".<name>.XXXXXX.part", or ".<only>.XXXXXX.part" when a name is given.
+    static void removeAtomicWriteLeftovers(const QString &folder, bool subfolders, const QString &only = QString());
 };

@@ -2,6 +2,7 @@
 
 #include "migraport/FolderCopy.h"
 #include "migraport/PathRewrite.h"
+#include "app/LeftoverFiles.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/DefaultErrorBox.h"
@@ -297,6 +298,11 @@ void TForm1::Relaunch()
 void TForm1::FormCreate()
 {
     PortableIniPath = QDir::cleanPath(DonneFolderAppli() + QStringLiteral("../Param/Quilpar.ini"));
+    // A run killed mid-copy left its temporary files in Syst/ (the settings copies, the backups)
+    // and beside the witness; the relaunched program clears those of Param/.
+    LeftoverFiles::removeAtomicWriteLeftovers(QDir::cleanPath(DonneFolderAppli() + QStringLiteral("../Syst")), true);
+    const QFileInfo witness(witnessPath());
+    LeftoverFiles::removeAtomicWriteLeftovers(witness.absolutePath(), false, witness.fileName());
     HandlerGuard::run([this] { GetPortability(); });
     // Whatever happened above, the user is not left with nothing running.
     Clock::processEvents();

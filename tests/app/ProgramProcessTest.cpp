@@ -2,6 +2,7 @@
 // save, and the files a killed write leaves behind at its next start.
 #include "platform/Cp1252.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -10,13 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
-#include <csignal>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -91,43 +87,6 @@ protected:
     QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
     QString desktop() const { return home() + QStringLiteral("/Desktop"); }
 };
-
-// A child killed, as at a power cut, while it holds a temporary file named from the template.
-// Six letters of one case only, which the start-up leaves alone as they may be the user's, are
-// drawn again.
-void killedWithTemporaryFile(const QString &fileTemplate)
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        // A child draws from the generator state it was forked with: move it on for a new name.
-        for (int k = 0; k < 8; ++k)
-            QRandomGenerator::global()->generate();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            QTemporaryFile part(fileTemplate);
-            part.setAutoRemove(false);
-            if (part.open() && !part.fileName().isEmpty())
-                part.write("nouveau contenu");
-            part.flush();
-            // Only the six letters drawn in place of the X's count, not the name around them.
-            const QString drawn = QFileInfo(part.fileName())
-                                      .fileName()
-                                      .mid(QFileInfo(fileTemplate).fileName().indexOf(QStringLiteral("XXXXXX")), 6);
-            if (drawn == drawn.toLower() || drawn == drawn.toUpper()) {
-                part.remove();
-                _exit(3);
-            }
-            ::raise(SIGKILL);
-            _exit(0);
-        }
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0) {
-        }
-        if (WIFSIGNALED(status))
-            return;
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
-    }
-    FAIL() << "no temporary name of both cases";
-}
 
 } // namespace
 

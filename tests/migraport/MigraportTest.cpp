@@ -5,6 +5,7 @@
 #include "platform/TransientNotice.h"
 #include "support/ErrorBoxRecorder.h"
 #include "support/FileSizeLimit.h"
+#include "support/KilledWrite.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -226,6 +227,44 @@ TEST_F(Migraport, ConvertsTheClassicDataIntoParamAndStartsQuillaneAgain)
                                         {QStringLiteral("Re lancement..."), {550, 100}, true, false}}));
     EXPECT_EQ(m_sleeps, std::vector<int>(4 * 101, 20));
     expectQuillaneStarted();
+}
+
+TEST_F(Migraport, ARunRemovesWhatAKilledRunLeftBesideItsCopiesAndNothingElse)
+{
+    makeBothLayouts();
+    // A run killed at the last step of its writes: the settings copies, a backup, the witness.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Syst/Param_SAV_1/Modeles"))));
+    killedWithTemporaryFile(path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.XXXXXX.part")));
+    killedWithTemporaryFile(path(QStringLiteral("Syst/Param_SAV_1/Modeles/.entete.rtf.XXXXXX.part")));
+    killedWithTemporaryFile(classic(QStringLiteral(".Witness.txt.XXXXXX.part")));
+    const QStringList kept = {path(QStringLiteral("Syst/.notes.txt")),
+                              path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
+                              path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.parts"))};
+    for (const QString &file : kept)
+        writeAt(file, "a moi");
+    const auto leftovers = [this] {
+        QStringList found;
+        for (const QString &folder : {path(QStringLiteral("Syst")), m_classic}) {
+            QDirIterator it(folder, {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found << it.next();
+        }
+        return found;
+    };
+    ASSERT_EQ(leftovers().size(), 3) << leftovers().join(QLatin1Char(' ')).toStdString();
+
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("FÉLICITATIONS !"), Button::Ok);
+    runMigraport();
+
+    EXPECT_EQ(prompter.pending(), 0);
+    EXPECT_EQ(leftovers(), QStringList()) << leftovers().join(QLatin1Char(' ')).toStdString();
+    for (const QString &file : kept)
+        EXPECT_EQ(readAt(file), QByteArray("a moi")) << file.toStdString();
+    EXPECT_FALSE(witness().isEmpty());
+    EXPECT_EQ(snapshot(path(QStringLiteral("Syst/Param_SAV_2"))),
+              (Snapshot{{QStringLiteral("Quilpar.ini"), kPortableIni}}));
 }
 
 TEST_F(Migraport, SecondRunStopsAtTheWitnessAndAgainOnceItIsDeletedKeepsTheFirstBackups)
