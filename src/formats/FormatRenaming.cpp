@@ -70,13 +70,21 @@ FormatRenaming::Outcome FormatRenaming::renameJournals(const QString &folder, co
             outcome.error = refusal(s);
             return outcome;
         }
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (FileOps::renameNoReplace(steps[i].from, steps[i].to))
+    for (const Step &s : steps) {
+        if (FileOps::renameNoReplace(s.from, s.to)) {
+            outcome.renamed.emplace_back(s.from, s.to);
             continue;
-        for (std::size_t j = i; j-- > 0;)
-            FileOps::renameNoReplace(steps[j].to, steps[j].from);
-        outcome.error = refusal(steps[i]);
+        }
+        putBack(outcome);
+        outcome.renamed.clear();
+        outcome.error = refusal(s);
         return outcome;
     }
     return outcome;
+}
+
+void FormatRenaming::putBack(const Outcome &outcome)
+{
+    for (auto it = outcome.renamed.crbegin(); it != outcome.renamed.crend(); ++it)
+        FileOps::renameNoReplace(it->second, it->first);
 }

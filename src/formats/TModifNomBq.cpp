@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/MainShell.h"
+#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatRenaming.h"
@@ -204,6 +205,14 @@ bool TModifNomBq::FormClose()
         }
         if (outcome.error)
             throw QuillaneError(*outcome.error);
+        // Stored at once, not at the close-time save: a kill meanwhile would part the format
+        // from its renamed journals, and the next cheque would open a journal of the old name.
+        try {
+            IniFile(SettingsFile::path()).WriteString(QStringLiteral("NOMS BANQUES"), f.NomsKey, newName);
+        } catch (const FileWriteError &) {
+            FormatRenaming::putBack(outcome);
+            throw;
+        }
 
         // The captions change once every journal follows the new name.
         item->setText(newName);

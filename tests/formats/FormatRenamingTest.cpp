@@ -2,6 +2,8 @@
 #include "formats/BankFormatTable.h"
 #include "formats/FormatRenaming.h"
 #include "platform/FileFaults.h"
+#include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -298,6 +300,42 @@ TEST_F(RenameWindowTest, AJournalInUsePutsBackTheOnesAlreadyRenamed)
     EXPECT_EQ(tabCaption(), QStringLiteral("Neuve"));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve1.txt")), "un");
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve3.txt")), "trois");
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+// A kill before the close-time save finds the settings naming the journals as they are on disk;
+// a name the settings cannot take leaves the journals under the name they had.
+TEST_F(RenameWindowTest, TheSettingsFollowTheRenamedJournalsAtOnce)
+{
+    auto storedName = [&] {
+        return IniFile(path(QStringLiteral("Param/Quilpar.ini")))
+            .ReadString(QStringLiteral("NOMS BANQUES"), QStringLiteral("Axa"), QString());
+    };
+    rename([&](QDialog *, QLineEdit *axa) {
+        typeName(axa, QStringLiteral("Neuve"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(storedName(), QStringLiteral("Neuve"));
+    EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve1.txt")), "un");
+
+    const QByteArray settings = settingsBytes();
+    rename([&](QDialog *d, QLineEdit *axa) {
+        typeName(axa, QStringLiteral("Banque du disque plein"));
+        prompter().expectMessage(QStringLiteral("Quilpar.ini"), B::Ok);
+        {
+            ScopedFileSizeLimit full(settings.size());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(settingsBytes(), settings);
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve1.txt")), "un");
+        EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve2.txt")), "deux");
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Banque-du-disque-plein1.txt"))));
+        EXPECT_EQ(caption(), QStringLiteral("Neuve"));
+        typeName(axa, QStringLiteral("Neuve"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(storedName(), QStringLiteral("Neuve"));
     EXPECT_EQ(prompter().pending(), 0);
 }
 
