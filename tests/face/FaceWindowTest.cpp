@@ -404,6 +404,57 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }
 
+// The priority amount reaches the amount field only when the decimal options keep its value:
+// typed or pasted, a text they would round, cut or read as another number is refused by name.
+TEST_F(FaceWindowTest, ThePriorityAmountIsTakenOnlyAsItStands)
+{
+    start();
+    choose("AXA");
+    struct Case {
+        const char *option; // decimal option clicked first, or nullptr
+        const char *text;
+        bool pasted;
+        const char *amount; // nullptr: refused
+    };
+    const Case cases[] = {
+        {nullptr, "12,5", false, "12,50"},       {nullptr, "12,34", true, "12,34"},
+        {nullptr, "12,345", true, nullptr},      {nullptr, "12,001", true, nullptr},
+        {nullptr, "1e3", true, nullptr},         {nullptr, "-5", true, nullptr},
+        {nullptr, "12,340", true, "12,34"},      {"cb3decimal", "12,5", false, "12,500"},
+        {"cb3decimal", "1,2345", true, nullptr}, {"cbNoDecimal", "12,50", false, nullptr},
+        {"cbNoDecimal", "12,00", false, "12"},   {"cbNoDecimal", "7", false, "7"},
+    };
+    QLineEdit *prior = edit("EditSomPrioritaire");
+    auto *active = w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveSom"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const char *option : {"cb3decimal", "cbNoDecimal"}) {
+            auto *box = w()->ctl<QCheckBox>(QString::fromLatin1(option));
+            if (box->isChecked() != (c.option && QLatin1String(option) == QLatin1String(c.option)))
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        edit("EditSaisieSomme")->setText(QStringLiteral("3"));
+        prior->clear();
+        QApplication::setActiveWindow(w());
+        prior->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), prior);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.text));
+        }
+        ASSERT_EQ(prior->text(), QString::fromLatin1(c.text));
+        if (!c.amount)
+            prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(c.text)), B::Ok);
+        QTest::mouseClick(active, Qt::LeftButton);
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.amount ? c.amount : "3"));
+        EXPECT_EQ(active->isChecked(), c.amount != nullptr);
+        EXPECT_EQ(prior->text(), QString::fromLatin1(c.text)) << "the typed text is kept";
+    }
+}
+
 // Enter, Up and Down move between the fields of the cheque.
 TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
 {
