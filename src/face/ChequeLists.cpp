@@ -144,11 +144,8 @@ void ChequeLists::VoirListeSommesClick()
 
 void ChequeLists::payeePicked(int index)
 {
-    const QString payee = payees()->itemText(index);
-    auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
-    field->setText(payee);
-    field->setFocus();
-    m_w.PayeeCopy = payee.left(150);
+    if (m_w.face().takeListPayee(payees()->itemText(index)))
+        m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
 }
 
 void ChequeLists::amountPicked(int index)

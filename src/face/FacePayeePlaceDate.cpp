@@ -5,6 +5,7 @@
 #include "face/FaceControls.h"
 #include "printing/PrintingArea.h"
 #include "platform/Controls.h"
+#include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 
 #include <QDate>
@@ -84,6 +85,25 @@ void FaceArea::GardeBenefAuto()
     const QString text = edit("EditBenefPrioritaire")->text();
     if (checked("CheckBoxActiveBenef") && !text.isEmpty())
         setPayee(text);
+}
+
+bool FaceArea::takeListPayee(const QString &payee)
+{
+    QLineEdit *field = edit("EditBeneficiaire");
+    if (payee.size() > field->maxLength()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QStringLiteral("Bénéficiaire refusé..."),
+                                    QStringLiteral("Le bénéficiaire « %1 » compte %2 caractères : le champ du "
+                                                   "bénéficiaire n'en tient que %3.\r\n\r\nIl n'est pas repris "
+                                                   "sur le chèque.")
+                                        .arg(payee)
+                                        .arg(payee.size())
+                                        .arg(field->maxLength()));
+        return false;
+    }
+    field->setText(payee);
+    m_w.PayeeCopy = payee.left(150);
+    return true;
 }
 
 void FaceArea::setPayee(const QString &text)

@@ -378,6 +378,30 @@ TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
     EXPECT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
 }
 
+// A stored payee longer than the cheque's payee field is refused by name when picked: the field
+// would keep its first 117 characters while the journal and the stub took it whole.
+TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
+{
+    const QByteArray longPayee = "Association " + QByteArray(118, 'x');
+    start(kAxa + "[LISTBENEF]\r\nLB0=" + longPayee + "\r\nLB1=" + QByteArray(117, 'y') + "\r\n");
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    auto pick = [&](Qt::Key row) {
+        w()->ctl<QAction>("VoirListeBenef")->trigger();
+        ASSERT_TRUE(payees()->view()->isVisible());
+        QTest::keyClick(payees()->view(), row);
+        QTest::keyClick(payees()->view(), Qt::Key_Return);
+    };
+    prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
+    pick(Qt::Key_Home);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont"));
+
+    pick(Qt::Key_End);
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QString(117, QLatin1Char('y')));
+    EXPECT_EQ(w()->PayeeCopy, QString(117, QLatin1Char('y')));
+}
+
 // After a conversion the payee field carries its fill; the list keeps the name as it was typed.
 TEST_F(StoredListsTest, ThePayeeListTakesThePayeeAsTyped)
 {
