@@ -150,8 +150,11 @@ void ChequeLists::payeePicked(int index)
 
 void ChequeLists::amountPicked(int index)
 {
+    const QString amount = amounts()->itemText(index);
+    if (!m_w.face().fitsField("EditSaisieSomme", amount))
+        return;
     auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    field->setText(amounts()->itemText(index));
+    field->setText(amount);
     field->setFocus();
     if (m_w.ctl<QObject>(QStringLiteral("rbOkBigChiffres"))->property("checked").toBool())
         m_w.face().Convertir();

@@ -87,21 +87,29 @@ void FaceArea::GardeBenefAuto()
         setPayee(text);
 }
 
+bool FaceArea::fitsField(const char *name, const QString &text)
+{
+    const bool payee = qstrcmp(name, "EditBeneficiaire") == 0;
+    const int room = edit(name)->maxLength();
+    if (text.size() <= room)
+        return true;
+    SoundCues::JoueSon004();
+    Prompter::instance()->error(
+        payee ? QStringLiteral("Bénéficiaire refusé...") : QStringLiteral("Montant refusé..."),
+        QStringLiteral("%1 « %2 » compte %3 caractères : le champ %4 n'en tient que %5.\r\n\r\nIl n'est pas repris "
+                       "sur le chèque.")
+            .arg(payee ? QStringLiteral("Le bénéficiaire") : QStringLiteral("La somme"), text)
+            .arg(text.size())
+            .arg(payee ? QStringLiteral("du bénéficiaire") : QStringLiteral("de la somme"))
+            .arg(room));
+    return false;
+}
+
 bool FaceArea::takeListPayee(const QString &payee)
 {
-    QLineEdit *field = edit("EditBeneficiaire");
-    if (payee.size() > field->maxLength()) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QStringLiteral("Bénéficiaire refusé..."),
-                                    QStringLiteral("Le bénéficiaire « %1 » compte %2 caractères : le champ du "
-                                                   "bénéficiaire n'en tient que %3.\r\n\r\nIl n'est pas repris "
-                                                   "sur le chèque.")
-                                        .arg(payee)
-                                        .arg(payee.size())
-                                        .arg(field->maxLength()));
+    if (!fitsField("EditBeneficiaire", payee))
         return false;
-    }
-    field->setText(payee);
+    edit("EditBeneficiaire")->setText(payee);
     m_w.PayeeCopy = payee.left(150);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -400,6 +401,31 @@ TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
     pick(Qt::Key_End);
     EXPECT_EQ(edit("EditBeneficiaire")->text(), QString(117, QLatin1Char('y')));
     EXPECT_EQ(w()->PayeeCopy, QString(117, QLatin1Char('y')));
+}
+
+// A stored amount longer than the amount field is refused by name when picked: the field would
+// keep its first 14 characters, which in three-decimal mode are another amount it converts.
+TEST_F(StoredListsTest, APickedAmountTooLongForTheFieldIsRefused)
+{
+    start(kAxa + "[SHOW]\r\nThreeDecimal=1\r\n[LISTSOMMES]\r\nLS0=2000000000,0015\r\nLS1=2000000000,001\r\n");
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    ASSERT_TRUE(w()->ctl<QCheckBox>("cb3decimal")->isChecked());
+    const QString before = edit("EditSaisieSomme")->text();
+    auto pick = [&](Qt::Key row) {
+        w()->ctl<QAction>("VoirListeSommes")->trigger();
+        ASSERT_TRUE(amounts()->view()->isVisible());
+        QTest::keyClick(amounts()->view(), row);
+        QTest::keyClick(amounts()->view(), Qt::Key_Return);
+    };
+    prompter().expectMessage(QStringLiteral("« 2000000000,0015 »"), B::Ok);
+    pick(Qt::Key_Home);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), before);
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+
+    pick(Qt::Key_End);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("2000000000,001"));
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
 }
 
 // After a conversion the payee field carries its fill; the list keeps the name as it was typed.
