@@ -550,23 +550,23 @@ void TCompteNumero::BtnValiderClick()
     // Stored numbers are shown whole: what cannot be stored as it stands is refused, never cut
     // or stored with a sign the next cheque would carry.
     const QString account = m_account->text();
+    auto tooLong = [](const QString &what, const QString &text, const QString &unit) {
+        return QStringLiteral("Le numéro de %1 « %2 » compte %3 %4 : il ne peut pas être enregistré, un numéro de %1 "
+                              "en comporte %5 au plus.")
+            .arg(what, text)
+            .arg(text.size())
+            .arg(unit)
+            .arg(kStoredLength);
+    };
     QString refusal;
     if (!std::all_of(cheque.begin(), cheque.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
         refusal = QStringLiteral("Le numéro de chèque « %1 » ne peut pas être enregistré : il ne doit comporter que "
                                  "des chiffres.")
                       .arg(cheque);
     else if (cheque.size() > kStoredLength)
-        refusal = QStringLiteral("Le numéro de chèque « %1 » compte %2 chiffres : il ne peut pas être enregistré, "
-                                 "un numéro de chèque en comporte %3 au plus.")
-                      .arg(cheque)
-                      .arg(cheque.size())
-                      .arg(kStoredLength);
+        refusal = tooLong(QStringLiteral("chèque"), cheque, QStringLiteral("chiffres"));
     else if (account.size() > kStoredLength)
-        refusal = QStringLiteral("Le numéro de compte « %1 » compte %2 caractères : il ne peut pas être enregistré, "
-                                 "un numéro de compte en comporte %3 au plus.")
-                      .arg(account)
-                      .arg(account.size())
-                      .arg(kStoredLength);
+        refusal = tooLong(QStringLiteral("compte"), account, QStringLiteral("caractères"));
     if (!refusal.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QStringLiteral("SAISIE NON VALIDE..."), refusal);

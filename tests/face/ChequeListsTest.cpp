@@ -272,6 +272,14 @@ protected:
     QComboBox *payees() const { return w()->ctl<QComboBox>("cbbListBenef"); }
     QComboBox *amounts() const { return w()->ctl<QComboBox>("cbbListSom"); }
     QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
+    // Opens the list through its menu item and picks a row with the keys.
+    void pickFromList(const char *item, QComboBox *list, Qt::Key row)
+    {
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        ASSERT_TRUE(list->view()->isVisible());
+        QTest::keyClick(list->view(), row);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    }
     void openContextMenu()
     {
         auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
@@ -354,12 +362,7 @@ TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
     typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     // With the giant display on (as it starts), a picked amount is converted at once.
     ASSERT_TRUE(w()->ctl<QRadioButton>("rbOkBigChiffres")->isChecked());
-    auto pick = [&](Qt::Key row) {
-        w()->ctl<QAction>("VoirListeSommes")->trigger();
-        ASSERT_TRUE(amounts()->view()->isVisible());
-        QTest::keyClick(amounts()->view(), row);
-        QTest::keyClick(amounts()->view(), Qt::Key_Return);
-    };
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
     prompter().expectMessage(QStringLiteral("Aucun chèque ne sera imprimé"), B::Ok);
     pick(Qt::Key_Home);
     EXPECT_EQ(prompter().pending(), 0);
@@ -386,12 +389,7 @@ TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
     const QByteArray longPayee = "Association " + QByteArray(118, 'x');
     start(kAxa + "[LISTBENEF]\r\nLB0=" + longPayee + "\r\nLB1=" + QByteArray(117, 'y') + "\r\n");
     typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
-    auto pick = [&](Qt::Key row) {
-        w()->ctl<QAction>("VoirListeBenef")->trigger();
-        ASSERT_TRUE(payees()->view()->isVisible());
-        QTest::keyClick(payees()->view(), row);
-        QTest::keyClick(payees()->view(), Qt::Key_Return);
-    };
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeBenef", payees(), row); };
     prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
     pick(Qt::Key_Home);
     EXPECT_EQ(prompter().pending(), 0);
@@ -411,12 +409,7 @@ TEST_F(StoredListsTest, APickedAmountTooLongForTheFieldIsRefused)
     typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     ASSERT_TRUE(w()->ctl<QCheckBox>("cb3decimal")->isChecked());
     const QString before = edit("EditSaisieSomme")->text();
-    auto pick = [&](Qt::Key row) {
-        w()->ctl<QAction>("VoirListeSommes")->trigger();
-        ASSERT_TRUE(amounts()->view()->isVisible());
-        QTest::keyClick(amounts()->view(), row);
-        QTest::keyClick(amounts()->view(), Qt::Key_Return);
-    };
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
     prompter().expectMessage(QStringLiteral("« 2000000000,0015 »"), B::Ok);
     pick(Qt::Key_Home);
     EXPECT_EQ(prompter().pending(), 0);
