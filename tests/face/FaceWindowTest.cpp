@@ -589,3 +589,33 @@ TEST_F(FaceWindowTest, TheMiniCalendarComesBackToToday)
     EXPECT_EQ(extraCalendars, 0) << "one command, one calendar";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// A pasted text with a line break or a tab is refused whole: the journal and the settings file
+// hold one line per field, and the cheque one line per field.
+TEST_F(FaceWindowTest, FieldsRefuseAPasteWithALineBreak)
+{
+    start();
+    QStringList notices;
+    clock().onSleep = [&](int) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                notices << top->windowTitle();
+    };
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire"}) {
+        for (const char *clip : {"Dupont\r\nDurand", "Dupont\tDurand", "Dupont\n"}) {
+            SCOPED_TRACE(std::string(name) + " " + clip);
+            notices.clear();
+            QLineEdit *e = edit(name);
+            settle();
+            QApplication::setActiveWindow(w());
+            e->setText(QStringLiteral("Martin"));
+            e->setFocus();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+            settle();
+            EXPECT_EQ(e->text(), QStringLiteral("Martin"));
+            ASSERT_FALSE(notices.isEmpty());
+            EXPECT_EQ(notices.first(), QStringLiteral("Caractère refusé..."));
+        }
+    }
+}
