@@ -83,6 +83,15 @@ protected:
         QSignalBlocker block(e);
         e->setText(QString::number(value));
     }
+    // The title of each transient notice, once per round of its wait.
+    void recordNotices(QStringList &titles)
+    {
+        clock().onSleep = [&titles](int) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                    titles << top->windowTitle();
+        };
+    }
     void typeAmount(const QString &keys)
     {
         QLineEdit *a = edit("EditSaisieSomme");
@@ -501,11 +510,7 @@ TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
 {
     start();
     QStringList notices;
-    clock().onSleep = [&](int) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
-                notices << top->windowTitle();
-    };
+    recordNotices(notices);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire", "EditMonaieSingul"}) {
         SCOPED_TRACE(name);
         notices.clear();
@@ -596,11 +601,7 @@ TEST_F(FaceWindowTest, FieldsRefuseAPasteWithALineBreak)
 {
     start();
     QStringList notices;
-    clock().onSleep = [&](int) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
-                notices << top->windowTitle();
-    };
+    recordNotices(notices);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire"}) {
         for (const char *clip : {"Dupont\r\nDurand", "Dupont\tDurand", "Dupont\n"}) {
             SCOPED_TRACE(std::string(name) + " " + clip);
