@@ -302,6 +302,23 @@ TEST_F(FaceWindowTest, SettingsRoundTrip)
     EXPECT_EQ(ini.ReadString("SHOW", "LabelBtnValid", ""), QStringLiteral("Valider"));
 }
 
+// A stored place or currency word longer than its field is refused by name at start, never cut:
+// the cheque would carry its first characters only.
+TEST_F(FaceWindowTest, AStoredTextLongerThanItsFieldIsRefusedByName)
+{
+    const QByteArray place = "Saint-R\xE9my-en-Bouzemont-Saint-Genest-et-Isson"; // Windows-1252
+    giveSettings("[SAISIE LIEU]\r\nLieu=" + place + "\r\n");
+    prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(place)), B::Ok);
+    start();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Villeneuve la Vieille"));
+
+    close();
+    giveSettings("[SAISIE LIEU]\r\nLieu=Saint-R\xE9my-en-Bouzemont\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Saint-Rémy-en-Bouzemont"));
+}
+
 TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
 {
     RecordingShell shell;
