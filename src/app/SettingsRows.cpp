@@ -6,11 +6,13 @@
 #include "face/ListSection.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
+#include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
 
@@ -305,6 +307,19 @@ void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
     case Carrier::Text:
     case Carrier::Number:
         value = ini.ReadString(r.section, r.key, r.def);
+        // The edit would keep only the start of a longer text, and the cheque would carry it.
+        if (auto *e = qobject_cast<QLineEdit *>(c); e && value.size() > e->maxLength()) {
+            Prompter::instance()->error(
+                QString(),
+                QStringLiteral("Le réglage « %1 » du fichier de paramètres, « %2 », compte %3 caractères : son "
+                               "champ n'en tient que %4.\r\n\r\nIl n'est pas repris : ")
+                        .arg(r.key, value)
+                        .arg(value.size())
+                        .arg(e->maxLength()) +
+                    (r.def.isEmpty() ? QStringLiteral("le champ reste vide.")
+                                     : QStringLiteral("le champ prend sa valeur par défaut « %1 ».").arg(r.def)));
+            value = r.def;
+        }
         c->setProperty("text", value);
         break;
     case Carrier::Bool:

@@ -144,17 +144,17 @@ void ChequeLists::VoirListeSommesClick()
 
 void ChequeLists::payeePicked(int index)
 {
-    const QString payee = payees()->itemText(index);
-    auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
-    field->setText(payee);
-    field->setFocus();
-    m_w.PayeeCopy = payee.left(150);
+    if (m_w.face().takeListPayee(payees()->itemText(index)))
+        m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
 }
 
 void ChequeLists::amountPicked(int index)
 {
+    const QString amount = amounts()->itemText(index);
+    if (!m_w.face().fitsField("EditSaisieSomme", amount))
+        return;
     auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    field->setText(amounts()->itemText(index));
+    field->setText(amount);
     field->setFocus();
     if (m_w.ctl<QObject>(QStringLiteral("rbOkBigChiffres"))->property("checked").toBool())
         m_w.face().Convertir();

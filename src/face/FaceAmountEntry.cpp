@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
+#include "face/AmountListText.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
 #include "platform/Controls.h"
@@ -323,9 +324,24 @@ void FaceArea::CheckBoxActiveSomClick()
     }
     if (!checked("CheckBoxActiveSom"))
         return;
+    // The normalisation below rounds or cuts decimals and reads signs and exponents: only a text
+    // whose value the decimal options keep goes on the cheque.
+    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    QString significant = comma < 0 ? QString() : text.mid(comma + 1);
+    while (significant.endsWith(QLatin1Char('0')))
+        significant.chop(1);
     const std::optional<double> v = FrancConversion::parseDecimal(text);
-    if (!v)
-        throw QuillaneError(QStringLiteral("'%1' n'est pas une valeur numérique correcte").arg(text));
+    if (!v || !AmountListText::isAmount(text) || significant.size() > allowed) {
+        setChecked("CheckBoxActiveSom", false);
+        SoundCues::JoueSon004();
+        const QString reason = !v || !AmountListText::isAmount(text)
+                                   ? QStringLiteral("Ce n'est pas une somme en chiffres.")
+                                   : AmountConversion::invalidDecimalsMessage(allowed);
+        Prompter::instance()->error(AmountConversion::InvalidDecimalsCaption,
+                                    QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(text) + reason);
+        return;
+    }
     QString amount;
     switch (decimals()) {
     case AmountDecimals::Three:

@@ -47,6 +47,11 @@ public:
     void GardeBenefAuto();
     // The payee put on the cheque by the program, with the copies that are printed and journaled.
     void setPayee(const QString &text);
+    // A payee picked from a list, refused by name when the payee field cannot hold it whole
+    // (the field would cut it while the journal and the stub took it all).
+    bool takeListPayee(const QString &payee);
+    // Whether the face field takes text whole; when it would cut it, the refusal names it.
+    bool fitsField(const char *name, const QString &text);
     // Shows the print button when payee, place and date are filled.
     void BtnTestSiEditsPleinsClick();
     void GommeSaisieSomme();

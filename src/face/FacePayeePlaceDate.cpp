@@ -5,6 +5,7 @@
 #include "face/FaceControls.h"
 #include "printing/PrintingArea.h"
 #include "platform/Controls.h"
+#include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 
 #include <QDate>
@@ -84,6 +85,33 @@ void FaceArea::GardeBenefAuto()
     const QString text = edit("EditBenefPrioritaire")->text();
     if (checked("CheckBoxActiveBenef") && !text.isEmpty())
         setPayee(text);
+}
+
+bool FaceArea::fitsField(const char *name, const QString &text)
+{
+    const bool payee = qstrcmp(name, "EditBeneficiaire") == 0;
+    const int room = edit(name)->maxLength();
+    if (text.size() <= room)
+        return true;
+    SoundCues::JoueSon004();
+    Prompter::instance()->error(
+        payee ? QStringLiteral("Bénéficiaire refusé...") : QStringLiteral("Montant refusé..."),
+        QStringLiteral("%1 « %2 » compte %3 caractères : le champ %4 n'en tient que %5.\r\n\r\nIl n'est pas repris "
+                       "sur le chèque.")
+            .arg(payee ? QStringLiteral("Le bénéficiaire") : QStringLiteral("La somme"), text)
+            .arg(text.size())
+            .arg(payee ? QStringLiteral("du bénéficiaire") : QStringLiteral("de la somme"))
+            .arg(room));
+    return false;
+}
+
+bool FaceArea::takeListPayee(const QString &payee)
+{
+    if (!fitsField("EditBeneficiaire", payee))
+        return false;
+    edit("EditBeneficiaire")->setText(payee);
+    m_w.PayeeCopy = payee.left(150);
+    return true;
 }
 
 void FaceArea::setPayee(const QString &text)

@@ -1,6 +1,7 @@
 #include "face/TListRecur.h"
 
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/SoundCues.h"
 
 #include <QLineEdit>
@@ -62,10 +63,11 @@ const ThreeColumnList::Variant &TListRecur::variant()
 void TListRecur::choose(int record)
 {
     SoundCues::JoueSon011();
-    const QString payee = records().col2[record];
-    m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setText(payee);
+    // The payment is taken whole or not at all.
+    if (!m_w.face().fitsField("EditSaisieSomme", records().col3[record]) ||
+        !m_w.face().takeListPayee(records().col2[record]))
+        return;
     m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(records().col3[record]);
-    m_w.PayeeCopy = payee.left(150);
     accept();
 }
 

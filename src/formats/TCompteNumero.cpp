@@ -32,11 +32,15 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 using Controls::make;
 
 namespace {
 
 constexpr int kOlive = 0x008080;
+// The most characters an account or cheque number is stored with.
+constexpr int kStoredLength = 13;
 
 // The characters an edit takes: digits, and capital letters for the account number.
 bool takes(QChar c, bool letters)
@@ -543,6 +547,31 @@ void TCompteNumero::BtnValiderClick()
                                        Prompter::Button::Ok});
         return;
     }
+    // Stored numbers are shown whole: what cannot be stored as it stands is refused, never cut
+    // or stored with a sign the next cheque would carry.
+    const QString account = m_account->text();
+    auto tooLong = [](const QString &what, const QString &text, const QString &unit) {
+        return QStringLiteral("Le numéro de %1 « %2 » compte %3 %4 : il ne peut pas être enregistré, un numéro de %1 "
+                              "en comporte %5 au plus.")
+            .arg(what, text)
+            .arg(text.size())
+            .arg(unit)
+            .arg(kStoredLength);
+    };
+    QString refusal;
+    if (!std::all_of(cheque.begin(), cheque.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        refusal = QStringLiteral("Le numéro de chèque « %1 » ne peut pas être enregistré : il ne doit comporter que "
+                                 "des chiffres.")
+                      .arg(cheque);
+    else if (cheque.size() > kStoredLength)
+        refusal = tooLong(QStringLiteral("chèque"), cheque, QStringLiteral("chiffres"));
+    else if (account.size() > kStoredLength)
+        refusal = tooLong(QStringLiteral("compte"), account, QStringLiteral("caractères"));
+    if (!refusal.isEmpty()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QStringLiteral("SAISIE NON VALIDE..."), refusal);
+        return;
+    }
     BtnValider_Suppr_Click();
 }
 
@@ -561,8 +590,8 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     const int k = editableAccount();
     if (!f || k == 0 || k > f->AccountCount)
         return;
-    const QString a = m_account->text().left(13);
-    const QString c = m_cheque->text().left(13);
+    const QString a = m_account->text().left(kStoredLength);
+    const QString c = m_cheque->text().left(kStoredLength);
     if (m_w.formats().checkedAccount() != k) {
         // The back page on show belongs to the account being left: saved there, then the new
         // account's shown. The stub follows the radio through its own slot tracking.

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 class Cp1252Validator : public QValidator
@@ -18,15 +20,19 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        m_refused = !Cp1252::canEncode(input);
+        // A line break or a tab (a paste) would break the one-line records the text is stored in.
+        m_controlRefused = std::any_of(input.begin(), input.end(), [](QChar c) { return c < u' ' || c == u'\x7F'; });
+        m_refused = m_controlRefused || !Cp1252::canEncode(input);
         return m_refused ? Invalid : Acceptable;
     }
 
     // The last input was refused for its characters (not for the edit's length limit).
     bool refused() const { return m_refused; }
+    bool controlRefused() const { return m_controlRefused; }
 
 private:
     mutable bool m_refused = false;
+    mutable bool m_controlRefused = false;
 };
 
 } // namespace
@@ -40,8 +46,9 @@ void Cp1252Field::install(QLineEdit *edit)
             return;
         QApplication::beep();
         // Told once the key or paste is over, so the notice's wait does not run inside it.
-        QTimer::singleShot(0, edit, guarded([] {
-                               TransientNotice::showFixedPace(QString::fromUtf8(NoticeText),
+        const char *text = validator->controlRefused() ? ControlNoticeText : NoticeText;
+        QTimer::singleShot(0, edit, guarded([text] {
+                               TransientNotice::showFixedPace(QString::fromUtf8(text),
                                                               QString::fromUtf8(NoticeCaption));
                            }));
     });

@@ -202,8 +202,8 @@ SeriesLine SeriesFile::line(int index) const
     for (int k = 1; k <= 9; ++k)
         c.freeValues[std::size_t(k - 1)] = value(text, div(k, false), div(k, true));
     // A closing tag before its opening one leaves a pair empty without any other fault: such a
-    // cheque must not go out with the values of the one before.
-    if (c.payee.isEmpty())
+    // cheque must not go out with the values of the one before. Blanks alone name no payee either.
+    if (c.payee.trimmed().isEmpty())
         l.faults << lineFault(text, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."));
     else if (c.amount.isEmpty())
         l.faults << lineFault(text, QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" est vide."));

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -271,6 +272,14 @@ protected:
     QComboBox *payees() const { return w()->ctl<QComboBox>("cbbListBenef"); }
     QComboBox *amounts() const { return w()->ctl<QComboBox>("cbbListSom"); }
     QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
+    // Opens the list through its menu item and picks a row with the keys.
+    void pickFromList(const char *item, QComboBox *list, Qt::Key row)
+    {
+        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        ASSERT_TRUE(list->view()->isVisible());
+        QTest::keyClick(list->view(), row);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+    }
     void openContextMenu()
     {
         auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
@@ -353,12 +362,7 @@ TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
     typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     // With the giant display on (as it starts), a picked amount is converted at once.
     ASSERT_TRUE(w()->ctl<QRadioButton>("rbOkBigChiffres")->isChecked());
-    auto pick = [&](Qt::Key row) {
-        w()->ctl<QAction>("VoirListeSommes")->trigger();
-        ASSERT_TRUE(amounts()->view()->isVisible());
-        QTest::keyClick(amounts()->view(), row);
-        QTest::keyClick(amounts()->view(), Qt::Key_Return);
-    };
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
     prompter().expectMessage(QStringLiteral("Aucun chèque ne sera imprimé"), B::Ok);
     pick(Qt::Key_Home);
     EXPECT_EQ(prompter().pending(), 0);
@@ -375,6 +379,45 @@ TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
     pick(Qt::Key_End);
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("12,50"));
     EXPECT_TRUE(w()->ctl<QLabel>("Label8")->text().contains(QStringLiteral("DOUZE EUROS ET CINQUANTE")));
+    EXPECT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+}
+
+// A stored payee longer than the cheque's payee field is refused by name when picked: the field
+// would keep its first 117 characters while the journal and the stub took it whole.
+TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
+{
+    const QByteArray longPayee = "Association " + QByteArray(118, 'x');
+    start(kAxa + "[LISTBENEF]\r\nLB0=" + longPayee + "\r\nLB1=" + QByteArray(117, 'y') + "\r\n");
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeBenef", payees(), row); };
+    prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
+    pick(Qt::Key_Home);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont"));
+
+    pick(Qt::Key_End);
+    EXPECT_EQ(edit("EditBeneficiaire")->text(), QString(117, QLatin1Char('y')));
+    EXPECT_EQ(w()->PayeeCopy, QString(117, QLatin1Char('y')));
+}
+
+// A stored amount longer than the amount field is refused by name when picked: the field would
+// keep its first 14 characters, which in three-decimal mode are another amount it converts.
+TEST_F(StoredListsTest, APickedAmountTooLongForTheFieldIsRefused)
+{
+    start(kAxa + "[SHOW]\r\nThreeDecimal=1\r\n[LISTSOMMES]\r\nLS0=2000000000,0015\r\nLS1=2000000000,001\r\n");
+    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    ASSERT_TRUE(w()->ctl<QCheckBox>("cb3decimal")->isChecked());
+    const QString before = edit("EditSaisieSomme")->text();
+    auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
+    prompter().expectMessage(QStringLiteral("« 2000000000,0015 »"), B::Ok);
+    pick(Qt::Key_Home);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), before);
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+
+    pick(Qt::Key_End);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("2000000000,001"));
     EXPECT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
 }
 

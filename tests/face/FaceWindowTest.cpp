@@ -83,6 +83,15 @@ protected:
         QSignalBlocker block(e);
         e->setText(QString::number(value));
     }
+    // The title of each transient notice, once per round of its wait.
+    void recordNotices(QStringList &titles)
+    {
+        clock().onSleep = [&titles](int) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                    titles << top->windowTitle();
+        };
+    }
     void typeAmount(const QString &keys)
     {
         QLineEdit *a = edit("EditSaisieSomme");
@@ -293,6 +302,23 @@ TEST_F(FaceWindowTest, SettingsRoundTrip)
     EXPECT_EQ(ini.ReadString("SHOW", "LabelBtnValid", ""), QStringLiteral("Valider"));
 }
 
+// A stored place or currency word longer than its field is refused by name at start, never cut:
+// the cheque would carry its first characters only.
+TEST_F(FaceWindowTest, AStoredTextLongerThanItsFieldIsRefusedByName)
+{
+    const QByteArray place = "Saint-R\xE9my-en-Bouzemont-Saint-Genest-et-Isson"; // Windows-1252
+    giveSettings("[SAISIE LIEU]\r\nLieu=" + place + "\r\n");
+    prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(place)), B::Ok);
+    start();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Villeneuve la Vieille"));
+
+    close();
+    giveSettings("[SAISIE LIEU]\r\nLieu=Saint-R\xE9my-en-Bouzemont\r\n");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Saint-Rémy-en-Bouzemont"));
+}
+
 TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
 {
     RecordingShell shell;
@@ -404,6 +430,57 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }
 
+// The priority amount reaches the amount field only when the decimal options keep its value:
+// typed or pasted, a text they would round, cut or read as another number is refused by name.
+TEST_F(FaceWindowTest, ThePriorityAmountIsTakenOnlyAsItStands)
+{
+    start();
+    choose("AXA");
+    struct Case {
+        const char *option; // decimal option clicked first, or nullptr
+        const char *text;
+        bool pasted;
+        const char *amount; // nullptr: refused
+    };
+    const Case cases[] = {
+        {nullptr, "12,5", false, "12,50"},       {nullptr, "12,34", true, "12,34"},
+        {nullptr, "12,345", true, nullptr},      {nullptr, "12,001", true, nullptr},
+        {nullptr, "1e3", true, nullptr},         {nullptr, "-5", true, nullptr},
+        {nullptr, "12,340", true, "12,34"},      {"cb3decimal", "12,5", false, "12,500"},
+        {"cb3decimal", "1,2345", true, nullptr}, {"cbNoDecimal", "12,50", false, nullptr},
+        {"cbNoDecimal", "12,00", false, "12"},   {"cbNoDecimal", "7", false, "7"},
+    };
+    QLineEdit *prior = edit("EditSomPrioritaire");
+    auto *active = w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveSom"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const char *option : {"cb3decimal", "cbNoDecimal"}) {
+            auto *box = w()->ctl<QCheckBox>(QString::fromLatin1(option));
+            if (box->isChecked() != (c.option && QLatin1String(option) == QLatin1String(c.option)))
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        edit("EditSaisieSomme")->setText(QStringLiteral("3"));
+        prior->clear();
+        QApplication::setActiveWindow(w());
+        prior->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), prior);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.text));
+        }
+        ASSERT_EQ(prior->text(), QString::fromLatin1(c.text));
+        if (!c.amount)
+            prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(c.text)), B::Ok);
+        QTest::mouseClick(active, Qt::LeftButton);
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.amount ? c.amount : "3"));
+        EXPECT_EQ(active->isChecked(), c.amount != nullptr);
+        EXPECT_EQ(prior->text(), QString::fromLatin1(c.text)) << "the typed text is kept";
+    }
+}
+
 // Enter, Up and Down move between the fields of the cheque.
 TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
 {
@@ -450,11 +527,7 @@ TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
 {
     start();
     QStringList notices;
-    clock().onSleep = [&](int) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
-                notices << top->windowTitle();
-    };
+    recordNotices(notices);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire", "EditMonaieSingul"}) {
         SCOPED_TRACE(name);
         notices.clear();
@@ -537,4 +610,30 @@ TEST_F(FaceWindowTest, TheMiniCalendarComesBackToToday)
     EXPECT_EQ(edit("EditDate")->text(), QStringLiteral("5 mai 2026"));
     EXPECT_EQ(extraCalendars, 0) << "one command, one calendar";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A pasted text with a line break or a tab is refused whole: the journal and the settings file
+// hold one line per field, and the cheque one line per field.
+TEST_F(FaceWindowTest, FieldsRefuseAPasteWithALineBreak)
+{
+    start();
+    QStringList notices;
+    recordNotices(notices);
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire"}) {
+        for (const char *clip : {"Dupont\r\nDurand", "Dupont\tDurand", "Dupont\n"}) {
+            SCOPED_TRACE(std::string(name) + " " + clip);
+            notices.clear();
+            QLineEdit *e = edit(name);
+            settle();
+            QApplication::setActiveWindow(w());
+            e->setText(QStringLiteral("Martin"));
+            e->setFocus();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(clip));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+            settle();
+            EXPECT_EQ(e->text(), QStringLiteral("Martin"));
+            ASSERT_FALSE(notices.isEmpty());
+            EXPECT_EQ(notices.first(), QStringLiteral("Caractère refusé..."));
+        }
+    }
 }

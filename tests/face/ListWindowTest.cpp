@@ -128,6 +128,24 @@ TEST_F(ListWindowTest, ARecurringPaymentIsAddedChosenAndDeleted)
     EXPECT_TRUE(ListRecFile::readPosition("ListRecur"));
 }
 
+// A stored recurring payment whose payee the cheque's field cannot hold is refused whole, by
+// name: neither its payee cut to 117 characters nor its amount reaches the cheque.
+TEST_F(ListWindowTest, ARecurringPaymentWithAPayeeTooLongIsRefused)
+{
+    const QByteArray longPayee = "Association " + QByteArray(118, 'x');
+    writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Cotisation\r\nCol20=" + longPayee + "\r\nCol30=85,00\r\n");
+    start();
+    prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
+    inList("ListPaieRecur", [&](QDialog *d) {
+        child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(1);
+        dblClickRow(child<QListWidget>(d, "listboxPRChoix"), 2);
+    });
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QString());
+    EXPECT_EQ(w()->PayeeCopy, QString());
+    EXPECT_NE(w()->ctl<QLineEdit>("EditSaisieSomme")->text(), QStringLiteral("85,00"));
+}
+
 TEST_F(ListWindowTest, TheAmountFieldFiltersItsKeys)
 {
     start();

@@ -373,3 +373,37 @@ TEST_F(AccountDialogTest, StoredNumbersLongerThanTypingAllowsStayWhole)
     EXPECT_EQ(mainText("RbPanelNumeroCpt"), QStringLiteral("FR76300040001"));
     EXPECT_EQ(mainText("RbPanelNumeroChq"), QStringLiteral("10000000"));
 }
+
+// Stored numbers that "Valider" could keep only cut or that are no cheque number (a sign, more
+// than 13 characters) are refused by name: nothing is stored, and the panels keep what they showed.
+TEST_F(AccountDialogTest, StoredNumbersValiderCannotKeepAreRefusedByName)
+{
+    struct Case {
+        const char *account;
+        const char *cheque;
+        const char *named; // the value the refusal names
+    };
+    const Case cases[] = {
+        {"FR76300040001", "12345678901234", "12345678901234"},
+        {"FR763000400012", "1234567", "FR763000400012"},
+        {"FR76300040001", "-1234567", "-1234567"},
+        {"FR76300040001", "+1234567", "+1234567"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.named);
+        const QByteArray settings = QByteArray("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nCompte1AXA=") + c.account +
+                                    "\r\nCheque1AXA=" + c.cheque + "\r\n";
+        start(settings);
+        const QString panelBefore = mainText("RbPanelNumeroChq");
+        openDialog([&](QDialog *) {
+            ASSERT_EQ(in<QLineEdit>("EditSaisieCheque")->text(), QString::fromLatin1(c.cheque));
+            prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(c.named)), B::Ok);
+            click("BtnValider");
+            EXPECT_EQ(prompter().pending(), 0);
+        });
+        EXPECT_EQ(stored("Compte1AXA"), QString::fromLatin1(c.account));
+        EXPECT_EQ(stored("Cheque1AXA"), QString::fromLatin1(c.cheque));
+        EXPECT_EQ(mainText("RbPanelNumeroChq"), panelBefore);
+        close();
+    }
+}

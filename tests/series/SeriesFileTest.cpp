@@ -179,6 +179,9 @@ TEST(SeriesFileTest, EachBrokenLineIsRefusedForItsFirstFault)
         // A closing tag before its opening one empties the pair; the cheque would have no payee.
         {"</BEN>A<BEN><SOM>12</SOM><PRINT>", "-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."},
         {"<BEN>A</BEN>x</SOM>12<SOM><PRINT>", "-  La somme entre les balises \"<SOM></SOM>\" est vide."},
+        // Blanks alone would print a cheque without a payee.
+        {"<BEN>  \xC2\xA0 </BEN><SOM>12</SOM><PRINT>",
+         "-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."},
         // An empty stub pair is allowed, the rest of its line still checked.
         {"<SOUCH1></SOUCH1><BEN>A</BEN><SOM>12</SOM>",
          "-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."},
