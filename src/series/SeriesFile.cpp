@@ -315,6 +315,16 @@ bool SeriesFile::characterFault(const QString &line, QList<SeriesDiagnostic> &fa
 {
     // The journal and the other files are Windows-1252: a character outside it would be printed
     // on the cheque and journaled as "?".
+    // A control character (a lone carriage return left inside the line) would break the journal
+    // entry over two lines.
+    for (QChar ch : line) {
+        if (ch.unicode() < 0x20 && ch != QLatin1Char('\t')) {
+            faults << lineFault(line, QStringLiteral("-  Le caractère de contrôle n° %1 de cette ligne ne peut être ni "
+                                                     "imprimé ni inscrit au journal des écritures.")
+                                          .arg(ch.unicode()));
+            return true;
+        }
+    }
     const QString c = Cp1252::firstUnencodable(line);
     if (c.isEmpty())
         return false;

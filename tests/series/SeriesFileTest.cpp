@@ -182,6 +182,10 @@ TEST(SeriesFileTest, EachBrokenLineIsRefusedForItsFirstFault)
         // Blanks alone would print a cheque without a payee.
         {"<BEN>  \xC2\xA0 </BEN><SOM>12</SOM><PRINT>",
          "-  Le bénéficiaire entre les balises \"<BEN></BEN>\" est vide."},
+        // A lone carriage return would break the journal entry over two lines.
+        {"<BEN>Dupont\rDurand</BEN><SOM>12</SOM><PRINT>",
+         "-  Le caractère de contrôle n° 13 de cette ligne ne peut être ni imprimé ni inscrit au journal des "
+         "écritures."},
         // An empty stub pair is allowed, the rest of its line still checked.
         {"<SOUCH1></SOUCH1><BEN>A</BEN><SOM>12</SOM>",
          "-  Il manque la cinquième balise \"<PRINT>\" de clôture de ligne."},
