@@ -405,31 +405,27 @@ TEST_F(RenameDialogTest, BlanksAroundANameNeverPartTheFormatFromItsJournals)
     EXPECT_EQ(w()->ctl<QAction>("CESU")->text(), QStringLiteral("Mon CESU"));
     EXPECT_EQ(journals(), (QStringList{"J_Mon-CESU1.txt", "J_Mon-CESU3.txt"}));
 
-    close();
-    ASSERT_TRUE(create());
-    show();
-    ASSERT_EQ(caption(), QStringLiteral("Mon CESU"));
-    // A journal of account 1 not found would be told in a box the prompter does not expect.
-    renameTo("edtCESU", QStringLiteral("  Autre CESU  "));
+    // After a restart the stored name is the one shown, and the next renaming takes the journals
+    // along (a journal of account 1 not found would be told in a box the prompter does not expect).
+    const auto restartAndRename = [&](const QString &shown, const QString &typed) {
+        close();
+        ASSERT_TRUE(create());
+        show();
+        ASSERT_EQ(caption(), shown);
+        renameTo("edtCESU", typed);
+    };
+    restartAndRename(QStringLiteral("Mon CESU"), QStringLiteral("  Autre CESU  "));
     EXPECT_EQ(caption(), QStringLiteral("Autre CESU"));
     EXPECT_EQ(journals(), (QStringList{"J_Autre-CESU1.txt", "J_Autre-CESU3.txt"}));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Autre-CESU1.txt")), "un");
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Autre-CESU3.txt")), "trois");
 
-    close();
-    ASSERT_TRUE(create());
-    show();
-    ASSERT_EQ(caption(), QStringLiteral("Autre CESU"));
     // Enclosing quotes go too, with the blanks inside them, as the settings file drops them.
-    renameTo("edtCESU", QStringLiteral("' Mon CESU '"));
+    restartAndRename(QStringLiteral("Autre CESU"), QStringLiteral("' Mon CESU '"));
     EXPECT_EQ(caption(), QStringLiteral("Mon CESU"));
     EXPECT_EQ(journals(), (QStringList{"J_Mon-CESU1.txt", "J_Mon-CESU3.txt"}));
 
-    close();
-    ASSERT_TRUE(create());
-    show();
-    ASSERT_EQ(caption(), QStringLiteral("Mon CESU"));
-    renameTo("edtCESU", QStringLiteral("Dernier CESU"));
+    restartAndRename(QStringLiteral("Mon CESU"), QStringLiteral("Dernier CESU"));
     EXPECT_EQ(journals(), (QStringList{"J_Dernier-CESU1.txt", "J_Dernier-CESU3.txt"}));
     EXPECT_EQ(readFile(QStringLiteral("Param/J_Dernier-CESU1.txt")), "un");
 }
