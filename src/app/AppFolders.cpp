@@ -9,7 +9,7 @@
 namespace {
 constexpr int CSIDL_DESKTOP = 0;
 
-QString desktopFolder()
+QString desktopPath()
 {
     const QString home = QDir::cleanPath(QDir::homePath());
     QString desktop = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -20,13 +20,22 @@ QString desktopFolder()
         desktop = realHome ? home + QStringLiteral("/Desktop") : QString();
     else if (!realHome && desktop == QLatin1String("/Desktop"))
         desktop.clear();
-    if (desktop.isEmpty())
-        return {};
-    if (!FileOps::makeFolder(desktop))
+    return desktop;
+}
+
+QString desktopFolder()
+{
+    const QString desktop = desktopPath();
+    if (desktop.isEmpty() || !FileOps::makeFolder(desktop))
         return {};
     return desktop;
 }
 } // namespace
+
+QString DesktopFolderPath()
+{
+    return desktopPath();
+}
 
 QString DonneFolderAppli()
 {

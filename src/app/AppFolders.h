@@ -10,3 +10,5 @@ QString DonneFolderAppli();
 // determined or created (callers report it). Only 0, the desktop, is known; the desktop folder is
 // created when missing.
 QString SpecialFolder(int csidl);
+// The desktop folder the program writes to, as SpecialFolder(0) finds it, without creating it.
+QString DesktopFolderPath();

@@ -1,5 +1,7 @@
 #include "app/LeftoverFiles.h"
 
+#include "app/AppFolders.h"
+
 #include "app/SettingsFile.h"
 #include "platform/FileOps.h"
 #include "platform/IniFile.h"
@@ -8,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 // Qt names its temporary files with six ASCII letters in place of "XXXXXX", after a dot when the
@@ -57,7 +58,7 @@ void LeftoverFiles::removeAll()
         const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
         removeAtomicWriteLeftovers(target.absolutePath(), false, target.fileName());
     }
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString desktop = DesktopFolderPath();
     if (!desktop.isEmpty())
         removeIn(desktop, kOurs + QStringLiteral("|\\.Quillane-%1\\.part\\.pdf|(?i:J_.+\\.csv|Journal\\.csv)\\.%2")
                                       .arg(kTemp, kMixedTemp));
