@@ -19,10 +19,10 @@ enum class Carrier {
     BoolInverted, // stored as the opposite of Checked
     Visible,      // ReadBool into the control's visibility; WriteBool of it
     Colour,       // ReadInteger into the panel's colour; WriteInteger of it
-    List,   // entries <key>0, <key>1 ... until the first missing; the save the save erases the section (and any later
-            // copy of it) first
-    Custom, // load and save are the row's own functions
-    Splash, // a step of the splash screen's progress, load only
+    List,         // entries <key>0, <key>1 ... until the first missing; the save erases the section (and any later
+                  // copy of it) first
+    Custom,       // load and save are the row's own functions
+    Splash,       // a step of the splash screen's progress, load only
 };
 
 // Where a row stands in the load: the layouts of the formats, their names, then the numbered

@@ -5,6 +5,7 @@
 #include "face/AmountFigures.h"
 #include "face/AmountListText.h"
 #include "face/ChequeLists.h"
+#include "face/FaceArea.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
 #include "platform/Controls.h"
@@ -258,8 +259,7 @@ bool ThreeColumnList::refusedAmount(const QString &amount) const
     if (!m_v.amount)
         return false;
     if (AmountListText::isAmount(amount) && !AmountFigures::beyondCapacity(AmountFigures::integerPart(amount)) &&
-        AmountConversion::decimalsCanBeNormalised(amount, checked(m_w, "cb3decimal") ? AmountDecimals::Three
-                                                                                     : AmountDecimals::Two))
+        AmountConversion::decimalsCanBeNormalised(amount, m_w.face().decimals()))
         return false;
     SoundCues::JoueSon000();
     Prompter::instance()->error(QString(), QStringLiteral("Saisie incorrecte !\r\n\r\n\"%1\" n'est pas une somme en "
