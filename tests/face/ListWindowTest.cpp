@@ -135,6 +135,7 @@ TEST_F(ListWindowTest, ARecurringPaymentWithAPayeeTooLongIsRefused)
     const QByteArray longPayee = "Association " + QByteArray(118, 'x');
     writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Cotisation\r\nCol20=" + longPayee + "\r\nCol30=85,00\r\n");
     start();
+    const QString amountBefore = w()->ctl<QLineEdit>("EditSaisieSomme")->text();
     prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
     inList("ListPaieRecur", [&](QDialog *d) {
         child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(1);
@@ -143,7 +144,7 @@ TEST_F(ListWindowTest, ARecurringPaymentWithAPayeeTooLongIsRefused)
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QString());
     EXPECT_EQ(w()->PayeeCopy, QString());
-    EXPECT_NE(w()->ctl<QLineEdit>("EditSaisieSomme")->text(), QStringLiteral("85,00"));
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditSaisieSomme")->text(), amountBefore);
 }
 
 TEST_F(ListWindowTest, TheAmountFieldFiltersItsKeys)

@@ -681,8 +681,7 @@ TEST_F(SeriesRunnerTest, ALineTheChequeCannotCarryAsWrittenIsRefusedBeforeItReac
     ASSERT_NE(pdfPrinter(), nullptr);
     const QString wide(60, QLatin1Char('W'));
     const QString lineLength = w()->ctl<QLineEdit>(QStringLiteral("Edit16BqAx"))->text();
-    const QString tooLong = QStringLiteral("Association ") + QString(106, QLatin1Char('x'));
-    ASSERT_EQ(tooLong.size(), 118);
+    const QString tooLong = QStringLiteral("Association ") + QString(106, QLatin1Char('x')); // 118 characters
     struct Case {
         QString line;
         QString reason; // the start of the reason

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -142,9 +143,10 @@ TEST_F(SupervisionConsoleTest, TheIniReportHasItsHeaderAndIsSavedOnTheDesktopWit
         EXPECT_EQ(lines[2], QString::fromUtf8("Quillane version Quillane portable version 6.2.0 > Supervision > "
                                               "Requête :"));
         EXPECT_EQ(lines[3], QStringLiteral("ini")) << "quotes are stripped before the query runs";
-        EXPECT_EQ(lines.mid(4, 3), (QStringList{QString(), QString(), QStringLiteral("Poids fichier Quilpar.ini : ") +
-                                                                           QString::number(settingsBytes().size()) +
-                                                                           QStringLiteral(" octets.")}));
+        EXPECT_EQ(lines.mid(4, 3),
+                  (QStringList{QString(), QString(),
+                               QStringLiteral("Poids fichier Quilpar.ini : ") +
+                                   QString::number(settingsBytes().size()) + QStringLiteral(" octets.")}));
         EXPECT_TRUE(lines.contains(QStringLiteral("Cle={x}\\y")));
         EXPECT_EQ(part<QLabel>("lblRequete")->text(), QStringLiteral("Requête --->ini<---"));
         auto *save = part<QPushButton>("btnSave");
@@ -223,8 +225,9 @@ TEST_F(SupervisionConsoleTest, SectionQueriesListTheirKeysInFileOrder)
         run(QStringLiteral("INI Sections"));
         EXPECT_EQ(afterHeader().mid(0, 2), (QStringList{QStringLiteral("SHOW"), QStringLiteral("BANQUES")}));
         run(QStringLiteral("INI SG Old"));
-        EXPECT_EQ(body().mid(0, 4), (QStringList{S, QString::fromUtf8("                  [SG]  RÉGLAGES  HORIZONTAUX  EN  "
-                                                                       "MILLIMÈTRES"),
+        EXPECT_EQ(body().mid(0, 4), (QStringList{S,
+                                                 QString::fromUtf8("                  [SG]  RÉGLAGES  HORIZONTAUX  EN  "
+                                                                   "MILLIMÈTRES"),
                                                  QString(), QStringLiteral("SG1=12 (Ligne 1 en lettres)")}));
         EXPECT_TRUE(body().contains(QStringLiteral("SG_V7=3 (Ligne 1 en lettres)")));
     });
@@ -285,7 +288,8 @@ TEST_F(SupervisionConsoleTest, CannedAnswersAndUnknownQueries)
         {"Amour", "C'est très gentil à vous.", false},
         {"bRaV", "C'est très gentil à vous.", false},
         {"je vous dis amour", "Camille je suis désolée, mais étant votre machine ", true},
-        {"quel bordel ici", "Camille, je vous prie d'être courtois, je suis une puissante machine architecturée ", true},
+        {"quel bordel ici", "Camille, je vous prie d'être courtois, je suis une puissante machine architecturée ",
+         true},
         {"xyz", "", false},
         {"ab", "", false},
     };
@@ -319,6 +323,14 @@ TEST_F(SupervisionConsoleTest, ThePoliteAnswersNameTheAccountWithoutItsVariables
     ASSERT_TRUE(id.waitForFinished(10000));
     const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
     ASSERT_FALSE(account.isEmpty());
+    const QByteArray user = qgetenv("USER"), userName = qgetenv("USERNAME");
+    const bool hadUser = qEnvironmentVariableIsSet("USER"), hadUserName = qEnvironmentVariableIsSet("USERNAME");
+    const auto restore = qScopeGuard([&] {
+        if (hadUser)
+            qputenv("USER", user);
+        if (hadUserName)
+            qputenv("USERNAME", userName);
+    });
     qunsetenv("USER");
     qunsetenv("USERNAME");
     start();
@@ -338,13 +350,15 @@ TEST_F(SupervisionConsoleTest, FolderAndPageQueriesOpenWhatTheyShow)
     RecordingShell shell;
     withConsole([&] {
         run(QStringLiteral("PathUser"));
-        EXPECT_EQ(afterHeader(), (QStringList{QStringLiteral("Voici le chemin de votre dossier personnel de Quillane :"),
-                                       programFolder() + QStringLiteral("Param/")}));
+        EXPECT_EQ(afterHeader(),
+                  (QStringList{QStringLiteral("Voici le chemin de votre dossier personnel de Quillane :"),
+                               programFolder() + QStringLiteral("Param/")}));
         run(QStringLiteral("FAQ"));
         EXPECT_EQ(reportLines().value(5), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
     });
     ASSERT_EQ(shell.opened().size(), 2);
-    EXPECT_EQ(QDir::cleanPath(shell.opened()[0].toLocalFile()), QDir::cleanPath(programFolder() + QStringLiteral("Param")));
+    EXPECT_EQ(QDir::cleanPath(shell.opened()[0].toLocalFile()),
+              QDir::cleanPath(programFolder() + QStringLiteral("Param")));
     EXPECT_EQ(shell.opened()[1].toString(), QStringLiteral("http://127.0.0.1:9/faq_ql.html"));
 }
 
@@ -528,9 +542,9 @@ TEST_F(SupervisionConsoleTest, JournalListsCountWhatParamHolds)
         EXPECT_EQ(body().value(0), QStringLiteral("(Cette liste comporte 3 journaux des écritures)"));
         EXPECT_EQ(body().size(), 5);
         run(QStringLiteral("Journaux Old"));
-        EXPECT_EQ(body(), (QStringList{QStringLiteral("(Cette liste comporte un seul ancien journal des écritures)"),
-                                       QString(),
-                                       QString::fromUtf8("J_SG7_.TXT journal format Société Générale compte 7 (--)")}));
+        EXPECT_EQ(body(),
+                  (QStringList{QStringLiteral("(Cette liste comporte un seul ancien journal des écritures)"), QString(),
+                               QString::fromUtf8("J_SG7_.TXT journal format Société Générale compte 7 (--)")}));
     });
 }
 
@@ -650,8 +664,10 @@ TEST_F(SupervisionConsoleTest, PrinterSharingCopiesTheTextAndOpensThePageWithout
             const QStringList lines = reportLines();
             EXPECT_TRUE(lines.contains(QString::fromUtf8("Le texte de vos réglages d'impression a été copié dans le "
                                                          "presse-papiers.")));
-            EXPECT_EQ(lines.contains(QString::fromUtf8("La page de partage a été ouverte dans votre navigateur :")), opens);
-            EXPECT_EQ(lines.contains(QString::fromUtf8("ERREUR : la page de partage n'a pas pu être ouverte :")), !opens);
+            EXPECT_EQ(lines.contains(QString::fromUtf8("La page de partage a été ouverte dans votre navigateur :")),
+                      opens);
+            EXPECT_EQ(lines.contains(QString::fromUtf8("ERREUR : la page de partage n'a pas pu être ouverte :")),
+                      !opens);
             EXPECT_FALSE(part<QWidget>("pnltrans")->isVisible());
         });
         const QString shared = QGuiApplication::clipboard()->text();
@@ -668,7 +684,10 @@ TEST_F(SupervisionConsoleTest, PrinterSharingCopiesTheTextAndOpensThePageWithout
 TEST_F(SupervisionConsoleTest, PrinterReportGivesTheMarginsInMillimetres)
 {
     Printers::setSystemSourceForTests(
-        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
+        [] {
+            return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
+        },
+        true);
     VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 50, 100, path(QStringLiteral("p.pdf")));
     start();
     withConsole([&] {
