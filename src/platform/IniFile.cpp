@@ -69,6 +69,15 @@ QString trimBlanks(const QString &s)
     return t.size() == s.size() ? s : t.toString();
 }
 
+// A value in one pair of matching quotes loses them, as the reader gives it back.
+bool unquoted(QString &v)
+{
+    if (v.size() < 2 || (v.front() != QLatin1Char('"') && v.front() != QLatin1Char('\'')) || v.back() != v.front())
+        return false;
+    v = v.mid(1, v.size() - 2);
+    return true;
+}
+
 // A section header: "[" then the name up to the first "]", or up to the end of the line when
 // there is none, as Windows reads them.
 bool headerName(const QString &line, QString *name)
@@ -345,8 +354,7 @@ QString IniFile::rawValue(const QString &section, const QString &key, bool *foun
         return {};
     *found = true;
     QString v = valueOf(s->lines[k.value()].raw);
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
+    unquoted(v);
     if (v.size() > kMaxValueLength)
         v.truncate(kMaxValueLength);
     return v;
@@ -463,9 +471,10 @@ bool IniFile::save()
 
 QString IniFile::valueAsReadBack(const QString &text)
 {
+    // Until it is its own read-back: what one pair of quotes held may sit in another.
     QString v = trimBlanks(oneLine(text));
-    while (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
-        v = trimBlanks(v.mid(1, v.size() - 2));
+    while (unquoted(v))
+        v = trimBlanks(v);
     return v;
 }
 
