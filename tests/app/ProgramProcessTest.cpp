@@ -161,6 +161,30 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFil
 
 // A series file kept outside the program folder: the next start removes the temporary file a
 // killed save left beside it, and nothing else of that folder.
+// A desktop set to the home folder itself is not written to: the prints go to HOME/Desktop, and
+// the leftovers are looked for there, never among the files of the home folder.
+TEST_F(ProgramProcessTest, TheLeftoversAreLookedForInTheDesktopThePrintsGoTo)
+{
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/.config")));
+    QFile dirs(home() + QStringLiteral("/.config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"$HOME/\"\n");
+    dirs.close();
+    ASSERT_TRUE(QDir().mkpath(desktop()));
+    killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
+    ASSERT_EQ(files(desktop()).size(), 1);
+    QFile own(home() + QStringLiteral("/.Quillane-AbCdEf.part.pdf"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+
+    QProcess p;
+    start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(p.waitForFinished(kTimeoutMs)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(files(desktop()), QStringList());
+    EXPECT_TRUE(own.exists()) << "the home folder is no desktop";
+}
+
 TEST_F(ProgramProcessTest, TheNextStartRemovesTheLeftoverOfAKilledSeriesSaveBesideTheSeriesFile)
 {
     const QString folder = home() + QStringLiteral("/Mes séries");
