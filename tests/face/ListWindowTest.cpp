@@ -79,7 +79,7 @@ protected:
         typeInto(child<QLineEdit>(d, "EditAdd1"), c1);
         typeInto(child<QLineEdit>(d, "EditAdd2"), c2);
         typeInto(child<QLineEdit>(d, "EditAdd3"), c3);
-        child<QPushButton>(d, "btnValidateSaisie")->click();
+        QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
     }
     static void dblClickRow(QListWidget *list, int row)
     {
@@ -191,7 +191,7 @@ TEST_F(ListWindowTest, AModifiedTitleIsConfirmedAndKept)
         EXPECT_FALSE(title->isEditable());
         // No record chosen yet.
         child<QPushButton>(d, "btnModif1")->setEnabled(true);
-        child<QPushButton>(d, "btnModif1")->click();
+        QTest::mouseClick(child<QPushButton>(d, "btnModif1"), Qt::LeftButton);
         title->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(child<QComboBox>(d, "cbb2_Benef")->currentText(), "EDF SA");
@@ -199,7 +199,7 @@ TEST_F(ListWindowTest, AModifiedTitleIsConfirmedAndKept)
         title->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), "Electricite");
         ASSERT_TRUE(child<QPushButton>(d, "btnModif1")->isEnabled());
-        child<QPushButton>(d, "btnModif1")->click();
+        QTest::mouseClick(child<QPushButton>(d, "btnModif1"), Qt::LeftButton);
         EXPECT_FALSE(child<QPushButton>(d, "btnModif1")->isEnabled());
     });
     EXPECT_EQ(ListRecFile::read("GESTILISTREC").col1, QStringList({"Loyer", "Electricite"}));
@@ -371,7 +371,7 @@ TEST_F(ListWindowTest, TheFieldsRefuseCharactersOutsideTheCodePage)
             child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData())->setFocus();
             typeText(typed[c]);
         }
-        child<QPushButton>(d, "btnValidateSaisie")->click();
+        QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
 
         EXPECT_EQ(child<QLineEdit>(d, "EditAdd1")->text(), "");
         child<QTabWidget>(d, "PageCtrl_PR")->setCurrentIndex(2);
