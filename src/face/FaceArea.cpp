@@ -393,6 +393,8 @@ void FaceArea::connectHandlers()
                 edit("edtBen")->setText(payee);
             }));
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
+    // After the change handler, so that the line reads the amount as that handler leaves it.
+    connect(amount, &QLineEdit::textChanged, this, guarded([this] { followAmountInConversionLine(); }));
     connect(amount, &QLineEdit::returnPressed, this, guarded([this] { Convertir(); }));
     connect(amount, &QWidget::customContextMenuRequested, this, guarded([this, amount](const QPoint &at) {
                 PPM_CollerPopup();
@@ -424,6 +426,14 @@ void FaceArea::connectHandlers()
                         for (const char *p : Pictograms)
                             setShown(p, false);
                     }
+                }));
+
+    // The letter header and its editor read the place and date of the cheque being printed.
+    for (const char *name : {"EditLieu", "EditDate"})
+        connect(edit(name), &QLineEdit::textChanged, this, guarded([this] {
+                    m_w.ctl<QLabel>(QStringLiteral("LieuDate"))
+                        ->setText(QStringLiteral("À ") + edit("EditLieu")->text() + QStringLiteral(", le ") +
+                                  edit("EditDate")->text());
                 }));
 
     connect(m_w.ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), &QPushButton::clicked, this,

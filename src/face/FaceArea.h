@@ -103,6 +103,8 @@ private:
     bool ConvertirAddEnd();
     bool GetTo3Lines();
     void Conversion();
+    // The franc line says what the amount field holds now, not what it held at the last conversion.
+    void followAmountInConversionLine();
     void setAmount(const QString &text);
 
     void fieldKey(int key, const char *up, const char *down, const char *enter);

@@ -154,6 +154,18 @@ void FaceArea::Conversion()
     setShown("cbbListBenef", false);
 }
 
+void FaceArea::followAmountInConversionLine()
+{
+    const std::optional<QString> line =
+        FrancConversion::Conversion(edit("EditSaisieSomme")->text(), edit("EditSaisieValeurConversion")->text(),
+                                    edit("EditSaisieMonnaieConvertie")->text());
+    // A line that cannot say the amount says nothing; the next conversion tells why.
+    if (line)
+        m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->setText(*line);
+    else
+        setShown("lblResultConversion", false);
+}
+
 bool FaceArea::GetTo3Lines()
 {
     m_fitOverflow = false;

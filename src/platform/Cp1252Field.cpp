@@ -18,8 +18,19 @@ class Cp1252Validator : public QValidator
 public:
     using QValidator::QValidator;
 
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
+        // A text copied from a spreadsheet cell or a line of a document ends with its line end: that
+        // one is dropped, as what was meant is the text before it.
+        qsizetype end = pos;
+        if (end > 0 && end <= input.size() && input.at(end - 1) == u'\n')
+            --end;
+        if (end > 0 && end <= input.size() && input.at(end - 1) == u'\r')
+            --end;
+        if (end != pos) {
+            input.remove(end, pos - end);
+            pos = int(end);
+        }
         // A line break or a tab (a paste) would break the one-line records the text is stored in.
         m_controlRefused = std::any_of(input.begin(), input.end(), [](QChar c) { return c < u' ' || c == u'\x7F'; });
         m_refused = m_controlRefused || !Cp1252::canEncode(input);

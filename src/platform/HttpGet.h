@@ -18,7 +18,8 @@ public:
     };
 
     // Never served from a cache. A body over kMaxBytes is refused. A redirect is followed only
-    // on the server of url (same scheme, host and port); one elsewhere counts as no answer.
+    // on the server of url (its host, on its port or from one default port to the other, as from
+    // http to https); one elsewhere counts as no answer.
     static Result get(const QUrl &url, const QByteArray &userAgent);
     // Whether the server can be reached: the connection it takes is its answer, so no page is asked
     // and however slow, large or refused a page would be, it does not count.

@@ -104,9 +104,13 @@ QString PrintInProgress::notice(const Mark &mark)
     if (!mark.accountNumber.isEmpty())
         account += QStringLiteral(" n° ") + mark.accountNumber;
     QString text = QStringLiteral("Le programme s'est arrêté pendant l'impression ") + cheque +
-                   QStringLiteral(" sur le compte ") + account +
-                   QStringLiteral(".\r\n\r\nCe chèque a peut-être été imprimé sans être inscrit au journal des "
-                                  "écritures : vérifiez-le et, s'il a été imprimé, reportez-y son écriture.");
+                   QStringLiteral(" sur le compte ") + account + QStringLiteral(".\r\n\r\n");
+    // Without a journal at the time of the print, there is no entry to miss.
+    if (mark.journal.isEmpty())
+        text += QStringLiteral("Ce chèque a peut-être été imprimé : vérifiez-le.");
+    else
+        text += QStringLiteral("Ce chèque a peut-être été imprimé sans être inscrit au journal des écritures : "
+                               "vérifiez-le et, s'il a été imprimé, reportez-y son écriture.");
     if (!mark.number.isEmpty())
         text += QStringLiteral("\r\n\r\nSon numéro n'est pas repris : le prochain chèque de ce compte porte le n° ") +
                 mark.next + QLatin1Char('.');

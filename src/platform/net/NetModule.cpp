@@ -25,11 +25,16 @@ int defaultPort(const QUrl &url)
     return url.scheme() == QLatin1String("https") ? 443 : 80;
 }
 
-// Only the server asked first is ever reached: same scheme, host and port.
+// Only the server asked first is ever reached: its host, on its port, or on the default port of
+// the other scheme when both addresses take their scheme's default (http://host to https://host).
 bool sameServer(const QUrl &a, const QUrl &b)
 {
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(defaultPort(a)) == b.port(defaultPort(b));
+    if ((b.scheme() != QLatin1String("http") && b.scheme() != QLatin1String("https")) ||
+        a.host().compare(b.host(), Qt::CaseInsensitive) != 0)
+        return false;
+    const int portA = a.port(defaultPort(a));
+    const int portB = b.port(defaultPort(b));
+    return portA == portB || (portA == defaultPort(a) && portB == defaultPort(b));
 }
 
 struct Answer {

@@ -1,0 +1,114 @@
+// The real program killed in the middle of a print, then started again: the user hears of the
+// cheque that may be on paper, and of a missing journal entry only when there is a journal.
+#include "app/TMainFormQL.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// AXA account 1, its next cheque n° 101, a payee and an amount that the start puts on the face,
+// printed without the confirmation panel.
+QByteArray settings(bool journal)
+{
+    return "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEnCours=12345678901\r\nNumChqEnCours=101\r\n"
+           "Compte1AXA=12345678901\r\nCheque1AXA=101\r\n[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\n"
+           "[SHOW]\r\nJournal=" +
+           QByteArray(journal ? "1" : "0") +
+           "\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\nBenefPrior=1\r\nBenefPriorText=Jean Dupont\r\nSomPrior=1\r\n"
+           "SomPriorText=125,50\r\n";
+}
+
+class InterruptedPrintNoticeTest : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
+        for (const QString &file :
+             portable.entryList({QStringLiteral("Quillane"), QStringLiteral("*.so")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            killProgram();
+        MainWindowFixture::TearDown();
+    }
+
+    // Runs the program, which prints the cheque of its face once painted and stops itself at that
+    // point of the print; true once it has stopped there.
+    bool runUntil(const char *point)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(point));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("CUPS_SERVER"), home() + QStringLiteral("/no-cups.sock"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(path(QStringLiteral("Quillane")), {});
+        if (!m_process.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120000 && m_process.state() == QProcess::Running) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+            if (stat.open(QIODevice::ReadOnly)) {
+                const QByteArray s = stat.readAll();
+                const qsizetype end = s.lastIndexOf(')');
+                if (end > 0 && s.mid(end + 2, 1) == "T")
+                    return true;
+            }
+            QThread::msleep(5);
+        }
+        return false;
+    }
+
+    void killProgram()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST_F(InterruptedPrintNoticeTest, TheNoticeSpeaksOfTheJournalOnlyWhenItIsOn)
+{
+    const QString cut = QStringLiteral("Le programme s'est arrêté pendant l'impression du chèque n° 101 sur le compte "
+                                       "AXA Banque n° 12345678901.\r\n\r\nCe chèque a peut-être été imprimé");
+    for (const bool journal : {false, true}) {
+        SCOPED_TRACE(journal ? "journal on" : "journal off");
+        giveSettings(settings(journal));
+        if (journal)
+            writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), QByteArray()); // no creation box
+        // Killed once the number is stored, before the page is sent.
+        ASSERT_TRUE(runUntil("numbered"));
+        killProgram();
+
+        prompter().expectMessage(cut, Prompter::Button::Ok);
+        ASSERT_TRUE(create());
+        show();
+        ASSERT_EQ(prompter().pending(), 0);
+        const QString text = prompter().prompts().last().text;
+        EXPECT_EQ(text.contains(QStringLiteral("journal")), journal) << text.toStdString();
+        if (journal)
+            EXPECT_TRUE(text.contains(QStringLiteral("sans être inscrit au journal des écritures : vérifiez-le et, "
+                                                     "s'il a été imprimé, reportez-y son écriture.")))
+                << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("le prochain chèque de ce compte porte le n° 102.")))
+            << text.toStdString();
+        close();
+    }
+}
