@@ -85,11 +85,11 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
 {
     const struct {
         const char *road;
-        std::function<void(FrancLineTest &)> pick850;
+        std::function<void()> pick850;
     } roads[] = {
         {"recurring payment",
-         [](FrancLineTest &t) {
-             t.inWindow("ListPaieRecur", [](QDialog *d) {
+         [this] {
+             inWindow("ListPaieRecur", [](QDialog *d) {
                  d->findChild<QTabWidget *>(QStringLiteral("PageCtrl_PR"))->setCurrentIndex(1);
                  auto *list = d->findChild<QListWidget *>(QStringLiteral("listboxPRChoix"));
                  const QRect r = list->visualItemRect(list->item(2));
@@ -98,9 +98,9 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
              });
          }},
         {"amount list",
-         [](FrancLineTest &t) {
-             auto *list = t.w()->ctl<QComboBox>("cbbListSom");
-             t.w()->ctl<QAction>("VoirListeSommes")->trigger();
+         [this] {
+             auto *list = w()->ctl<QComboBox>("cbbListSom");
+             w()->ctl<QAction>("VoirListeSommes")->trigger();
              ASSERT_TRUE(list->view()->isVisible());
              QTest::keyClick(list->view(), Qt::Key_Home);
              QTest::keyClick(list->view(), Qt::Key_Return);
@@ -110,7 +110,7 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
     for (const auto &road : roads) {
         SCOPED_TRACE(road.road);
         validate345();
-        road.pick850(*this);
+        road.pick850();
         ASSERT_EQ(amount()->text(), QStringLiteral("850,00"));
         EXPECT_EQ(francLine()->text(), k850);
         // "Valider" says the same.
