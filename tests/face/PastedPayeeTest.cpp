@@ -53,14 +53,9 @@ TEST_F(PastedPayeeTest, ATrailingLineEndIsDroppedAndALineBreakInsideIsRefused)
         const char *typedBefore;
         const char *taken; // nullptr: refused, the field as it was
     } cases[] = {
-        {"Dupont SA\n", "", "Dupont SA"},
-        {"Dupont SA\r\n", "", "Dupont SA"},
-        {"Dupont SA\r", "", "Dupont SA"},
-        {"SA\r\n", "Dupont ", "Dupont SA"},
-        {"Dupont\nSA", "", nullptr},
-        {"Dupont\r\nSA\r\n", "", nullptr},
-        {"Dupont\tSA\n", "", nullptr},
-        {"Dupont SA\n\n", "", nullptr},
+        {"Dupont SA\n", "", "Dupont SA"},   {"Dupont SA\r\n", "", "Dupont SA"}, {"Dupont SA\r", "", "Dupont SA"},
+        {"SA\r\n", "Dupont ", "Dupont SA"}, {"Dupont\nSA", "", nullptr},        {"Dupont\r\nSA\r\n", "", nullptr},
+        {"Dupont\tSA\n", "", nullptr},      {"Dupont SA\n\n", "", nullptr},
     };
     for (const char *field : {"EditBeneficiaire", "EditLieu"})
         for (const auto &c : cases) {
