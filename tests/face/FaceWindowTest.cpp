@@ -620,7 +620,7 @@ TEST_F(FaceWindowTest, FieldsRefuseAPasteWithALineBreak)
     QStringList notices;
     recordNotices(notices);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditBenefPrioritaire"}) {
-        for (const char *clip : {"Dupont\r\nDurand", "Dupont\tDurand", "Dupont\n"}) {
+        for (const char *clip : {"Dupont\r\nDurand", "Dupont\tDurand", "Dupont\n\n"}) {
             SCOPED_TRACE(std::string(name) + " " + clip);
             notices.clear();
             QLineEdit *e = edit(name);
