@@ -1,9 +1,8 @@
 #pragma once
 
-#include "printing/HeaderTemplate.h"
 #include "printing/DocumentEditor.h"
-
-#include <QTextEdit>
+#include "printing/HeaderTemplate.h"
+#include "printing/HeaderTextEdit.h"
 
 class QFontComboBox;
 class QFrame;
@@ -13,21 +12,6 @@ class QListWidget;
 class QSpinBox;
 class QToolButton;
 class TMainFormQL;
-
-// The header template's text: a rich edit whose left margin carries a red bar from the first line
-// that starts more than kHeaderLimit pixels below the top of the document, where the cheque prints.
-class HeaderTextEdit : public QTextEdit
-{
-public:
-    static constexpr int kHeaderLimit = 900;
-    static constexpr int kMargin = 8;
-    using QTextEdit::QTextEdit;
-    // The bar's top in viewport pixels; nothing when no line starts past the limit.
-    std::optional<int> limitBarTop() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 // The header template editor (RTF_Editor): writes, opens and saves the template named by the
 // main window's edtPathRTF, with formatting tools, a ruler, the variables to insert, the
