@@ -79,37 +79,6 @@ B ask(const QString &text, B defaultButton = B::Yes, const QString &caption = QS
 
 } // namespace
 
-// ---- the text with its limit bar
-
-std::optional<int> HeaderTextEdit::limitBarTop() const
-{
-    QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    const int scroll = verticalScrollBar()->value();
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const QRectF box = layout->blockBoundingRect(b);
-        if (!b.layout())
-            continue;
-        for (int i = 0; i < b.layout()->lineCount(); ++i) {
-            const double y = box.top() + b.layout()->lineAt(i).y() - document()->documentMargin();
-            if (y > kHeaderLimit)
-                return int(y + document()->documentMargin()) - scroll;
-        }
-    }
-    return std::nullopt;
-}
-
-void HeaderTextEdit::paintEvent(QPaintEvent *event)
-{
-    QTextEdit::paintEvent(event);
-    QPainter p(viewport());
-    p.fillRect(QRect(0, 0, kMargin - 1, viewport()->height()), palette().base());
-    if (const auto top = limitBarTop(); top && *top < viewport()->height()) {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::red);
-        p.drawRect(QRect(0, std::max(0, *top), kMargin - 3, viewport()->height() - std::max(0, *top) - 1));
-    }
-}
-
 // ---- the window
 
 void TRTF_Editor::wire(TMainFormQL &w)
@@ -124,7 +93,7 @@ void TRTF_Editor::Editeur_enteteClick(TMainFormQL &w)
     editor.exec();
 }
 
-TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
+TRTF_Editor::TRTF_Editor(TMainFormQL &w) : DocumentEditor(&w), m_w(w)
 {
     setObjectName(QStringLiteral("RTF_Editor"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
@@ -152,6 +121,7 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
     auto *pasteBtn = button("PasteBtn", QStringLiteral("V"), QStringLiteral("Coller"));
     auto *undoBtn = button("UndoBtn", QStringLiteral("↶"), QStringLiteral("Retour en arrière"));
     auto *redoBtn = button("RedoBtn", QStringLiteral("↷"), QStringLiteral("Retour en avant"));
+    setUndoRedoButtons(undoBtn, redoBtn);
     x += 6;
     m_fontName = make<QFontComboBox>(bar, QStringLiteral("FontName"), x, 2, 170, 22);
     m_fontName->setToolTip(QStringLiteral("Fonte du texte"));
@@ -363,7 +333,6 @@ TRTF_Editor::TRTF_Editor(TMainFormQL &w) : QDialog(&w), m_w(w)
 
     // FormCreate.
     m_testPrinter = m_w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))->property("text").toString().toInt();
-    m_ring.MultipleUndoInit(SnapshotUndoRing::kCapacity);
     m_updating = true;
     m_fontName->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
     m_fontSize->setValue(8);
@@ -464,8 +433,8 @@ void TRTF_Editor::EditorChange()
     if (m_loading)
         return;
     if (!m_restoring) {
-        if (!m_changedSinceOpen && m_ring.writePosition() == 0 && m_ring.undoDepth() == 0)
-            m_ring.MultipleUndoSnapshot(currentState());
+        if (!m_changedSinceOpen && ring().writePosition() == 0 && ring().undoDepth() == 0)
+            ring().MultipleUndoSnapshot(currentState());
         m_changedSinceOpen = true;
         enable(this, "UndoBtn", true);
         enable(this, "RedoBtn", false);
@@ -646,12 +615,6 @@ SnapshotUndoRing::Snapshot TRTF_Editor::currentState() const
     return TextEditSnapshot::capture(*m_editor, RtfWriter::write(*m_editor->document()));
 }
 
-void TRTF_Editor::snapshot()
-{
-    m_ring.MultipleUndoSnapshot(currentState());
-    enable(this, "RedoBtn", false);
-}
-
 void TRTF_Editor::restore(const SnapshotUndoRing::Snapshot &state)
 {
     m_restoring = true;
@@ -661,45 +624,23 @@ void TRTF_Editor::restore(const SnapshotUndoRing::Snapshot &state)
     m_restoring = false;
 }
 
-void TRTF_Editor::applyStep(const SnapshotUndoRing::Step &step)
+bool TRTF_Editor::documentEmpty() const
 {
-    if (step.restore)
-        restore(*step.restore);
-    if (step.disableUndo)
-        enable(this, "UndoBtn", false);
-    if (step.disableRedo)
-        enable(this, "RedoBtn", false);
+    return m_editor->document()->isEmpty();
 }
 
-void TRTF_Editor::UndoBtnClick()
+void TRTF_Editor::undoFromEmpty(bool on)
 {
-    if (m_editor->document()->isEmpty()) {
-        m_undoFromEmpty = true;
+    // The modified state keeps UndoBtn off while the undo runs.
+    m_undoFromEmpty = on;
+    if (on)
         enable(this, "UndoBtn", false);
-    }
-    applyStep(m_ring.undo(currentState()));
-    enable(this, "RedoBtn", true);
-    m_undoFromEmpty = false;
-    // An undo never leaves the editor empty.
-    if (m_editor->document()->isEmpty()) {
-        RedoBtnClick();
-        enable(this, "UndoBtn", false);
-    }
-}
-
-void TRTF_Editor::RedoBtnClick()
-{
-    applyStep(m_ring.redo());
-    enable(this, "UndoBtn", true);
 }
 
 void TRTF_Editor::RAZ_Undo_Redo()
 {
-    m_ring.MultipleUndoFree();
-    m_ring.MultipleUndoInit(SnapshotUndoRing::kCapacity);
+    DocumentEditor::RAZ_Undo_Redo();
     m_changedSinceOpen = false;
-    enable(this, "UndoBtn", false);
-    enable(this, "RedoBtn", false);
 }
 
 // ---- documents
@@ -972,20 +913,6 @@ bool TRTF_Editor::SaveRTF()
     return true;
 }
 
-bool TRTF_Editor::VerifEcrasement(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    SoundCues::JoueSon001();
-    return Prompter::instance()->message(
-               {QStringLiteral("Remplacement de fichiers..."),
-                QStringLiteral("ATTENTION : le fichier \"%1\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?")
-                    .arg(fileName(path)),
-                Prompter::Icon::Warning,
-                {B::Yes, B::No, B::Cancel},
-                B::No}) == B::Yes;
-}
-
 // ---- opening and closing
 
 void TRTF_Editor::showEvent(QShowEvent *event)
@@ -1018,39 +945,13 @@ void TRTF_Editor::FormShow()
     m_editor->setFocus();
 }
 
-void TRTF_Editor::reject()
-{
-    close();
-}
-
-void TRTF_Editor::closeEvent(QCloseEvent *event)
-{
-    bool allowed = false;
-    guarded([this, &allowed] { allowed = FormCloseQuery(); })();
-    if (!allowed) {
-        event->ignore();
-        return;
-    }
-    guarded([this] { FormClose(); })();
-    event->accept();
-    QDialog::done(QDialog::Accepted);
-}
-
 bool TRTF_Editor::FormCloseQuery()
 {
     setPathRTF(title());
-    if (!m_modified)
-        return true;
-    switch (
-        ask(QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre entête RTF ?"))) {
-    case B::Yes:
-        // A cancelled or refused save keeps the window open with its text.
-        return SaveRTF();
-    case B::No:
-        return true;
-    default:
-        return false;
-    }
+    return closeQuery(
+        m_modified,
+        QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre entête RTF ?"),
+        [this] { return SaveRTF(); });
 }
 
 void TRTF_Editor::FormClose()

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "printing/DocumentEditor.h"
 #include "printing/HeaderTemplate.h"
-#include "printing/SnapshotUndoRing.h"
-
-#include <QDialog>
-#include <QTextEdit>
+#include "printing/HeaderTextEdit.h"
 
 class QFontComboBox;
 class QFrame;
@@ -15,25 +13,10 @@ class QSpinBox;
 class QToolButton;
 class TMainFormQL;
 
-// The header template's text: a rich edit whose left margin carries a red bar from the first line
-// that starts more than kHeaderLimit pixels below the top of the document, where the cheque prints.
-class HeaderTextEdit : public QTextEdit
-{
-public:
-    static constexpr int kHeaderLimit = 900;
-    static constexpr int kMargin = 8;
-    using QTextEdit::QTextEdit;
-    // The bar's top in viewport pixels; nothing when no line starts past the limit.
-    std::optional<int> limitBarTop() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
 // The header template editor (RTF_Editor): writes, opens and saves the template named by the
 // main window's edtPathRTF, with formatting tools, a ruler, the variables to insert, the
 // snapshot undo ring and a test print.
-class TRTF_Editor : public QDialog
+class TRTF_Editor : public DocumentEditor
 {
     Q_OBJECT
 public:
@@ -58,16 +41,12 @@ public:
     // False when the user cancelled the save dialog or refused to replace a file.
     bool SaveRTF();
     void PrintTestBtnClick();
-    void UndoBtnClick();
-    void RedoBtnClick();
-    void RAZ_Undo_Redo();
+    void RAZ_Undo_Redo() override;
     void lblClick();
     void InfoBtnClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -82,11 +61,10 @@ private:
     void EditorSelectionChange();
     void SelectionChange();
     void showCaretPosition();
-    // Snapshot before a change; typing anything new ends the redo run.
-    void snapshot();
-    SnapshotUndoRing::Snapshot currentState() const;
-    void restore(const SnapshotUndoRing::Snapshot &state);
-    void applyStep(const SnapshotUndoRing::Step &step);
+    SnapshotUndoRing::Snapshot currentState() const override;
+    void restore(const SnapshotUndoRing::Snapshot &state) override;
+    bool documentEmpty() const override;
+    void undoFromEmpty(bool on) override;
     void insertVariable(const QString &text, bool viaLabel);
     // From the size or font box, the focus stays in the box.
     void applyCharFormat(const QTextCharFormat &format, bool fromBox = false);
@@ -102,9 +80,8 @@ private:
     void OpenDialog();
     void plainOpen();
     void newDocumentStep();
-    bool VerifEcrasement(const QString &path);
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     QString paramFolder() const;
     void setTitle(const QString &path);
     QString title() const { return windowTitle(); }
@@ -115,7 +92,6 @@ private:
     std::optional<std::array<QString, 11>> seriesValues();
 
     TMainFormQL &m_w;
-    SnapshotUndoRing m_ring;
     HeaderTextEdit *m_editor = nullptr;
     QFrame *m_strip = nullptr;
     QWidget *m_ruler = nullptr;
@@ -135,7 +111,6 @@ private:
     bool m_changedSinceOpen = false;
     bool m_undoFromEmpty = false;
     bool m_shownOnce = false;
-    bool m_closeAllowed = false;
     QWidget *m_dragged = nullptr;
     int m_dragOffset = 0;
     QPoint m_panelGrab;

@@ -120,7 +120,7 @@ QString TExpertSA::fileText(const QString &editorText)
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_main(main)
+TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : DocumentEditor(parent), m_main(main)
 {
     setObjectName(QStringLiteral("ExpertSA"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -154,6 +154,7 @@ TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_ma
     x += 8;
     m_undoBtn = tool("UndoBtn", QStringLiteral("↶"), QString());
     m_redoBtn = tool("RedoBtn", QStringLiteral("↷"), QString());
+    setUndoRedoButtons(m_undoBtn, m_redoBtn);
     x = 828;
     m_infoBtn = tool("infoBtn", QStringLiteral("i"), QString());
     m_infoBtn->setMouseTracking(true);
@@ -250,7 +251,6 @@ void TExpertSA::FormCreate()
         w->hide();
     for (QPushButton *b : m_btnDiv)
         b->hide();
-    m_ring.MultipleUndoInit(SnapshotUndoRing::kCapacity);
     if (!editMode()) {
         m_mode->setText(QStringLiteral("Mode Création"));
         m_undoBtn->hide();
@@ -746,12 +746,6 @@ SnapshotUndoRing::Snapshot TExpertSA::currentState() const
     return TextEditSnapshot::capture(*m_text, m_text->document()->toHtml().toUtf8());
 }
 
-void TExpertSA::snapshot()
-{
-    m_ring.MultipleUndoSnapshot(currentState());
-    m_redoBtn->setEnabled(false);
-}
-
 void TExpertSA::restore(const SnapshotUndoRing::Snapshot &state)
 {
     m_quiet = true;
@@ -760,45 +754,16 @@ void TExpertSA::restore(const SnapshotUndoRing::Snapshot &state)
     m_quiet = false;
 }
 
-void TExpertSA::applyStep(const SnapshotUndoRing::Step &step)
+bool TExpertSA::documentEmpty() const
 {
-    if (step.restore)
-        restore(*step.restore);
-    if (step.disableUndo)
-        m_undoBtn->setEnabled(false);
-    if (step.disableRedo)
-        m_redoBtn->setEnabled(false);
+    return m_text->document()->isEmpty();
 }
 
-void TExpertSA::UndoBtnClick()
+void TExpertSA::afterUndoRedoStep()
 {
-    applyStep(m_ring.undo(currentState()));
-    m_redoBtn->setEnabled(true);
     m_saveBtn->setEnabled(true);
     setModified(true);
     Clock::processEvents();
-    // An undo never leaves the text empty; the nested step does not bounce back.
-    if (m_text->document()->isEmpty() && !m_inUndoRedo) {
-        m_inUndoRedo = true;
-        RedoBtnClick();
-        m_inUndoRedo = false;
-        m_undoBtn->setEnabled(false);
-    }
-}
-
-void TExpertSA::RedoBtnClick()
-{
-    applyStep(m_ring.redo());
-    m_undoBtn->setEnabled(true);
-    m_saveBtn->setEnabled(true);
-    setModified(true);
-    Clock::processEvents();
-    if (m_text->document()->isEmpty() && !m_inUndoRedo) {
-        m_inUndoRedo = true;
-        UndoBtnClick();
-        m_inUndoRedo = false;
-        m_redoBtn->setEnabled(false);
-    }
 }
 
 // ---- saving
@@ -854,59 +819,15 @@ bool TExpertSA::SaveBtnClick()
     return true;
 }
 
-bool TExpertSA::VerifEcrasement(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    SoundCues::JoueSon001();
-    return Prompter::instance()->message(
-               {QStringLiteral("Remplacement de fichiers..."),
-                QStringLiteral("ATTENTION : le fichier \"%1\" existe déjà !\r\n\r\nDésirez-vous le remplacer ?")
-                    .arg(QFileInfo(path).fileName()),
-                Prompter::Icon::Warning,
-                {B::Yes, B::No, B::Cancel},
-                B::No}) == B::Yes;
-}
-
 // ---- closing
-
-void TExpertSA::reject()
-{
-    close();
-}
-
-void TExpertSA::closeEvent(QCloseEvent *event)
-{
-    bool allowed = false;
-    guarded([this, &allowed] { allowed = FormCloseQuery(); })();
-    if (!allowed) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    QDialog::done(QDialog::Accepted);
-}
 
 bool TExpertSA::FormCloseQuery()
 {
-    if (!m_modified)
-        return true;
-    SoundCues::JoueSon001();
-    switch (Prompter::instance()->message(
-        {QString(),
-         QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre fichier de "
-                        "\"Séries Automatiques\" ?"),
-         Prompter::Icon::Warning,
-         {B::Yes, B::No, B::Cancel},
-         B::Yes})) {
-    case B::Yes:
-        // A cancelled, refused or failed save keeps the window open with its text.
-        return SaveBtnClick();
-    case B::No:
-        return true;
-    default:
-        return false;
-    }
+    return closeQuery(
+        m_modified,
+        QStringLiteral("Avant de quitter :\r\ndésirez-vous sauvegarder les modifications de votre fichier de "
+                       "\"Séries Automatiques\" ?"),
+        [this] { return SaveBtnClick(); });
 }
 
 // ---- printing and showing

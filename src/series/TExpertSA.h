@@ -1,10 +1,9 @@
 #pragma once
 
-#include "printing/SnapshotUndoRing.h"
+#include "printing/DocumentEditor.h"
 #include "series/SeriesFileEncoding.h"
 
 #include <QColor>
-#include <QDialog>
 
 class QFrame;
 class QLabel;
@@ -16,7 +15,7 @@ class TMainFormQL;
 
 // The series file editor: a wizard ("NEW") or a text editor ("EDIT") on the file of edtPathSA,
 // the mode being read from the main window's edtMemorySA. Created for each use, shown modally.
-class TExpertSA : public QDialog
+class TExpertSA : public DocumentEditor
 {
     Q_OBJECT
 public:
@@ -34,14 +33,12 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void FormShow();
-    bool FormCloseQuery();
+    bool FormCloseQuery() override;
     // The keys every control sees first; true when the key was used.
     bool FormKeyDown(QKeyEvent *key);
 
@@ -66,13 +63,10 @@ private:
 
     // The text area.
     bool RichEditSAKeyPress(QKeyEvent *key);
-    void UndoBtnClick();
-    void RedoBtnClick();
 
     // Saving, printing, showing.
     // True when the text is on disk; false when the user cancelled or refused, or the write failed.
     bool SaveBtnClick();
-    bool VerifEcrasement(const QString &path);
     bool writeTo(const QString &path);
     void PrintBtnClick();
     void CodeBtnClick();
@@ -86,13 +80,12 @@ private:
     bool load(const QString &path);
     bool visible(QWidget *w) const { return !w->isHidden(); }
     bool editMode() const { return m_edit; }
-    SnapshotUndoRing::Snapshot currentState() const;
-    void restore(const SnapshotUndoRing::Snapshot &state);
-    void applyStep(const SnapshotUndoRing::Step &step);
-    void snapshot();
+    SnapshotUndoRing::Snapshot currentState() const override;
+    void restore(const SnapshotUndoRing::Snapshot &state) override;
+    bool documentEmpty() const override;
+    void afterUndoRedoStep() override;
 
     TMainFormQL &m_main;
-    SnapshotUndoRing m_ring;
     bool m_edit = false;
     QString m_path; // the file the window names in its caption; empty until there is one
     // Kept from the file loaded, so that a file written on Linux stays UTF-8.
@@ -129,5 +122,4 @@ private:
     bool m_modified = false;
     bool m_quiet = false; // the program itself changes the text: loading, colouring, restoring, the wizard
     bool m_shownOnce = false;
-    bool m_inUndoRedo = false;
 };
