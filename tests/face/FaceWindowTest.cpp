@@ -132,10 +132,11 @@ TEST_F(FaceWindowTest, TypingFiltersTheKeys)
         bool overflow; // more than 10 whole digits
     };
     const Case cases[] = {
-        {"12.5", "12,5", false},         {"12,5,3", "12,53", false}, {"12,345", "12,34", false},
-        {"007", "7", false},             {"0,5", "0,5", false},      {"ab12", "12", false},
-        {",5", "0,5", false},            {"2147483647", "2147483647", false},
-        {"12345678901", "0,00", true},   {"99999999999", "0,00", true},
+        {"12.5", "12,5", false},       {"12,5,3", "12,53", false},
+        {"12,345", "12,34", false},    {"007", "7", false},
+        {"0,5", "0,5", false},         {"ab12", "12", false},
+        {",5", "0,5", false},          {"2147483647", "2147483647", false},
+        {"12345678901", "0,00", true}, {"99999999999", "0,00", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);

@@ -170,7 +170,8 @@ TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountO
     // A cheque of 12 euros to Dupont, printed on the PDF printer.
     auto printOne = [this] {
         QApplication::setActiveWindow(w());
-        for (const auto &[field, keys] : {std::pair{"EditBeneficiaire", "Dupont"}, std::pair{"EditSaisieSomme", "12"}}) {
+        for (const auto &[field, keys] :
+             {std::pair{"EditBeneficiaire", "Dupont"}, std::pair{"EditSaisieSomme", "12"}}) {
             auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
             e->setFocus();
             e->selectAll();

@@ -407,8 +407,8 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
         ASSERT_EQ(list->count(), 5);
         tickedAtOpen = ticked(list);
         currentAtOpen = Printers::currentIndex();
-        prompter().expectMessage(QStringLiteral("Votre imprimante Beta est mémorisée.  \r\n(Position 2 de cette liste)"),
-                                 B::Ok);
+        prompter().expectMessage(
+            QStringLiteral("Votre imprimante Beta est mémorisée.  \r\n(Position 2 de cette liste)"), B::Ok);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(1)).center());
         tickedAfterClick = ticked(list);
