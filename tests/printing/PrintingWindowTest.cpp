@@ -3,7 +3,6 @@
 #include "face/AmountConversion.h"
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Cp1252.h"
@@ -26,7 +25,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QCheckBox>
-#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,7 +32,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>

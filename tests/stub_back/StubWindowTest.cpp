@@ -4,7 +4,7 @@
 #include "platform/SpinEdit.h"
 #include "stub_back/StubBackArea.h"
 #include "support/MainWindowFixture.h"
-#include "support/ModalDriver.h"
+#include "support/PrintClick.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QHash>
 #include <QMenu>
 #include <QRect>
@@ -83,21 +82,6 @@ void typeInto(TMainFormQL *w, const char *name, const QString &keys)
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), keys);
-}
-
-// Clicks "Imprimer" and says "Oui" on the pre-print panel.
-void clickPrint(TMainFormQL *w)
-{
-    auto *button = w->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
-    ASSERT_TRUE(button->isVisible());
-    int panels = 0;
-    ModalDriver driver;
-    driver.then([&](QDialog *panel) {
-        ++panels;
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(panels, 1);
 }
 
 } // namespace
@@ -345,7 +329,7 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     ASSERT_EQ(edit(w(), "EditCurrency")->text(), "1");
 
     prompter().expectMessage("vient d'être créé", B::Ok);
-    clickPrint(w());
+    clickPrintAndSayYes(w());
     EXPECT_EQ(prompter().pending(), 0);
     const PdfText text(pdf);
     ASSERT_TRUE(text.ok()) << text.error().toStdString();
@@ -375,7 +359,7 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     menu->setActiveAction(w()->ctl<QAction>("ItemSoucheHaute"));
     QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
-    clickPrint(w());
+    clickPrintAndSayYes(w());
     const PdfText again(pdf);
     ASSERT_TRUE(again.ok()) << again.error().toStdString();
     EXPECT_TRUE(again.find("DURAND")) << "the cheque itself is printed";
