@@ -11,6 +11,7 @@
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
+#include "platform/Clock.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -648,7 +649,7 @@ void StubBackArea::BtnAideSoucheClick()
 
 void StubBackArea::CaptionDateSoucheClick()
 {
-    plainMessage(StubPrinting::ShortDate(QDate::currentDate()));
+    plainMessage(StubPrinting::ShortDate(Clock::now().date()));
 }
 
 void StubBackArea::CaptionSomSoucheClick()
@@ -766,7 +767,7 @@ StubContent StubBackArea::stubContent() const
     s.somH = value("seSomHSouche");
     s.somV = value("seSomVSouche");
     s.height = value("spedHauteurSouche");
-    s.today = StubPrinting::ShortDate(QDate::currentDate());
+    s.today = StubPrinting::ShortDate(Clock::now().date());
     s.payee = m_w.PayeeCopy;
     s.amount = StubPrinting::StubAmountText(m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text(),
                                             m_w.ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"))->text(),

@@ -2,12 +2,16 @@
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
+#include "app/MainShell.h"
+#include "platform/PageControl.h"
 #include "platform/IniFile.h"
 #include "platform/RtfReader.h"
 #include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
 #include "TypedText.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuPick.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -30,6 +34,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,36 +60,41 @@ protected:
     QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     QString label(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
 
-    // Checks the format's menu item, creating the item and its layout edits when the format
-    // selection has not built them.
-    void choose(const char *menuItem)
+    void choose(const char *menuItem) { chooseFormat(w(), QString::fromLatin1(menuItem)); }
+    // The format's settings tab brought up as the user does: the settings flap opened, then a
+    // click on the letter's tab and one on the format's.
+    void showFormatTab(const BankFormat &f)
     {
-        const BankFormat &f = *BankFormatTable::byMenuItem(QString::fromLatin1(menuItem));
-        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
-        if (!item) {
-            item = w()->ctl<QMenu>(QStringLiteral("ppmChoixBanque"))->addAction(f.DefaultName);
-            item->setObjectName(f.MenuItem);
-            item->setCheckable(true);
-        }
-        const FormatLayout layout(f);
-        for (int n : layout.numbers())
-            if (!w()->findControl(layout.editName(n))) {
-                auto *e = new QLineEdit(w());
-                e->setObjectName(layout.editName(n));
-                e->setText(layout.loadDefault(n));
-                e->hide();
-            }
-        w()->ctl<QAction>(QStringLiteral("BqDefaut"))->setChecked(false);
-        item->setChecked(true);
+        auto *open = w()->ctl<QToolButton>(QStringLiteral("BtnMontrerVolet"));
+        if (open->isVisible())
+            QTest::mouseClick(open, Qt::LeftButton);
+        auto clickTab = [](QTabWidget *tabs, QWidget *page) {
+            ASSERT_GE(tabs->indexOf(page), 0);
+            QTabBar *bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tabs->indexOf(page)).center());
+            ASSERT_EQ(tabs->currentWidget(), page);
+        };
+        QWidget *letter = w()->ctl<QWidget>(f.LetterTab);
+        clickTab(w()->shell().PageCtrlBase(), letter);
+        clickTab(letter->findChild<QTabWidget *>(), w()->ctl<QWidget>(f.FormatTab));
+        settle();
     }
+    // The layout value typed into its edit on the format's tab.
     void setLayout(const char *menuItem, int n, int value)
     {
         const BankFormat &f = *BankFormatTable::byMenuItem(QString::fromLatin1(menuItem));
-        // Without the change handler of the format tabs (its backup advice): placement is called here.
+        showFormatTab(f);
         auto *e = w()->ctl<QLineEdit>(FormatLayout(f).editName(n));
-        QSignalBlocker block(e);
-        e->setText(QString::number(value));
+        ASSERT_TRUE(e->isVisible());
+        QApplication::setActiveWindow(w());
+        QTest::mouseClick(e, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(value));
+        ASSERT_EQ(e->text(), QString::number(value));
     }
+    // The first change of a format's layout advises a backup, once.
+    void expectBackupAdvice() { prompter().expectMessage(QStringLiteral("IL EST CONSEILLÉ"), B::Ok); }
     // The title of each transient notice, once per round of its wait.
     void recordNotices(QStringList &titles)
     {
@@ -95,10 +107,21 @@ protected:
     void typeAmount(const QString &keys)
     {
         QLineEdit *a = edit("EditSaisieSomme");
+        QApplication::setActiveWindow(w());
         a->setFocus();
         a->selectAll();
-        QTest::keyClicks(a, keys);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
     }
+    // Enter in the amount field converts it.
+    void pressEnter()
+    {
+        QApplication::setActiveWindow(w());
+        edit("EditSaisieSomme")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QAction *item(const char *name) const { return w()->ctl<QAction>(QString::fromLatin1(name)); }
+    QMenu *amountMenu() const { return w()->ctl<QMenu>(QStringLiteral("PPM_Coller")); }
+    bool printShown() const { return !w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden(); }
 };
 
 } // namespace
@@ -109,21 +132,28 @@ TEST_F(FaceWindowTest, TypingFiltersTheKeys)
     struct Case {
         const char *keys;
         const char *text;
+        bool overflow; // more than 10 whole digits
     };
     const Case cases[] = {
-        {"12.5", "12,5"}, {"12,5,3", "12,53"}, {"12,345", "12,34"}, {"007", "7"},
-        {"0,5", "0,5"},   {"ab12", "12"},      {",5", "0,5"},
+        {"12.5", "12,5", false},       {"12,5,3", "12,53", false},
+        {"12,345", "12,34", false},    {"007", "7", false},
+        {"0,5", "0,5", false},         {"ab12", "12", false},
+        {",5", "0,5", false},          {"2147483647", "2147483647", false},
+        {"12345678901", "0,00", true}, {"99999999999", "0,00", true},
     };
     for (const Case &c : cases) {
-        if (QString::fromLatin1(c.keys).size() > 14)
+        SCOPED_TRACE(c.keys);
+        if (c.overflow)
             prompter()
                 .expectMessage(QStringLiteral("EconvertError #3"), B::Ok)
                 .expectMessage(QStringLiteral("DÉPASSEMENT DE CAPACITÉ"), B::Ok);
         typeAmount(QString::fromLatin1(c.keys));
-        if (QString::fromLatin1(c.keys).size() > 14)
-            EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0,00")) << "11 digits overflow";
-        else
-            EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.text));
+        if (c.overflow) {
+            EXPECT_EQ(label("Label8"), QStringLiteral("DÉPASSEMENT DE CAPACITÉ"));
+            EXPECT_FALSE(printShown());
+        }
     }
     typeAmount(QStringLiteral("1234,5"));
     EXPECT_EQ(edit("EditCurrency")->text(), QStringLiteral("1.234,5"));
@@ -138,14 +168,14 @@ TEST_F(FaceWindowTest, ConversionFillsTheLinesAndTheButton)
     w()->ctl<QCheckBox>(QStringLiteral("cbFontMaj"))->setChecked(false);
     edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("1234,5"));
-    EXPECT_TRUE(w()->face().Convertir());
+    pressEnter();
     EXPECT_EQ(edit("EditPioche")->text(),
               QStringLiteral("*** Mille deux cent trente-quatre euros et cinquante centimes\u00A0***"));
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("1234,50"));
     EXPECT_EQ(edit("EditCurrency")->text(), QStringLiteral("1.234,50"));
     EXPECT_TRUE(label("Label8").startsWith(QStringLiteral("*** Mille deux cent")));
     EXPECT_TRUE(label("Label9").endsWith(QStringLiteral("*")));
-    EXPECT_FALSE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    EXPECT_TRUE(printShown());
     EXPECT_FALSE(w()->face().StarFill().isEmpty());
     EXPECT_TRUE(edit("EditBeneficiaire")->text().startsWith(QStringLiteral("Dupont")));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son002.wav")));
@@ -159,30 +189,41 @@ TEST_F(FaceWindowTest, ConversionFillsTheLinesAndTheButton)
 TEST_F(FaceWindowTest, RefusalsStopThePrint)
 {
     start();
-    EXPECT_FALSE(w()->face().Convertir()) << "no format chosen";
+    typeAmount(QStringLiteral("12"));
+    pressEnter();
+    EXPECT_FALSE(printShown()) << "no format chosen";
+    if (QWidget *menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Escape);
     choose("AXA");
-    edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
-    edit("EditSaisieSomme")->setText(QStringLiteral("2147483648"));
+    edit("EditBeneficiaire")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    typeAmount(QStringLiteral("2147483648"));
     prompter()
         .expectMessage(QStringLiteral("EconvertError #2"), B::Ok)
         .expectMessage(QStringLiteral("DÉPASSEMENT DE CAPACITÉ"), B::Ok);
-    EXPECT_FALSE(w()->face().Convertir());
+    pressEnter();
+    EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(label("Label8"), QStringLiteral("DÉPASSEMENT DE CAPACITÉ"));
-    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    EXPECT_FALSE(printShown());
 
-    // Too many decimals set by program are refused, never cut.
+    // Typing keeps two decimals (above); three set by the program are refused, never cut.
     edit("EditSaisieSomme")->setText(QStringLiteral("12,345"));
     prompter().expectMessage(QStringLiteral("Aucun chèque"), B::Ok);
-    EXPECT_FALSE(w()->face().Convertir());
-    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    pressEnter();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("12,345"));
+    EXPECT_FALSE(printShown());
 
     // A words line too long for the format's lines is refused with the warning.
+    expectBackupAdvice();
     setLayout("AXA", 13, 20);
     setLayout("AXA", 14, 20);
-    edit("EditSaisieSomme")->setText(QStringLiteral("2147483647"));
+    EXPECT_EQ(prompter().pending(), 0);
+    typeAmount(QStringLiteral("2147483647"));
     prompter().expectMessage(QStringLiteral("trop importante"), B::Ok);
-    EXPECT_FALSE(w()->face().Convertir());
-    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    pressEnter();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_FALSE(printShown());
 }
 
 // Every route of a paste (the menu, Ctrl+V, Shift+Insert) and of a cut (the menu, Ctrl+X) goes
@@ -209,7 +250,9 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
         {"05", "\"0\" en début", "0,00"},
     };
     const std::function<void()> routes[] = {
-        [&] { w()->ctl<QAction>(QStringLiteral("ItemColler"))->trigger(); },
+        [&] {
+            ASSERT_TRUE(pickFromContextMenu(edit("EditSaisieSomme"), QPoint(5, 5), amountMenu(), item("ItemColler")));
+        },
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); },
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); },
     };
@@ -229,7 +272,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("presse-papier"));
     edit("EditSaisieSomme")->setText(QStringLiteral("12"));
-    w()->ctl<QAction>(QStringLiteral("ItemEffacer"))->trigger();
+    ASSERT_TRUE(pickFromContextMenu(edit("EditSaisieSomme"), QPoint(5, 5), amountMenu(), item("ItemEffacer")));
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
 
     // A text set by the program that is no amount is refused by the conversion itself.
@@ -237,8 +280,9 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     for (const char *text : {"12,00abc", "1,2,00"}) {
         edit("EditSaisieSomme")->setText(QString::fromLatin1(text));
         prompter().expectMessage(QStringLiteral("ne peuvent pas être convertis"), B::Ok);
-        EXPECT_FALSE(w()->face().Convertir()) << text;
-        EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+        pressEnter();
+        EXPECT_EQ(prompter().pending(), 0) << text;
+        EXPECT_FALSE(printShown());
     }
 
     // The words line to the clipboard, without its stars.
@@ -246,7 +290,8 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("1234,5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    w()->ctl<QAction>(QStringLiteral("PPMPasteSommelettres"))->trigger();
+    ASSERT_TRUE(pickFromContextMenu(w()->ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")), QPoint(300, 240),
+                                    w()->ctl<QMenu>(QStringLiteral("cbMenuContextuel")), item("PPMPasteSommelettres")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Mille deux cent trente-quatre euros et cinquante centimes"));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
@@ -260,19 +305,21 @@ TEST_F(FaceWindowTest, FieldsStandAtTheirMillimetrePlaces)
     EXPECT_EQ(MillimetresToScreenY(80), 266);
     start();
     choose("AXA");
+    // Each typed value moves its field at once.
+    expectBackupAdvice();
     setLayout("AXA", 3, 26);
     setLayout("AXA", 9, 30);
-    setLayout("AXA", 4, 130);
-    setLayout("AXA", 10, 0);
-    setLayout("AXA", 5, 52);
-    setLayout("AXA", 11, 0);
-    w()->face().SeeScreenLines();
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("EditBeneficiaire"))->pos(), QPoint(100, 100));
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("GommeBeneficiaire"))->pos(), QPoint(537, 103));
+    setLayout("AXA", 4, 130);
+    setLayout("AXA", 10, 0);
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("RbPanel3"))->pos(), QPoint(500, -7));
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->pos(), QPoint(500, -48));
+    setLayout("AXA", 5, 52);
+    setLayout("AXA", 11, 0);
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("EditLieu"))->pos(), QPoint(200, 10));
     EXPECT_EQ(w()->ctl<QWidget>(QStringLiteral("LabelA"))->pos(), QPoint(185, 12));
+    EXPECT_EQ(prompter().pending(), 0);
 }
 
 TEST_F(FaceWindowTest, SettingsRoundTrip)
@@ -395,8 +442,9 @@ TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
     edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("2147483647,99"));
     prompter().expectMessage(QStringLiteral("La taille 8 de la fonte"), B::Ok);
-    EXPECT_FALSE(w()->face().Convertir());
-    EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
+    pressEnter();
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_FALSE(printShown());
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("Label8"))->font().pointSize(), 8);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintClick.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
@@ -166,27 +167,48 @@ TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountO
     giveSettings("[CHOIX BANQUE]\r\nCheque1CCF=77\r\nCheque2CCF=0001233\r\n");
     ASSERT_TRUE(create());
     show();
+    // A cheque of 12 euros to Dupont, printed on the PDF printer.
+    auto printOne = [this] {
+        QApplication::setActiveWindow(w());
+        for (const auto &[field, keys] :
+             {std::pair{"EditBeneficiaire", "Dupont"}, std::pair{"EditSaisieSomme", "12"}}) {
+            auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clickPrintAndSayYes(w());
+    };
     item(w(), "HSBC")->trigger();
     w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("0001233"));
-    w()->formats().IncrementerChqMemory();
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
+    printOne();
+    EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("1234"));
     EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("1234"));
     EXPECT_EQ(storedKey("Cheque1CCF"), QStringLiteral("77"));
 
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("99999999999999999999"));
-    w()->formats().IncrementerChqMemory();
+    printOne();
     EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("100000000000000000000")) << "no wrap past 32 bits";
 
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("12a"));
-    EXPECT_THROW(w()->formats().IncrementerChqMemory(), QuillaneError);
+    prompter().expectMessage(QStringLiteral("Le numéro de chèque « 12a » n'est pas un nombre entier."),
+                             Prompter::Button::Ok);
+    printOne();
+    EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(text(w(), "RbPanelNumeroChq"), QStringLiteral("12a"));
     EXPECT_EQ(storedKey("Cheque2CCF"), QStringLiteral("100000000000000000000"));
 
     item(w(), "SocieteGenerale_")->trigger();
     w()->ctl<QRadioButton>("RbRBCpt7")->setChecked(true);
-    w()->formats().IncrementerChqMemory();
+    ASSERT_EQ(text(w(), "RbPanelNumeroChq"), QString());
+    prompter().expectMessage(QStringLiteral("J_Société-Générale-[--]_7.txt vient d'être créé"), Prompter::Button::Ok);
+    printOne();
     EXPECT_EQ(storedKey("Cheque7SocieteGenerale_"), QString()) << "an empty number stays empty and is stored";
+    EXPECT_EQ(prompter().pending(), 0);
 }
 
 TEST_F(FormatsWindowTest, ThePromptIsOpenOnceAndComesBackUntilAFormatIsChosen)

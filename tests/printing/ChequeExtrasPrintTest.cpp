@@ -14,10 +14,12 @@
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
+#include "support/PrintClick.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -50,13 +52,21 @@ protected:
         ASSERT_TRUE(create());
         show();
         chooseFormat(w(), QStringLiteral("AXA"));
-        QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-        a->setFocus();
-        a->selectAll();
-        QTest::keyClicks(a, QStringLiteral("12"));
-        ASSERT_TRUE(w()->face().Convertir());
-        w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Durand"));
-        w()->ctl<QLineEdit>("EditDate")->setText(QStringLiteral("12 mars 2024"));
+        type("EditBeneficiaire", QStringLiteral("Durand"));
+        type("EditDate", QStringLiteral("12 mars 2024"));
+        type("EditSaisieSomme", QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+    }
+
+    // The field's text replaced by what the user types.
+    void type(const char *field, const QString &keys)
+    {
+        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
+        QApplication::setActiveWindow(w());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
     }
 
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
@@ -105,7 +115,7 @@ TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetre
     // Printed from its copy: the desktop file may go.
     QFile::remove(source);
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    w()->printing().PrintCheque();
+    clickPrintAndSayYes(w());
     // Horizontal position: 77 and 44 mm from the sheet's corner; 6 printer pixels per picture pixel.
     const QRectF box = pdfRedAreaMm(pdfPath(), path(QString()), kRenderDpi);
     EXPECT_NEAR(box.left(), 77, 0.3);
@@ -118,7 +128,7 @@ TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetre
     QFile::remove(path(QStringLiteral("Param/sig-2.bmp")));
     QFile::remove(pdfPath());
     prompter().expectMessage(QStringLiteral("Aucun chèque n'a été imprimé"), B::Ok);
-    w()->printing().PrintCheque();
+    clickPrintAndSayYes(w());
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(PrintedChequeCount, 1);
 }
@@ -138,7 +148,7 @@ TEST_F(ChequeExtrasPrintTest, RefusedRiskOrNoPictureLeavesTheBoxUnticked)
     click("btnChercheSign");
     EXPECT_FALSE(w()->ctl<QCheckBox>("CheckBoxSign")->isChecked());
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    w()->printing().PrintCheque();
+    clickPrintAndSayYes(w());
     EXPECT_TRUE(pdfRedAreaMm(pdfPath(), path(QString()), kRenderDpi).isEmpty());
 }
 
@@ -151,7 +161,7 @@ TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
     click("rbAngleTextOutTaille1");
     click("rbAngleTextOutColorR");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    w()->printing().PrintCheque();
+    clickPrintAndSayYes(w());
     PdfText pdf(pdfPath());
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
     const std::optional<PdfWord> word = pdf.find(QStringLiteral("CHÈQUE"));
@@ -166,6 +176,6 @@ TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
     // Switched off: the settings stay and nothing more is printed.
     click("rbAngleTextOutDesactiver");
     EXPECT_TRUE(w()->ctl<QLabel>("lblAngleTextOut")->isHidden());
-    w()->printing().PrintCheque();
+    clickPrintAndSayYes(w());
     EXPECT_FALSE(PdfText(pdfPath()).find(QStringLiteral("CHÈQUE")).has_value());
 }

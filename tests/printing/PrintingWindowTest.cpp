@@ -1,27 +1,30 @@
+#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "face/AmountConversion.h"
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Cp1252.h"
 #include "platform/FileFaults.h"
+#include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "printing/FacePrintRow.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
-#include "printing/TPrinteuses.h"
-#include "platform/Controls.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QCheckBox>
-#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,9 +32,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 using B = Prompter::Button;
 using P = PrintPlacement::Position;
@@ -57,49 +62,91 @@ protected:
         VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
         ASSERT_TRUE(create());
         show();
-        // The fill mode radios and the journal lamp as the user leaves them.
-        for (const char *name : {"rbTagsChars", "rbTags", "rbTagsLine"})
-            if (!w()->findControl(QString::fromLatin1(name)))
-                Controls::make<QRadioButton>(w(), QString::fromLatin1(name));
-        w()->ctl<QRadioButton>("rbTagsChars")->setChecked(true);
     }
 
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
 
-    // Checks the format's menu item, with the layout edits at their factory values where the
-    // format tabs have not made them.
-    void choose(const BankFormat &f)
+    void choose(const BankFormat &f) { chooseFormat(w(), f.MenuItem); }
+
+    // The field's text replaced by what the user types.
+    void type(const char *field, const QString &keys)
     {
-        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
-        if (!item) {
-            QMenu *menu = w()->formats().ppmChoixBanque();
-            item = Controls::item(menu, f.MenuItem, f.DefaultName, true);
-            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
-        }
-        item->setChecked(true);
-        w()->ctl<QAction>("BqDefaut")->setChecked(false);
-        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
-        const FormatLayout layout(f);
-        for (LayoutFieldNumber n : layout.numbers())
-            if (!w()->findControl(layout.editName(n)))
-                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
+        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
+        QApplication::setActiveWindow(w());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
     }
 
-    // The amount goes through the face's conversion; the words lines are then set as given.
-    void fillFace(const QString &words1, const QString &words2, const QString &amount)
+    // The payee, place and date typed, then the amount, converted by Enter.
+    void fillFace(const QString &amount, const QString &payee = QStringLiteral("Jean Dupont"),
+                  const QString &place = QStringLiteral("Villeneuve la Vieille"),
+                  const QString &date = QStringLiteral("12 mars 2024"))
     {
-        QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-        a->setFocus();
-        a->selectAll();
-        QTest::keyClicks(a, amount);
-        ASSERT_TRUE(w()->face().Convertir());
-        w()->ctl<QLabel>("Label8")->setText(words1);
-        w()->ctl<QLabel>("Label9")->setText(words2);
-        w()->ctl<QLabel>("Label10")->setText(QString());
-        w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
-        w()->PayeeCopy = QStringLiteral("Jean Dupont");
-        w()->ctl<QLineEdit>("EditLieu")->setText(QStringLiteral("Villeneuve la Vieille"));
-        w()->ctl<QLineEdit>("EditDate")->setText(QStringLiteral("12 mars 2024"));
+        type("EditBeneficiaire", payee);
+        type("EditLieu", place);
+        type("EditDate", date);
+        type("EditSaisieSomme", amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Clicks "Imprimer" and answers the pre-print panel: whilePanelOpen runs, the optional line
+    // is typed, then "Oui".
+    void print(const QString &optionalLine = QString(), const std::function<void()> &whilePanelOpen = {})
+    {
+        auto *button = w()->ctl<QPushButton>("BtnPrintCheque");
+        ASSERT_TRUE(button->isVisible()) << "no print button to click";
+        int panels = 0;
+        ModalDriver driver;
+        driver.then([&](QDialog *panel) {
+            ++panels;
+            EXPECT_EQ(panel->objectName(), QStringLiteral("AlertePrint"));
+            if (whilePanelOpen)
+                whilePanelOpen();
+            QTest::keyClicks(panel->findChild<QLineEdit *>(QStringLiteral("EditLigneOptionnelle")), optionalLine);
+            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(panels, 1) << "the pre-print panel";
+    }
+
+    // Clicks "Imprimer" with the pre-print panel turned off: no window opens.
+    void printDirect()
+    {
+        auto *button = w()->ctl<QPushButton>("BtnPrintCheque");
+        ASSERT_TRUE(button->isVisible()) << "no print button to click";
+        QString opened;
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            opened = d->objectName();
+            d->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(opened, QString());
+    }
+
+    // Ctrl+P from the amount field, as the user prints without the mouse.
+    void pressCtrlP()
+    {
+        type("EditSaisieSomme", QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        settle();
+    }
+
+    // The position picked from the print button's context menu, with the mouse.
+    void pickPosition(const PrintPosition &p)
+    {
+        auto *button = w()->ctl<QPushButton>("BtnPrintCheque");
+        ASSERT_TRUE(button->isVisible());
+        const QPoint at(5, 5);
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &right);
+        auto *menu = w()->ctl<QMenu>("ppmChoixOrientPrint");
+        ASSERT_TRUE(menu->isVisible());
+        QAction *item = w()->ctl<QAction>(p.MenuItem);
+        ASSERT_TRUE(menu->actions().contains(item));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        EXPECT_FALSE(menu->isVisible());
     }
 
     int layoutValue(const BankFormat &f, LayoutFieldNumber n) const
@@ -118,13 +165,15 @@ TEST_P(FacePrintTest, EveryFieldLandsAtItsMillimetres)
 {
     const BankFormat &f = BankFormatTable::at(GetParam());
     choose(f);
-    fillFace(QString(), QString(), QStringLiteral("1234,50"));
-    w()->ctl<QLabel>("Label8")->setText(QStringLiteral("PREMIERE ligne"));
-    w()->ctl<QLabel>("Label9")->setText(QStringLiteral("DEUXIEME ligne"));
-    w()->ctl<QLabel>("Label10")->setText(QStringLiteral("TROISIEME ligne"));
-    w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("BENEFICIAIRE Dupont"));
-    w()->ctl<QLineEdit>("EditLieu")->setText(QStringLiteral("LIEU ici"));
-    w()->ctl<QLineEdit>("EditDate")->setText(QStringLiteral("DATE 12/03/2024"));
+    fillFace(QStringLiteral("1234,50"), QStringLiteral("BENEFICIAIRE Dupont"), QStringLiteral("LIEU ici"),
+             QStringLiteral("DATE 12/03/2024"));
+    // Marker words in place of the converted lines, once the print has converted them: each line
+    // is found on the page by its first word.
+    const auto markWords = [this] {
+        w()->ctl<QLabel>("Label8")->setText(QStringLiteral("PREMIERE ligne"));
+        w()->ctl<QLabel>("Label9")->setText(QStringLiteral("DEUXIEME ligne"));
+        w()->ctl<QLabel>("Label10")->setText(QStringLiteral("TROISIEME ligne"));
+    };
 
     const FacePrintRow *row = FacePrintRow::bySuffix(f.SpinSuffix);
     ASSERT_NE(row, nullptr) << f.SpinSuffix.toStdString();
@@ -145,8 +194,8 @@ TEST_P(FacePrintTest, EveryFieldLandsAtItsMillimetres)
     for (const auto &[position, offset] : positions) {
         const PrintPosition &pos = *PrintPosition::byPosition(position);
         SCOPED_TRACE(pos.MenuItem.toStdString());
-        w()->ctl<QAction>(pos.MenuItem)->trigger();
-        w()->printing().PrintCheque();
+        pickPosition(pos);
+        print(QString(), markWords);
         PdfText pdf(pdfPath());
         ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
         EXPECT_EQ(pdf.pageWidth(1) > pdf.pageHeight(1), pos.landscape);
@@ -183,15 +232,13 @@ TEST_F(PrintingWindowTest, ThreeChequesGoIntoTheJournalByteForByte)
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("0001234"));
 
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
-    fillFace(QStringLiteral("*** MILLE DEUX CENT TRENTE-QUATRE EUROS ET"), QStringLiteral("CINQUANTE CENTIMES ***"),
-             QStringLiteral("1234,50"));
-    w()->printing().PrintCheque();
-    fillFace(QStringLiteral("*** DOUZE EUROS"), QStringLiteral("***"), QStringLiteral("12"));
-    w()->printing().PrintCheque();
-    fillFace(QStringLiteral("*** SEPT EUROS"), QString(), QStringLiteral("7"));
-    w()->ctl<QLineEdit>("EditLigneOptionnelle")->setText(QStringLiteral("Loyer de mars"));
+    fillFace(QStringLiteral("1234,50"));
+    print();
+    fillFace(QStringLiteral("12"));
+    print();
+    fillFace(QStringLiteral("7"));
     w()->ctl<QCheckBox>("cbInversEcritures")->setChecked(true);
-    w()->printing().PrintCheque();
+    print(QStringLiteral("Loyer de mars"));
 
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
@@ -213,11 +260,11 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     choose(*BankFormatTable::byMenuItem(u"BNP"));
     w()->ctl<QWidget>("LedU")->show();
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
-    fillFace(QStringLiteral("*** DIX EUROS"), QString(), QStringLiteral("10"));
+    fillFace(QStringLiteral("10"));
     // A folder where the journal should be: the journal alone cannot be written.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Param/J_BNP-PARIBAS1.txt"))));
     prompter().expectMessage(QStringLiteral("J_BNP-PARIBAS1.txt"), B::Ok);
-    w()->printing().PrintCheque();
+    print();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(QFile::exists(pdfPath())) << "the cheque is on paper";
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));
@@ -228,23 +275,32 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
 // refused and told, until the file can be written again.
 TEST_F(PrintingWindowTest, AReadOnlySettingsFileRefusesEachPrintUntilItCanBeWritten)
 {
+    // The pre-print panel turned off, so that nothing but the print writes to the settings file.
+    close();
+    {
+        IniFile ini(SettingsFile::path());
+        ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("PanelShow"), true);
+        ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("DirectAccept"), true);
+    }
+    ASSERT_TRUE(create());
+    show();
     choose(*BankFormatTable::byMenuItem(u"BNP"));
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
-    fillFace(QStringLiteral("*** DIX EUROS"), QString(), QStringLiteral("10"));
+    fillFace(QStringLiteral("10"));
     // The journal exists, so only the number's key is refused.
     writeFile(QStringLiteral("Param/J_BNP-PARIBAS1.txt"), QByteArray());
     FileFaults::setReadOnly(path(QStringLiteral("Param/Quilpar.ini")));
     for (int i = 0; i < 2; ++i)
         prompter().expectMessage(QStringLiteral("Le numéro de ce chèque ne peut pas être enregistré"), B::Ok);
-    w()->printing().PrintCheque();
-    w()->printing().PrintCheque();
+    printDirect();
+    printDirect();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("41"));
     EXPECT_EQ(PrintedChequeCount, 0);
 
     FileFaults::clear();
-    w()->printing().PrintCheque();
+    printDirect();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(QFile::exists(pdfPath()));
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));
@@ -253,8 +309,10 @@ TEST_F(PrintingWindowTest, AReadOnlySettingsFileRefusesEachPrintUntilItCanBeWrit
 
 TEST_F(PrintingWindowTest, NothingIsPrintedOrCountedWithoutAFormat)
 {
-    // No format chosen.
-    w()->printing().PrintCheque();
+    // No format chosen: Enter shows no print button, and Ctrl+P prints nothing.
+    fillFace(QStringLiteral("12"));
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+    pressCtrlP();
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(PrintedChequeCount, 0);
 }
@@ -263,12 +321,13 @@ TEST_F(PrintingWindowTest, ARefusedConversionPrintsNothing)
 {
     choose(*BankFormatTable::byMenuItem(u"CIC"));
     w()->ctl<QWidget>("LedU")->show();
-    w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
-    w()->ctl<QLineEdit>("EditSaisieSomme")->setText(QStringLiteral("2147483648"));
     prompter()
         .expectMessage(AmountConversion::OverflowWithoutSeparator, B::Ok)
         .expectMessage(AmountConversion::OverflowLabel, B::Ok);
-    w()->printing().PrintChequeCondition();
+    fillFace(QStringLiteral("2147483648"));
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
+    pressCtrlP();
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Crédit-Industriel-et-Commercial1.txt"))));
     EXPECT_EQ(PrintedChequeCount, 0);
@@ -277,15 +336,17 @@ TEST_F(PrintingWindowTest, ARefusedConversionPrintsNothing)
 
 TEST_F(PrintingWindowTest, PositionsKeepOneItemCheckedAndAreSavedByCode)
 {
+    choose(*BankFormatTable::byMenuItem(u"AXA"));
+    fillFace(QStringLiteral("12"));
     for (const PrintPosition &p : PrintPosition::all()) {
-        w()->ctl<QAction>(p.MenuItem)->trigger();
+        pickPosition(p);
         int checkedCount = 0;
         for (const PrintPosition &q : PrintPosition::all())
             checkedCount += w()->ctl<QAction>(q.MenuItem)->isChecked() ? 1 : 0;
         EXPECT_EQ(checkedCount, 1) << p.MenuItem.toStdString();
         EXPECT_EQ(w()->printing().IndicOrientPrint(), p.PositionText);
     }
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    pickPosition(*PrintPosition::byPosition(P::A4Bas));
     close();
     EXPECT_TRUE(settingsBytes().contains("Orientation=6\r\n"));
     ASSERT_TRUE(create());
@@ -314,30 +375,52 @@ TEST_F(PrintingWindowTest, OffsetEditsRefillAndWarnOnceAfterAReset)
     EXPECT_EQ(prompter().pending(), 0);
 }
 
-TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheTickedPrinter)
+TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
 {
+    close();
     Printers::setSystemSourceForTests(
         [] {
             return Printers::SystemList{{"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}, "Alpha"};
         },
         false);
-    w()->PrinterIndexText = QStringLiteral("3");
-    {
-        TPrinteuses chooser(*w());
-        chooser.FormShow();
-        EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Checked);
-        EXPECT_EQ(chooser.list()->item(0)->checkState(), Qt::Unchecked);
-        EXPECT_EQ(Printers::currentIndex(), 3);
+    giveSettings("[PRINT]\r\nPrinterIndex=3\r\n");
+    ASSERT_TRUE(create());
+    show();
 
-        prompter().expectMessage(QStringLiteral("(Position 2 de cette liste)"), B::Ok);
-        chooser.ImprimantesClick(1);
-        EXPECT_EQ(w()->PrinterIndexText, QStringLiteral("1"));
-        EXPECT_EQ(w()->printerNameText, QStringLiteral("Beta"));
-        EXPECT_EQ(chooser.list()->item(1)->checkState(), Qt::Checked);
-        EXPECT_EQ(chooser.list()->item(3)->checkState(), Qt::Unchecked);
-        chooser.FormClose();
-        EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
-    }
+    auto ticked = [](QListWidget *list) {
+        QList<int> rows;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                rows << i;
+        return rows;
+    };
+    QList<int> tickedAtOpen, tickedAfterClick;
+    int currentAtOpen = -1;
+    ModalDriver driver;
+    driver.then([&](QDialog *chooser) {
+        EXPECT_EQ(chooser->objectName(), QStringLiteral("Printeuses"));
+        auto *list = chooser->findChild<QListWidget *>(QStringLiteral("CheckListBoxPrinteuses"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 5);
+        tickedAtOpen = ticked(list);
+        currentAtOpen = Printers::currentIndex();
+        prompter().expectMessage(
+            QStringLiteral("Votre imprimante Beta est mémorisée.  \r\n(Position 2 de cette liste)"), B::Ok);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(1)).center());
+        tickedAfterClick = ticked(list);
+        QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("BtnOK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(w()->ctl<QToolButton>("btnChoixPrinter"), Qt::LeftButton);
+    EXPECT_EQ(driver.ran(), 1) << "the chooser opened";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(tickedAtOpen, QList<int>{3});
+    EXPECT_EQ(currentAtOpen, 3);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(tickedAfterClick, QList<int>{1});
+    EXPECT_EQ(Printers::currentIndex(), 1);
+    EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
     close();
     EXPECT_TRUE(settingsBytes().contains("PrinterIndex=1\r\n"));
+    EXPECT_TRUE(settingsBytes().contains("PrinterName=Beta\r\n"));
 }

@@ -4,8 +4,10 @@
 #include "platform/SpinEdit.h"
 #include "stub_back/StubBackArea.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintClick.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestClock.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
@@ -19,9 +21,8 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <functional>
@@ -72,6 +73,16 @@ QRect inWindow(TMainFormQL *w, const char *name)
 
 const char *const kNumberRow[] = {"PanelHintRB", "PanelNumeroCpt", "RbPanelNumeroCpt", "PanelNumeroChq",
                                   "RbPanelNumeroChq"};
+
+// The field's text replaced by what the user types.
+void typeInto(TMainFormQL *w, const char *name, const QString &keys)
+{
+    QApplication::setActiveWindow(w);
+    QLineEdit *e = edit(w, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+}
 
 } // namespace
 
@@ -295,9 +306,14 @@ TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
 
 TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
 {
+    const QString pdf = path("stub.pdf");
+    VirtualPrinter::installOnly("Virtuelle", 300, 30, 45, pdf);
+    clock().fixedNow = QDateTime(QDate(2026, 5, 23), QTime(10, 0));
     giveSettings(kStubShown);
     ASSERT_TRUE(create());
     show();
+    // Amounts without decimals: one euro, singular.
+    QTest::mouseClick(w()->ctl<QCheckBox>("cbNoDecimal"), Qt::LeftButton);
     edit(w(), "EditLigne1SoucheHaute")->setText("ALPHA $BEN$");
     edit(w(), "EditLigne2SoucheHaute")->setText("$SOM$");
     edit(w(), "seLine1HSouche")->setText("10");
@@ -307,32 +323,23 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     w()->ctl<QCheckBox>("cbDateSouche")->setChecked(true);
     edit(w(), "seDateHSouche")->setText("120");
     edit(w(), "seDateVSouche")->setText("20");
-    w()->PayeeCopy = QStringLiteral("DURAND");
-    {
-        const QSignalBlocker quiet(edit(w(), "EditCurrency"));
-        edit(w(), "EditCurrency")->setText("1"); // no decimals: one euro, singular
-    }
+    typeInto(w(), "EditBeneficiaire", "DURAND");
+    typeInto(w(), "EditSaisieSomme", "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(edit(w(), "EditCurrency")->text(), "1");
 
-    const QString pdf = path("stub.pdf");
-    VirtualPrinter printer("V", 300, 30, 45, pdf);
-    ASSERT_TRUE(printer.beginJob("stub"));
-    printer.canvas()->setFont(QFont("Arial", 10));
-    const PrinterCaps caps{printer.dpiX(), printer.dpiY(), printer.physicalOffsetX(), printer.physicalOffsetY(),
-                           printer.physicalWidth(), printer.physicalHeight()};
-    PrintPlacement placement;
-    placement.stubShown = true;
-    placement.spedHauteurSouche = 17;
-    w()->stubBack().PrintSoucheHaute(printer, caps, placement);
-    ASSERT_TRUE(printer.endJob());
-
+    prompter().expectMessage("vient d'être créé", B::Ok);
+    clickPrintAndSayYes(w());
+    EXPECT_EQ(prompter().pending(), 0);
     const PdfText text(pdf);
     ASSERT_TRUE(text.ok()) << text.error().toStdString();
     const double pt = 72.0 / 25.4;
-    // Each element lands about V - 3 mm below the top of the sheet, H mm from its left edge.
+    // In the horizontal position each element lands about V - 3 mm below the top of the sheet,
+    // H mm from its left edge.
     const struct {
         const char *word;
         double h, v;
-    } expected[] = {{"ALPHA", 10, 8}, {"DURAND", -1, 8}, {"1", 50, 14}, {"euro", -1, 14}};
+    } expected[] = {{"ALPHA", 10, 8}, {"DURAND", -1, 8}, {"1", 50, 14}, {"euro", -1, 14}, {"23/05/2026", 120, 20}};
     for (const auto &e : expected) {
         const auto word = text.find(e.word);
         ASSERT_TRUE(word) << e.word << " in " << text.allText().toStdString();
@@ -342,20 +349,22 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
         EXPECT_NEAR(word->yMin, (e.v - 3) * pt, 1.5) << e.word;
     }
     EXPECT_FALSE(text.find("euros"));
-    const auto date = std::find_if(text.words().begin(), text.words().end(),
-                                   [](const PdfWord &w) { return w.text == StubPrinting::ShortDate(QDate::currentDate()); });
-    ASSERT_NE(date, text.words().end());
-    EXPECT_NEAR(date->xMin, 120 * pt, 1.5);
-    EXPECT_NEAR(date->yMin, 17 * pt, 1.5);
 
     // Hidden through its menu item, the stub prints nothing.
-    w()->ctl<QAction>("ItemSoucheHaute")->trigger();
+    QWidget *face = w()->ctl<QWidget>("RbPanelFaceCheque");
+    QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(300, 240), face->mapToGlobal(QPoint(300, 240)));
+    QApplication::sendEvent(face, &right);
+    auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
+    ASSERT_TRUE(menu->isVisible());
+    menu->setActiveAction(w()->ctl<QAction>("ItemSoucheHaute"));
+    QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
-    ASSERT_TRUE(printer.beginJob("none"));
-    w()->stubBack().PrintSoucheHaute(printer, caps, placement);
-    printer.canvas()->drawText(QPointF(300, 300), "X");
-    ASSERT_TRUE(printer.endJob());
-    EXPECT_FALSE(PdfText(pdf).find("ALPHA"));
+    clickPrintAndSayYes(w());
+    const PdfText again(pdf);
+    ASSERT_TRUE(again.ok()) << again.error().toStdString();
+    EXPECT_TRUE(again.find("DURAND")) << "the cheque itself is printed";
+    EXPECT_FALSE(again.find("ALPHA"));
+    EXPECT_FALSE(again.find("23/05/2026"));
 }
 
 // The stub lines, the slanted label's text and the back lines go into the settings file: a
