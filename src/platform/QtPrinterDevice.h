@@ -53,6 +53,9 @@ protected:
     virtual bool prepareJob(QString *error);
     virtual bool finishJob(bool completed, QString *error);
 
+    // Whether Qt's PDF engine wrote the file whole (it reports success after a failed write).
+    static bool pdfWrittenWhole(const QString &path);
+
     // A QPrinter whose painters draw shifted by the offset, below any transform they set.
     class ShiftedPrinter : public QPrinter
     {
