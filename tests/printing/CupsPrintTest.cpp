@@ -160,6 +160,11 @@ TEST_F(CupsPrintTest, APrintedChequeIsJournaledAndNumberedOnceCupsPrintedIt)
         << page.allText().toStdString();
     EXPECT_TRUE(page.allText().contains(QStringLiteral("1.234,50"))) << page.allText().toStdString();
     EXPECT_EQ(m_cups->unfinishedJobs(), QString());
+    // With the page Qt laid it out on.
+    QFile options(QString(jobs.first()).replace(QStringLiteral(".job"), QStringLiteral(".options")));
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    const QByteArray given = options.readAll();
+    EXPECT_TRUE(given.contains("media=A4 ")) << given.toStdString();
 
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
     EXPECT_EQ(shownNumber(), QStringLiteral("101"));
@@ -177,6 +182,11 @@ struct Refusal {
     std::function<void(PrivateCupsScheduler &)> act;
     QStringList told;
 };
+
+void PrintTo(const Refusal &r, std::ostream *os)
+{
+    *os << r.name;
+}
 
 class CupsRefusalTest : public CupsPrintTest, public ::testing::WithParamInterface<Refusal>
 {

@@ -12,9 +12,11 @@
 namespace {
 
 const char *const kCapture = R"(#!/bin/sh
-# Copies each job to <folder>/<job id>.job, the folder named by the device URI capture:<folder>.
+# Copies each job to <folder>/<job id>.job and its options to <job id>.options, the folder named
+# by the device URI capture:<folder>.
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Capture"'; exit 0; fi
 folder="${DEVICE_URI#capture:}"
+printf '%s\n' "$5" > "$folder/$1.options"
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
 mv "$folder/.$1.part" "$folder/$1.job"
 )";
