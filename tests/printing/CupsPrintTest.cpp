@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"
@@ -173,6 +174,24 @@ TEST_F(CupsPrintTest, APrintedChequeIsJournaledAndNumberedOnceCupsPrintedIt)
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->text(), QStringLiteral("1"));
 }
 
+// On a disk whose files cannot grow past a few kilobytes, Qt writes a cut job and says all went
+// well: nothing reaches CUPS, nothing counts.
+TEST_F(CupsPrintTest, AJobCutByAFullDiskIsNotSent)
+{
+    start();
+    prompter().expectMessage(kNotCounted, B::Ok);
+    {
+        // A cheque's job, its font embedded, is several times this; the settings file stays below it.
+        ScopedFileSizeLimit smallDisk(4096);
+        printAsTheUser();
+    }
+    EXPECT_EQ(prompter().pending(), 0);
+    expectFailureBox({QStringLiteral("Le travail d'impression pour l'imprimante Cheques n'a pas pu être écrit en "
+                                     "entier dans le dossier temporaire ")});
+    expectNothingCounted();
+    EXPECT_EQ(m_cups->unfinishedJobs(), QString());
+}
+
 namespace {
 
 // What goes wrong between the program and CUPS after the program started, and what the user must
@@ -268,15 +287,21 @@ TEST_F(CupsPrintTest, AWaitingJobGivenUpIsCancelledAndNeverPrints)
     EXPECT_EQ(later.readAll(), QByteArray("plus tard\n"));
 }
 
-// The user keeps waiting, the queue goes on meanwhile: the cheque prints and counts.
+// The user keeps waiting, the queue goes on meanwhile: the cheque prints and counts. What is typed
+// while it waits changes nothing of the cheque whose record is still to be written.
 TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
 {
     start();
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
     prompter().expectMessage(kWaits, B::Yes);
     bool enabled = false;
-    clock().onSleep = [&](int) {
+    clock().onSleep = [&](int index) {
         QThread::msleep(40);
+        if (index == 0) {
+            auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
+            QTest::keyClicks(payee, QStringLiteral(" et fils"));
+            QTest::keyClick(payee, Qt::Key_P, Qt::ControlModifier);
+        }
         if (!enabled && prompter().pending() == 0) {
             enabled = true;
             EXPECT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
@@ -287,6 +312,9 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
     EXPECT_EQ(prompter().prompts().size(), 1);
     ASSERT_EQ(m_cups->captured(kQueue).size(), 1) << m_cups->log().toStdString();
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+    const QString journal = Cp1252::decode(readFile(kJournal));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Bénéficiaire : Jean Dupont"))) << journal.toStdString();
+    EXPECT_FALSE(journal.contains(QStringLiteral("fils"))) << journal.toStdString();
     EXPECT_EQ(shownNumber(), QStringLiteral("101"));
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
     EXPECT_EQ(PrintedChequeCount, 1);
