@@ -3,6 +3,7 @@
 // settings at that queue, and prints as the user does: the amount typed, "Imprimer" clicked.
 #include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
+#include "platform/CupsPrinterDevice.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
@@ -63,8 +64,9 @@ protected:
         ASSERT_TRUE(m_cups->addQueue(kQueue, Backend::Capture));
         // The printer list is the scheduler's, read when the program starts.
         Printers::resetForTests();
-        // Each look at the job takes a little real time, so CUPS moves on while the program waits.
-        clock().onSleep = [](int) { QThread::msleep(40); };
+        // Each pause between two looks at a job takes real time, so CUPS moves on meanwhile; the
+        // cases that wait for the question take less of it.
+        lookMs(100);
         giveSettings(kSettings);
         writeFile(kJournal, QByteArray()); // an existing journal: no creation box
     }
@@ -73,6 +75,14 @@ protected:
     {
         MainWindowFixture::TearDown();
         m_cups.reset();
+    }
+
+    void lookMs(int ms)
+    {
+        clock().onSleep = [this, ms](int index) {
+            if (clock().sleeps()[index] == CupsPrinterDevice::PollMs)
+                QThread::msleep(ms);
+        };
     }
 
     void start()
@@ -260,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CupsPrintTest, AWaitingJobGivenUpIsCancelledAndNeverPrints)
 {
     start();
+    lookMs(40);
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {QStringLiteral("-r"), QStringLiteral("Bac vide"), kQueue}));
     prompter().expectMessage(kWaits, B::No);
     prompter().expectMessage(kNotCounted, B::Ok);
@@ -294,10 +305,14 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
     start();
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
     prompter().expectMessage(kWaits, B::Yes);
+    bool typed = false;
     bool enabled = false;
     clock().onSleep = [&](int index) {
+        if (clock().sleeps()[index] != CupsPrinterDevice::PollMs)
+            return;
         QThread::msleep(40);
-        if (index == 0) {
+        if (!typed) {
+            typed = true;
             auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
             QTest::keyClicks(payee, QStringLiteral(" et fils"));
             QTest::keyClick(payee, Qt::Key_P, Qt::ControlModifier);
