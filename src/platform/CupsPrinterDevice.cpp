@@ -62,6 +62,9 @@ protected:
         default:
             return false;
         }
+        // The program's own events (a notice closing itself) go through.
+        if (!event->spontaneous())
+            return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         QWidget *modal = QApplication::activeModalWidget();
         if (!widget || (modal && (widget == modal || modal->isAncestorOf(widget))))

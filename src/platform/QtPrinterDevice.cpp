@@ -1,9 +1,8 @@
 #include "platform/QtPrinterDevice.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
-
-#include <QFile>
 
 #include <cmath>
 

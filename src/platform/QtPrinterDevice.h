@@ -9,7 +9,7 @@
 #include <memory>
 
 // A printer device over a QPrinter in high resolution, the origin at the printable area (full
-// page off). Serves the system's printers as it stands; the PDF outputs derive from it and
+// page off). The system's printers (CupsPrinterDevice) and the PDF outputs derive from it and
 // choose their file around each job.
 class QtPrinterDevice : public PrinterDevice
 {

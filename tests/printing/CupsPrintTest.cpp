@@ -315,7 +315,9 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
             typed = true;
             auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
             QTest::keyClicks(payee, QStringLiteral(" et fils"));
-            QTest::keyClick(payee, Qt::Key_P, Qt::ControlModifier);
+            auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
+            EXPECT_TRUE(print->isVisible());
+            QTest::mouseClick(print, Qt::LeftButton);
         }
         if (!enabled && prompter().pending() == 0) {
             enabled = true;
