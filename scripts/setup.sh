@@ -6,9 +6,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MODE="${QUILLANE_SETUP:-all}"
 PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
-          qt6-translations-l10n)
+          qt6-translations-l10n libcups2-dev)
 if [ "$MODE" = all ]; then
   PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-14-dev openssl)
+  # The print tests start a CUPS scheduler of their own.
+  PACKAGES+=(cups-daemon cups-client)
 fi
 
 missing=()

@@ -9,8 +9,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <unistd.h>
-
 namespace {
 
 bool fail(QString *error, const QString &text)
@@ -18,31 +16,6 @@ bool fail(QString *error, const QString &text)
     if (error)
         *error = text;
     return false;
-}
-
-// Qt's PDF engine reports success whatever its writes did (a full disk leaves a cut or empty
-// file): the job counts only when its file ends with the end marker and the cross-reference table
-// stands at the offset the trailer gives, which holds only when no byte before it was lost. The
-// file then goes to the disk before it takes its name.
-bool writtenWhole(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = f.size();
-    const qint64 tailSize = qMin<qint64>(size, 1024);
-    if (tailSize < 16 || !f.seek(size - tailSize))
-        return false;
-    const QByteArray tail = f.read(tailSize);
-    const qsizetype end = tail.lastIndexOf("%%EOF");
-    const qsizetype at = tail.lastIndexOf("startxref", end);
-    if (end < 0 || !tail.mid(end + 5).trimmed().isEmpty() || at < 0)
-        return false;
-    bool ok = false;
-    const qint64 xref = tail.mid(at + 9, end - at - 9).trimmed().toLongLong(&ok);
-    if (!ok || xref <= 0 || xref >= size - tailSize + at || !f.seek(xref) || f.read(4) != "xref")
-        return false;
-    return ::fsync(f.handle()) == 0;
 }
 
 } // namespace
@@ -101,7 +74,7 @@ bool PdfPrinter::finishJob(bool completed, QString *error)
     std::unique_ptr<QTemporaryFile> part = std::move(m_part);
     if (!completed || !part)
         return true; // the temporary file goes with its object
-    if (FileFaults::writeRefused(part->fileName()) || !writtenWhole(part->fileName()))
+    if (FileFaults::writeRefused(part->fileName()) || !pdfWrittenWhole(part->fileName()))
         return fail(error, QStringLiteral("Le fichier PDF du chèque n'a pas pu être écrit en entier dans le dossier "
                                           "%1 : le disque est peut-être plein.")
                                .arg(QDir::toNativeSeparators(m_jobFolder)));

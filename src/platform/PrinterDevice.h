@@ -38,7 +38,8 @@ public:
     // The painter of the running job; null while not printing.
     virtual QPainter *canvas() = 0;
     virtual bool newPage() = 0;
-    // Ends the job and hands it over. False, with a French message, when it could not be.
+    // Ends the job and hands it over; a system printer's returns once the job is printed. False,
+    // with a French message, when it could not be handed over or printed (then nothing counts).
     virtual bool endJob(QString *error = nullptr) = 0;
     // Drops the running job; does nothing while not printing.
     virtual void abortJob() = 0;

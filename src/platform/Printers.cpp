@@ -1,5 +1,6 @@
 #include "platform/Printers.h"
 
+#include "platform/CupsPrinterDevice.h"
 #include "platform/PdfPrinter.h"
 #include "platform/QtPrinterDevice.h"
 
@@ -155,7 +156,7 @@ std::unique_ptr<PrinterDevice> Printers::openAt(int index)
         return (*substitute)();
     if (e.builtInPdf)
         return std::make_unique<PdfPrinter>(e.name);
-    return std::make_unique<QtPrinterDevice>(e.name, QPrinterInfo::printerInfo(e.name));
+    return std::make_unique<CupsPrinterDevice>(e.name, QPrinterInfo::printerInfo(e.name));
 }
 
 PrinterDevice *Printers::current()

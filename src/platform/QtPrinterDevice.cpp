@@ -1,9 +1,12 @@
 #include "platform/QtPrinterDevice.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 
 #include <cmath>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,7 +173,6 @@ void QtPrinterDevice::abortJob()
 {
     if (!printing())
         return;
-    // Qt's CUPS output cannot withdraw a job once drawn: the pages drawn so far still go out.
     printer().abort();
     if (m_painter.isActive())
         m_painter.end();
@@ -201,4 +203,29 @@ bool QtPrinterDevice::prepareJob(QString *)
 bool QtPrinterDevice::finishJob(bool, QString *)
 {
     return true;
+}
+
+// Qt's PDF engine reports success whatever its writes did (a full disk leaves a cut or empty
+// file): the job counts only when its file ends with the end marker and the cross-reference table
+// stands at the offset the trailer gives, which holds only when no byte before it was lost. The
+// file then goes to the disk before it is used.
+bool QtPrinterDevice::pdfWrittenWhole(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = f.size();
+    const qint64 tailSize = qMin<qint64>(size, 1024);
+    if (tailSize < 16 || !f.seek(size - tailSize))
+        return false;
+    const QByteArray tail = f.read(tailSize);
+    const qsizetype end = tail.lastIndexOf("%%EOF");
+    const qsizetype at = tail.lastIndexOf("startxref", end);
+    if (end < 0 || !tail.mid(end + 5).trimmed().isEmpty() || at < 0)
+        return false;
+    bool ok = false;
+    const qint64 xref = tail.mid(at + 9, end - at - 9).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= size - tailSize + at || !f.seek(xref) || f.read(4) != "xref")
+        return false;
+    return ::fsync(f.handle()) == 0;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 // A printer device over a QPrinter in high resolution, the origin at the printable area (full
-// page off). Serves the system's printers as it stands; the PDF outputs derive from it and
+// page off). The system's printers (CupsPrinterDevice) and the PDF outputs derive from it and
 // choose their file around each job.
 class QtPrinterDevice : public PrinterDevice
 {
@@ -52,6 +52,9 @@ protected:
     // drop it when not completed) after it ended.
     virtual bool prepareJob(QString *error);
     virtual bool finishJob(bool completed, QString *error);
+
+    // Whether Qt's PDF engine wrote the file whole (it reports success after a failed write).
+    static bool pdfWrittenWhole(const QString &path);
 
     // A QPrinter whose painters draw shifted by the offset, below any transform they set.
     class ShiftedPrinter : public QPrinter

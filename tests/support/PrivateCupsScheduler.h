@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A CUPS scheduler of the test's own: its configuration, spool, state and a socket in a temporary
+// folder, and two backends of its own: "capture" copies each job to a file of the queue's folder,
+// "failing" says "Bourrage papier" on its error output and exits 1. While it runs, CUPS_SERVER
+// names its socket for this process (libcups and Qt's printer list read it again); the previous
+// value comes back when it is destroyed, which also ends cupsd.
+class PrivateCupsScheduler
+{
+public:
+    enum class Backend { Capture, Failing };
+
+    static QString cupsd();
+    // cupsd and the CUPS commands are there.
+    static bool installed();
+
+    PrivateCupsScheduler();
+    ~PrivateCupsScheduler();
+    PrivateCupsScheduler(const PrivateCupsScheduler &) = delete;
+    PrivateCupsScheduler &operator=(const PrivateCupsScheduler &) = delete;
+
+    // Starts cupsd and waits until it answers; false with the reason.
+    bool start(QString *error);
+    // Ends cupsd and waits for it to go.
+    void stop();
+
+    // A raw queue on that backend, enabled and accepting jobs; extra lpadmin arguments after.
+    bool addQueue(const QString &name, Backend backend, const QStringList &more = {});
+    // The device URI of that backend for the queue.
+    QString deviceUri(const QString &queue, Backend backend) const;
+    // Runs a CUPS command (lpadmin, cupsreject, lp, lpstat...) on this scheduler; true when it
+    // exited with 0. Its output (standard and error) in *output.
+    bool run(const QString &program, const QStringList &arguments, QString *output = nullptr) const;
+
+    // The files the capture backend wrote for the queue, oldest job first.
+    QStringList captured(const QString &queue) const;
+    // Waits for real until the queue holds that many captured jobs; false when time ran out.
+    bool waitForCaptured(const QString &queue, int count, int timeoutMs = 10000) const;
+    // The jobs that have not ended, as lpstat lists them.
+    QString unfinishedJobs() const;
+    // The scheduler's log, for failure messages.
+    QString log() const;
+    QString socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
+
+private:
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_cupsd;
+    bool m_hadServer = false;
+    QByteArray m_previousServer;
+};
