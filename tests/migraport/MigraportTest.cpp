@@ -1,6 +1,7 @@
 #include "migraport/TForm1.h"
 #include "platform/Cp1252.h"
 #include "platform/FileFaults.h"
+#include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TransientNotice.h"
 #include "support/ErrorBoxRecorder.h"
@@ -20,6 +21,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <sys/mount.h>
 
 #include <gtest/gtest.h>
 
@@ -234,21 +237,28 @@ TEST_F(Migraport, ARunRemovesWhatAKilledRunLeftBesideItsCopiesAndNothingElse)
     makeBothLayouts();
     // A run killed at the last step of its writes: the settings copies, a backup, the witness.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Syst/Param_SAV_1/Modeles"))));
-    killedWithTemporaryFile(path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.XXXXXX.part")));
-    killedWithTemporaryFile(path(QStringLiteral("Syst/Param_SAV_1/Modeles/.entete.rtf.XXXXXX.part")));
-    killedWithTemporaryFile(classic(QStringLiteral(".Witness.txt.XXXXXX.part")));
+    killedWithTemporaryFile(FileOps::temporaryTemplate(path(QStringLiteral("Syst")), QStringLiteral("Quilpar_SAV_ONE.ini")));
+    killedWithTemporaryFile(
+        FileOps::temporaryTemplate(path(QStringLiteral("Syst/Param_SAV_1/Modeles")), QStringLiteral("entete.rtf")));
+    killedWithTemporaryFile(FileOps::temporaryTemplate(m_classic, QStringLiteral("Witness.txt")));
+    // Names of the user's that look like leftovers, and one of another file beside the witness.
     const QStringList kept = {path(QStringLiteral("Syst/.notes.txt")),
                               path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
-                              path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.parts"))};
+                              path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.part")),
+                              path(QStringLiteral("Syst/.mes-notes.backup.part")),
+                              classic(QStringLiteral(".Budget.xlsx.a1b2c3.part")),
+                              classic(QStringLiteral(".notes.txt") + FileOps::TemporaryMark + QStringLiteral("AbCdEf"))};
     for (const QString &file : kept)
         writeAt(file, "a moi");
     const auto leftovers = [this] {
         QStringList found;
         for (const QString &folder : {path(QStringLiteral("Syst")), m_classic}) {
-            QDirIterator it(folder, {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                found << it.next();
+            QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                if (file.contains(FileOps::TemporaryMark) && !file.contains(QStringLiteral(".notes.txt")))
+                    found << file;
+            }
         }
         return found;
     };
@@ -383,8 +393,9 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
 {
     makeBothLayouts();
     writeFile(QStringLiteral("Param/ListRec.cfg"), "[LISTE PORTABLE]\r\n");
-    // Comes after the settings and the list, which are replaced first and must be put back.
-    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(64 * 1024, 'x'));
+    // Comes after the settings and the list, neither of which may have changed when it fails.
+    // Small enough for Qt to keep in its buffer, so that only the flush at the end meets the limit.
+    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(12 * 1024, 'x'));
     const Snapshot paramBefore = snapshot(path(QStringLiteral("Param")));
     const Snapshot classicBefore = snapshot(m_classic);
 
@@ -392,7 +403,7 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
     prompter.expectMessage(QStringLiteral("« ListRec.cfg »"), Button::Yes)
         .expectMessage(QStringLiteral("Opération de copie interrompue :"), Button::Ok);
     {
-        ScopedFileSizeLimit full(16 * 1024);
+        ScopedFileSizeLimit full(8 * 1024);
         runMigraport();
     }
     EXPECT_EQ(prompter.pending(), 0);
@@ -409,6 +420,39 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
     EXPECT_EQ(backup.value(QStringLiteral("ListRec.cfg")), QByteArray("[LISTE PORTABLE]\r\n"));
     EXPECT_EQ(snapshot(m_classic), classicBefore) << "no witness: the procedure can be run again";
     expectQuillaneStarted();
+}
+
+// Param/ on a small disk of its own that the classic series file cannot fit on: the copy stops,
+// and the settings file is, as the message says, as it was; no temporary file is left there.
+TEST_F(Migraport, AFullParamDiskKeepsTheSettingsFileAsTheMessageSays)
+{
+    makeBothLayouts();
+    const QString param = path(QStringLiteral("Param"));
+    const QByteArray portableBytes = readFile(QStringLiteral("Param/Quilpar.ini"));
+    const QByteArray journal = readFile(QStringLiteral("Param/J_BNP1.txt"));
+    ASSERT_TRUE(QDir(param).removeRecursively() && QDir().mkpath(param));
+    if (::mount("tmpfs", QFile::encodeName(param).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(param)};
+    writeFile(QStringLiteral("Param/Quilpar.ini"), portableBytes);
+    writeFile(QStringLiteral("Param/J_BNP1.txt"), journal);
+    // The classic settings hold more than the portable ones, and the series file more than the disk.
+    writeAt(classic(QStringLiteral("Quilpar.ini")), QByteArray(kClassicIni) + "[SHOW]\r\nBigChiffres_Name=Courier New\r\n");
+    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(96 * 1024, 'x'));
+    const Snapshot before = snapshot(param);
+
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("Opération de copie interrompue :"), Button::Ok);
+    runMigraport();
+    ASSERT_EQ(prompter.pending(), 0);
+    const QString told = prompter.prompts().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("le disque est plein"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Le dossier Param est resté tel qu'il était"))) << told.toStdString();
+    EXPECT_EQ(snapshot(param), before);
+    EXPECT_TRUE(witness().isEmpty());
 }
 
 TEST_F(Migraport, CancelledAtAQuestionChangesNothing)
