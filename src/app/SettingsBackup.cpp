@@ -89,12 +89,12 @@ void SettingsBackup::SauvegardeINI()
     // The settings reach their file at the close: the closing save runs first, so that the backup
     // holds the settings the user has now and not those of the start.
     QString error = m_w.writeClosingSettings();
-    if (error.isEmpty() && (n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error))) {
+    if (!error.isEmpty() || n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QStringLiteral("Gestion des sauvegardes..."),
                                     QStringLiteral("Le fichier de sauvegarde nommé \"%1\" n'a pas pu être créé dans "
                                                    "votre dossier Param.\r\n\r\n%2")
-                                        .arg(name, n == 0 ? QStringLiteral("Les 65535 numéros sont pris.") : error));
+                                        .arg(name, error.isEmpty() ? QStringLiteral("Les 65535 numéros sont pris.") : error));
         return;
     }
     SoundCues::JoueRing10();

@@ -196,6 +196,8 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
         Prompter::instance()->error(QStringLiteral("Fichier de configuration \"Quilpar.ini\"..."),
                                     what + QStringLiteral("\r\n\r\nQuillane ne peut pas démarrer sans son fichier "
                                                           "de configuration."));
+        // Told once: the start-up windows created after this say nothing more of it.
+        m_settingsWriteReported = true;
         return false;
     }
 

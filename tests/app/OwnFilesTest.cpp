@@ -121,11 +121,15 @@ protected:
     }
     // The backup restored through the dialog, the confirmation answered Oui; how many times the
     // program was ended for its restart.
-    int restore(const QString &backup, const std::function<void(TRestauration *)> &before = {})
+    // then expects what comes after the confirmation.
+    int restore(const QString &backup, const std::function<void()> &then = {},
+                const std::function<void(TRestauration *)> &before = {})
     {
         int ended = 0;
         ProgramRestart::setEnderForTests([&ended] { ++ended; });
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
+        if (then)
+            then();
         WhenModal<TRestauration> act([&](TRestauration *d) {
             if (before)
                 before(d);
@@ -159,8 +163,7 @@ TEST_F(OwnFilesTest, ARestoredBackupNamesEachAccountWhoseNumberItsJournalHoldsAn
 
     const QString named = QStringLiteral("AXA Banque, compte 1 : n° 0000098, alors que le journal J_AXA-Banque1.txt va "
                                          "jusqu'au n° 0000099 ; prochain numéro libre : 0000100.");
-    prompter().expectMessage(named, B::Yes);
-    ASSERT_EQ(restore(QStringLiteral("Quilpar1.bak")), 1);
+    ASSERT_EQ(restore(QStringLiteral("Quilpar1.bak"), [&] { prompter().expectMessage(named, B::Yes); }), 1);
     ASSERT_EQ(prompter().pending(), 0);
     const QString notice = prompter().prompts().last().text;
     EXPECT_TRUE(notice.contains(QStringLiteral("AXA Banque, compte 3 : n° 0000007"))) << notice.toStdString();
@@ -173,8 +176,7 @@ TEST_F(OwnFilesTest, ARestoredBackupNamesEachAccountWhoseNumberItsJournalHoldsAn
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), backup) << "the backup itself stays as it was";
 
     // Non: the user keeps the backup's numbers, knowingly.
-    prompter().expectMessage(named, B::No);
-    ASSERT_EQ(restore(QStringLiteral("Quilpar2.bak")), 1);
+    ASSERT_EQ(restore(QStringLiteral("Quilpar2.bak"), [&] { prompter().expectMessage(named, B::No); }), 1);
     EXPECT_EQ(chequeKey("NumChqEnCours"), QStringLiteral("0000098"));
     EXPECT_EQ(chequeKey("Cheque1AXA"), QStringLiteral("0000098"));
 }
@@ -189,7 +191,7 @@ TEST_F(OwnFilesTest, TheCopyOfAKilledRestoreIsNotOfferedAndDoesNotBlockTheNext)
     start();
     RecordingShell shell;
     QStringList offered;
-    EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak"), [&](TRestauration *d) { offered = listed(d); }), 1);
+    EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak"), {}, [&](TRestauration *d) { offered = listed(d); }), 1);
     EXPECT_EQ(offered, QStringList{QStringLiteral("Quilpar1.bak")});
     EXPECT_EQ(settingsBytes(), "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar1.bak\r\n[PRINT]\r\nMigr4To5=1\r\n");
     EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
@@ -205,10 +207,14 @@ TEST_F(OwnFilesTest, ARestoreStepThatFailsNamesTheFileAndTheReason)
     start();
     RecordingShell shell;
     const QByteArray before = settingsBytes();
-    prompter().expectMessage(QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."), B::Ok);
     {
         ScopedFileSizeLimit full(8 * 1024);
-        EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak")), 0);
+        EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak"),
+                          [&] {
+                              prompter().expectMessage(
+                                  QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."), B::Ok);
+                          }),
+                  0);
     }
     ASSERT_EQ(prompter().pending(), 0);
     const QString told = prompter().prompts().last().text;
@@ -229,7 +235,9 @@ TEST_F(OwnFilesTest, ABackupMadeBeforeTheFirstCloseHoldsTheSettingsOfNow)
     start();
     auto *place = w()->ctl<QLineEdit>(QStringLiteral("EditLieu"));
     place->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (qsizetype i = place->text().size(); i > 0; --i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lyon"));
     ASSERT_EQ(place->text(), QStringLiteral("Lyon"));
     prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
