@@ -130,10 +130,12 @@ bool FileOps::writeAtomically(const QString &path, const QByteArray &bytes, QStr
     f.setPermissions(target.exists() ? target.permissions()
                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                            QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Where the system allows it, Qt writes into a file without a name, which a crash leaves
+    // nowhere; the name comes here, just before the rename, the only moment a kill can leave it.
+    const QByteArray temporary = QFile::encodeName(f.fileName());
     if (s_beforeRename)
         s_beforeRename(target.fileName());
-    if (std::rename(QFile::encodeName(f.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    if (std::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         return fail(error, refused(path, lastError()));
     f.setAutoRemove(false);
     return true;

@@ -171,7 +171,8 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesWhatAKilledWriteLeftAndNothingOfTh
     QStringList left = files(path(QStringLiteral("Param")));
     for (const QString &name : std::as_const(before))
         left.removeOne(name);
-    ASSERT_EQ(left.size(), 1) << "the temporary file of the killed write: " << left.join(' ').toStdString();
+    ASSERT_EQ(left.size(), 1) << "the temporary file of the killed write: " << left.join(' ').toStdString() << " / "
+                              << files(path(QStringLiteral("Param"))).join(' ').toStdString();
     EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings) << "the old file stays whole";
     EXPECT_GT(QFileInfo(path(QStringLiteral("Param/") + left[0])).size(), kSettings.size()) << "the new bytes";
 
