@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 QString withSlash(const QString &folder)
@@ -171,10 +172,12 @@ bool FolderCopy::run(QString *error)
             const QFileInfo target(item.target);
             QTemporaryFile reserved(FileOps::temporaryTemplate(target.absolutePath(), target.fileName()));
             reserved.setAutoRemove(false);
+            errno = 0;
             ok = reserved.open();
             if (!ok) {
-                failure = QStringLiteral("Impossible de créer un fichier dans le dossier %1")
-                              .arg(QDir::toNativeSeparators(target.absolutePath()));
+                failure = FileOps::withReason(QStringLiteral("Impossible de créer un fichier dans le dossier %1")
+                                                  .arg(QDir::toNativeSeparators(target.absolutePath())),
+                                              errno != 0 ? errno : EIO);
             } else {
                 reserved.close();
                 staged.emplace_back(&item, reserved.fileName());

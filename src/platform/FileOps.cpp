@@ -70,6 +70,11 @@ int lastError()
 
 std::atomic<unsigned> FileOps::s_changes{0};
 
+QString FileOps::withReason(const QString &text, int err)
+{
+    return because(text, err);
+}
+
 QString FileOps::temporaryTemplate(const QString &folder, const QString &name, const QString &suffix)
 {
     return folder + QStringLiteral("/.") + name + TemporaryMark + QStringLiteral("XXXXXX") + suffix;
@@ -272,8 +277,9 @@ bool FileOps::makeFolder(const QString &path, QString *error)
         return true;
     const QString text = QStringLiteral("Impossible de créer le dossier %1").arg(QDir::toNativeSeparators(path));
     if (FileFaults::writeRefused(path))
-        return fail(error, text);
+        return fail(error, because(text, EACCES));
+    errno = 0;
     if (!QDir().mkpath(path))
-        return fail(error, text);
+        return fail(error, because(text, lastError()));
     return true;
 }

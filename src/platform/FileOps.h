@@ -48,6 +48,9 @@ public:
     // Creates the folder and its parents; true when it exists afterwards.
     static bool makeFolder(const QString &path, QString *error = nullptr);
 
+    // The text followed by why a call failed (err is its errno), in the user's words.
+    static QString withReason(const QString &text, int err);
+
     // Counts the writes, renames, copies and removals tried so far in this process, so that a
     // reader can tell that none of the program's own changes can have touched its file.
     static unsigned changes() { return s_changes.load(std::memory_order_relaxed); }

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 
@@ -422,8 +423,9 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
     expectQuillaneStarted();
 }
 
-// Param/ on a small disk of its own that the classic series file cannot fit on: the copy stops,
-// and the settings file is, as the message says, as it was; no temporary file is left there.
+// Param/ on a disk of its own with room for only five more entries, fewer than the copy needs: it
+// stops, and nothing of Param/ has changed, as the message says. Had the settings file been
+// replaced on the way, the full disk would not even let it be put back.
 TEST_F(Migraport, AFullParamDiskKeepsTheSettingsFileAsTheMessageSays)
 {
     makeBothLayouts();
@@ -431,17 +433,20 @@ TEST_F(Migraport, AFullParamDiskKeepsTheSettingsFileAsTheMessageSays)
     const QByteArray portableBytes = readFile(QStringLiteral("Param/Quilpar.ini"));
     const QByteArray journal = readFile(QStringLiteral("Param/J_BNP1.txt"));
     ASSERT_TRUE(QDir(param).removeRecursively() && QDir().mkpath(param));
-    if (::mount("tmpfs", QFile::encodeName(param).constData(), "tmpfs", 0, "size=64k") != 0)
+    const QByteArray at = QFile::encodeName(param);
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
         GTEST_SKIP() << "a small disk needs the right to mount one";
     struct Unmount {
         QByteArray at;
         ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{QFile::encodeName(param)};
+    } unmount{at};
     writeFile(QStringLiteral("Param/Quilpar.ini"), portableBytes);
     writeFile(QStringLiteral("Param/J_BNP1.txt"), journal);
-    // The classic settings hold more than the portable ones, and the series file more than the disk.
-    writeAt(classic(QStringLiteral("Quilpar.ini")), QByteArray(kClassicIni) + "[SHOW]\r\nBigChiffres_Name=Courier New\r\n");
-    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(96 * 1024, 'x'));
+    // Room for the journal, the list, Modeles/ and its file and one temporary file, no more.
+    struct statvfs disk {};
+    ASSERT_EQ(::statvfs(at.constData(), &disk), 0);
+    const QByteArray limit = "nr_inodes=" + QByteArray::number(qulonglong(disk.f_files - disk.f_ffree + 5));
+    ASSERT_EQ(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT, limit.constData()), 0);
     const Snapshot before = snapshot(param);
 
     ScriptedPrompter prompter;
