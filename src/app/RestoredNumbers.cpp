@@ -77,7 +77,8 @@ std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &settin
             }
             if (r.lastJournaled.isEmpty() || r.number.toLongLong() > r.lastJournaled.toLongLong())
                 continue;
-            r.proposed = QString::number(r.lastJournaled.toLongLong() + 1).rightJustified(r.number.size(), QLatin1Char('0'));
+            r.proposed =
+                QString::number(r.lastJournaled.toLongLong() + 1).rightJustified(r.number.size(), QLatin1Char('0'));
             reused.push_back(r);
         }
     }

@@ -16,12 +16,12 @@ public:
     struct Reused {
         QString formatName; // as the user sees it
         int account = 0;
-        QString number;       // the restored next number
+        QString number;        // the restored next number
         QString lastJournaled; // the highest number of the journal
-        QString proposed;     // the next free number, as wide as the restored one
-        QString journal;      // the journal's file name
-        bool current = false; // the account shown at the start
-        QString key;          // its "Cheque" key of [CHOIX BANQUE]
+        QString proposed;      // the next free number, as wide as the restored one
+        QString journal;       // the journal's file name
+        bool current = false;  // the account shown at the start
+        QString key;           // its "Cheque" key of [CHOIX BANQUE]
     };
 
     // The accounts of the settings file whose next number is not past their journal's last one,

@@ -91,10 +91,11 @@ void SettingsBackup::SauvegardeINI()
     QString error = m_w.writeClosingSettings();
     if (!error.isEmpty() || n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QStringLiteral("Gestion des sauvegardes..."),
-                                    QStringLiteral("Le fichier de sauvegarde nommé \"%1\" n'a pas pu être créé dans "
-                                                   "votre dossier Param.\r\n\r\n%2")
-                                        .arg(name, error.isEmpty() ? QStringLiteral("Les 65535 numéros sont pris.") : error));
+        Prompter::instance()->error(
+            QStringLiteral("Gestion des sauvegardes..."),
+            QStringLiteral("Le fichier de sauvegarde nommé \"%1\" n'a pas pu être créé dans "
+                           "votre dossier Param.\r\n\r\n%2")
+                .arg(name, error.isEmpty() ? QStringLiteral("Les 65535 numéros sont pris.") : error));
         return;
     }
     SoundCues::JoueRing10();

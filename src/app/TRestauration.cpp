@@ -296,7 +296,9 @@ void TRestauration::btnRestaurClick()
     const QString settings = SettingsFile::path();
     const auto failed = [](int step, const QString &why) {
         return QuillaneError(
-            QStringLiteral("Échec sur opération %1/3 de restauration du fichier Quilpar.ini.\r\n\r\n%2").arg(step).arg(why));
+            QStringLiteral("Échec sur opération %1/3 de restauration du fichier Quilpar.ini.\r\n\r\n%2")
+                .arg(step)
+                .arg(why));
     };
     if (name.isEmpty())
         throw failed(1, QStringLiteral("Aucun fichier n'a été déposé dans la zone jaune."));
@@ -311,10 +313,9 @@ void TRestauration::btnRestaurClick()
     try {
         IniFile ini(copy);
         const std::vector<RestoredNumbers::Reused> reused = RestoredNumbers::find(ini);
-        if (!reused.empty() &&
-            Prompter::instance()->question(QStringLiteral("Numéros de chèques..."),
-                                           RestoredNumbers::question(name, reused), Prompter::Button::Yes,
-                                           Prompter::Icon::Warning))
+        if (!reused.empty() && Prompter::instance()->question(QStringLiteral("Numéros de chèques..."),
+                                                              RestoredNumbers::question(name, reused),
+                                                              Prompter::Button::Yes, Prompter::Icon::Warning))
             RestoredNumbers::takeProposed(ini, reused);
         if (ini.SectionExists(QStringLiteral("SHOW")))
             ini.WriteString(QStringLiteral("SHOW"), QStringLiteral("BakIni"), name);

@@ -235,7 +235,8 @@ void TForm1::GetPortability()
         const QString state =
             copy.notPutBack().isEmpty()
                 ? QStringLiteral("Le dossier Param est resté tel qu'il était")
-                : QStringLiteral("Le dossier Param n'a pas pu être remis tel qu'il était : ces fichiers ont changé : ") +
+                : QStringLiteral(
+                      "Le dossier Param n'a pas pu être remis tel qu'il était : ces fichiers ont changé : ") +
                       native(copy.notPutBack().join(QStringLiteral(", ")));
         errorBox(QStringLiteral("Copie stoppée..."),
                  QStringLiteral("Opération de copie interrompue :") + kCrLf + error + kCrLf + kCrLf + state +

@@ -82,8 +82,9 @@ QString FileOps::temporaryTemplate(const QString &folder, const QString &name, c
 
 bool FileOps::isTemporaryName(const QString &fileName)
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\..*") + QRegularExpression::escape(TemporaryMark) + QStringLiteral("[A-Za-z0-9]{6}(\\.pdf)?")));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("\\..*") +
+                                                                           QRegularExpression::escape(TemporaryMark) +
+                                                                           QStringLiteral("[A-Za-z0-9]{6}(\\.pdf)?")));
     return re.match(fileName).hasMatch();
 }
 
@@ -180,8 +181,9 @@ bool FileOps::read(const QString &path, QByteArray *bytes, QString *error)
         return true;
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
-        return fail(error, because(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)),
-                                   lastError()));
+        return fail(error,
+                    because(QStringLiteral("Impossible de lire le fichier %1").arg(QDir::toNativeSeparators(path)),
+                            lastError()));
     *bytes = f.readAll();
     return true;
 }

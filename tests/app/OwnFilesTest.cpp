@@ -212,7 +212,8 @@ TEST_F(OwnFilesTest, ARestoreStepThatFailsNamesTheFileAndTheReason)
         EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak"),
                           [&] {
                               prompter().expectMessage(
-                                  QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."), B::Ok);
+                                  QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."),
+                                  B::Ok);
                           }),
                   0);
     }

@@ -150,10 +150,11 @@ TEST_F(ProgramProcessTest, AClosingSaveOnAFullDiskKeepsTheSettingsTellsTheUserAn
 // kill left, while the user's files of look-alike names stay, in Param/ and on the desktop.
 TEST_F(ProgramProcessTest, TheNextStartRemovesWhatAKilledWriteLeftAndNothingOfTheUsers)
 {
-    const QStringList mine = {QStringLiteral(".vacances.backup.part"),    QStringLiteral(".notes.txt.ancien.part"),
-                              QStringLiteral(".Budget.xlsx.a1b2c3.part"), QStringLiteral(".mes-notes.backup.part"),
-                              QStringLiteral("Quilpar.ini.Backup"),       QStringLiteral("J_AXA-Banque1.txt.Ancien"),
-                              QStringLiteral("J_AXA-Banque1.csv.Copies"), QStringLiteral("Quillane-20261217-101010-1.pdf")};
+    const QStringList mine = {
+        QStringLiteral(".vacances.backup.part"),    QStringLiteral(".notes.txt.ancien.part"),
+        QStringLiteral(".Budget.xlsx.a1b2c3.part"), QStringLiteral(".mes-notes.backup.part"),
+        QStringLiteral("Quilpar.ini.Backup"),       QStringLiteral("J_AXA-Banque1.txt.Ancien"),
+        QStringLiteral("J_AXA-Banque1.csv.Copies"), QStringLiteral("Quillane-20261217-101010-1.pdf")};
     ASSERT_TRUE(QDir().mkpath(desktop()));
     for (const QString &name : mine) {
         writeFile(QStringLiteral("Param/") + name, "a moi");

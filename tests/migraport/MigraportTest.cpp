@@ -238,17 +238,19 @@ TEST_F(Migraport, ARunRemovesWhatAKilledRunLeftBesideItsCopiesAndNothingElse)
     makeBothLayouts();
     // A run killed at the last step of its writes: the settings copies, a backup, the witness.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Syst/Param_SAV_1/Modeles"))));
-    killedWithTemporaryFile(FileOps::temporaryTemplate(path(QStringLiteral("Syst")), QStringLiteral("Quilpar_SAV_ONE.ini")));
+    killedWithTemporaryFile(
+        FileOps::temporaryTemplate(path(QStringLiteral("Syst")), QStringLiteral("Quilpar_SAV_ONE.ini")));
     killedWithTemporaryFile(
         FileOps::temporaryTemplate(path(QStringLiteral("Syst/Param_SAV_1/Modeles")), QStringLiteral("entete.rtf")));
     killedWithTemporaryFile(FileOps::temporaryTemplate(m_classic, QStringLiteral("Witness.txt")));
     // Names of the user's that look like leftovers, and one of another file beside the witness.
-    const QStringList kept = {path(QStringLiteral("Syst/.notes.txt")),
-                              path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
-                              path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.part")),
-                              path(QStringLiteral("Syst/.mes-notes.backup.part")),
-                              classic(QStringLiteral(".Budget.xlsx.a1b2c3.part")),
-                              classic(QStringLiteral(".notes.txt") + FileOps::TemporaryMark + QStringLiteral("AbCdEf"))};
+    const QStringList kept = {
+        path(QStringLiteral("Syst/.notes.txt")),
+        path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
+        path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.part")),
+        path(QStringLiteral("Syst/.mes-notes.backup.part")),
+        classic(QStringLiteral(".Budget.xlsx.a1b2c3.part")),
+        classic(QStringLiteral(".notes.txt") + FileOps::TemporaryMark + QStringLiteral("AbCdEf"))};
     for (const QString &file : kept)
         writeAt(file, "a moi");
     const auto leftovers = [this] {
@@ -443,7 +445,8 @@ TEST_F(Migraport, AFullParamDiskKeepsTheSettingsFileAsTheMessageSays)
     writeFile(QStringLiteral("Param/Quilpar.ini"), portableBytes);
     writeFile(QStringLiteral("Param/J_BNP1.txt"), journal);
     // Room for the journal, the list, Modeles/ and its file and one temporary file, no more.
-    struct statvfs disk {};
+    struct statvfs disk {
+    };
     ASSERT_EQ(::statvfs(at.constData(), &disk), 0);
     const QByteArray limit = "nr_inodes=" + QByteArray::number(qulonglong(disk.f_files - disk.f_ffree + 5));
     ASSERT_EQ(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT, limit.constData()), 0);

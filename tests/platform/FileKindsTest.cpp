@@ -36,18 +36,25 @@ TEST_F(FileKindsTest, WhatIsNoFileIsRefusedAtOnceSayingWhatIsThere)
         std::function<bool(const QString &, QString *)> call;
     };
     const Case calls[] = {
-        {"read", [](const QString &p, QString *e) { QByteArray b; return FileOps::read(p, &b, e); }},
+        {"read",
+         [](const QString &p, QString *e) {
+             QByteArray b;
+             return FileOps::read(p, &b, e);
+         }},
         {"append", [](const QString &p, QString *e) { return FileOps::append(p, "x", e); }},
         {"writeAtomically", [](const QString &p, QString *e) { return FileOps::writeAtomically(p, "x", e); }},
-        {"copy from", [this](const QString &p, QString *e) { return FileOps::copy(p, path("Param/copie.txt"), true, e); }},
-        {"copy to", [this](const QString &p, QString *e) { return FileOps::copy(path("Param/Quilpar.ini"), p, true, e); }},
+        {"copy from",
+         [this](const QString &p, QString *e) { return FileOps::copy(p, path("Param/copie.txt"), true, e); }},
+        {"copy to",
+         [this](const QString &p, QString *e) { return FileOps::copy(path("Param/Quilpar.ini"), p, true, e); }},
     };
     for (const auto &[at, said] : {std::pair{pipe, QStringLiteral("c'est un tube nommé (FIFO)")},
                                    std::pair{folder, QStringLiteral("c'est un dossier")}})
         for (const Case &c : calls) {
             QString error;
             EXPECT_FALSE(c.call(at, &error)) << c.what;
-            EXPECT_TRUE(error.contains(QDir::toNativeSeparators(at) + QStringLiteral(" n'est pas un fichier : ") + said))
+            EXPECT_TRUE(
+                error.contains(QDir::toNativeSeparators(at) + QStringLiteral(" n'est pas un fichier : ") + said))
                 << c.what << ": " << error.toStdString();
         }
     char byte = 0;
@@ -77,14 +84,15 @@ TEST_F(FileKindsTest, WhatIsNoFileIsRefusedAtOnceSayingWhatIsThere)
 // apart by it alone.
 TEST_F(FileKindsTest, OnlyTheProgramsTemporaryNamesCarryItsMark)
 {
-    for (const char *name : {".vacances.backup.part", ".notes.txt.ancien.part", ".Budget.xlsx.a1b2c3.part",
-                             ".mes-notes.backup.part", "Quilpar.ini.Backup", "J_AXA-Banque1.txt.Ancien",
-                             "J_AXA-Banque1.csv.Copies", ".Quilpar.ini.AbCdEf.part", ".Quillane-AbCdEf.part.pdf",
-                             "Quilpar.ini.quillane-tmp-AbCdEf", ".Quilpar.ini.quillane-tmp-AbCdEf.bak"})
+    for (const char *name :
+         {".vacances.backup.part", ".notes.txt.ancien.part", ".Budget.xlsx.a1b2c3.part", ".mes-notes.backup.part",
+          "Quilpar.ini.Backup", "J_AXA-Banque1.txt.Ancien", "J_AXA-Banque1.csv.Copies", ".Quilpar.ini.AbCdEf.part",
+          ".Quillane-AbCdEf.part.pdf", "Quilpar.ini.quillane-tmp-AbCdEf", ".Quilpar.ini.quillane-tmp-AbCdEf.bak"})
         EXPECT_FALSE(FileOps::isTemporaryName(QString::fromLatin1(name))) << name;
     // What a write killed with its temporary file open leaves, for a file and for a print job.
     killedWithTemporaryFile(FileOps::temporaryTemplate(path("Param"), QStringLiteral("Quilpar.ini")));
-    killedWithTemporaryFile(FileOps::temporaryTemplate(path("Param"), QStringLiteral("Quillane"), QStringLiteral(".pdf")));
+    killedWithTemporaryFile(
+        FileOps::temporaryTemplate(path("Param"), QStringLiteral("Quillane"), QStringLiteral(".pdf")));
     const QStringList left = QDir(path("Param")).entryList(QDir::Files | QDir::Hidden);
     ASSERT_EQ(left.size(), 2);
     for (const QString &name : left)

@@ -103,7 +103,8 @@ TEST_F(FileOpsTest, RealWriteFailureLeavesTheOldFileWhole)
     const int written = runWithFileSizeLimit(8 * 1024, [&] {
         QString error;
         const bool ok = FileOps::writeAtomically(target, big, &error);
-        return ok ? 0 : (error.contains("Quilpar.ini") && error.contains(QStringLiteral("le disque est plein")) ? 1 : 2);
+        return ok ? 0
+                  : (error.contains("Quilpar.ini") && error.contains(QStringLiteral("le disque est plein")) ? 1 : 2);
     });
     EXPECT_EQ(written, 1) << "the failed write is reported, names the file and why";
     EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n");
