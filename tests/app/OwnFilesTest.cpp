@@ -224,6 +224,26 @@ TEST_F(OwnFilesTest, ARestoreStepThatFailsNamesTheFileAndTheReason)
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing left behind";
 
+    // A backup just below the limit is copied, but the name of the restored file no longer fits in it.
+    QByteArray tight = "[SHOW]\r\nBack=65280\r\n[NOTES]\r\n";
+    tight += "Note=" + QByteArray(8 * 1024 - 4 - tight.size() - 5, 'n') + "\r\n";
+    writeFile("Param/Quilpar2.bak", tight);
+    {
+        ScopedFileSizeLimit full(8 * 1024);
+        EXPECT_EQ(restore(QStringLiteral("Quilpar2.bak"),
+                          [&] {
+                              prompter().expectMessage(
+                                  QStringLiteral("Échec sur opération 2/3 de restauration du fichier Quilpar.ini."),
+                                  B::Ok);
+                          }),
+                  0);
+    }
+    ASSERT_EQ(prompter().pending(), 0);
+    const QString second = prompter().prompts().last().text;
+    EXPECT_TRUE(second.contains(QDir::toNativeSeparators(path("Param/QuilparCopie.bak")))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("le disque est plein"))) << second.toStdString();
+    EXPECT_EQ(settingsBytes(), before);
+
     // Room again: the same restore goes through.
     EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak")), 1);
     EXPECT_TRUE(settingsBytes().startsWith("[SHOW]\r\nBack=65280\r\nBakIni=Quilpar1.bak\r\n"));
