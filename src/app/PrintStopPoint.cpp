@@ -1,6 +1,7 @@
 #include "app/PrintStopPoint.h"
 
 #include "app/TMainFormQL.h"
+#include "platform/FileOps.h"
 
 #include <QPushButton>
 
@@ -27,9 +28,19 @@ void PrintStopPoint::reached(const char *point)
         std::raise(SIGSTOP);
 }
 
+namespace {
+const QByteArray kWrite = "write:";
+}
+
 bool PrintStopPoint::armed()
 {
-    return !stopAt().isEmpty();
+    return !stopAt().isEmpty() && !stopAt().startsWith(kWrite);
+}
+
+void PrintStopPoint::watchWrites()
+{
+    if (stopAt().startsWith(kWrite))
+        FileOps::setBeforeRename([](const QString &fileName) { reached((kWrite + fileName.toUtf8()).constData()); });
 }
 
 void PrintStopPoint::pressPrint(TMainFormQL &main)

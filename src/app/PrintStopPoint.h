@@ -14,8 +14,12 @@ namespace PrintStopPoint {
 // (the job has failed and its number is given back, before the user is told).
 void reached(const char *point);
 
-// Whether the variable is set: the program body then runs pressPrint after the first paint.
+// Whether the variable names a point of the print: the program body then runs pressPrint after
+// the first paint.
 bool armed();
+// With the variable set to "write:<file name>", the program stops inside its atomic write of that
+// file, the new bytes in the temporary file, the old file not yet replaced. Called at start.
+void watchWrites();
 // What the user does to print the cheque on the face: "Valider", then the print button.
 void pressPrint(TMainFormQL &main);
 

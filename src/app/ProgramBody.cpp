@@ -145,6 +145,7 @@ int ProgramBody::run(int &argc, char **argv)
     if (CheckSingleInstance())
         return 0;
     LeftoverFiles::removeAll();
+    PrintStopPoint::watchWrites();
     Printers::prefetch();
 
     int code = 0;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -85,13 +86,16 @@ void SettingsBackup::SauvegardeINI()
     if (ask(QStringLiteral("Sauvegarde non exclusive..."), text, Prompter::Icon::Warning, Prompter::Button::Yes) !=
         Prompter::Button::Yes)
         return;
-    QString error;
-    if (n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error)) {
+    // The settings reach their file at the close: the closing save runs first, so that the backup
+    // holds the settings the user has now and not those of the start.
+    QString error = m_w.writeClosingSettings();
+    if (!error.isEmpty() || n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QStringLiteral("Gestion des sauvegardes..."),
-                                    QStringLiteral("Le fichier de sauvegarde nommé \"%1\" n'a pas pu être créé dans "
-                                                   "votre dossier Param.\r\n\r\n%2")
-                                        .arg(name, error));
+        Prompter::instance()->error(
+            QStringLiteral("Gestion des sauvegardes..."),
+            QStringLiteral("Le fichier de sauvegarde nommé \"%1\" n'a pas pu être créé dans "
+                           "votre dossier Param.\r\n\r\n%2")
+                .arg(name, error.isEmpty() ? QStringLiteral("Les 65535 numéros sont pris.") : error));
         return;
     }
     SoundCues::JoueRing10();
@@ -174,20 +178,41 @@ bool SettingsBackup::ShellCopyFolder(const QString &source, const QString &desti
     const QString from = clean(source), to = clean(destination);
     if (from.isEmpty() || to.isEmpty() || !QFileInfo(from).isDir())
         return false;
-    if (!FileOps::makeFolder(to))
+    // Everything goes first into a marked folder beside the destination, which a failed copy
+    // takes away with it: the destination is the whole copy or as it was, never half of it.
+    const QFileInfo target(to);
+    if (!FileOps::makeFolder(target.absolutePath()))
         return false;
-    bool ok = true;
+    QTemporaryDir staging(FileOps::temporaryTemplate(target.absolutePath(), target.fileName()));
+    if (!staging.isValid())
+        return false;
+    QStringList files;
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(info.filePath());
-        if (info.isDir())
-            ok = FileOps::makeFolder(target) && ok;
-        else
-            ok = FileOps::copy(info.filePath(), target, true) && ok;
+        const QString relative = QDir(from).relativeFilePath(info.filePath());
+        const QString staged = staging.path() + QLatin1Char('/') + relative;
+        if (info.isDir() && !info.isSymLink()) {
+            if (!FileOps::makeFolder(staged))
+                return false;
+        } else {
+            if (!FileOps::copy(info.filePath(), staged, true))
+                return false;
+            files << relative;
+        }
     }
-    return ok;
+    if (!target.exists())
+        return FileOps::renameNoReplace(staging.path(), to);
+    // Into the folder already there, files of the same name replaced, as the desktop's copy does;
+    // each rename is one step that needs no room on the disk.
+    for (const QString &relative : std::as_const(files)) {
+        const QString into = to + QLatin1Char('/') + relative;
+        if (!FileOps::makeFolder(QFileInfo(into).absolutePath()) ||
+            !FileOps::renameReplacing(staging.path() + QLatin1Char('/') + relative, into))
+            return false;
+    }
+    return true;
 }
 
 void SettingsBackup::CopyFolderPersoToDesktopClick()

@@ -29,6 +29,7 @@
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
+#include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
@@ -185,6 +186,18 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
                                 "Merci d'installer une imprimante.");
         m.icon = Prompter::Icon::Error;
         Prompter::instance()->message(m);
+        return false;
+    }
+
+    // A folder or a pipe in place of the settings file could neither be read nor replaced: every
+    // setting would be lost at each step, so the program does not start on it.
+    if (const QString what = FileOps::notAFileMessage(SettingsFile::path()); !what.isEmpty()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QStringLiteral("Fichier de configuration \"Quilpar.ini\"..."),
+                                    what + QStringLiteral("\r\n\r\nQuillane ne peut pas démarrer sans son fichier "
+                                                          "de configuration."));
+        // Told once: the start-up windows created after this say nothing more of it.
+        m_settingsWriteReported = true;
         return false;
     }
 

@@ -98,6 +98,8 @@ public:
     bool FormClose();
     // False when some part of the settings could not be written (the user is told once).
     bool Fermer();
+    // The closing save; the text of its first failure, empty when everything was written.
+    QString writeClosingSettings();
     void FormDestroy();
     void btnQuitClick();
     // From now on the close skips its save (a restored settings file stays as restored); the
@@ -145,8 +147,6 @@ private:
     [[noreturn]] static void missingControl(const QString &name);
     void queuePaintSteps();
     void indexControls(const QObject *parent) const;
-    // The closing save; the text of its first failure, empty when everything was written.
-    QString writeClosingSettings();
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.

@@ -1,6 +1,7 @@
 #include "app/TRestauration.h"
 
 #include "app/ProgramRestart.h"
+#include "app/RestoredNumbers.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
@@ -208,7 +209,12 @@ void TRestauration::FormCreate()
 
 bool TRestauration::ShellListView1AddFolder(const QString &path, bool isFolder)
 {
-    return isFolder || QFileInfo(path).suffix().compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0;
+    if (isFolder)
+        return true;
+    // The restore's own transient copy is no backup of the user's.
+    const QFileInfo info(path);
+    return info.suffix().compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0 &&
+           info.fileName().compare(TransientCopyName, Qt::CaseInsensitive) != 0;
 }
 
 void TRestauration::refreshList()
@@ -286,19 +292,38 @@ void TRestauration::btnRestaurClick()
     // leaves the old one whole, and the backup itself stays as it is.
     const QString param = ProgramFolder::file(QStringLiteral("Param\\"));
     const QString source = param + name;
-    const QString copy = param + QStringLiteral("QuilparCopie.bak");
+    const QString copy = param + TransientCopyName;
     const QString settings = SettingsFile::path();
-    if (name.isEmpty() || !QFileInfo(source).isFile() || !FileOps::copy(source, copy, false))
-        throw QuillaneError(QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."));
+    const auto failed = [](int step, const QString &why) {
+        return QuillaneError(
+            QStringLiteral("Échec sur opération %1/3 de restauration du fichier Quilpar.ini.\r\n\r\n%2")
+                .arg(step)
+                .arg(why));
+    };
+    if (name.isEmpty())
+        throw failed(1, QStringLiteral("Aucun fichier n'a été déposé dans la zone jaune."));
+    if (const QString what = FileOps::notAFileMessage(source); !what.isEmpty())
+        throw failed(1, what);
+    if (!QFileInfo(source).isFile())
+        throw failed(1, QStringLiteral("Le fichier %1 est introuvable.").arg(QDir::toNativeSeparators(source)));
+    // The copy is this dialog's own: one left by a restore that was stopped is replaced.
+    QString error;
+    if (!FileOps::copy(source, copy, true, &error))
+        throw failed(1, error);
     try {
         IniFile ini(copy);
+        const std::vector<RestoredNumbers::Reused> reused = RestoredNumbers::find(ini);
+        if (!reused.empty() && Prompter::instance()->question(QStringLiteral("Numéros de chèques..."),
+                                                              RestoredNumbers::question(name, reused),
+                                                              Prompter::Button::Yes, Prompter::Icon::Warning))
+            RestoredNumbers::takeProposed(ini, reused);
         if (ini.SectionExists(QStringLiteral("SHOW")))
             ini.WriteString(QStringLiteral("SHOW"), QStringLiteral("BakIni"), name);
-    } catch (const FileWriteError &) {
-        throw QuillaneError(QStringLiteral("Échec sur opération 2/3 de restauration du fichier Quilpar.ini."));
+    } catch (const FileWriteError &e) {
+        throw failed(2, e.text());
     }
-    if (!FileOps::renameReplacing(copy, settings))
-        throw QuillaneError(QStringLiteral("Échec sur opération 3/3 de restauration du fichier Quilpar.ini."));
+    if (!FileOps::renameReplacing(copy, settings, &error))
+        throw failed(3, error);
     ProgramRestart::restart(m_w);
 }
 

@@ -23,8 +23,12 @@ class TRestauration : public QDialog
 public:
     explicit TRestauration(TMainFormQL &w);
 
+    // The copy of the chosen backup that becomes the settings file.
+    static inline const QString TransientCopyName = QStringLiteral("QuilparCopie.bak");
+
     void FormCreate();
-    // Folders always; files only with the extension ".bak", whatever its case.
+    // Folders always; files only with the extension ".bak", whatever its case, but for the
+    // restore's own transient copy.
     static bool ShellListView1AddFolder(const QString &path, bool isFolder);
     // Only a drag that comes from this dialog's list is taken.
     bool ListBox1DragOver(const QMimeData *data) const;

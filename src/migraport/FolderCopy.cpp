@@ -7,8 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 QString withSlash(const QString &folder)
@@ -134,6 +136,7 @@ bool FolderCopy::backUp(const QString &backupFolder, QString *error)
 
 bool FolderCopy::run(QString *error)
 {
+    m_notPutBack.clear();
     std::vector<const Item *> replaced;
     QStringList createdFiles, createdFolders;
     // Nothing is replaced that could not be put back.
@@ -147,34 +150,73 @@ bool FolderCopy::run(QString *error)
             return false;
         createdFolders << m_destination;
     }
+    // First every file is copied beside its target under a marked temporary name, so that a full
+    // disk stops the copy before any file of the destination has changed.
+    std::vector<std::pair<const Item *, QString>> staged;
+    const auto dropStaged = [&] {
+        for (const auto &[item, temporary] : staged)
+            FileOps::remove(temporary);
+        for (auto it = createdFolders.crbegin(); it != createdFolders.crend(); ++it)
+            QDir().rmdir(*it);
+    };
     for (const Item &item : m_items) {
+        if (item.action == Action::Keep)
+            continue;
         QString failure;
         bool ok = true;
         if (item.folder) {
-            if (item.action == Action::Create) {
-                ok = FileOps::makeFolder(item.target, &failure);
-                if (ok)
-                    createdFolders << item.target;
+            ok = FileOps::makeFolder(item.target, &failure);
+            if (ok)
+                createdFolders << item.target;
+        } else {
+            const QFileInfo target(item.target);
+            QTemporaryFile reserved(FileOps::temporaryTemplate(target.absolutePath(), target.fileName()));
+            reserved.setAutoRemove(false);
+            errno = 0;
+            ok = reserved.open();
+            if (!ok) {
+                failure = FileOps::withReason(QStringLiteral("Impossible de créer un fichier dans le dossier %1")
+                                                  .arg(QDir::toNativeSeparators(target.absolutePath())),
+                                              errno != 0 ? errno : EIO);
+            } else {
+                reserved.close();
+                staged.emplace_back(&item, reserved.fileName());
+                ok = copyKeepingTime(item.source, reserved.fileName(), true, &failure);
+                if (!ok)
+                    failure.replace(QDir::toNativeSeparators(reserved.fileName()),
+                                    QDir::toNativeSeparators(item.target));
             }
-        } else if (item.action == Action::Create) {
-            ok = copyKeepingTime(item.source, item.target, false, &failure);
-            if (ok)
-                createdFiles << item.target;
-        } else if (item.action == Action::Replace) {
-            ok = copyKeepingTime(item.source, item.target, true, &failure);
-            if (ok)
-                replaced.push_back(&item);
         }
         if (!ok) {
-            QString undone;
-            const bool restored = undo(replaced, createdFiles, createdFolders, &undone);
-            if (error) {
+            dropStaged();
+            if (error)
                 *error = failure;
-                if (!restored)
-                    *error += QStringLiteral("\r\n") + undone;
-            }
             return false;
         }
+    }
+    // Then each file takes its place by a rename, which needs no room on the disk.
+    for (const auto &[item, temporary] : staged) {
+        QString failure;
+        const bool ok = item->action == Action::Replace ? FileOps::renameReplacing(temporary, item->target, &failure)
+                                                        : FileOps::renameNoReplace(temporary, item->target, &failure);
+        if (ok) {
+            if (item->action == Action::Replace)
+                replaced.push_back(item);
+            else
+                createdFiles << item->target;
+            continue;
+        }
+        for (const auto &[other, left] : staged)
+            if (QFileInfo::exists(left))
+                FileOps::remove(left);
+        QString undone;
+        const bool restored = undo(replaced, createdFiles, createdFolders, &undone);
+        if (error) {
+            *error = failure;
+            if (!restored)
+                *error += QStringLiteral("\r\n") + undone;
+        }
+        return false;
     }
     return true;
 }
@@ -184,9 +226,15 @@ bool FolderCopy::undo(const std::vector<const Item *> &replaced, const QStringLi
 {
     bool ok = true;
     for (const Item *item : replaced)
-        ok = copyKeepingTime(m_backup + item->relative, item->target, true, error) && ok;
+        if (!copyKeepingTime(m_backup + item->relative, item->target, true, error)) {
+            ok = false;
+            m_notPutBack << item->relative;
+        }
     for (const QString &file : createdFiles)
-        ok = FileOps::remove(file, error) && ok;
+        if (!FileOps::remove(file, error)) {
+            ok = false;
+            m_notPutBack << QDir(m_destination).relativeFilePath(file);
+        }
     // Deepest first; a folder that is not empty is left alone.
     for (auto it = createdFolders.crbegin(); it != createdFolders.crend(); ++it)
         QDir().rmdir(*it);

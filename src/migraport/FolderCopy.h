@@ -38,8 +38,12 @@ public:
     bool backUp(const QString &backupFolder, QString *error);
     bool willReplaceAny() const;
 
-    // The copy itself; on failure what it did is undone from the backup and the error says so.
+    // The copy itself: every file is first written beside its target, then put in its place, so
+    // that a copy that fails (a full disk) has changed nothing. Should a file fail to take its
+    // place, what was done is undone from the backup and the error says so.
     bool run(QString *error);
+    // After a failed run, the files (relative names) that could not be put back as they were.
+    const QStringList &notPutBack() const { return m_notPutBack; }
 
     // Everything the source holds, relative and case-folded (files and folders).
     QSet<QString> copiedPaths() const;
@@ -63,4 +67,5 @@ private:
     QString m_source, m_destination, m_backup;
     std::vector<Item> m_items;
     QStringList m_keptJournals;
+    mutable QStringList m_notPutBack;
 };

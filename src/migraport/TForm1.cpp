@@ -232,11 +232,16 @@ void TForm1::GetPortability()
         return;
     }
     if (!copy.run(&error)) {
+        const QString state =
+            copy.notPutBack().isEmpty()
+                ? QStringLiteral("Le dossier Param est resté tel qu'il était")
+                : QStringLiteral(
+                      "Le dossier Param n'a pas pu être remis tel qu'il était : ces fichiers ont changé : ") +
+                      native(copy.notPutBack().join(QStringLiteral(", ")));
         errorBox(QStringLiteral("Copie stoppée..."),
-                 QStringLiteral("Opération de copie interrompue :") + kCrLf + error + kCrLf + kCrLf +
-                     QStringLiteral("Le dossier Param est resté tel qu'il était ; les fichiers qu'elle devait "
-                                    "remplacer sont sauvegardés en :") +
-                     kCrLf + native(backup));
+                 QStringLiteral("Opération de copie interrompue :") + kCrLf + error + kCrLf + kCrLf + state +
+                     QStringLiteral(" ; les fichiers qu'elle devait remplacer sont sauvegardés en :") + kCrLf +
+                     native(backup));
         return;
     }
     MsgFugEtapeDeux();

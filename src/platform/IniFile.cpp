@@ -337,7 +337,7 @@ void IniFile::change(const Op &op)
     QString error;
     if (!FileOps::writeAtomically(m_path, serialise(), &error)) {
         m_loaded = false; // the model no longer matches the file
-        throw FileWriteError(m_path);
+        throw FileWriteError(m_path, error);
     }
     m_stamp = stampNow();
 }

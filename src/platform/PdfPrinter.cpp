@@ -58,7 +58,8 @@ bool PdfPrinter::prepareJob(QString *error)
                                 .arg(QDir::toNativeSeparators(m_jobFolder));
     if (!FileOps::makeFolder(m_jobFolder, error))
         return false;
-    m_part = std::make_unique<QTemporaryFile>(m_jobFolder + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
+    m_part = std::make_unique<QTemporaryFile>(
+        FileOps::temporaryTemplate(m_jobFolder, QStringLiteral("Quillane"), QStringLiteral(".pdf")));
     if (FileFaults::writeRefused(m_part->fileTemplate()) || !m_part->open()) {
         m_part.reset();
         return fail(error, refused);

@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include "platform/FileOps.h"
+
 #include <QFile>
 #include <QPainter>
 
@@ -67,6 +69,8 @@ QImage decodeJpeg(const QByteArray &bytes)
 
 QImage PictureFile::load(const QString &path)
 {
+    if (!FileOps::notAFile(path).isEmpty())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -20,8 +20,10 @@ private:
 class FileWriteError : public QuillaneError
 {
 public:
-    explicit FileWriteError(const QString &path)
-        : QuillaneError(QStringLiteral("Impossible d'écrire dans le fichier %1").arg(path)), m_path(path)
+    // The text, when given, says why as well.
+    explicit FileWriteError(const QString &path, const QString &text = QString())
+        : QuillaneError(text.isEmpty() ? QStringLiteral("Impossible d'écrire dans le fichier %1").arg(path) : text),
+          m_path(path)
     {
     }
     const QString &path() const { return m_path; }

@@ -126,6 +126,12 @@ JournalFile::WriteResult JournalFile::GestionJournalEcritures(const JournalEntry
         r.error = writeFailureMessage(r.path);
         return r;
     };
+    // A pipe there would hold the program in open() for ever: refused before any open.
+    if (const QString what = FileOps::notAFileMessage(r.path); !what.isEmpty()) {
+        failed();
+        r.error = what + QStringLiteral("\n\n") + r.error;
+        return r;
+    }
 
     if (!QFileInfo::exists(r.path)) {
         // Appending nothing creates the file without replacing one that appeared meanwhile.

@@ -255,6 +255,8 @@ void TJournal_QL::DirectPrevisu()
         Prompter::instance()->information(QString(), JournalCommands::CommonMissingMessage);
         return;
     }
+    if (const QString what = FileOps::notAFileMessage(path); !what.isEmpty())
+        throw QuillaneError(what);
     setCursor(Qt::WaitCursor);
     m_file = std::make_unique<QFile>(path);
     if (!m_file->open(QIODevice::ReadOnly)) {

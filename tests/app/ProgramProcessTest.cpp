@@ -1,6 +1,7 @@
 // The real program as a process, on a copy of the portable folder: a full disk at its closing
 // save, and the files a killed write leaves behind at its next start.
 #include "platform/Cp1252.h"
+#include "platform/FileOps.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledWrite.h"
 #include "support/ProgramFolderFixture.h"
@@ -11,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -53,13 +56,17 @@ protected:
         writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
     }
 
-    // The program started with one of its test switches, closing or quitting after its first paint.
-    void start(QProcess &p, const char *afterFirstPaint)
+    // The program started with one of its test switches, closing or quitting after its first paint;
+    // with a stop point, it stops itself there (SIGSTOP) for the test to kill it.
+    void start(QProcess &p, const char *afterFirstPaint, const char *stopAt = nullptr)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QUILLANE_QUIT_AFTER_FIRST_PAINT"));
         env.remove(QStringLiteral("QUILLANE_CLOSE_AFTER_FIRST_PAINT"));
+        env.remove(QStringLiteral("QUILLANE_PRINT_STOP_AT"));
         env.insert(QString::fromLatin1(afterFirstPaint), QStringLiteral("1"));
+        if (stopAt)
+            env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(stopAt));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.setProgram(path(QStringLiteral("Quillane")));
@@ -78,6 +85,29 @@ protected:
             err += p.readAllStandardError();
         }
         return err + p.readAllStandardError();
+    }
+    // True once the program has stopped itself at its stop point.
+    static bool stopped(QProcess &p)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kTimeoutMs && p.state() == QProcess::Running) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(p.processId()));
+            if (stat.open(QIODevice::ReadOnly)) {
+                const QByteArray s = stat.readAll();
+                const qsizetype end = s.lastIndexOf(')');
+                if (end > 0 && s.mid(end + 2, 1) == "T")
+                    return true;
+            }
+            QThread::msleep(5);
+        }
+        return false;
+    }
+    // SIGKILL by its pid, as at a power cut.
+    static void killByPid(QProcess &p)
+    {
+        ::kill(pid_t(p.processId()), SIGKILL);
+        p.waitForFinished(kTimeoutMs);
     }
     static void endWithAKill(QProcess &p)
     {
@@ -115,48 +145,56 @@ TEST_F(ProgramProcessTest, AClosingSaveOnAFullDiskKeepsTheSettingsTellsTheUserAn
         EXPECT_TRUE(saved.contains(key)) << key;
 }
 
-TEST_F(ProgramProcessTest, TheNextStartRemovesWhatKilledWritesLeftBesideTheirFilesAndNothingElse)
+// The program killed inside its own atomic write of the settings file, at its closing save, its
+// new bytes in the temporary file: the old file is whole, and the next start removes what the
+// kill left, while the user's files of look-alike names stay, in Param/ and on the desktop.
+TEST_F(ProgramProcessTest, TheNextStartRemovesWhatAKilledWriteLeftAndNothingOfTheUsers)
 {
-    writeFile(QStringLiteral("Param/ListRec.cfg"), "[LISTBENEF]\r\n");
-    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "entree\r\n");
-    for (const char *target : {"Param/Quilpar.ini", "Param/ListRec.cfg", "Param/J_AXA-Banque1.txt"})
-        killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX"));
-    killedWithTemporaryFile(desktop() + QStringLiteral("/J_AXA-Banque1.csv.XXXXXX"));
-    killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
-    // As the atomic writes name their temporary files now, whatever the file.
-    for (const char *target : {"Param/.Quilpar.ini", "Param/.Quilpar1.bak", "Param/.Logo1.jpg"})
-        killedWithTemporaryFile(path(QString::fromLatin1(target)) + QStringLiteral(".XXXXXX.part"));
-    killedWithTemporaryFile(desktop() + QStringLiteral("/.Rapport.rtf.XXXXXX.part"));
-    const QRegularExpression leftover(
-        QStringLiteral("^(Quilpar\\.ini|ListRec\\.cfg|J_AXA-Banque1\\.(txt|csv))\\.[A-Za-z]{6}$|"
-                       "^\\.Quillane-[A-Za-z]{6}\\.part\\.pdf$|^\\..+\\.[A-Za-z0-9]{6}\\.part$"));
-    QStringList before = files(path(QStringLiteral("Param"))) + files(desktop());
-    ASSERT_EQ(before.filter(leftover).size(), 9) << before.join(QLatin1Char(' ')).toStdString();
-
-    // Left alone: names the program never gives its temporary files or may be the user's copies, and finished prints.
-    const QStringList keptInParam = {QStringLiteral("Quilpar.ini.bak"), QStringLiteral("Notes.txt.AbCdEf"),
-                                     QStringLiteral("Quilpar.ini.AbCdEfG"), QStringLiteral("Quilpar.ini.backup"),
-                                     QStringLiteral("J_AXA-Banque1.txt.ANCIEN")};
-    for (const QString &name : keptInParam)
+    const QStringList mine = {
+        QStringLiteral(".vacances.backup.part"),    QStringLiteral(".notes.txt.ancien.part"),
+        QStringLiteral(".Budget.xlsx.a1b2c3.part"), QStringLiteral(".mes-notes.backup.part"),
+        QStringLiteral("Quilpar.ini.Backup"),       QStringLiteral("J_AXA-Banque1.txt.Ancien"),
+        QStringLiteral("J_AXA-Banque1.csv.Copies"), QStringLiteral("Quillane-20261217-101010-1.pdf")};
+    ASSERT_TRUE(QDir().mkpath(desktop()));
+    for (const QString &name : mine) {
         writeFile(QStringLiteral("Param/") + name, "a moi");
-    QFile::copy(path(QStringLiteral("Param/Quilpar.ini.bak")),
-                desktop() + QStringLiteral("/Quillane-20261217-101010-1.pdf"));
+        QFile f(desktop() + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a moi");
+    }
+    QStringList before = files(path(QStringLiteral("Param")));
+    before.sort();
 
-    QProcess p;
-    start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
-    ASSERT_TRUE(p.waitForFinished(kTimeoutMs)) << p.readAllStandardError().toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QProcess killed;
+    start(killed, "QUILLANE_CLOSE_AFTER_FIRST_PAINT", "write:Quilpar.ini");
+    ASSERT_TRUE(stopped(killed)) << killed.readAllStandardError().toStdString();
+    killByPid(killed);
+    QStringList left = files(path(QStringLiteral("Param")));
+    for (const QString &name : std::as_const(before))
+        left.removeOne(name);
+    ASSERT_EQ(left.size(), 1) << "the temporary file of the killed write: " << left.join(' ').toStdString() << " / "
+                              << files(path(QStringLiteral("Param"))).join(' ').toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings) << "the old file stays whole";
+    EXPECT_GT(QFileInfo(path(QStringLiteral("Param/") + left[0])).size(), kSettings.size()) << "the new bytes";
 
-    QStringList expectedParam =
-        QStringList{QStringLiteral("Quilpar.ini"), QStringLiteral("ListRec.cfg"), QStringLiteral("J_AXA-Banque1.txt")} +
-        keptInParam;
-    expectedParam.sort();
-    QStringList param = files(path(QStringLiteral("Param")));
-    param.sort();
-    EXPECT_EQ(param, expectedParam);
-    EXPECT_EQ(files(desktop()), QStringList{QStringLiteral("Quillane-20261217-101010-1.pdf")});
-    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings) << "the old files stay whole";
-    EXPECT_EQ(readFile(QStringLiteral("Param/ListRec.cfg")), "[LISTBENEF]\r\n");
+    QProcess next;
+    start(next, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(next.waitForFinished(kTimeoutMs)) << next.readAllStandardError().toStdString();
+    EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    QStringList after = files(path(QStringLiteral("Param")));
+    after.sort();
+    EXPECT_EQ(after, before);
+    QStringList onDesktop = files(desktop());
+    onDesktop.sort();
+    QStringList expected = mine;
+    expected.sort();
+    EXPECT_EQ(onDesktop, expected);
+    for (const QString &name : mine) {
+        EXPECT_EQ(readFile(QStringLiteral("Param/") + name), "a moi") << name.toStdString();
+        QFile f(desktop() + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "a moi") << name.toStdString();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings);
 }
 
 // A series file kept outside the program folder: the next start removes the temporary file a
@@ -171,9 +209,9 @@ TEST_F(ProgramProcessTest, TheLeftoversAreLookedForInTheDesktopThePrintsGoTo)
     dirs.write("XDG_DESKTOP_DIR=\"$HOME/\"\n");
     dirs.close();
     ASSERT_TRUE(QDir().mkpath(desktop()));
-    killedWithTemporaryFile(desktop() + QStringLiteral("/.Quillane-XXXXXX.part.pdf"));
+    killedWithTemporaryFile(FileOps::temporaryTemplate(desktop(), QStringLiteral("Quillane"), QStringLiteral(".pdf")));
     ASSERT_EQ(files(desktop()).size(), 1);
-    QFile own(home() + QStringLiteral("/.Quillane-AbCdEf.part.pdf"));
+    QFile own(home() + QStringLiteral("/.Quillane") + FileOps::TemporaryMark + QStringLiteral("AbCdEf.pdf"));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
 
@@ -195,8 +233,9 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesTheLeftoverOfAKilledSeriesSaveBesi
     f.write("<BEN>Durand</BEN><SOM>10</SOM>\r\n");
     f.close();
     writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings + "[SA]\r\nPath=" + Cp1252::encode(series) + "\r\n");
-    killedWithTemporaryFile(folder + QStringLiteral("/.Paie.txt.XXXXXX.part"));
-    const QStringList kept = {QStringLiteral(".Loyer.txt.AbCdEf.part"), QStringLiteral("Paie.txt.AbCdEf")};
+    killedWithTemporaryFile(FileOps::temporaryTemplate(folder, QStringLiteral("Paie.txt")));
+    const QString otherFile = QStringLiteral(".Loyer.txt") + FileOps::TemporaryMark + QStringLiteral("AbCdEf");
+    const QStringList kept = {otherFile, QStringLiteral("Paie.txt.AbCdEf")};
     for (const QString &name : kept) {
         QFile other(folder + QLatin1Char('/') + name);
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
@@ -210,6 +249,5 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesTheLeftoverOfAKilledSeriesSaveBesi
 
     QStringList left = files(folder);
     left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral(".Loyer.txt.AbCdEf.part"), QStringLiteral("Paie.txt"),
-                                 QStringLiteral("Paie.txt.AbCdEf")}));
+    EXPECT_EQ(left, (QStringList{otherFile, QStringLiteral("Paie.txt"), QStringLiteral("Paie.txt.AbCdEf")}));
 }

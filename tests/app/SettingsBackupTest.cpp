@@ -98,9 +98,10 @@ TEST_F(SettingsBackupTest, BackupTakesTheFirstFreeNumberAndCopiesTheFileByteForB
 {
     writeFile("Param/Quilpar1.bak", "one");
     writeFile("Param/Quilpar3.bak", "three");
-    const QByteArray before = settingsBytes();
     prompter().expectMessage(QStringLiteral("\"Quilpar2.bak\""), B::Yes);
     trigger("Sauv_Restaur");
+    // The settings file as the closing save made it just before.
+    const QByteArray before = settingsBytes();
     EXPECT_EQ(readFile("Param/Quilpar2.bak"), before);
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), "one");
     EXPECT_EQ(readFile("Param/Quilpar3.bak"), "three");
@@ -265,26 +266,19 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
 TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
 {
     writeFile("Param/Quilpar1.bak", "[SHOW]\r\nBack=1\r\n");
-    writeFile("Param/QuilparCopie.bak", "left over");
     RecordingShell shell;
     int ended = 0;
     ProgramRestart::setEnderForTests([&] { ++ended; });
     const QByteArray before = settingsBytes();
 
-    // A copy left by an earlier failed restore stops step 1.
-    prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
-    prompter().expectMessage(QStringLiteral("Échec sur opération 1/3 de restauration du fichier Quilpar.ini."), B::Ok);
     WhenModal<TRestauration> act([&](TRestauration *d) {
-        dragToZone(d, "Quilpar1.bak");
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
-        EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
-
         // The last step refused: the settings file stays as it was and the marked copy waits in Param.
-        QFile::remove(path("Param/QuilparCopie.bak"));
+        dragToZone(d, "Quilpar1.bak");
         FileFaults::setReadOnly(path("Param/Quilpar.ini"));
         prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
         prompter().expectMessage(QStringLiteral("Échec sur opération 3/3"), B::Ok);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
         d->reject();
     });
     trigger("Restaurationdesparamtresderglages1");
@@ -314,9 +308,9 @@ TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
 
 TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
 {
-    const QByteArray saved = settingsBytes();
     prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
     trigger("Sauv_Restaur");
+    const QByteArray saved = settingsBytes();
     ASSERT_EQ(readFile("Param/Quilpar1.bak"), saved);
 
     // The settings change after the backup; the restore brings the backup's bytes back.

@@ -1,6 +1,7 @@
 #include "migraport/TForm1.h"
 #include "platform/Cp1252.h"
 #include "platform/FileFaults.h"
+#include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TransientNotice.h"
 #include "support/ErrorBoxRecorder.h"
@@ -20,6 +21,9 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 
@@ -234,21 +238,30 @@ TEST_F(Migraport, ARunRemovesWhatAKilledRunLeftBesideItsCopiesAndNothingElse)
     makeBothLayouts();
     // A run killed at the last step of its writes: the settings copies, a backup, the witness.
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Syst/Param_SAV_1/Modeles"))));
-    killedWithTemporaryFile(path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.XXXXXX.part")));
-    killedWithTemporaryFile(path(QStringLiteral("Syst/Param_SAV_1/Modeles/.entete.rtf.XXXXXX.part")));
-    killedWithTemporaryFile(classic(QStringLiteral(".Witness.txt.XXXXXX.part")));
-    const QStringList kept = {path(QStringLiteral("Syst/.notes.txt")),
-                              path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
-                              path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.parts"))};
+    killedWithTemporaryFile(
+        FileOps::temporaryTemplate(path(QStringLiteral("Syst")), QStringLiteral("Quilpar_SAV_ONE.ini")));
+    killedWithTemporaryFile(
+        FileOps::temporaryTemplate(path(QStringLiteral("Syst/Param_SAV_1/Modeles")), QStringLiteral("entete.rtf")));
+    killedWithTemporaryFile(FileOps::temporaryTemplate(m_classic, QStringLiteral("Witness.txt")));
+    // Names of the user's that look like leftovers, and one of another file beside the witness.
+    const QStringList kept = {
+        path(QStringLiteral("Syst/.notes.txt")),
+        path(QStringLiteral("Syst/Quilpar_SAV_ONE.ini.AbCdEf")),
+        path(QStringLiteral("Syst/.Quilpar_SAV_ONE.ini.AbCdEf.part")),
+        path(QStringLiteral("Syst/.mes-notes.backup.part")),
+        classic(QStringLiteral(".Budget.xlsx.a1b2c3.part")),
+        classic(QStringLiteral(".notes.txt") + FileOps::TemporaryMark + QStringLiteral("AbCdEf"))};
     for (const QString &file : kept)
         writeAt(file, "a moi");
     const auto leftovers = [this] {
         QStringList found;
         for (const QString &folder : {path(QStringLiteral("Syst")), m_classic}) {
-            QDirIterator it(folder, {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                found << it.next();
+            QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                if (file.contains(FileOps::TemporaryMark) && !file.contains(QStringLiteral(".notes.txt")))
+                    found << file;
+            }
         }
         return found;
     };
@@ -383,8 +396,9 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
 {
     makeBothLayouts();
     writeFile(QStringLiteral("Param/ListRec.cfg"), "[LISTE PORTABLE]\r\n");
-    // Comes after the settings and the list, which are replaced first and must be put back.
-    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(64 * 1024, 'x'));
+    // Comes after the settings and the list, neither of which may have changed when it fails.
+    // Small enough for Qt to keep in its buffer, so that only the flush at the end meets the limit.
+    writeAt(classic(QStringLiteral("Series/serie1.txt")), QByteArray(12 * 1024, 'x'));
     const Snapshot paramBefore = snapshot(path(QStringLiteral("Param")));
     const Snapshot classicBefore = snapshot(m_classic);
 
@@ -392,7 +406,7 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
     prompter.expectMessage(QStringLiteral("« ListRec.cfg »"), Button::Yes)
         .expectMessage(QStringLiteral("Opération de copie interrompue :"), Button::Ok);
     {
-        ScopedFileSizeLimit full(16 * 1024);
+        ScopedFileSizeLimit full(8 * 1024);
         runMigraport();
     }
     EXPECT_EQ(prompter.pending(), 0);
@@ -409,6 +423,44 @@ TEST_F(Migraport, FullDiskStopsTheCopyWithParamAsItWasAndNoWitness)
     EXPECT_EQ(backup.value(QStringLiteral("ListRec.cfg")), QByteArray("[LISTE PORTABLE]\r\n"));
     EXPECT_EQ(snapshot(m_classic), classicBefore) << "no witness: the procedure can be run again";
     expectQuillaneStarted();
+}
+
+// Param/ on a disk of its own with room for only five more entries, fewer than the copy needs: it
+// stops, and nothing of Param/ has changed, as the message says. Had the settings file been
+// replaced on the way, the full disk would not even let it be put back.
+TEST_F(Migraport, AFullParamDiskKeepsTheSettingsFileAsTheMessageSays)
+{
+    makeBothLayouts();
+    const QString param = path(QStringLiteral("Param"));
+    const QByteArray portableBytes = readFile(QStringLiteral("Param/Quilpar.ini"));
+    const QByteArray journal = readFile(QStringLiteral("Param/J_BNP1.txt"));
+    ASSERT_TRUE(QDir(param).removeRecursively() && QDir().mkpath(param));
+    const QByteArray at = QFile::encodeName(param);
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "a small disk needs the right to mount one";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{at};
+    writeFile(QStringLiteral("Param/Quilpar.ini"), portableBytes);
+    writeFile(QStringLiteral("Param/J_BNP1.txt"), journal);
+    // Room for the journal, the list, Modeles/ and its file and one temporary file, no more.
+    struct statvfs disk {
+    };
+    ASSERT_EQ(::statvfs(at.constData(), &disk), 0);
+    const QByteArray limit = "nr_inodes=" + QByteArray::number(qulonglong(disk.f_files - disk.f_ffree + 5));
+    ASSERT_EQ(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT, limit.constData()), 0);
+    const Snapshot before = snapshot(param);
+
+    ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("Opération de copie interrompue :"), Button::Ok);
+    runMigraport();
+    ASSERT_EQ(prompter.pending(), 0);
+    const QString told = prompter.prompts().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("le disque est plein"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Le dossier Param est resté tel qu'il était"))) << told.toStdString();
+    EXPECT_EQ(snapshot(param), before);
+    EXPECT_TRUE(witness().isEmpty());
 }
 
 TEST_F(Migraport, CancelledAtAQuestionChangesNothing)

@@ -97,17 +97,20 @@ TEST_F(FileOpsTest, RealWriteFailureLeavesTheOldFileWhole)
 {
     writeFile("Param/Quilpar.ini", "[BANQUES]\r\nold=1\r\n");
     const QString target = path("Param/Quilpar.ini");
-    const QByteArray big(64 * 1024, 'x');
-    const int written = runWithFileSizeLimit(4096, [&] {
+    // Small enough for Qt to keep in its buffer: the write itself succeeds, and only the flush at
+    // the end meets the limit, which a plain commit reports as a success.
+    const QByteArray big(12 * 1024, 'x');
+    const int written = runWithFileSizeLimit(8 * 1024, [&] {
         QString error;
         const bool ok = FileOps::writeAtomically(target, big, &error);
-        return ok ? 0 : (error.contains("Quilpar.ini") ? 1 : 2);
+        return ok ? 0
+                  : (error.contains("Quilpar.ini") && error.contains(QStringLiteral("le disque est plein")) ? 1 : 2);
     });
-    EXPECT_EQ(written, 1) << "the failed write is reported and names the file";
+    EXPECT_EQ(written, 1) << "the failed write is reported, names the file and why";
     EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n");
     EXPECT_EQ(QDir(path("Param")).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 
-    const int appended = runWithFileSizeLimit(4096, [&] { return FileOps::append(target, big) ? 0 : 1; });
+    const int appended = runWithFileSizeLimit(8 * 1024, [&] { return FileOps::append(target, big) ? 0 : 1; });
     EXPECT_EQ(appended, 1);
     EXPECT_EQ(readFile("Param/Quilpar.ini"), "[BANQUES]\r\nold=1\r\n") << "a failed append leaves no torn part";
     // A short append fails only when its buffer is flushed, part of it written.
