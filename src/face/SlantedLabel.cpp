@@ -12,9 +12,11 @@
 #include "printing/PrinterGeometry.h"
 #include "printing/SignatureSettings.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +68,10 @@ SlantedLabel::SlantedLabel(TMainFormQL &w) : QObject(&w), m_w(w)
     setObjectName(QStringLiteral("SlantedLabel"));
     m_label = w.ctl<QLabel>(QStringLiteral("lblAngleTextOut"));
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn transparent over the face: clicks reach the controls under it ("Valider" among them).
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWidget *face = m_label->parentWidget())
+        face->installEventFilter(this);
     m_label->setProperty("angle", 12);
     m_label->installEventFilter(this);
     QFont f = WindowsFonts::font(QStringLiteral("Arial"), SlantedLabelGeometry::screenPoints(6), true);
@@ -247,6 +253,18 @@ bool SlantedLabel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_label && event->type() == QEvent::Paint) {
         paintLabel(m_label);
         return true;
+    }
+    // A double-click on the bare face within the label is still the label's (it opens its tab).
+    if (watched == m_label->parentWidget() && event->type() == QEvent::MouseButtonDblClick && m_label->isVisible()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (m_label->geometry().contains(at)) {
+            const QPointF local = m_label->mapFromParent(mouse->position());
+            QMouseEvent copy(QEvent::MouseButtonDblClick, local, m_label->mapToGlobal(local), mouse->button(),
+                             mouse->buttons(), mouse->modifiers());
+            QCoreApplication::sendEvent(m_label, &copy);
+        }
+        return false;
     }
     if (event->type() == QEvent::MouseButtonPress)
         for (const Colour &c : kColours)

@@ -22,6 +22,10 @@ public:
     // start or end (the user has been told). An error while drawing drops the job and is raised.
     static bool print(TMainFormQL &w, const BankFormat &format);
 
+    // False, the user told, when the payee or the place is wider than its line on the cheque of
+    // that format in its printed font.
+    static bool fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format);
+
     // The journal entry of the cheque on the face now.
     static JournalEntry journalEntry(const TMainFormQL &w);
     // Writes the entry, tells about a created or unwritable journal; never stops the caller.
