@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -122,8 +123,13 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
         return true;
     const FormatLayout layout(format);
     const FaceArea &face = w.face();
-    // The payee as typed: the fill after it is cut to the line by the program.
-    const QString payee = ChequeLists::typedPayee(w);
+    // The payee as typed: the fill after it is cut to the line by the program. A payee the
+    // program set has no copy of its own: its star fill comes off here.
+    QString payee = ChequeLists::typedPayee(w);
+    if (payee == textOf(w, QStringLiteral("EditBeneficiaire"))) {
+        static const QRegularExpression starFill(QStringLiteral(" \\*+$"));
+        payee.remove(starFill);
+    }
     if (const std::optional<int> line = layoutValue(w, layout, 16); line && !payee.isEmpty()) {
         const quint16 length = face.payeeLength(payee);
         if (length > *line) {

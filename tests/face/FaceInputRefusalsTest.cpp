@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using B = Prompter::Button;
 
@@ -341,4 +342,17 @@ TEST_F(FaceInputRefusalsTest, AClickThroughTheSlantedLabelReachesTheButtonUnderI
     EXPECT_FALSE(w()->ctl<QWidget>(QStringLiteral("Label8"))->isHidden());
     EXPECT_TRUE(label("Label8").contains(QStringLiteral("CINQUANTE EUROS"))) << label("Label8").toStdString();
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("50,00"));
+
+    // On the bare face, a double-click within the label is still the label's: it opens its tab.
+    QWidget *face = slanted->parentWidget();
+    const QRect over = slanted->geometry().intersected(face->rect());
+    std::optional<QPoint> bare;
+    for (int y = over.top() + 2; !bare && y < over.bottom(); y += 4)
+        for (int x = over.left() + 2; !bare && x < over.right(); x += 4)
+            if (!face->childAt(x, y))
+                bare = QPoint(x, y);
+    ASSERT_TRUE(bare);
+    ASSERT_EQ(w()->outerHeight(), 420);
+    QTest::mouseDClick(w()->windowHandle(), Qt::LeftButton, {}, face->mapTo(w(), *bare));
+    EXPECT_EQ(w()->outerHeight(), 592);
 }
