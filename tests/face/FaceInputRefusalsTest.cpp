@@ -175,6 +175,40 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     EXPECT_EQ(printedCount(), QStringLiteral("1"));
 }
 
+// Where the date is printed on the place's row, the place's room ends where the date begins.
+TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
+{
+    start(kBanquePostale + "[SAISIE LIEU]\r\nLieu=" + kLongPlace + "\r\n");
+    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+    struct Case {
+        const char *format;
+        const char *place;
+        bool refused;
+    };
+    // AXA: place at 85 mm, date at 131 mm on the same row; CreditAgricole_: 73 and 137 mm.
+    const Case cases[] = {
+        {"CreditAgricole_", nullptr, true}, // the stored 45 characters, 78 mm
+        {"AXA", "Villefranche-sur-Saone-Beaujol", true},
+        {"CreditAgricole_", "Villefranche-sur-Saone-Beaujol", false},
+    };
+    int printed = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + (c.place ? c.place : "stored"));
+        w()->ctl<QAction>(QString::fromLatin1(c.format))->trigger();
+        settle();
+        if (c.place)
+            typeInto("EditLieu", QString::fromLatin1(c.place));
+        QFile::remove(pdfPath());
+        if (c.refused)
+            prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure").arg(edit("EditLieu")->text()), B::Ok);
+        else if (printed++ == 0)
+            prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        validateAndPrint(QStringLiteral("10"));
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(QFile::exists(pdfPath()), !c.refused);
+    }
+}
+
 // A stored place longer than its field is kept whole, through the start and the close, without a
 // word; the print refuses it when it is wider than its room, and typing is held to the field's
 // limit once the user has brought the text within it.
