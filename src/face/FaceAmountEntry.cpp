@@ -215,8 +215,8 @@ void FaceArea::ItemCollerClick()
                           .arg(clip.trimmed().left(40)));
     const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
     // Zeros after the decimals the mode writes change nothing: 85,000 is 85,00.
-    const QString amount =
-        AmountConversion::withoutZeroExtraDecimals(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
+    const QString amount = AmountConversion::withoutZeroExtraDecimals(
+        QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     if (m.captured(1).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) || amount.size() > 14)
         return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
@@ -341,8 +341,8 @@ bool FaceArea::refusesPriorityAmount(const QString &text)
         return false;
     setChecked("CheckBoxActiveSom", false);
     SoundCues::JoueSon004();
-    const QString reason =
-        number ? AmountConversion::invalidDecimalsMessage(allowed) : QStringLiteral("Ce n'est pas une somme en chiffres.");
+    const QString reason = number ? AmountConversion::invalidDecimalsMessage(allowed)
+                                  : QStringLiteral("Ce n'est pas une somme en chiffres.");
     Prompter::instance()->error(AmountConversion::InvalidDecimalsCaption,
                                 QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(text) + reason);
     return true;

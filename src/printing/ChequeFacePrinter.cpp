@@ -96,8 +96,7 @@ std::optional<int> layoutValue(const TMainFormQL &w, const FormatLayout &layout,
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-void refuseTooWide(const QString &field, const QString &text, quint16 length, int room, const QString &font,
-                   int size)
+void refuseTooWide(const QString &field, const QString &text, quint16 length, int room, const QString &font, int size)
 {
     SoundCues::JoueSon004();
     Prompter::Message m;

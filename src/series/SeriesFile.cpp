@@ -287,8 +287,8 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     const bool three = m_rules.decimals == AmountDecimals::Three;
     // Zeros past the mode's decimals change nothing of the value (85,000 is 85,00).
-    const QString kept = AmountConversion::withoutZeroExtraDecimals(
-        amount, three ? AmountDecimals::Three : AmountDecimals::Two);
+    const QString kept =
+        AmountConversion::withoutZeroExtraDecimals(amount, three ? AmountDecimals::Three : AmountDecimals::Two);
     if (comma >= 0 && kept.size() - comma - 1 > (three ? 3 : 2))
         return fault(QStringLiteral("-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à"),
                      three ? QStringLiteral("    trois !") : QStringLiteral("    deux !"));

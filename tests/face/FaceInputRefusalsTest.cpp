@@ -121,7 +121,8 @@ TEST_F(FaceInputRefusalsTest, APasteWithASignOrTwoNumbersIsRefusedByName)
     focus("EditSaisieSomme");
     paste(QStringLiteral("50\r\n"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(label("Label8").contains(QStringLiteral("CINQUANTE EUROS"), Qt::CaseInsensitive)) << label("Label8").toStdString();
+    EXPECT_TRUE(label("Label8").contains(QStringLiteral("CINQUANTE EUROS"), Qt::CaseInsensitive))
+        << label("Label8").toStdString();
 }
 
 // A payee or a place wider than its line on the cheque, in its printed font, is refused at the
@@ -362,7 +363,8 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
 TEST_F(FaceInputRefusalsTest, AClickThroughTheSlantedLabelReachesTheButtonUnderIt)
 {
     start(kBanquePostale + "[SHOW]\r\nAngleTOShow=1\r\nAngleTOX=20\r\nAngleTOY=40\r\nAngleTOString=CH\xC8QUE "
-                           "ANNUL\xC9 - SP\xC9" "CIMEN SANS VALEUR - NE PAS ENCAISSER\r\n");
+                           "ANNUL\xC9 - SP\xC9"
+                           "CIMEN SANS VALEUR - NE PAS ENCAISSER\r\n");
     typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
     typeInto("EditSaisieSomme", QStringLiteral("50"));
     auto *valider = w()->ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"));

@@ -64,9 +64,9 @@ TEST(SeriesZeroDecimalsTest, ZerosAfterTheDecimalsPassTheLineCheck)
         const char *taken; // the amount the cheque gets; nullptr: refused
     };
     const Case cases[] = {
-        {"85,000", AmountDecimals::Two, "85,000"},    {"12,500", AmountDecimals::Two, "12,500"},
-        {"12,001", AmountDecimals::Two, nullptr},     {"12,0000", AmountDecimals::Three, "12,0000"},
-        {"12,0001", AmountDecimals::Three, nullptr},  {"12,000", AmountDecimals::None, "12"},
+        {"85,000", AmountDecimals::Two, "85,000"},   {"12,500", AmountDecimals::Two, "12,500"},
+        {"12,001", AmountDecimals::Two, nullptr},    {"12,0000", AmountDecimals::Three, "12,0000"},
+        {"12,0001", AmountDecimals::Three, nullptr}, {"12,000", AmountDecimals::None, "12"},
         {"12,500", AmountDecimals::None, nullptr},
     };
     for (const Case &c : cases) {
