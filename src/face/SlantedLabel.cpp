@@ -22,6 +22,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <utility>
 
 using Controls::make;
 
@@ -254,15 +255,23 @@ bool SlantedLabel::eventFilter(QObject *watched, QEvent *event)
         paintLabel(m_label);
         return true;
     }
+    // The label's own double-click goes on to the face under it: the face must not hand it back.
+    if (watched == m_label && event->type() == QEvent::MouseButtonDblClick) {
+        m_labelDoubleClicked = true;
+        return false;
+    }
     // A double-click on the bare face within the label is still the label's (it opens its tab).
-    if (watched == m_label->parentWidget() && event->type() == QEvent::MouseButtonDblClick && m_label->isVisible()) {
+    if (watched == m_label->parentWidget() && event->type() == QEvent::MouseButtonDblClick) {
+        if (std::exchange(m_labelDoubleClicked, false) || !m_label->isVisible())
+            return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();
-        if (m_label->geometry().contains(at)) {
+        if (m_label->geometry().contains(at) && !m_label->parentWidget()->childAt(at)) {
             const QPointF local = m_label->mapFromParent(mouse->position());
             QMouseEvent copy(QEvent::MouseButtonDblClick, local, m_label->mapToGlobal(local), mouse->button(),
                              mouse->buttons(), mouse->modifiers());
             QCoreApplication::sendEvent(m_label, &copy);
+            m_labelDoubleClicked = false;
         }
         return false;
     }
