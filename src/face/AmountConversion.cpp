@@ -107,24 +107,10 @@ bool AmountConversion::decimalsAreDigits(const QString &amount)
     return comma < 0 || allDigits(amount.mid(comma + 1));
 }
 
-QString AmountConversion::withoutZeroExtraDecimals(const QString &amount, AmountDecimals decimals)
-{
-    const qsizetype comma = amount.indexOf(QLatin1Char(','));
-    if (comma < 0 || !decimalsAreDigits(amount))
-        return amount;
-    const qsizetype kept = decimals == AmountDecimals::Three ? 3 : decimals == AmountDecimals::None ? 0 : 2;
-    QString text = amount;
-    while (text.size() - comma - 1 > kept && text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.size() == comma + 1 && amount.size() > text.size())
-        text.chop(1);
-    return text;
-}
-
 bool AmountConversion::decimalsCanBeNormalised(const QString &amount, AmountDecimals decimals)
 {
     // Without decimals the zero decimals the normalisation drops ("12,00") still pass.
-    const QString text = withoutZeroExtraDecimals(amount, decimals);
+    const QString text = AmountFigures::withoutZeroExtraDecimals(amount, decimals);
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const qsizetype count = comma < 0 ? 0 : text.size() - comma - 1;
     return decimalsAreDigits(text) && count <= (decimals == AmountDecimals::Three ? 3 : 2);
@@ -132,7 +118,7 @@ bool AmountConversion::decimalsCanBeNormalised(const QString &amount, AmountDeci
 
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
 {
-    QString text = withoutZeroExtraDecimals(amount, decimals);
+    QString text = AmountFigures::withoutZeroExtraDecimals(amount, decimals);
     // p: the 1-based position of "," taken once, before any replacement.
     const qsizetype p = text.indexOf(QLatin1Char(',')) + 1;
     if (p == 0)

@@ -68,9 +68,6 @@ public:
     // Zero decimals dropped (12, 12,0 12,00 -> 12; 12,000 in three-decimal mode) and short
     // decimals padded (12,5 -> 12,50, or 12,500 in three-decimal mode).
     static QString normaliseDecimals(const QString &amount, AmountDecimals decimals);
-    // Zeros after the decimals the mode writes dropped ("85,000" is "85,00" with two decimals, "85"
-    // with decimals refused): they change nothing of the value. Any other text unchanged.
-    static QString withoutZeroExtraDecimals(const QString &amount, AmountDecimals decimals);
     // Nothing but digits after the first ",": what normaliseDecimals may work on.
     static bool decimalsAreDigits(const QString &amount);
     // Digits only, and no more of them than the mode holds once zero extra decimals are dropped:

@@ -215,7 +215,7 @@ void FaceArea::ItemCollerClick()
                           .arg(clip.trimmed().left(40)));
     const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
     // Zeros after the decimals the mode writes change nothing: 85,000 is 85,00.
-    const QString amount = AmountConversion::withoutZeroExtraDecimals(
+    const QString amount = AmountFigures::withoutZeroExtraDecimals(
         QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     if (m.captured(1).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) || amount.size() > 14)

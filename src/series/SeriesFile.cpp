@@ -1,6 +1,5 @@
 #include "series/SeriesFile.h"
 
-#include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
 #include "platform/Cp1252.h"
 #include "series/SeriesFileEncoding.h"
@@ -288,7 +287,7 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     const bool three = m_rules.decimals == AmountDecimals::Three;
     // Zeros past the mode's decimals change nothing of the value (85,000 is 85,00).
     const QString kept =
-        AmountConversion::withoutZeroExtraDecimals(amount, three ? AmountDecimals::Three : AmountDecimals::Two);
+        AmountFigures::withoutZeroExtraDecimals(amount, three ? AmountDecimals::Three : AmountDecimals::Two);
     if (comma >= 0 && kept.size() - comma - 1 > (three ? 3 : 2))
         return fault(QStringLiteral("-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à"),
                      three ? QStringLiteral("    trois !") : QStringLiteral("    deux !"));
