@@ -6,7 +6,6 @@
 #include "face/ListSection.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
-#include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 
 #include <QAction>
@@ -17,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -259,6 +259,25 @@ std::vector<SettingsRow> shellSettingsRows()
 }
 
 namespace {
+// The edit holds a text of that length until an edit of the user's own is within its limit again.
+void liftLengthLimit(QLineEdit *e, int length)
+{
+    static const char *const kOwnLimit = "quillaneTypingLimit";
+    if (!e->property(kOwnLimit).isValid()) {
+        e->setProperty(kOwnLimit, e->maxLength());
+        auto restore = std::make_shared<QMetaObject::Connection>();
+        *restore = QObject::connect(e, &QLineEdit::textEdited, e, [e, restore](const QString &text) {
+            const int limit = e->property(kOwnLimit).toInt();
+            if (text.size() > limit)
+                return;
+            e->setMaxLength(limit);
+            e->setProperty(kOwnLimit, QVariant());
+            QObject::disconnect(*restore);
+        });
+    }
+    e->setMaxLength(length);
+}
+
 std::vector<SettingsRow> buildTable()
 {
     std::vector<SettingsRow> t;
@@ -307,19 +326,11 @@ void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
     case Carrier::Text:
     case Carrier::Number:
         value = ini.ReadString(r.section, r.key, r.def);
-        // The edit would keep only the start of a longer text, and the cheque would carry it.
-        if (auto *e = qobject_cast<QLineEdit *>(c); e && value.size() > e->maxLength()) {
-            Prompter::instance()->error(
-                QString(),
-                QStringLiteral("Le réglage « %1 » du fichier de paramètres, « %2 », compte %3 caractères : son "
-                               "champ n'en tient que %4.\r\n\r\nIl n'est pas repris : ")
-                        .arg(r.key, value)
-                        .arg(value.size())
-                        .arg(e->maxLength()) +
-                    (r.def.isEmpty() ? QStringLiteral("le champ reste vide.")
-                                     : QStringLiteral("le champ prend sa valeur par défaut « %1 ».").arg(r.def)));
-            value = r.def;
-        }
+        // A stored text is kept whole, even longer than its field: the limit is the typing's, and
+        // the print refuses what does not fit its line. Once the user brings it within the
+        // limit, the limit is back.
+        if (auto *e = qobject_cast<QLineEdit *>(c); e && value.size() > e->maxLength())
+            liftLengthLimit(e, int(value.size()));
         c->setProperty("text", value);
         break;
     case Carrier::Bool:

@@ -110,14 +110,15 @@ bool AmountConversion::decimalsAreDigits(const QString &amount)
 bool AmountConversion::decimalsCanBeNormalised(const QString &amount, AmountDecimals decimals)
 {
     // Without decimals the zero decimals the normalisation drops ("12,00") still pass.
-    const qsizetype comma = amount.indexOf(QLatin1Char(','));
-    const qsizetype count = comma < 0 ? 0 : amount.size() - comma - 1;
-    return decimalsAreDigits(amount) && count <= (decimals == AmountDecimals::Three ? 3 : 2);
+    const QString text = AmountFigures::withoutZeroExtraDecimals(amount, decimals);
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const qsizetype count = comma < 0 ? 0 : text.size() - comma - 1;
+    return decimalsAreDigits(text) && count <= (decimals == AmountDecimals::Three ? 3 : 2);
 }
 
 QString AmountConversion::normaliseDecimals(const QString &amount, AmountDecimals decimals)
 {
-    QString text = amount;
+    QString text = AmountFigures::withoutZeroExtraDecimals(amount, decimals);
     // p: the 1-based position of "," taken once, before any replacement.
     const qsizetype p = text.indexOf(QLatin1Char(',')) + 1;
     if (p == 0)

@@ -70,8 +70,8 @@ public:
     static QString normaliseDecimals(const QString &amount, AmountDecimals decimals);
     // Nothing but digits after the first ",": what normaliseDecimals may work on.
     static bool decimalsAreDigits(const QString &amount);
-    // Digits only, and no more of them than the mode holds: anything else is refused whole,
-    // never normalised (the extra digits would be lost, whatever they are).
+    // Digits only, and no more of them than the mode holds once zero extra decimals are dropped:
+    // anything else is refused whole, never normalised (12,001 is not 12).
     static bool decimalsCanBeNormalised(const QString &amount, AmountDecimals decimals);
     // Case rule of EditPioche: all upper case, or lower case with the first letter after "*** "
     // a capital; only a-z and A-Z change.

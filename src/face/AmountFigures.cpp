@@ -94,3 +94,20 @@ bool AmountFigures::beyondCapacity(const QString &integerPart)
     const qlonglong value = integerPart.toLongLong(&digits);
     return integerPart.size() > 10 || (digits && value > std::numeric_limits<qint32>::max());
 }
+
+QString AmountFigures::withoutZeroExtraDecimals(const QString &amount, AmountDecimals decimals)
+{
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return amount;
+    for (qsizetype i = comma + 1; i < amount.size(); ++i)
+        if (amount.at(i) < QLatin1Char('0') || amount.at(i) > QLatin1Char('9'))
+            return amount;
+    const qsizetype kept = decimals == AmountDecimals::Three ? 3 : decimals == AmountDecimals::None ? 0 : 2;
+    QString text = amount;
+    while (text.size() - comma - 1 > kept && text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.size() == comma + 1 && amount.size() > text.size())
+        text.chop(1);
+    return text;
+}

@@ -21,6 +21,9 @@ public:
 
     // The printed figure (EditCurrency) for the decimal mode in force.
     static QString grouped(const QString &amount, AmountDecimals decimals);
+    // Zeros after the decimals the mode writes dropped ("85,000" is "85,00" with two decimals, "85"
+    // with decimals refused): they change nothing of the value. Any other text unchanged.
+    static QString withoutZeroExtraDecimals(const QString &amount, AmountDecimals decimals);
     // The text before the first "," (EditNoVirgule).
     static QString integerPart(const QString &amount);
     // An integer part past the program's capacity, 2147483647: over 10 characters, or digits above it.

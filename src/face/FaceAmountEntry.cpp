@@ -180,15 +180,27 @@ void FaceArea::ItemCollerClick()
         return;
     QLineEdit *holder = edit("EditCollerValide");
     holder->clear();
-    QString text;
-    for (QChar c : clip)
-        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char('.'))
-            text += c;
     auto refuse = [&](const QString &message) {
         SoundCues::JoueSon000();
         Prompter::instance()->warning(QString(), message);
         holder->clear();
     };
+    // Dropping the other characters would turn a credit note into a payment, and two cells of a
+    // spreadsheet into one number.
+    const QString pasted = clip.trimmed();
+    if (pasted.contains(QLatin1Char('-')) || pasted.contains(QChar(0x2212)))
+        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" porte un signe moins : la "
+                                     "somme d'un chèque ne peut pas être négative.")
+                          .arg(pasted.left(40)));
+    static const QRegularExpression twoNumbers(QStringLiteral("[0-9][^0-9]*[\r\n\t][^0-9]*[0-9]"));
+    if (pasted.contains(twoNumbers))
+        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" contient plusieurs nombres, "
+                                     "séparés par un retour à la ligne ou une tabulation : collez une seule somme.")
+                          .arg(pasted.left(40)));
+    QString text;
+    for (QChar c : pasted)
+        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char('.'))
+            text += c;
     if (text.startsWith(QLatin1Char('0')) && text.size() > 1 && text.at(1).isDigit())
         return refuse(QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
     if (text.startsWith(QLatin1Char('.')))
@@ -202,12 +214,16 @@ void FaceArea::ItemCollerClick()
                                      "chiffres et une seule virgule seulement.")
                           .arg(clip.trimmed().left(40)));
     const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
-    if (m.captured(1).size() > 10 || m.captured(2).size() > allowed || text.size() > 14)
+    // Zeros after the decimals the mode writes change nothing: 85,000 is 85,00.
+    const QString amount = AmountFigures::withoutZeroExtraDecimals(
+        QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    if (m.captured(1).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) || amount.size() > 14)
         return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
                                      "(10 avant la virgule et %2 après au plus).")
                           .arg(text.left(40))
                           .arg(allowed));
-    holder->setText(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    holder->setText(amount);
     setAmount(holder->text());
 }
 
@@ -310,6 +326,28 @@ void FaceArea::GommeSaisieSomme()
     setShown("btnRelaisConvertir", false);
 }
 
+bool FaceArea::refusesPriorityAmount(const QString &text)
+{
+    // The click's normalisation rounds or cuts decimals and reads signs and exponents, and the
+    // amount field drops refused decimals: only a text whose value the decimal options keep goes
+    // on the cheque.
+    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    QString significant = comma < 0 ? QString() : text.mid(comma + 1);
+    while (significant.endsWith(QLatin1Char('0')))
+        significant.chop(1);
+    const bool number = FrancConversion::parseDecimal(text) && AmountListText::isAmount(text);
+    if (number && significant.size() <= allowed)
+        return false;
+    setChecked("CheckBoxActiveSom", false);
+    SoundCues::JoueSon004();
+    const QString reason = number ? AmountConversion::invalidDecimalsMessage(allowed)
+                                  : QStringLiteral("Ce n'est pas une somme en chiffres.");
+    Prompter::instance()->error(AmountConversion::InvalidDecimalsCaption,
+                                QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(text) + reason);
+    return true;
+}
+
 void FaceArea::CheckBoxActiveSomClick()
 {
     if (!m_w.FormShowDone)
@@ -322,26 +360,9 @@ void FaceArea::CheckBoxActiveSomClick()
         }
         return;
     }
-    if (!checked("CheckBoxActiveSom"))
+    if (!checked("CheckBoxActiveSom") || refusesPriorityAmount(text))
         return;
-    // The normalisation below rounds or cuts decimals and reads signs and exponents: only a text
-    // whose value the decimal options keep goes on the cheque.
-    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    QString significant = comma < 0 ? QString() : text.mid(comma + 1);
-    while (significant.endsWith(QLatin1Char('0')))
-        significant.chop(1);
     const std::optional<double> v = FrancConversion::parseDecimal(text);
-    if (!v || !AmountListText::isAmount(text) || significant.size() > allowed) {
-        setChecked("CheckBoxActiveSom", false);
-        SoundCues::JoueSon004();
-        const QString reason = !v || !AmountListText::isAmount(text)
-                                   ? QStringLiteral("Ce n'est pas une somme en chiffres.")
-                                   : AmountConversion::invalidDecimalsMessage(allowed);
-        Prompter::instance()->error(AmountConversion::InvalidDecimalsCaption,
-                                    QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(text) + reason);
-        return;
-    }
     QString amount;
     switch (decimals()) {
     case AmountDecimals::Three:

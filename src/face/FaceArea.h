@@ -52,6 +52,9 @@ public:
     bool takeListPayee(const QString &payee);
     // Whether the face field takes text whole; when it would cut it, the refusal names it.
     bool fitsField(const char *name, const QString &text);
+    // A priority amount the decimal options would not keep as it stands (not a number, or
+    // decimals that would be rounded or dropped): refused by name and its switch unchecked.
+    bool refusesPriorityAmount(const QString &text);
     // Shows the print button when payee, place and date are filled.
     void BtnTestSiEditsPleinsClick();
     void GommeSaisieSomme();
@@ -62,6 +65,15 @@ public:
     void EcrireListePolices(const QString &path);
     // The font list command: the sample list on the desktop, then opened.
     void ListePolicesClick();
+
+    // Measured lengths in millimetres of a payee and of a place in their printed fonts: the print
+    // and the series hold them against the lines of the format with this one measure.
+    quint16 payeeLength(const QString &text) const;
+    quint16 placeLength(const QString &text) const;
+    // The printed font of the payee (place: of the place and date): name and point size.
+    QString printedFontName() const;
+    int payeePointSize() const;
+    int placePointSize() const;
 
     // The stars printed after the amount in figures.
     const QString &StarFill() const { return m_starFill; }

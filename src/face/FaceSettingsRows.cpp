@@ -99,6 +99,11 @@ std::vector<SettingsRow> faceSettingsRows()
     t.push_back(
         priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire", saveStep(12, 1),
                     [](TMainFormQL &w, const QString &text) {
+                        // The start refuses what the switch's click refuses.
+                        if (!text.isEmpty() && w.face().refusesPriorityAmount(text)) {
+                            edit(w, "EditSomPrioritaire")->setText(text);
+                            return;
+                        }
                         QLineEdit *amount = edit(w, "EditSaisieSomme");
                         amount->setText(text);
                         for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit", "EditNoVirgule"})

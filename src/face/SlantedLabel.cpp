@@ -12,14 +12,17 @@
 #include "printing/PrinterGeometry.h"
 #include "printing/SignatureSettings.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
+#include <utility>
 
 using Controls::make;
 
@@ -66,6 +69,10 @@ SlantedLabel::SlantedLabel(TMainFormQL &w) : QObject(&w), m_w(w)
     setObjectName(QStringLiteral("SlantedLabel"));
     m_label = w.ctl<QLabel>(QStringLiteral("lblAngleTextOut"));
     m_label->setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn transparent over the face: clicks reach the controls under it ("Valider" among them).
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWidget *face = m_label->parentWidget())
+        face->installEventFilter(this);
     m_label->setProperty("angle", 12);
     m_label->installEventFilter(this);
     QFont f = WindowsFonts::font(QStringLiteral("Arial"), SlantedLabelGeometry::screenPoints(6), true);
@@ -247,6 +254,26 @@ bool SlantedLabel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_label && event->type() == QEvent::Paint) {
         paintLabel(m_label);
         return true;
+    }
+    // The label's own double-click goes on to the face under it: the face must not hand it back.
+    if (watched == m_label && event->type() == QEvent::MouseButtonDblClick) {
+        m_labelDoubleClicked = true;
+        return false;
+    }
+    // A double-click on the bare face within the label is still the label's (it opens its tab).
+    if (watched == m_label->parentWidget() && event->type() == QEvent::MouseButtonDblClick) {
+        if (std::exchange(m_labelDoubleClicked, false) || !m_label->isVisible())
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (m_label->geometry().contains(at) && !m_label->parentWidget()->childAt(at)) {
+            const QPointF local = m_label->mapFromParent(mouse->position());
+            QMouseEvent copy(QEvent::MouseButtonDblClick, local, m_label->mapToGlobal(local), mouse->button(),
+                             mouse->buttons(), mouse->modifiers());
+            QCoreApplication::sendEvent(m_label, &copy);
+            m_labelDoubleClicked = false;
+        }
+        return false;
     }
     if (event->type() == QEvent::MouseButtonPress)
         for (const Colour &c : kColours)

@@ -41,4 +41,5 @@ private:
 
     TMainFormQL &m_w;
     QLabel *m_label = nullptr;
+    bool m_labelDoubleClicked = false;
 };

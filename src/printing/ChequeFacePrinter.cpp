@@ -3,6 +3,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
 #include "formats/BankFormat.h"
@@ -35,6 +36,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -82,7 +86,77 @@ struct Placed {
     int h = 0, v = 0;
 };
 
+// The positions on the cheque go to 175 mm from its left edge.
+constexpr int kChequeWidth = 175;
+
+std::optional<int> layoutValue(const TMainFormQL &w, const FormatLayout &layout, LayoutFieldNumber n)
+{
+    bool ok = false;
+    const int v = textOf(w, layout.editName(n)).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+void refuseTooWide(const QString &field, const QString &text, quint16 length, int room, const QString &font, int size)
+{
+    SoundCues::JoueSon004();
+    Prompter::Message m;
+    m.icon = Prompter::Icon::Warning;
+    m.text = QStringLiteral("VOTRE ATTENTION S'IL VOUS PLAÎT\r\n\r\n%1 « %2 » mesure %3 millimètres dans la fonte %4 "
+                            "de taille %5 : sa ligne sur le chèque du format en cours en mesure %6.\r\n\r\nIl "
+                            "déborderait sur les autres champs du chèque : l'impression est donc refusée.\r\n\r\n"
+                            "Veuillez raccourcir ce texte, ou bien réduire la taille %5 de cette fonte.")
+                 .arg(field, text)
+                 .arg(length)
+                 .arg(font)
+                 .arg(size)
+                 .arg(room);
+    Prompter::instance()->message(m);
+}
+
 } // namespace
+
+bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format)
+{
+    const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
+    if (!row)
+        return true;
+    const FormatLayout layout(format);
+    const FaceArea &face = w.face();
+    // The payee as typed: the fill after it is cut to the line by the program. A payee the
+    // program set has no copy of its own: its star fill comes off here.
+    QString payee = ChequeLists::typedPayee(w);
+    if (payee == textOf(w, QStringLiteral("EditBeneficiaire"))) {
+        static const QRegularExpression starFill(QStringLiteral(" \\*+$"));
+        payee.remove(starFill);
+    }
+    if (const std::optional<int> line = layoutValue(w, layout, 16); line && !payee.isEmpty()) {
+        const quint16 length = face.payeeLength(payee);
+        if (length > *line) {
+            refuseTooWide(QStringLiteral("Le bénéficiaire"), payee, length, *line, face.printedFontName(),
+                          face.payeePointSize());
+            return false;
+        }
+    }
+    // The place has no line length of its own: it runs up to the date when the date is printed on
+    // the same row after it, else up to the right edge of the cheque.
+    const QString place = textOf(w, QStringLiteral("EditLieu"));
+    const std::optional<int> px = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Place));
+    const std::optional<int> py = layoutValue(w, layout, FacePrintRow::verticalField(Element::Place));
+    const std::optional<int> dx = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Date));
+    const std::optional<int> dy = layoutValue(w, layout, FacePrintRow::verticalField(Element::Date));
+    if (place.isEmpty() || !px || !py || !dx || !dy)
+        return true;
+    const int x = *px + row->correctionX(Element::Place), y = *py + row->correctionY(Element::Place);
+    const int dateX = *dx + row->correctionX(Element::Date), dateY = *dy + row->correctionY(Element::Date);
+    const double rowHeight = face.placePointSize() * 25.4 / 72.0;
+    const bool dateAfterOnRow = dateX > x && std::abs(dateY - y) < rowHeight;
+    const int room = (dateAfterOnRow ? dateX : kChequeWidth) - x;
+    const quint16 length = face.placeLength(place);
+    if (length <= room)
+        return true;
+    refuseTooWide(QStringLiteral("Le lieu"), place, length, room, face.printedFontName(), face.placePointSize());
+    return false;
+}
 
 bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
 {
@@ -120,6 +194,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
             }
         }
     }
+
+    if (!fieldsFitTheirLines(w, format))
+        return false;
 
     // A number that cannot be advanced prints nothing: it is taken before the page.
     const QString number = textOf(w, QStringLiteral("RbPanelNumeroChq"));

@@ -18,9 +18,13 @@ struct JournalEntry;
 class ChequeFacePrinter
 {
 public:
-    // False when nothing was printed: a layout value that is not a number, or a job that could not
-    // start or end (the user has been told). An error while drawing drops the job and is raised.
+    // False when nothing was printed: a layout value that is not a number, a payee or place wider
+    // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the job and is raised.
     static bool print(TMainFormQL &w, const BankFormat &format);
+
+    // False, the user told, when the payee or the place is wider than its line on the cheque of
+    // that format in its printed font.
+    static bool fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format);
 
     // The journal entry of the cheque on the face now.
     static JournalEntry journalEntry(const TMainFormQL &w);

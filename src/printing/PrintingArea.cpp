@@ -294,6 +294,10 @@ void PrintingArea::PrintChequeCondition()
 {
     if (!m_w.face().Convertir())
         return;
+    // Told before the print panel asks for the cheque.
+    if (const BankFormat *format = m_w.face().checkedFormat();
+        format && !ChequeFacePrinter::fieldsFitTheirLines(m_w, *format))
+        return;
     ChequeFacePrinter::Get_Value_Between_Tags(m_w);
     bool direct = false;
     {

@@ -285,7 +285,10 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
         return fault(QStringLiteral("-  Il existe au moins DEUX VIRGULES entre les balises"), pair);
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     const bool three = m_rules.decimals == AmountDecimals::Three;
-    if (comma >= 0 && amount.size() - comma - 1 > (three ? 3 : 2))
+    // Zeros past the mode's decimals change nothing of the value (85,000 is 85,00).
+    const QString kept =
+        AmountFigures::withoutZeroExtraDecimals(amount, three ? AmountDecimals::Three : AmountDecimals::Two);
+    if (comma >= 0 && kept.size() - comma - 1 > (three ? 3 : 2))
         return fault(QStringLiteral("-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à"),
                      three ? QStringLiteral("    trois !") : QStringLiteral("    deux !"));
     for (qsizetype i = 1; i < amount.size(); ++i)

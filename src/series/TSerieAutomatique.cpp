@@ -3,7 +3,6 @@
 #include "app/PublisherSite.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
-#include "face/WordsLineFitting.h"
 #include "formats/FormatLayout.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
@@ -20,7 +19,6 @@
 #include "series/TLancerSerieAuto.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -485,12 +483,7 @@ SeriesRules TSerieAutomatique::rules() const
     if (!ok || length < 0)
         return r;
     r.payeeLineLength = static_cast<quint16>(length);
-    const WordsLineFitting::TextWidth width =
-        WordsLineFitting::faceMeasures(m_w.ctl<QCheckBox>(QStringLiteral("cbFontDefaut"))->isChecked(),
-                                       m_w.ChosenFontName, face.fontSize("seSizeFontCustomSTL"),
-                                       face.fontSize("seSizeFontCustomB"), face.fontSize("seSizeFontCustomSC"))
-            .payee;
-    r.payeeLength = [width](const QString &text) { return WordsLineFitting::PixelsToMillimetres(width(text)); };
+    r.payeeLength = [&face](const QString &text) { return face.payeeLength(text); };
     return r;
 }
 

@@ -199,7 +199,6 @@ TEST(AmountConversion, RefusesWhatItCannotConvert)
         {"12,00abc", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"1,2,00", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,001", AmountDecimals::Two, S::InvalidDecimals, nullptr},
-        {"12,000", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,0099", AmountDecimals::Two, S::InvalidDecimals, nullptr},
         {"12,1234", AmountDecimals::Three, S::InvalidDecimals, nullptr},
         {"12,0001", AmountDecimals::Three, S::InvalidDecimals, nullptr},

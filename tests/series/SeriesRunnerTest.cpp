@@ -642,7 +642,7 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 {
     start("PanelShow=1\r\nDirectAccept=1\r\n");
     const QString series = QStringLiteral("Association des amis");
-    const QString payee = QStringLiteral("Association ") + QString(160, QLatin1Char('x'));
+    const QString payee = QStringLiteral("Association Dupont");
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))
         ->setText(
             writeSeries({QStringLiteral("<START>"), QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(series),
@@ -668,7 +668,7 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
     const QList<QStringList> entries = journal();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(field(entries[0], QStringLiteral("Bénéficiaire : ")), series);
-    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee.left(117));
+    EXPECT_EQ(field(entries[1], QStringLiteral("Bénéficiaire : ")), payee);
 }
 
 // Lines the cheque cannot carry as written are refused in both passes, before anything of them

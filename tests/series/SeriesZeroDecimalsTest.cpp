@@ -1,0 +1,120 @@
+#include "app/TMainFormQL.h"
+#include "platform/Cp1252.h"
+#include "series/SeriesFile.h"
+#include "series/TSerieAutomatique.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using B = Prompter::Button;
+
+namespace {
+
+// Runs the step once on the modal dialog of that name, inside its modal run.
+void whenModal(const QString &name, std::function<void(QDialog *)> step)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, step] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != name || !d->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        d->activateWindow();
+        QApplication::processEvents();
+        QPointer<QDialog> open(d);
+        step(d);
+        if (open && open->isVisible())
+            open->reject();
+    });
+    poll->start();
+}
+
+SeriesLine chequeLine(const QString &amount, AmountDecimals decimals)
+{
+    SeriesRules rules;
+    rules.decimals = decimals;
+    const QString line = QStringLiteral("<BEN>Dupont</BEN><SOM>%1</SOM><PRINT>").arg(amount);
+    return SeriesFile({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, rules).line(1);
+}
+
+} // namespace
+
+// Zeros after the decimals of the mode change nothing of the value: such a line is a cheque;
+// decimals that would change the value are still refused.
+TEST(SeriesZeroDecimalsTest, ZerosAfterTheDecimalsPassTheLineCheck)
+{
+    struct Case {
+        const char *amount;
+        AmountDecimals decimals;
+        const char *taken; // the amount the cheque gets; nullptr: refused
+    };
+    const Case cases[] = {
+        {"85,000", AmountDecimals::Two, "85,000"},   {"12,500", AmountDecimals::Two, "12,500"},
+        {"12,001", AmountDecimals::Two, nullptr},    {"12,0000", AmountDecimals::Three, "12,0000"},
+        {"12,0001", AmountDecimals::Three, nullptr}, {"12,000", AmountDecimals::None, "12"},
+        {"12,500", AmountDecimals::None, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        const SeriesLine l = chequeLine(QString::fromLatin1(c.amount), c.decimals);
+        if (!c.taken) {
+            EXPECT_EQ(l.kind, SeriesLine::Kind::Refused);
+            continue;
+        }
+        EXPECT_EQ(l.kind, SeriesLine::Kind::Cheque);
+        EXPECT_EQ(l.cheque.amount, QString::fromLatin1(c.taken));
+    }
+}
+
+class SeriesZeroDecimalsRunTest : public MainWindowFixture
+{
+};
+
+// A debug pass converts 85,000 as 85 euros, without a refusal.
+TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
+{
+    giveSettings("[PRINT]\r\nMigr4To5=1\r\n");
+    ASSERT_TRUE(create());
+    show();
+    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    settle();
+    writeFile(QStringLiteral("Doc/serie.txt"),
+              Cp1252::encode(QStringLiteral("<START>\r\n<BEN>EDF</BEN><SOM>85,000</SOM><PRINT>\r\n"
+                                            "<BEN>MAAF</BEN><SOM>12,500</SOM><PRINT>\r\n</END>\r\n")));
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
+    prompter().expectMessage(QStringLiteral("simulant l'impression de 2 chèques."), B::Ok);
+    bool ran = false;
+    whenModal(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        ran = true;
+        auto &r = *static_cast<TSerieAutomatique *>(d);
+        QTest::mouseClick(r.findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
+        const char *words[] = {"QUATRE-VINGT-CINQ EUROS", "DOUZE EUROS ET CINQUANTE"};
+        for (int i = 0; i < 2; ++i) {
+            r.TimerBoucleTimer();
+            const QString line =
+                w()->ctl<QLabel>(QStringLiteral("Label8"))->text() + w()->ctl<QLabel>(QStringLiteral("Label9"))->text();
+            EXPECT_TRUE(line.contains(QLatin1String(words[i]))) << line.toStdString();
+        }
+        EXPECT_TRUE(r.stopped());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(prompter().pending(), 0);
+}
