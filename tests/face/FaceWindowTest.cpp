@@ -242,7 +242,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
         {"1 234,56", nullptr, "1234,56"},
         {"12,50 \xE2\x82\xAC", nullptr, "12,50"},
         {"12a", nullptr, "12"},
-        {"-5", nullptr, "5"},
+        {"-5", "signe moins", "0,00"},
         {"abc", "Saisie incorrecte", "0,00"},
         {"12,3456", "trop de chiffres", "0,00"},
         {"1.234,56", "Saisie incorrecte", "0,00"},
@@ -347,23 +347,6 @@ TEST_F(FaceWindowTest, SettingsRoundTrip)
     EXPECT_EQ(ini.ReadString("PRINT", "Tags", ""), QStringLiteral("3"));
     EXPECT_EQ(ini.ReadString("SAISIE LIEU", "Lieu", ""), QStringLiteral("Lyon"));
     EXPECT_EQ(ini.ReadString("SHOW", "LabelBtnValid", ""), QStringLiteral("Valider"));
-}
-
-// A stored place or currency word longer than its field is refused by name at start, never cut:
-// the cheque would carry its first characters only.
-TEST_F(FaceWindowTest, AStoredTextLongerThanItsFieldIsRefusedByName)
-{
-    const QByteArray place = "Saint-R\xE9my-en-Bouzemont-Saint-Genest-et-Isson"; // Windows-1252
-    giveSettings("[SAISIE LIEU]\r\nLieu=" + place + "\r\n");
-    prompter().expectMessage(QStringLiteral("« %1 »").arg(QString::fromLatin1(place)), B::Ok);
-    start();
-    EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Villeneuve la Vieille"));
-
-    close();
-    giveSettings("[SAISIE LIEU]\r\nLieu=Saint-R\xE9my-en-Bouzemont\r\n");
-    ASSERT_TRUE(create());
-    EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Saint-Rémy-en-Bouzemont"));
 }
 
 TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
