@@ -9,6 +9,7 @@
 #include "platform/PageControl.h"
 #include "platform/SpinEdit.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
@@ -222,7 +223,7 @@ TEST_F(LayoutTabsTest, ATabOpenedOnItsStripShowsItsLoadedValuesAndTabWalksItsEdi
     ASSERT_TRUE(create());
     show();
 
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(group->LetterTab));
     auto *pages = w()->ctl<PageControl>(group->PageControl);
     QWidget *page = w()->ctl<QWidget>(f.FormatTab);

@@ -10,6 +10,7 @@
 #include "platform/RtfReader.h"
 #include "printing/TRTF_Editor.h"
 #include "support/FileSizeLimit.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
@@ -60,10 +61,6 @@ protected:
                                       pdfPath());
         ASSERT_TRUE(create());
         show();
-        for (const char *name : {"rbTagsChars", "rbTags", "rbTagsLine"})
-            if (!w()->findControl(QString::fromLatin1(name)))
-                Controls::make<QRadioButton>(w(), QString::fromLatin1(name));
-        w()->ctl<QRadioButton>("rbTagsChars")->setChecked(true);
     }
 
     virtual int dpi() const { return kDpi; }
@@ -79,22 +76,7 @@ protected:
         settle();
     }
 
-    void chooseAxa()
-    {
-        const BankFormat &f = *BankFormatTable::byMenuItem(u"AXA");
-        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
-        if (!item) {
-            item = Controls::item(w()->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
-            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
-        }
-        item->setChecked(true);
-        w()->ctl<QAction>("BqDefaut")->setChecked(false);
-        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
-        const FormatLayout layout(f);
-        for (LayoutFieldNumber n : layout.numbers())
-            if (!w()->findControl(layout.editName(n)))
-                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
-    }
+    void chooseAxa() { chooseFormat(w(), QStringLiteral("AXA")); }
 
     // The payee and the amount typed as the user does; the print button prints at once.
     void fillAndPrint(const QString &payee, const QString &amount)

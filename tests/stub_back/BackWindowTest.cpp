@@ -8,6 +8,7 @@
 #include "stub_back/StubBackArea.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -385,7 +386,7 @@ TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
     press(Qt::Key_F3);
     ASSERT_FALSE(backShown());
     EXPECT_EQ(height(), 420);
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     EXPECT_EQ(height(), 592);
 }
 
@@ -396,7 +397,7 @@ TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
     start(kAxa + "[DOS CHEQUE]\r\nAXACpt1DosChqL1=Jean Martin\r\n");
     auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
     QTabBar *bar = pages->tabBar();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
     bar->setCurrentIndex(index - 1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
@@ -479,7 +480,7 @@ TEST_F(BackWindowTest, TheBackShowsTheLogosThatPrint)
     };
     QWidget *back = w()->ctl<QWidget>("RbPanelDosChq");
 
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     clickTab("PageCtrlBase", "OngletDosCheque", w());
     clickTab("PageCtrlBase", "OngletB", w());
     clickTab("PageControlB", "OngletBNP", w());

@@ -5,6 +5,7 @@
 #include "platform/HttpGet.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -49,25 +50,14 @@ protected:
     void withConsole(const std::function<void()> &act)
     {
         bool acted = false;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, act, &acted] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != QLatin1String("Supervision"))
-                return;
-            // Keys go where the focus is, once the console is the active window.
-            if (QApplication::activeWindow() != dialog) {
-                dialog->activateWindow();
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
+        ModalDriver driver;
+        driver.then(QStringLiteral("Supervision"), [this, act, &acted](QDialog *dialog) {
             m_console = dialog;
             act();
             acted = true;
             if (dialog->isVisible())
                 QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        poll->start(5);
         QTest::mouseClick(w()->ctl<QToolButton>(QStringLiteral("btnSupervision")), Qt::LeftButton);
         EXPECT_TRUE(acted);
         m_console = nullptr;
