@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        giveSettings("[PATH]\r\nProgr1Name=\r\nProgr2Name=\r\n[PASSING]\r\nV6=1\r\n");
+        giveSettings(formatChosen() + "[PATH]\r\nProgr1Name=\r\nProgr2Name=\r\n[PASSING]\r\nV6=1\r\n");
         ASSERT_TRUE(create());
         show();
     }

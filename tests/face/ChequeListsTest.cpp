@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        giveSettings(formatChosen());
         ASSERT_TRUE(create());
         show();
     }

@@ -77,7 +77,7 @@ class SlantedLabelStartTest : public MainWindowFixture
 
 TEST_F(SlantedLabelStartTest, ALabelOfItsOwnTextStandsAtItsPlaceFromTheStartAndReachesTheFarEdges)
 {
-    giveSettings("[SHOW]\r\nAngleTOShow=1\r\nAngleTOString=SP\xC9"
+    giveSettings(formatChosen() + "[SHOW]\r\nAngleTOShow=1\r\nAngleTOString=SP\xC9"
                  "CIMEN\r\n");
     ASSERT_TRUE(create());
     show();

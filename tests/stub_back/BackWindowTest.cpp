@@ -175,17 +175,17 @@ TEST_F(BackWindowTest, AnUnsavedSlotLoadsDefaultsAndAnUntouchedOneIsNotWritten)
     EXPECT_EQ(stored("AXACpt1LogoAmpYB"), "5");
 }
 
-TEST_F(BackWindowTest, WithoutAFormatTheBackOnlyTellsToChooseOne)
+TEST_F(BackWindowTest, WithoutAFormatTheModalPromptKeepsTheTurnOverKey)
 {
     start("");
     ASSERT_TRUE(w()->ctl<QAction>("BqDefaut")->isChecked());
-    press(Qt::Key_F2);
-    ASSERT_TRUE(backShown());
-    EXPECT_EQ(w()->ctl<QLabel>("lblDosChq")->text(), "Format en cours : <non affecté>");
-    type("x");
-    EXPECT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
-    EXPECT_EQ(line(4)->text(), "la disposition de deux logos, haut et bas.");
-    press(Qt::Key_F3);
+    // The prompt is up, modal, and the key goes where the user is: the cheque is not turned over.
+    QWidget *prompt = QApplication::activeModalWidget();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->objectName(), QStringLiteral("BanqueParDefaut"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : prompt, Qt::Key_F2);
+    EXPECT_FALSE(backShown());
+    close();
     EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
 }
 
@@ -417,10 +417,6 @@ TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
 TEST_F(BackWindowTest, TheInstructionLinesStayOffTheBackOnceAFormatIsChosen)
 {
     start("");
-    press(Qt::Key_F2);
-    type("x");
-    ASSERT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
-    press(Qt::Key_F3);
     chooseFormat(w(), "AXA");
     edit("EditSaisieSomme")->setFocus();
     press(Qt::Key_F2);
