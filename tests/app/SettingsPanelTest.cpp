@@ -2,6 +2,7 @@
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "platform/PageControl.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
 
@@ -26,7 +27,9 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
 {
     ASSERT_TRUE(create());
     show();
-    const auto control = [this] { return chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")); };
+    const auto control = [this] {
+        return chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl"));
+    };
     EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 592);
     EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletParamCtrl1"));
@@ -114,7 +117,7 @@ TEST_F(SettingsPanelTest, TheFaceArrowOpensThePanelOnTheCurrentFormatsLayoutTab)
 {
     ASSERT_TRUE(create());
     show();
-    w()->ctl<QAction>("LaBanquePostale")->trigger();
+    chooseFormat(w(), QStringLiteral("LaBanquePostale"));
     w()->ctl<QToolButton>("BtnMontrerVolet")->click();
     EXPECT_EQ(w()->outerHeight(), 592);
     EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletL"));

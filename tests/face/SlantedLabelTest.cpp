@@ -78,7 +78,7 @@ class SlantedLabelStartTest : public MainWindowFixture
 TEST_F(SlantedLabelStartTest, ALabelOfItsOwnTextStandsAtItsPlaceFromTheStartAndReachesTheFarEdges)
 {
     giveSettings(formatChosen() + "[SHOW]\r\nAngleTOShow=1\r\nAngleTOString=SP\xC9"
-                 "CIMEN\r\n");
+                                  "CIMEN\r\n");
     ASSERT_TRUE(create());
     show();
     auto *label = w()->ctl<QLabel>("lblAngleTextOut");

@@ -45,7 +45,8 @@ TEST(ModalDriver, OnceItsStepsAreSpentTheNextDialogFails)
     });
     dialogNamed(owner, "Premiere", "Premier", "attendu")->exec();
     EXPECT_EQ(ran, 1);
-    EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Seconde", "Second", "de trop")->exec(), "\"Second\" (QDialog Seconde): de trop");
+    EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Seconde", "Second", "de trop")->exec(),
+                            "\"Second\" (QDialog Seconde): de trop");
     EXPECT_EQ(driver.ran(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
+#include "support/PrintPositionChoice.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
@@ -96,7 +97,8 @@ protected:
     void printInLowA4()
     {
         chooseAxa();
-        w()->ctl<QAction>("PrintA4Bas")->trigger();
+        prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+        choosePrintPosition(w(), "rbPrintA4Bas");
         prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
         fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
     }
@@ -161,7 +163,8 @@ TEST_F(HeaderWindowTest, TheHeaderPrintsAboveTheChequeWithItsVariablesReplaced)
     w()->ctl<QLineEdit>("polit_5")->setText(QStringLiteral("Salutations cordiales."));
     writeSeries({"<START>", "; essai", "<div_2>Troisieme</div_2>", "<BEN>Paul</BEN><PRINT>", "<div_2>Cinquieme</div_2>",
                  "<END>"});
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
 
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Dupont $ben$"), QStringLiteral("1234,50"));
@@ -205,7 +208,8 @@ TEST_F(HeaderWindowTest, ADamagedTemplateIsToldAndTheChequeStillPrints)
 {
     chooseAxa();
     writeTemplate("ceci n'est pas un entête");
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
@@ -735,7 +739,8 @@ TEST_P(HeaderResolutionTest, TheHeaderWrapsOverThePrintableWidthOnOnePage)
     writeTemplate("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\qc\\b\\f0\\fs28 "
                   "ENTETE $ben$\\b0\\par\\pard\\fs24" +
                   words + lines + "\\par}");
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
 

@@ -4,9 +4,11 @@
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
 #include "support/FileSizeLimit.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
+#include "support/PrintPositionChoice.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
@@ -96,7 +98,7 @@ protected:
                      "[SOUCHESUP]\r\nSoucheHaute=1\r\n");
         ASSERT_TRUE(create());
         show();
-        w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+        chooseFormat(w(), QStringLiteral("AXA"));
         settle();
         w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(QStringLiteral("100"));
         PrintedChequeCount = 0;
@@ -242,7 +244,8 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
     // The header of the low A4 position shows the series' header variables.
     writeFile(QStringLiteral("Param/entete.rtf"), "{\\rtf1 ENTETE [$div_1$] [$div_5$] [$div_9$]\\par}");
     w()->ctl<QLineEdit>(QStringLiteral("edtPathRTF"))->setText(path(QStringLiteral("Param/entete.rtf")));
-    w()->ctl<QAction>(QStringLiteral("PrintA4Bas"))->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     // The account's own stub sentence, which the series must not replace.
     w()->ctl<QLineEdit>(QStringLiteral("EditLigne1SoucheHaute"))->setText(QStringLiteral("Compte joint"));
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(series("dozen.txt"));

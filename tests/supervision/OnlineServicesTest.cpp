@@ -45,7 +45,8 @@ protected:
     // A folder whose settings name the loopback server, and the window started on it.
     void startWithServer(bool withServer = true)
     {
-        giveSettings(withServer ? ("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n") : QByteArray());
+        giveSettings(formatChosen() +
+                     (withServer ? ("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n") : QByteArray()));
         ASSERT_TRUE(create());
         show();
         clock().onSleep = [this](int) { recordNotice(); };
@@ -287,7 +288,7 @@ TEST_F(OnlineServicesTest, ARedirectOnTheServerIsFollowed)
 
 TEST_F(OnlineServicesTest, TheFirstPaintChecksOnceWhenTheSettingAsksForIt)
 {
-    giveSettings("[SHOW]\r\nVerifMaJ=1\r\n[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
+    giveSettings(formatChosen() + "[SHOW]\r\nVerifMaJ=1\r\n[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
     m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=6002000\r\n"});
     ASSERT_TRUE(create());
     clock().onSleep = [this](int) { recordNotice(); };

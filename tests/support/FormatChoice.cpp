@@ -33,8 +33,13 @@ void chooseFormat(TMainFormQL *w, const QString &menuItem)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(w->ctl<QAction>(f->MenuItem)->isChecked()) << f->MenuItem.toStdString() << " was not chosen";
     // The prompt confirms the choice and would close itself a few seconds later.
-    if (prompt && prompt->isVisible())
+    if (prompt && prompt->isVisible()) {
         QTest::keyClick(prompt, Qt::Key_Escape);
+        EXPECT_TRUE(!prompt || !prompt->isVisible()) << "the prompt stayed open";
+        // The window manager gives the main window back the activation once the prompt is gone.
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+    }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
