@@ -297,7 +297,7 @@ TEST_F(ShortcutsTest, RemovingDeletesOnlyThePictureKey)
 TEST_F(ShortcutsTest, APictureNeverReplacesAnotherFileOfParam)
 {
     writeFile(QStringLiteral("Param/logo.png"), "ma propre image");
-    start("");
+    start(formatChosen());
     const QString picture = desktopPicture("logo.png", Qt::blue);
     openDialog([&](QDialog *d) {
         choose(d->findChild<QComboBox *>(QStringLiteral("cbbNumero")), 0);

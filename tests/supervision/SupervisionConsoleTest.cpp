@@ -42,7 +42,7 @@ protected:
     // A format is chosen: the console is opened from a main window the no-format prompt does not cover.
     void start(const QByteArray &settings = QByteArray())
     {
-        giveSettings(formatChosen() + settings);
+        giveSettings(settings + formatChosen());
         ASSERT_TRUE(create());
         show();
         clock().onSleep = [this](int) { recordNotice(); };

@@ -94,20 +94,25 @@ void ModalDriver::poll()
     }
     if (taker != this)
         return;
-    // Known and running before the events below, which may poll again.
+    // Known and running from now on, so that no driver takes it again.
     m_actedOn.append(dialog);
     m_running = true;
-    const Step step = m_steps.takeFirst().step;
-    QPointer<QDialog> open(dialog);
+    // Run from the event loop, not inside this timer's timeout: Qt does not fire a timer again
+    // while its slot runs, and this driver still watches for the step's own nested dialogs.
+    QMetaObject::invokeMethod(
+        &m_timer, [this, step = m_steps.takeFirst().step, open = QPointer<QDialog>(dialog)] { run(step, open); },
+        Qt::QueuedConnection);
+}
+
+void ModalDriver::run(const Step &step, QPointer<QDialog> dialog)
+{
     // Keys go where the focus is, once the dialog is the active window.
-    dialog->activateWindow();
-    QApplication::processEvents();
-    for (int i = 0; i < 40 && open && QApplication::activeWindow() != open; ++i) {
-        open->activateWindow();
+    for (int i = 0; i < 40 && dialog && QApplication::activeWindow() != dialog; ++i) {
+        dialog->activateWindow();
         QTest::qWait(5);
     }
-    if (open)
-        step(open);
+    if (dialog)
+        step(dialog);
     ++m_ran;
     m_running = false;
 }

@@ -51,6 +51,7 @@ private:
 
     ModalDriver &expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step);
     void poll();
+    void run(const Step &step, QPointer<QDialog> dialog);
     // A dialog a step is acting on, or has acted on and left open.
     static bool known(const QWidget *dialog);
     // Some driver, idle, has a step for the next dialog.
