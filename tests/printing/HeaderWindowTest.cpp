@@ -1,9 +1,4 @@
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
-#include "formats/FormatLayout.h"
-#include "formats/FormatsArea.h"
-#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
@@ -18,7 +13,6 @@
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -29,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
