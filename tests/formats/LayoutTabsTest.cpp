@@ -219,7 +219,8 @@ TEST_F(LayoutTabsTest, ATabOpenedOnItsStripShowsItsLoadedValuesAndTabWalksItsEdi
     const FormatLayout layout(f);
     const std::vector<int> numbers = layout.numbers();
     const QString first = layout.editName(numbers[0]), second = layout.editName(numbers[1]);
-    giveSettings(QStringLiteral("[BANQUES]\r\n%1=7\r\n").arg(layout.settingsKey(numbers[1])).toLatin1());
+    giveSettings(QStringLiteral("[BANQUES]\r\n%1=7\r\n").arg(layout.settingsKey(numbers[1])).toLatin1() +
+                 formatChosen());
     ASSERT_TRUE(create());
     show();
 
