@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        // The series window is reached from a main window the no-format prompt does not cover.
+        giveSettings(formatChosen());
         ASSERT_TRUE(create());
         show();
     }
