@@ -486,14 +486,9 @@ void FormatsArea::openPrompt()
     // released when it closes. While no format is chosen it comes back right after closing.
     auto *prompt = new TBanqueParDefaut(m_w);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
-    if (TBanqueParDefaut::modal())
-        prompt->setWindowModality(Qt::ApplicationModal);
-    else
-        prompt->setAttribute(Qt::WA_ShowWithoutActivating);
+    prompt->setWindowModality(Qt::ApplicationModal);
     connect(prompt, &QDialog::finished, this, [this] { reopenPromptLater(); });
     prompt->show();
-    if (!TBanqueParDefaut::modal())
-        m_w.activateWindow();
 }
 
 void FormatsArea::reopenPromptLater()

@@ -26,11 +26,6 @@ public:
     QTimer *Timer1() const { return m_timer1; }
     QTimer *Timer2() const { return m_timer2; }
 
-    // Tests that type into the main window without choosing a format have the prompt shown
-    // without modality and without taking the focus.
-    static void setModalForTests(bool modal) { s_modal = modal; }
-    static bool modal() { return s_modal; }
-
     // Every way the prompt ends (Esc, the close button, Timer2) comes here.
     void done(int result) override;
 
@@ -47,7 +42,6 @@ private:
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     bool m_closed = false;
-    static inline bool s_modal = true;
 };
 
 // The prompt while it exists.

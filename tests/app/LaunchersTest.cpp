@@ -2,6 +2,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/RecordingShell.h"
 #include "WhenModal.h"
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        giveSettings("[PATH]\r\nProgr1Name=\r\nProgr2Name=\r\n[PASSING]\r\nV6=1\r\n");
+        giveSettings(formatChosen() + "[PATH]\r\nProgr1Name=\r\nProgr2Name=\r\n[PASSING]\r\nV6=1\r\n");
         ASSERT_TRUE(create());
         show();
     }
@@ -64,7 +65,7 @@ TEST_F(LaunchersTest, ARememberedProgramStartsWithOneClick)
         QTest::keyClicks(name, QStringLiteral("Mon outil"));
         QTest::keyClick(name, Qt::Key_Escape);
     });
-    w()->ctl<QAction>("ItemMemoryProgrLanc")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemMemoryProgrLanc")));
     ASSERT_TRUE(act.done());
     EXPECT_EQ(key("Progr1"), program);
     EXPECT_EQ(key("Progr1Name"), QStringLiteral("Mon outil"));
@@ -163,7 +164,7 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
         EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), program);
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    w()->ctl<QAction>("ItemMemoryProgrLanc")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemMemoryProgrLanc")));
     Prompter::setInstance(scripted);
     ASSERT_TRUE(act.done());
     EXPECT_EQ(told, QStringLiteral("Le chemin de ce premier programme à lancer est enregistré."));

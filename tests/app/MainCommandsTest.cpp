@@ -4,6 +4,7 @@
 #include "platform/PageControl.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -172,21 +173,36 @@ TEST_F(MainCommandsTest, WindowKeysOpenTheirWindowsFromEveryControl)
         }
 }
 
-TEST_F(MainCommandsTest, CtrlBWithoutFormatShowsTheNoFormatPrompt)
+TEST_F(MainCommandsTest, WithoutFormatTheModalPromptKeepsTheKeysAndStaysAlone)
 {
     start("");
     settle();
     const int before = int(cues().count(QStringLiteral("Son000.wav")));
-    // The prompt opened at the first paint: a second one never opens beside it.
+    // The prompt opened at the first paint, modal, where the user's keys go.
     ASSERT_TRUE(w()->BankPromptOpen);
-    press(control("EditSaisieSomme"), Qt::Key_B);
+    QWidget *prompt = QApplication::activeModalWidget();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->objectName(), QStringLiteral("BanqueParDefaut"));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : prompt;
+    EXPECT_EQ(focus->window(), prompt);
+    QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
+    // The main window painted again under it opens no second one beside it.
+    w()->repaint();
+    settle();
     EXPECT_EQ(cues().count(QStringLiteral("Son000.wav")), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), prompt);
+    int open = 0;
+    for (QDialog *d : w()->findChildren<QDialog *>())
+        open += d->objectName() == QLatin1String("BanqueParDefaut") && d->isVisible();
+    EXPECT_EQ(open, 1);
     EXPECT_FALSE(w()->ctl<QWidget>("ppmChoixBanquePopup")->isVisible());
 }
 
 TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
 {
     start();
+    // Any window that Ctrl+P opens where it must not fails the test at once.
+    ModalDriver driver;
     QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
     w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
     control("BtnPrintCheque")->hide();
@@ -195,7 +211,6 @@ TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
 
     control("BtnPrintCheque")->show();
     QString seen;
-    ModalDriver driver;
     noteAndClose(driver, seen, false);
     press(control("EditSaisieSomme"), Qt::Key_P);
     EXPECT_EQ(seen, QStringLiteral("AlertePrint"));
@@ -342,13 +357,13 @@ TEST_F(MainCommandsTest, RenamingIsRefusedOnAnyAccountButTheFirst)
     prompter().expectMessage(QStringLiteral("seulement possible sur"), B::Ok);
     ModalDriver driver;
     driver.then([](QDialog *d) { d->reject(); });
-    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
     EXPECT_EQ(driver.ran(), 0);
     EXPECT_EQ(prompter().prompts().value(0).caption, QStringLiteral("MODIFICATION REFUSÉE..."));
 
     // Account 1: the dialog opens.
     w()->ctl<QRadioButton>("RbRBCpt1")->setChecked(true);
-    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
     EXPECT_EQ(driver.ran(), 1);
 }
 

@@ -39,7 +39,10 @@ protected:
         Printers::setSystemSourceForTests(
             [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
         VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), dpi, 0, 0, path("guide.pdf"));
-        giveSettings("[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/\r\n[PRINT]\r\nOrientation=1\r\n" + print);
+        giveSettings(formatChosen() +
+                     "[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/"
+                     "\r\n[PRINT]\r\nOrientation=1\r\n" +
+                     print);
         ASSERT_TRUE(create());
         show();
         EXPECT_EQ(w()->Migr4To5Done, 0);
@@ -192,7 +195,8 @@ TEST_F(MigrationGuideTest, TheGuidePrintsOnTheCurrentPrinterAfterAQuestion)
 
 TEST_F(MigrationGuideTest, TheMarkerCountsByItsPresenceAlone)
 {
-    giveSettings("[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/\r\n[PRINT]\r\nMigr4To5=0\r\nLaserX=4500\r\n");
+    giveSettings(formatChosen() + "[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/"
+                                  "\r\n[PRINT]\r\nMigr4To5=0\r\nLaserX=4500\r\n");
     ASSERT_TRUE(create());
     show();
     EXPECT_EQ(w()->Migr4To5Done, 1);

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        giveSettings(kSettings);
+        giveSettings(formatChosen() + kSettings);
         ASSERT_TRUE(create());
         show();
     }

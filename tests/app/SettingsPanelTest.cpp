@@ -2,7 +2,9 @@
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "platform/PageControl.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +27,17 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
 {
     ASSERT_TRUE(create());
     show();
-    QAction *control = w()->ctl<QAction>("ParamControl");
-    control->trigger();
+    const auto control = [this] {
+        return chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl"));
+    };
+    EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 592);
     EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletParamCtrl1"));
     EXPECT_TRUE(buttonsOpen(w()));
-    control->trigger();
+    EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 420);
     EXPECT_FALSE(buttonsOpen(w()));
-    control->trigger();
+    EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 592);
 
     w()->ctl<QAction>("Paramfonte")->trigger();
@@ -52,14 +56,14 @@ TEST_F(SettingsPanelTest, AFaceTabRefusedWhileTheBackIsShownStaysRefused)
     show();
     w()->ctl<QWidget>("RbPanelFaceCheque")->hide();
     const int sleeps = clock().sleepCount();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     EXPECT_TRUE(cues().contains("Son000.wav")) << "the refusal notice";
     EXPECT_EQ(clock().sleepCount() - sleeps, 101) << "101 rounds of the notice";
     EXPECT_EQ(w()->outerHeight(), 420) << "the panel does not open behind the notice";
     EXPECT_FALSE(buttonsOpen(w()));
 
     const int again = clock().sleepCount();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     EXPECT_EQ(w()->outerHeight(), 420) << "the tab is already in front: refused all the same";
     EXPECT_EQ(clock().sleepCount() - again, 101);
 
@@ -67,7 +71,7 @@ TEST_F(SettingsPanelTest, AFaceTabRefusedWhileTheBackIsShownStaysRefused)
     EXPECT_EQ(w()->outerHeight(), 420) << "the giant display's tab is a face tab too";
 
     w()->ctl<QWidget>("RbPanelFaceCheque")->show();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     EXPECT_EQ(w()->outerHeight(), 592) << "with the face shown the toggle opens it";
     EXPECT_TRUE(buttonsOpen(w()));
 }
@@ -113,7 +117,7 @@ TEST_F(SettingsPanelTest, TheFaceArrowOpensThePanelOnTheCurrentFormatsLayoutTab)
 {
     ASSERT_TRUE(create());
     show();
-    w()->ctl<QAction>("LaBanquePostale")->trigger();
+    chooseFormat(w(), QStringLiteral("LaBanquePostale"));
     w()->ctl<QToolButton>("BtnMontrerVolet")->click();
     EXPECT_EQ(w()->outerHeight(), 592);
     EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletL"));
@@ -164,9 +168,10 @@ TEST_F(SettingsPanelTest, TheGiantDisplayItemOpensItsTab)
 
 TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
 {
+    giveSettings(formatChosen());
     ASSERT_TRUE(create());
     show();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     PageControl *pages = w()->shell().PageCtrlBase();
     QTabBar *bar = pages->tabBar();
     QToolButton *left = nullptr, *right = nullptr;

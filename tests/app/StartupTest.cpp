@@ -315,7 +315,7 @@ TEST(SettingsRowsTable, EveryLayoutKeyHasItsRow)
 TEST_F(StartupTest, F1OpensTheFaqFromAnyControlAndEscWithoutAJobDoesNothing)
 {
     RecordingShell shell;
-    giveSettings("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
+    giveSettings(formatChosen() + "[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
     ASSERT_TRUE(create());
     show();
     QWidget *payee = w()->ctl<QWidget>("EditBeneficiaire");

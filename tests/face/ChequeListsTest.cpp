@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "face/AmountListText.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 
 #include "TypedText.h"
 
@@ -55,6 +56,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        giveSettings(formatChosen());
         ASSERT_TRUE(create());
         show();
     }
@@ -109,25 +111,23 @@ TEST_F(ChequeListsTest, PayeeImportReadsAUtf8FileAndLeavesOutWhatCannotBeStored)
     const QString file =
         desktopFile("benef.txt", QStringLiteral("Société Générale\r\nŁódź Transport\r\nÉlodie\r\n").toUtf8());
     prompter().expectOpenFile(QString(), file).expectMessage(QStringLiteral("Łódź Transport"), B::Ok);
-    item("ImportListBenef")->trigger();
+    EXPECT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("ImportListBenef")));
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(itemsOf(payees()), (QStringList{"Élodie", "Société Générale"}));
 }
 
 TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
 {
-    openContextMenu();
+    // With no payee typed the item cannot be chosen.
+    EXPECT_FALSE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     EXPECT_FALSE(item("VoirListeBenef")->isEnabled());
-    EXPECT_FALSE(item("PPMAjoutliste")->isEnabled());
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
     payee->setFocus();
     QTest::keyClicks(payee, QStringLiteral("Durand"));
-    openContextMenu();
-    ASSERT_TRUE(item("PPMAjoutliste")->isEnabled());
-    item("PPMAjoutliste")->trigger();
+    ASSERT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     const QString file = desktopFile("benef.txt", "DURAND\r\nZo\xe9 Martin\r\nAlain\r\n");
     prompter().expectOpenFile(QString(), file);
-    item("ImportListBenef")->trigger();
+    EXPECT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("ImportListBenef")));
     // The first of two payees that differ only in case stays; sorted without regard to case.
     EXPECT_EQ(itemsOf(payees()), (QStringList{"Alain", "Durand", "Zoé Martin"}));
 
@@ -431,8 +431,7 @@ TEST_F(StoredListsTest, ThePayeeListTakesThePayeeAsTyped)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(edit("EditBeneficiaire")->text().startsWith(QStringLiteral("Boulangerie Dupont *")))
         << edit("EditBeneficiaire")->text().toStdString();
-    openContextMenu();
-    w()->ctl<QAction>("PPMAjoutliste")->trigger();
+    EXPECT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     EXPECT_EQ(itemsOf(payees()), QStringList{"Boulangerie Dupont"});
     close();
     EXPECT_TRUE(settingsBytes().contains("[LISTBENEF]\r\nLB0=Boulangerie Dupont\r\n")) << settingsBytes().toStdString();

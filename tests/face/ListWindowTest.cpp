@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/ScriptedPrompter.h"
 
 #include "TypedText.h"
@@ -444,10 +445,7 @@ TEST_F(ListWindowTest, DeletingARecordAfterAConversionKeepsThePayeeAsTyped)
     ASSERT_EQ(ListRecFile::read("GESTILISTREC").size(), 1);
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Boulangerie Dupont"));
     // Added to the payee list from the face's menu, opened as the right button does.
-    auto *menu = w()->ctl<QMenu>("cbMenuContextuel");
-    QTimer::singleShot(0, menu, [menu] { menu->close(); });
-    menu->exec(QPoint(10, 10));
-    w()->ctl<QAction>("PPMAjoutliste")->trigger();
+    EXPECT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     auto *list = w()->ctl<QComboBox>("cbbListBenef");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Boulangerie Dupont"));

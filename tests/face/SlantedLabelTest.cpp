@@ -77,8 +77,8 @@ class SlantedLabelStartTest : public MainWindowFixture
 
 TEST_F(SlantedLabelStartTest, ALabelOfItsOwnTextStandsAtItsPlaceFromTheStartAndReachesTheFarEdges)
 {
-    giveSettings("[SHOW]\r\nAngleTOShow=1\r\nAngleTOString=SP\xC9"
-                 "CIMEN\r\n");
+    giveSettings(formatChosen() + "[SHOW]\r\nAngleTOShow=1\r\nAngleTOString=SP\xC9"
+                                  "CIMEN\r\n");
     ASSERT_TRUE(create());
     show();
     auto *label = w()->ctl<QLabel>("lblAngleTextOut");

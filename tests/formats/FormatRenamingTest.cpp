@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 
@@ -151,7 +152,7 @@ protected:
                 d->reject();
             }
         });
-        w()->ctl<QAction>("ItemModifNomBq")->trigger();
+        EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
         ASSERT_EQ(driver.ran(), 1);
     }
     static void typeName(QLineEdit *e, const QString &name)
@@ -378,7 +379,7 @@ protected:
                 d->reject();
             }
         });
-        w()->ctl<QAction>("ItemModifNomBq")->trigger();
+        EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
         ASSERT_EQ(driver.ran(), 1);
     }
     QString caption() const { return w()->ctl<QLabel>("lblBqChoisie")->text(); }
@@ -446,7 +447,7 @@ TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mon CESU"));
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
     });
-    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
     ASSERT_EQ(driver.ran(), 1);
     EXPECT_EQ(w()->ctl<QLabel>("lblBqChoisie")->text(), QStringLiteral("Mon CESU"));
     EXPECT_EQ(w()->ctl<QLabel>("lblCESU")->text(), QStringLiteral("Mon CESU"));
@@ -470,7 +471,7 @@ TEST_F(RenameDialogTest, WithoutAFormatTheDialogShowsItsNamesAndChangesNothing)
         EXPECT_TRUE(d->findChild<QWidget *>(QStringLiteral("btnValider"))->isHidden());
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
     });
-    w()->ctl<QAction>("ItemModifNomBq")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
     EXPECT_EQ(renaming.ran(), 1);
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));

@@ -370,7 +370,6 @@ TEST_F(FormatsWindowTest, TheNumberPanelsRefuseWithoutAFormat)
 
 TEST_F(FormatsWindowTest, TheModalPromptsChooseButtonOpensTheMenuAndItsItemsTakeAClick)
 {
-    TBanqueParDefaut::setModalForTests(true);
     ASSERT_TRUE(create());
     show();
     ASSERT_EQ(prompts(w()).size(), 1);

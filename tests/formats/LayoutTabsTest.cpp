@@ -9,6 +9,7 @@
 #include "platform/PageControl.h"
 #include "platform/SpinEdit.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
@@ -218,11 +219,12 @@ TEST_F(LayoutTabsTest, ATabOpenedOnItsStripShowsItsLoadedValuesAndTabWalksItsEdi
     const FormatLayout layout(f);
     const std::vector<int> numbers = layout.numbers();
     const QString first = layout.editName(numbers[0]), second = layout.editName(numbers[1]);
-    giveSettings(QStringLiteral("[BANQUES]\r\n%1=7\r\n").arg(layout.settingsKey(numbers[1])).toLatin1());
+    giveSettings(QStringLiteral("[BANQUES]\r\n%1=7\r\n").arg(layout.settingsKey(numbers[1])).toLatin1() +
+                 formatChosen());
     ASSERT_TRUE(create());
     show();
 
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(group->LetterTab));
     auto *pages = w()->ctl<PageControl>(group->PageControl);
     QWidget *page = w()->ctl<QWidget>(f.FormatTab);

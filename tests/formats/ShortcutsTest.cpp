@@ -271,7 +271,7 @@ TEST_F(ShortcutsTest, EveryShortcutIsRefusedWhileTheBackIsShown)
 TEST_F(ShortcutsTest, RemovingDeletesOnlyThePictureKey)
 {
     writeFile(QStringLiteral("Param/d.png"), pictureBytes("PNG", Qt::green));
-    start("[RACTOOLBAR]\r\nRacBqBMP4=Param\\d.png\r\nBqRac4BMP=3\r\n");
+    start(formatChosen() + "[RACTOOLBAR]\r\nRacBqBMP4=Param\\d.png\r\nBqRac4BMP=3\r\n");
     ASSERT_TRUE(button(4)->isVisible());
     openDialog([&](QDialog *d) {
         EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("GroupBox1"))->isHidden());
@@ -297,7 +297,7 @@ TEST_F(ShortcutsTest, RemovingDeletesOnlyThePictureKey)
 TEST_F(ShortcutsTest, APictureNeverReplacesAnotherFileOfParam)
 {
     writeFile(QStringLiteral("Param/logo.png"), "ma propre image");
-    start("");
+    start(formatChosen());
     const QString picture = desktopPicture("logo.png", Qt::blue);
     openDialog([&](QDialog *d) {
         choose(d->findChild<QComboBox *>(QStringLiteral("cbbNumero")), 0);
@@ -389,7 +389,7 @@ TEST_F(ShortcutsTest, OnlyTheLastThreeShortcutsLeaveTheSeparatorHiddenAtStartUp)
     // Removing shortcut 1 sounds apart from the others, and asks the same question.
     writeFile(QStringLiteral("Param/un.png"), pictureBytes("PNG", Qt::blue));
     close();
-    giveSettings("[RACTOOLBAR]\r\nRacBqBMP1=Param\\un.png\r\nBqRac1BMP=0\r\n");
+    giveSettings(formatChosen() + "[RACTOOLBAR]\r\nRacBqBMP1=Param\\un.png\r\nBqRac1BMP=0\r\n");
     ASSERT_TRUE(create());
     show();
     EXPECT_TRUE(w()->ctl<QWidget>("Separ4")->isVisible());

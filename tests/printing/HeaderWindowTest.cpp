@@ -1,22 +1,18 @@
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
-#include "formats/FormatLayout.h"
-#include "formats/FormatsArea.h"
-#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/RtfReader.h"
 #include "printing/TRTF_Editor.h"
 #include "support/FileSizeLimit.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
+#include "support/PrintPositionChoice.h"
 #include "support/VirtualPrinter.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -27,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -60,10 +55,6 @@ protected:
                                       pdfPath());
         ASSERT_TRUE(create());
         show();
-        for (const char *name : {"rbTagsChars", "rbTags", "rbTagsLine"})
-            if (!w()->findControl(QString::fromLatin1(name)))
-                Controls::make<QRadioButton>(w(), QString::fromLatin1(name));
-        w()->ctl<QRadioButton>("rbTagsChars")->setChecked(true);
     }
 
     virtual int dpi() const { return kDpi; }
@@ -79,22 +70,7 @@ protected:
         settle();
     }
 
-    void chooseAxa()
-    {
-        const BankFormat &f = *BankFormatTable::byMenuItem(u"AXA");
-        auto *item = qobject_cast<QAction *>(w()->findControl(f.MenuItem));
-        if (!item) {
-            item = Controls::item(w()->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
-            w()->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
-        }
-        item->setChecked(true);
-        w()->ctl<QAction>("BqDefaut")->setChecked(false);
-        w()->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
-        const FormatLayout layout(f);
-        for (LayoutFieldNumber n : layout.numbers())
-            if (!w()->findControl(layout.editName(n)))
-                Controls::make<QLineEdit>(w(), layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
-    }
+    void chooseAxa() { chooseFormat(w(), QStringLiteral("AXA")); }
 
     // The payee and the amount typed as the user does; the print button prints at once.
     void fillAndPrint(const QString &payee, const QString &amount)
@@ -114,7 +90,8 @@ protected:
     void printInLowA4()
     {
         chooseAxa();
-        w()->ctl<QAction>("PrintA4Bas")->trigger();
+        prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+        choosePrintPosition(w(), "rbPrintA4Bas");
         prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
         fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
     }
@@ -179,7 +156,8 @@ TEST_F(HeaderWindowTest, TheHeaderPrintsAboveTheChequeWithItsVariablesReplaced)
     w()->ctl<QLineEdit>("polit_5")->setText(QStringLiteral("Salutations cordiales."));
     writeSeries({"<START>", "; essai", "<div_2>Troisieme</div_2>", "<BEN>Paul</BEN><PRINT>", "<div_2>Cinquieme</div_2>",
                  "<END>"});
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
 
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Dupont $ben$"), QStringLiteral("1234,50"));
@@ -223,7 +201,8 @@ TEST_F(HeaderWindowTest, ADamagedTemplateIsToldAndTheChequeStillPrints)
 {
     chooseAxa();
     writeTemplate("ceci n'est pas un entête");
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
@@ -753,7 +732,8 @@ TEST_P(HeaderResolutionTest, TheHeaderWrapsOverThePrintableWidthOnOnePage)
     writeTemplate("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\qc\\b\\f0\\fs28 "
                   "ENTETE $ben$\\b0\\par\\pard\\fs24" +
                   words + lines + "\\par}");
-    w()->ctl<QAction>("PrintA4Bas")->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
 

@@ -7,6 +7,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/RecordingShell.h"
 
 #include <QAction>
@@ -163,7 +164,7 @@ TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
     });
     // The export says the journal is missing and writes nothing.
     prompter().expectMessage(QStringLiteral("Ce journal n'est pas encore créé !"), B::Ok);
-    w()->ctl<QAction>("ExportCsv")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ExportCsv")));
     EXPECT_FALSE(QFile::exists(desktopCsv()));
 }
 
@@ -198,7 +199,7 @@ TEST_F(JournalWindowTest, AnExportOnAFullDiskKeepsTheOldCsvAndSaysWhichFile)
     {
         // The export cannot grow past the old file, as on a disk that is full.
         ScopedFileSizeLimit full(old.size());
-        w()->ctl<QAction>("ExportCsv")->trigger();
+        EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ExportCsv")));
     }
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(prompter().prompts().constLast().text.contains(desktopCsv()));

@@ -4,6 +4,7 @@
 #include "formats/FormatLayout.h"
 #include "platform/Cp1252.h"
 #include "platform/Printers.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -90,11 +91,7 @@ protected:
         show();
     }
 
-    void choose(const char *format)
-    {
-        w()->ctl<QAction>(QString::fromLatin1(format))->trigger();
-        settle();
-    }
+    void choose(const char *format) { chooseFormat(w(), QString::fromLatin1(format)); }
 
     int length(const char *format, int n) const
     {

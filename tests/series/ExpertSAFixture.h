@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        // The series window is reached from a main window the no-format prompt does not cover.
+        giveSettings(formatChosen());
         ASSERT_TRUE(create());
         show();
     }
@@ -106,25 +108,18 @@ protected:
     static void withVariableQuestion(std::optional<Answer> answer, const std::function<void()> &action)
     {
         int asked = 0;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!d || d->objectName() != QLatin1String("BoxDivChoix") || !d->isVisible())
-                return;
-            ++asked;
-            EXPECT_EQ(d->windowTitle(), QStringLiteral("Choisir..."));
-            if (!answer) {
-                d->reject();
-                return;
-            }
-            if (answer->remember)
-                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cbMemoriser")), Qt::LeftButton);
-            for (QPushButton *b : d->findChildren<QPushButton *>())
-                if (b->text() == (answer->yes ? QStringLiteral("Oui") : QStringLiteral("Non")))
-                    QTest::mouseClick(b, Qt::LeftButton);
-        });
-        poll.start();
+        // Without an answer the driver fails the test on the question and closes it.
+        ModalDriver driver;
+        if (answer)
+            driver.then(QStringLiteral("BoxDivChoix"), [&](QDialog *d) {
+                ++asked;
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Choisir..."));
+                if (answer->remember)
+                    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("cbMemoriser")), Qt::LeftButton);
+                for (QPushButton *b : d->findChildren<QPushButton *>())
+                    if (b->text() == (answer->yes ? QStringLiteral("Oui") : QStringLiteral("Non")))
+                        QTest::mouseClick(b, Qt::LeftButton);
+            });
         action();
         EXPECT_EQ(asked, answer ? 1 : 0) << "header-variable question";
         // The window manager gives the editor back the activation once the box is gone.

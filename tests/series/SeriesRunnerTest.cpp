@@ -4,8 +4,11 @@
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
 #include "support/FileSizeLimit.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
+#include "support/PrintPositionChoice.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
@@ -31,25 +34,15 @@ using B = Prompter::Button;
 namespace {
 
 // Runs the step once on the modal dialog of that name, inside its modal run; a dialog the step
-// leaves open is closed, so a failing step never blocks the test.
-void whenModal(const QString &name, std::function<void(QDialog *)> step)
+// leaves open is closed, so a failing step never blocks the test. Any other dialog fails the test.
+void whenModal(ModalDriver &driver, const QString &name, std::function<void(QDialog *)> step)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->objectName() != name || !d->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        d->activateWindow();
-        QApplication::processEvents();
+    driver.then(name, [step = std::move(step)](QDialog *d) {
         QPointer<QDialog> open(d);
         step(d);
         if (open && open->isVisible())
             open->reject();
     });
-    poll->start();
 }
 
 template <typename T = QWidget> T *child(QWidget *parent, const char *name)
@@ -105,7 +98,7 @@ protected:
                      "[SOUCHESUP]\r\nSoucheHaute=1\r\n");
         ASSERT_TRUE(create());
         show();
-        w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+        chooseFormat(w(), QStringLiteral("AXA"));
         settle();
         w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(QStringLiteral("100"));
         PrintedChequeCount = 0;
@@ -182,7 +175,8 @@ protected:
     void withRunner(const std::function<void(TSerieAutomatique &)> &step)
     {
         bool ran = false;
-        whenModal(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        ModalDriver driver;
+        whenModal(driver, QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
             ran = true;
             EXPECT_EQ(SerieAutomatique, d);
             step(*static_cast<TSerieAutomatique *>(d));
@@ -198,7 +192,8 @@ protected:
     void startDirect(TSerieAutomatique &r, const QString &optional = {})
     {
         bool asked = false;
-        whenModal(QStringLiteral("LancerSerieAuto"), [&](QDialog *p) {
+        ModalDriver driver;
+        whenModal(driver, QStringLiteral("LancerSerieAuto"), [&](QDialog *p) {
             asked = true;
             EXPECT_EQ(QApplication::focusWidget(), child(p, "EditLigneOptionnelle"));
             if (!optional.isEmpty())
@@ -249,7 +244,8 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
     // The header of the low A4 position shows the series' header variables.
     writeFile(QStringLiteral("Param/entete.rtf"), "{\\rtf1 ENTETE [$div_1$] [$div_5$] [$div_9$]\\par}");
     w()->ctl<QLineEdit>(QStringLiteral("edtPathRTF"))->setText(path(QStringLiteral("Param/entete.rtf")));
-    w()->ctl<QAction>(QStringLiteral("PrintA4Bas"))->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     // The account's own stub sentence, which the series must not replace.
     w()->ctl<QLineEdit>(QStringLiteral("EditLigne1SoucheHaute"))->setText(QStringLiteral("Compte joint"));
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(series("dozen.txt"));
@@ -577,7 +573,8 @@ TEST_F(SeriesRunnerTest, TheEditorOpensInTheModeOfItsButton)
         for (const auto &[button, mode] : {std::pair{"BtnNew", "NEW"}, std::pair{"BtnEditerFichier", "EDIT"}}) {
             SCOPED_TRACE(button);
             bool opened = false;
-            whenModal(QStringLiteral("ExpertSA"), [&, mode = mode](QDialog *) {
+            ModalDriver driver;
+            whenModal(driver, QStringLiteral("ExpertSA"), [&, mode = mode](QDialog *) {
                 opened = true;
                 EXPECT_EQ(w()->ctl<QLineEdit>(QStringLiteral("edtMemorySA"))->text(), QString::fromLatin1(mode));
             });
@@ -604,7 +601,8 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
         for (const Case &c : cases) {
             w()->ctl<QLineEdit>(QStringLiteral("EditLigne2SoucheHaute"))->setText(QString::fromUtf8(c.line2));
             w()->ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->setVisible(c.stubShown);
-            whenModal(QStringLiteral("LancerSerieAuto"), [&](QDialog *p) {
+            ModalDriver driver;
+            whenModal(driver, QStringLiteral("LancerSerieAuto"), [&](QDialog *p) {
                 EXPECT_EQ(child(p, "lblIndicSoucheHaute")->isVisible(), c.note);
                 EXPECT_EQ(child(p, "lblIndicPrinteuse")->y(), c.printerTop);
                 EXPECT_EQ(child<QLabel>(p, "lblIndiqBq")->text(),
@@ -620,7 +618,8 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
             EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
         }
         // Esc in the optional line closes the prompt; the line still reaches the main window.
-        whenModal(QStringLiteral("LancerSerieAuto"), [&](QDialog *) {
+        ModalDriver driver;
+        whenModal(driver, QStringLiteral("LancerSerieAuto"), [&](QDialog *) {
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Note"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });

@@ -8,6 +8,7 @@
 #include "stub_back/StubBackArea.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
@@ -174,17 +175,17 @@ TEST_F(BackWindowTest, AnUnsavedSlotLoadsDefaultsAndAnUntouchedOneIsNotWritten)
     EXPECT_EQ(stored("AXACpt1LogoAmpYB"), "5");
 }
 
-TEST_F(BackWindowTest, WithoutAFormatTheBackOnlyTellsToChooseOne)
+TEST_F(BackWindowTest, WithoutAFormatTheModalPromptKeepsTheTurnOverKey)
 {
     start("");
     ASSERT_TRUE(w()->ctl<QAction>("BqDefaut")->isChecked());
-    press(Qt::Key_F2);
-    ASSERT_TRUE(backShown());
-    EXPECT_EQ(w()->ctl<QLabel>("lblDosChq")->text(), "Format en cours : <non affecté>");
-    type("x");
-    EXPECT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
-    EXPECT_EQ(line(4)->text(), "la disposition de deux logos, haut et bas.");
-    press(Qt::Key_F3);
+    // The prompt is up, modal, and the key goes where the user is: the cheque is not turned over.
+    QWidget *prompt = QApplication::activeModalWidget();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->objectName(), QStringLiteral("BanqueParDefaut"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : prompt, Qt::Key_F2);
+    EXPECT_FALSE(backShown());
+    close();
     EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
 }
 
@@ -385,7 +386,7 @@ TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
     press(Qt::Key_F3);
     ASSERT_FALSE(backShown());
     EXPECT_EQ(height(), 420);
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     EXPECT_EQ(height(), 592);
 }
 
@@ -396,7 +397,7 @@ TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
     start(kAxa + "[DOS CHEQUE]\r\nAXACpt1DosChqL1=Jean Martin\r\n");
     auto *pages = w()->ctl<QTabWidget>("PageCtrlBase");
     QTabBar *bar = pages->tabBar();
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     const int index = pages->indexOf(w()->ctl<QWidget>("OngletDosCheque"));
     bar->setCurrentIndex(index - 1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex()).center());
@@ -416,10 +417,6 @@ TEST_F(BackWindowTest, ASlotWithoutLinesNeverShowsOrSavesTheLinesOfAnother)
 TEST_F(BackWindowTest, TheInstructionLinesStayOffTheBackOnceAFormatIsChosen)
 {
     start("");
-    press(Qt::Key_F2);
-    type("x");
-    ASSERT_EQ(line(1)->text(), "Veuillez déjà choisir un format bancaire.");
-    press(Qt::Key_F3);
     chooseFormat(w(), "AXA");
     edit("EditSaisieSomme")->setFocus();
     press(Qt::Key_F2);
@@ -479,7 +476,7 @@ TEST_F(BackWindowTest, TheBackShowsTheLogosThatPrint)
     };
     QWidget *back = w()->ctl<QWidget>("RbPanelDosChq");
 
-    w()->ctl<QAction>("ParamControl")->trigger();
+    EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     clickTab("PageCtrlBase", "OngletDosCheque", w());
     clickTab("PageCtrlBase", "OngletB", w());
     clickTab("PageControlB", "OngletBNP", w());

@@ -45,7 +45,8 @@ protected:
     // A folder whose settings name the loopback server, and the window started on it.
     void startWithServer(bool withServer = true)
     {
-        giveSettings(withServer ? ("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n") : QByteArray());
+        giveSettings(formatChosen() +
+                     (withServer ? ("[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n") : QByteArray()));
         ASSERT_TRUE(create());
         show();
         clock().onSleep = [this](int) { recordNotice(); };
@@ -73,19 +74,11 @@ protected:
     QList<QPointer<QWidget>> m_seen;
 };
 
-// Acts on the update notice once it is the modal window, as the user would.
-void whenNoticeOpens(std::function<void(QDialog *)> act)
+// Acts on the update notice once it is the modal window, as the user would; any other modal
+// window fails the test while the driver lives.
+void whenNoticeOpens(ModalDriver &driver, std::function<void(QDialog *)> act)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("UpdateVersion"))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(dialog);
-    });
-    poll->start(5);
+    driver.then(QStringLiteral("UpdateVersion"), std::move(act));
 }
 
 QByteArray addressPage(const QByteArray &line11)
@@ -271,7 +264,8 @@ TEST_F(OnlineServicesTest, AnyAnswerOfTheServerIsAConnection)
             << m_notices[0].toStdString();
 
         QString announced;
-        whenNoticeOpens([&](QDialog *dialog) {
+        ModalDriver driver;
+        whenNoticeOpens(driver, [&](QDialog *dialog) {
             announced = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnCancelDownload")), Qt::LeftButton);
         });
@@ -294,7 +288,7 @@ TEST_F(OnlineServicesTest, ARedirectOnTheServerIsFollowed)
 
 TEST_F(OnlineServicesTest, TheFirstPaintChecksOnceWhenTheSettingAsksForIt)
 {
-    giveSettings("[SHOW]\r\nVerifMaJ=1\r\n[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
+    giveSettings(formatChosen() + "[SHOW]\r\nVerifMaJ=1\r\n[WEB]\r\nSite=" + m_server.address().toLatin1() + "\r\n");
     m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=6002000\r\n"});
     ASSERT_TRUE(create());
     clock().onSleep = [this](int) { recordNotice(); };
@@ -316,7 +310,8 @@ TEST_F(OnlineServicesTest, ANewerVersionOpensItsNoticeWithWhatIsNew)
     QString version, memo;
     bool busyWhileOpen = false, plainVersion = false;
     // Answer the modal notice as the user does: "Je télécharge le zip de ce programme ".
-    whenNoticeOpens([&](QDialog *dialog) {
+    ModalDriver driver;
+    whenNoticeOpens(driver, [&](QDialog *dialog) {
         version = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->text();
         plainVersion = dialog->findChild<QLabel *>(QStringLiteral("lblVersion"))->textFormat() == Qt::PlainText;
         memo = dialog->findChild<QPlainTextEdit *>(QStringLiteral("memoUpdate"))->toPlainText();
@@ -345,7 +340,8 @@ TEST_F(OnlineServicesTest, EscAndLaterCloseTheNoticeWithoutOpeningAnything)
     m_server.setPage(QStringLiteral("/version/v_ql_p.txt"), Page{200, "[version]\r\ndispo=7000000\r\n"});
     RecordingShell shell;
     for (bool esc : {true, false}) {
-        whenNoticeOpens([esc](QDialog *dialog) {
+        ModalDriver driver;
+        whenNoticeOpens(driver, [esc](QDialog *dialog) {
             if (esc)
                 QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
             else

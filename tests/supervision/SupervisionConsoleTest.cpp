@@ -4,7 +4,10 @@
 #include "platform/FileFaults.h"
 #include "platform/HttpGet.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
+#include "support/PrintPositionChoice.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -36,9 +39,10 @@ using Button = Prompter::Button;
 class SupervisionConsoleTest : public MainWindowFixture
 {
 protected:
+    // A format is chosen: the console is opened from a main window the no-format prompt does not cover.
     void start(const QByteArray &settings = QByteArray())
     {
-        giveSettings(settings);
+        giveSettings(settings + formatChosen());
         ASSERT_TRUE(create());
         show();
         clock().onSleep = [this](int) { recordNotice(); };
@@ -49,25 +53,14 @@ protected:
     void withConsole(const std::function<void()> &act)
     {
         bool acted = false;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, act, &acted] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != QLatin1String("Supervision"))
-                return;
-            // Keys go where the focus is, once the console is the active window.
-            if (QApplication::activeWindow() != dialog) {
-                dialog->activateWindow();
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
+        ModalDriver driver;
+        driver.then(QStringLiteral("Supervision"), [this, act, &acted](QDialog *dialog) {
             m_console = dialog;
             act();
             acted = true;
             if (dialog->isVisible())
                 QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        poll->start(5);
         QTest::mouseClick(w()->ctl<QToolButton>(QStringLiteral("btnSupervision")), Qt::LeftButton);
         EXPECT_TRUE(acted);
         m_console = nullptr;
@@ -407,7 +400,7 @@ TEST_F(SupervisionConsoleTest, FolderPageAndFileQueriesShowWhatTheyOpen)
 {
     const QByteArray ini = "[WEB]\r\nSite=http://127.0.0.1:9/\r\n";
     start(ini);
-    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    chooseFormat(w(), QStringLiteral("AXA"));
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "courant\r\n");
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
     RecordingShell shell;
@@ -551,7 +544,7 @@ TEST_F(SupervisionConsoleTest, JournalListsCountWhatParamHolds)
 TEST_F(SupervisionConsoleTest, AnAdaptableJournalTakesTheCurrentJournalsNameWithoutReplacingAnything)
 {
     start();
-    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    chooseFormat(w(), QStringLiteral("AXA"));
     ASSERT_EQ(w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(), QStringLiteral("AXA Banque"));
     writeFile(QStringLiteral("Param/J_ADAPH2.TXT"), "ancien\r\n");
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "courant\r\n");
@@ -653,7 +646,8 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
 TEST_F(SupervisionConsoleTest, PrinterSharingCopiesTheTextAndOpensThePageWithoutTypingAnywhere)
 {
     start("[WEB]\r\nSite=http://127.0.0.1:9/\r\n");
-    w()->ctl<QAction>(QStringLiteral("PrintA4Bas"))->trigger();
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), Button::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
     RecordingShell shell;
     for (bool opens : {true, false}) {
         SCOPED_TRACE(opens);

@@ -2,30 +2,44 @@
 
 #include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
-#include "formats/FormatLayout.h"
+#include "formats/FormatMenuPopup.h"
 #include "formats/FormatsArea.h"
-#include "platform/Controls.h"
+#include "formats/TBanqueParDefaut.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
 
 void chooseFormat(TMainFormQL *w, const QString &menuItem)
 {
-    const BankFormat &f = *BankFormatTable::byMenuItem(menuItem);
-    auto *item = qobject_cast<QAction *>(w->findControl(f.MenuItem));
-    if (!item) {
-        item = Controls::item(w->formats().ppmChoixBanque(), f.MenuItem, f.DefaultName, true);
-        w->ctl<QAction>("BqDefaut")->actionGroup()->addAction(item);
+    const BankFormat *f = BankFormatTable::byMenuItem(menuItem);
+    ASSERT_NE(f, nullptr) << menuItem.toStdString();
+    QPointer<TBanqueParDefaut> prompt = BanqueParDefaut && BanqueParDefaut->isVisible() ? BanqueParDefaut : nullptr;
+    if (prompt && prompt->ChoisirBtn())
+        QTest::mouseClick(prompt->ChoisirBtn(), Qt::LeftButton);
+    else
+        QTest::mouseClick(w->ctl<QToolButton>(QStringLiteral("btnChoixBanque")), Qt::LeftButton);
+    FormatMenuPopup *popup = w->formats().formatMenuPopup();
+    ASSERT_TRUE(popup->isVisible()) << "the format menu did not open";
+    const QRect at = popup->itemRect(w->ctl<QAction>(f->MenuItem));
+    ASSERT_FALSE(at.isEmpty()) << f->MenuItem.toStdString() << " is not in the format menu";
+    QTest::mouseMove(popup, at.center());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(w->ctl<QAction>(f->MenuItem)->isChecked()) << f->MenuItem.toStdString() << " was not chosen";
+    // The prompt confirms the choice and would close itself a few seconds later.
+    if (prompt && prompt->isVisible()) {
+        QTest::keyClick(prompt, Qt::Key_Escape);
+        EXPECT_TRUE(!prompt || !prompt->isVisible()) << "the prompt stayed open";
+        // The window manager gives the main window back the activation once the prompt is gone.
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
     }
-    item->setChecked(true);
-    w->ctl<QAction>("BqDefaut")->setChecked(false);
-    w->ctl<QLabel>("lblBqChoisie")->setText(f.DefaultName);
-    const FormatLayout layout(f);
-    for (LayoutFieldNumber n : layout.numbers())
-        if (!w->findControl(layout.editName(n)))
-            Controls::make<QLineEdit>(w, layout.editName(n))->setText(FactoryLayout::text(f.BankFormatIndex, n));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }

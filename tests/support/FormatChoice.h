@@ -4,6 +4,7 @@
 
 class TMainFormQL;
 
-// Checks the format's menu item as the format menu leaves it, with its display name shown and
-// its layout edits at their factory values where the format tabs have not made them.
+// Chooses the format as the user does: the format menu opened by the no-format prompt's button
+// while the prompt is up (which is then closed with Esc), by the toolbar's bank button
+// otherwise, and the format's item clicked in it. A failure names what the user could not do.
 void chooseFormat(TMainFormQL *w, const QString &menuItem);

@@ -3,7 +3,6 @@
 #include "app/ProgramBody.h"
 #include "app/TMainFormQL.h"
 #include "face/TBigDigits.h"
-#include "formats/TBanqueParDefaut.h"
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
 #include "support/ScriptedPrompter.h"
@@ -18,7 +17,6 @@ void MainWindowFixture::SetUp()
     m_clock = std::make_unique<TestClock>();
     Printers::setSystemSourceForTests([] { return Printers::SystemList{}; }, true);
     SoundCues::setOutput([this](const SoundCues::Played &p) { m_cues.append(p.name); });
-    TBanqueParDefaut::setModalForTests(false);
 }
 
 void MainWindowFixture::TearDown()
@@ -26,7 +24,6 @@ void MainWindowFixture::TearDown()
     delete m_window;
     m_window = nullptr;
     SoundCues::setOutput({});
-    TBanqueParDefaut::setModalForTests(true);
     Printers::resetForTests();
     m_clock.reset();
     m_prompter.reset();

@@ -35,6 +35,10 @@ protected:
     TestClock &clock() const { return *m_clock; }
     const QStringList &cues() const { return m_cues; }
 
+    // Settings with a format chosen (AXA, account 1). Without a format the first paint opens the
+    // no-format prompt, modal as the user sees it, and only choosing a format ends it.
+    static QByteArray formatChosen() { return QByteArrayLiteral("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n"); }
+
     QByteArray settingsBytes() const { return readFile(QStringLiteral("Param/Quilpar.ini")); }
     void giveSettings(const QByteArray &bytes) const { writeFile(QStringLiteral("Param/Quilpar.ini"), bytes); }
 

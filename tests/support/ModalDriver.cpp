@@ -1,33 +1,149 @@
 #include "support/ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every driver alive, oldest first: the first idle one whose next step takes a dialog gets it.
+QList<ModalDriver *> &drivers()
+{
+    static QList<ModalDriver *> all;
+    return all;
+}
+
+} // namespace
 
 ModalDriver::ModalDriver()
 {
+    drivers().append(this);
     m_timer.setInterval(5);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    // It watches from the start: a dialog before the first step is as unexpected as one after the last.
+    m_timer.start();
+}
+
+ModalDriver::~ModalDriver()
+{
+    drivers().removeOne(this);
 }
 
 ModalDriver &ModalDriver::then(Step step)
 {
-    m_steps << std::move(step);
-    m_timer.start();
+    return expect([](QDialog *) { return true; }, QStringLiteral("any window"), std::move(step));
+}
+
+ModalDriver &ModalDriver::then(const QString &name, Step step)
+{
+    return expect([name](QDialog *d) { return d->objectName() == name; }, name, std::move(step));
+}
+
+ModalDriver &ModalDriver::expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step)
+{
+    m_steps.append({std::move(accepts), what, std::move(step)});
     return *this;
+}
+
+bool ModalDriver::known(const QWidget *dialog)
+{
+    for (ModalDriver *d : drivers())
+        for (const QPointer<QWidget> &w : d->m_actedOn)
+            if (w == dialog)
+                return true;
+    return false;
+}
+
+bool ModalDriver::awaited()
+{
+    for (ModalDriver *d : drivers())
+        if (!d->m_running && !d->m_steps.isEmpty())
+            return true;
+    return false;
 }
 
 void ModalDriver::poll()
 {
-    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    if (m_running || !dialog || dialog == m_last || m_steps.isEmpty() || !dialog->isVisible())
+    // A dialog that was closed may open again later: it is then a new one.
+    m_actedOn.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || known(modal))
         return;
-    dialog->activateWindow();
-    QApplication::processEvents();
-    m_last = dialog;
+    auto *dialog = qobject_cast<QDialog *>(modal);
+    ModalDriver *taker = nullptr;
+    if (dialog)
+        for (ModalDriver *d : drivers())
+            if (!d->m_running && !d->m_steps.isEmpty() && d->m_steps.first().accepts(dialog)) {
+                taker = d;
+                break;
+            }
+    if (!taker) {
+        QStringList waited;
+        for (ModalDriver *d : drivers())
+            if (!d->m_running && !d->m_steps.isEmpty())
+                waited << d->m_steps.first().what;
+        refuse(modal, waited.isEmpty() ? QStringLiteral("no window was expected")
+                                       : QStringLiteral("expected: ") + waited.join(QStringLiteral(", ")));
+        return;
+    }
+    if (taker != this)
+        return;
+    // Known and running from now on, so that no driver takes it again.
+    m_actedOn.append(dialog);
     m_running = true;
-    const Step step = m_steps.takeFirst();
-    step(dialog);
+    // Run from the event loop, not inside this timer's timeout: Qt does not fire a timer again
+    // while its slot runs, and this driver still watches for the step's own nested dialogs.
+    QMetaObject::invokeMethod(
+        &m_timer, [this, step = m_steps.takeFirst().step, open = QPointer<QDialog>(dialog)] { run(step, open); },
+        Qt::QueuedConnection);
+}
+
+void ModalDriver::run(const Step &step, QPointer<QDialog> dialog)
+{
+    // Keys go where the focus is, once the dialog is the active window.
+    for (int i = 0; i < 40 && dialog && QApplication::activeWindow() != dialog; ++i) {
+        dialog->activateWindow();
+        QTest::qWait(5);
+    }
+    if (dialog)
+        step(dialog);
     ++m_ran;
     m_running = false;
-    if (m_steps.isEmpty())
-        m_timer.stop();
+}
+
+void ModalDriver::refuse(QWidget *dialog, const QString &why)
+{
+    ADD_FAILURE() << "unexpected modal window " << describe(dialog).toStdString() << " (" << why.toStdString() << ")";
+    if (auto *d = qobject_cast<QDialog *>(dialog))
+        d->reject();
+    else
+        dialog->close();
+}
+
+QString ModalDriver::describe(const QWidget *dialog)
+{
+    QStringList texts;
+    if (auto *box = qobject_cast<const QMessageBox *>(dialog)) {
+        texts << box->text() << box->informativeText();
+    } else {
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            if (l->isVisible())
+                texts << l->text();
+        for (const QPlainTextEdit *e : dialog->findChildren<QPlainTextEdit *>())
+            if (e->isVisible())
+                texts << e->toPlainText().left(200);
+        for (const QTextEdit *e : dialog->findChildren<QTextEdit *>())
+            if (e->isVisible())
+                texts << e->toPlainText().left(200);
+    }
+    texts.removeAll(QString());
+    return QStringLiteral("\"%1\" (%2 %3): %4")
+        .arg(dialog->windowTitle(), QString::fromLatin1(dialog->metaObject()->className()), dialog->objectName(),
+             texts.join(QStringLiteral(" | ")));
 }

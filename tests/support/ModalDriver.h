@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -10,23 +11,56 @@
 // Acts as the user on the program's modal dialogs: each step runs once on the next modal dialog
 // that opens, while its modal run goes on, after it has the focus. A step leaves the dialog
 // open or closes it through its own buttons and keys.
+//
+// While a driver exists, a modal dialog that no step of any driver is waiting for (its steps
+// spent, a step's own nested dialog, a dialog of another name or type than the step expects)
+// fails the running test at once with the dialog's title and text, and is closed, so a test
+// never hangs on a dialog nobody expected.
 class ModalDriver
 {
 public:
     using Step = std::function<void(QDialog *)>;
 
     ModalDriver();
+    ~ModalDriver();
+    ModalDriver(const ModalDriver &) = delete;
+    ModalDriver &operator=(const ModalDriver &) = delete;
+
     ModalDriver &then(Step step);
+    // The next dialog must have this object name.
+    ModalDriver &then(const QString &name, Step step);
+    // The next dialog must be a T.
+    template <typename T> ModalDriver &thenOn(std::function<void(T *)> step)
+    {
+        return expect([](QDialog *d) { return qobject_cast<T *>(d) != nullptr; }, T::staticMetaObject.className(),
+                      [step = std::move(step)](QDialog *d) { step(qobject_cast<T *>(d)); });
+    }
     // Steps that ran.
     int ran() const { return m_ran; }
     qsizetype pending() const { return m_steps.size(); }
 
+    // The title, the class and name, and the texts a user reads in a modal window.
+    static QString describe(const QWidget *dialog);
+
 private:
+    struct Expected {
+        std::function<bool(QDialog *)> accepts;
+        QString what;
+        Step step;
+    };
+
+    ModalDriver &expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step);
     void poll();
+    void run(const Step &step, QPointer<QDialog> dialog);
+    // A dialog a step is acting on, or has acted on and left open.
+    static bool known(const QWidget *dialog);
+    // Some driver, idle, has a step for the next dialog.
+    static bool awaited();
+    void refuse(QWidget *dialog, const QString &why);
 
     QTimer m_timer;
-    QList<Step> m_steps;
-    QPointer<QDialog> m_last;
+    QList<Expected> m_steps;
+    QList<QPointer<QWidget>> m_actedOn;
     int m_ran = 0;
     bool m_running = false;
 };

@@ -1,0 +1,97 @@
+#include "support/ModalDriver.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+QDialog *dialogNamed(QWidget &owner, const char *name, const char *title, const char *text)
+{
+    auto *d = new QDialog(&owner);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setWindowTitle(QString::fromLatin1(title));
+    (new QLabel(QString::fromLatin1(text), d))->show();
+    return d;
+}
+
+} // namespace
+
+// A window nobody waits for fails the test at once with what the user would read, and is closed:
+// the test goes on instead of hanging in its modal run.
+TEST(ModalDriver, ADialogNobodyExpectedFailsAtOnceWithItsTitleAndText)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Titre inattendu"), QStringLiteral("Un texte inattendu"));
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalDriver driver;
+            box.exec();
+        },
+        "\"Titre inattendu\" (QMessageBox ): Un texte inattendu");
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(ModalDriver, OnceItsStepsAreSpentTheNextDialogFails)
+{
+    QWidget owner;
+    ModalDriver driver;
+    int ran = 0;
+    driver.then([&](QDialog *d) {
+        ++ran;
+        d->reject();
+    });
+    dialogNamed(owner, "Premiere", "Premier", "attendu")->exec();
+    EXPECT_EQ(ran, 1);
+    EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Seconde", "Second", "de trop")->exec(),
+                            "\"Second\" (QDialog Seconde): de trop");
+    EXPECT_EQ(driver.ran(), 1);
+}
+
+// A step waits for its own dialog: another one fails and is closed, and the step still takes
+// its dialog when it comes.
+TEST(ModalDriver, ADialogOfAnotherNameOrTypeFailsAndTheStepWaits)
+{
+    QWidget owner;
+    ModalDriver driver;
+    QStringList seen;
+    driver.then(QStringLiteral("Attendue"), [&](QDialog *d) {
+        seen << d->objectName();
+        d->reject();
+    });
+    driver.thenOn<QMessageBox>([&](QMessageBox *b) {
+        seen << b->text();
+        b->reject();
+    });
+    EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Autre", "Autre", "pas celle-ci")->exec(), "expected: Attendue");
+    dialogNamed(owner, "Attendue", "Attendue", "")->exec();
+    EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Encore", "Encore", "")->exec(), "expected: QMessageBox");
+    QMessageBox(QMessageBox::Information, QStringLiteral("Boite"), QStringLiteral("la boite")).exec();
+    EXPECT_EQ(seen, (QStringList{"Attendue", "la boite"}));
+}
+
+// A step's own nested dialog is unexpected unless a driver made for it waits; the dialog a step
+// acts on, left open, is never taken as a new one.
+TEST(ModalDriver, ANestedDialogGoesToTheInnerDriverAndAnUnexpectedOneFails)
+{
+    QWidget owner;
+    ModalDriver outer;
+    bool inner = false;
+    outer.then([&](QDialog *d) {
+        {
+            ModalDriver nested;
+            nested.then([&](QDialog *n) {
+                inner = true;
+                n->reject();
+            });
+            dialogNamed(owner, "Interieure", "Interieure", "")->exec();
+        }
+        EXPECT_NONFATAL_FAILURE(dialogNamed(owner, "Imprevue", "Imprevue", "")->exec(), "Imprevue");
+        d->reject();
+    });
+    dialogNamed(owner, "Exterieure", "Exterieure", "")->exec();
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(outer.ran(), 1);
+}
