@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        giveSettings(formatChosen());
         ASSERT_TRUE(create());
         show();
     }
