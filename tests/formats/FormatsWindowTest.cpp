@@ -164,7 +164,8 @@ TEST_F(FormatsWindowTest, WhileTheBackIsShownEveryWayToChooseIsRefusedWithTheNot
 
 TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountOnly)
 {
-    giveSettings("[CHOIX BANQUE]\r\nCheque1CCF=77\r\nCheque2CCF=0001233\r\n");
+    // A format already chosen, or its prompt would cover the window.
+    giveSettings(formatChosen() + "Cheque1CCF=77\r\nCheque2CCF=0001233\r\n");
     ASSERT_TRUE(create());
     show();
     // A cheque of 12 euros to Dupont, printed on the PDF printer.
