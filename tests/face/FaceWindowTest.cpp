@@ -230,6 +230,7 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
 // through the amount's own rules.
 TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
 {
+    giveSettings(formatChosen());
     start();
     struct Case {
         const char *clip;
@@ -276,7 +277,6 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
 
     // A text set by the program that is no amount is refused by the conversion itself.
-    choose("AXA");
     for (const char *text : {"12,00abc", "1,2,00"}) {
         edit("EditSaisieSomme")->setText(QString::fromLatin1(text));
         prompter().expectMessage(QStringLiteral("ne peuvent pas être convertis"), B::Ok);
@@ -434,7 +434,7 @@ TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
 // The priority payee reaches the cheque only while its switch is on, as it is typed.
 TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
 {
-    giveSettings("[SHOW]\r\nBenefPrior=0\r\nBenefPriorText=Durand\r\n");
+    giveSettings(formatChosen() + "[SHOW]\r\nBenefPrior=0\r\nBenefPriorText=Durand\r\n");
     start();
     EXPECT_EQ(edit("EditBenefPrioritaire")->text(), QStringLiteral("Durand"));
     EXPECT_EQ(edit("EditBeneficiaire")->text(), QString()) << "the start-up leaves the payee alone";
@@ -515,6 +515,7 @@ TEST_F(FaceWindowTest, ThePriorityAmountIsTakenOnlyAsItStands)
 // Enter, Up and Down move between the fields of the cheque.
 TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
 {
+    giveSettings(formatChosen());
     start();
     struct Case {
         const char *from;
@@ -590,6 +591,7 @@ TEST_F(FaceWindowTest, FieldsRefuseCharactersOutsideTheCodePage)
 // act on the picked date, and "Valider date" writes it.
 TEST_F(FaceWindowTest, TheMiniCalendarComesBackToToday)
 {
+    giveSettings(formatChosen());
     start();
     clock().fixedNow = QDateTime(QDate(2026, 5, 5), QTime(10, 0));
     edit("EditDate")->setText(QStringLiteral("avant"));
