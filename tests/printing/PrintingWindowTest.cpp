@@ -383,7 +383,7 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
             return Printers::SystemList{{"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}, "Alpha"};
         },
         false);
-    giveSettings("[PRINT]\r\nPrinterIndex=3\r\n");
+    giveSettings(formatChosen() + "[PRINT]\r\nPrinterIndex=3\r\n");
     ASSERT_TRUE(create());
     show();
 
@@ -397,8 +397,7 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
     QList<int> tickedAtOpen, tickedAfterClick;
     int currentAtOpen = -1;
     ModalDriver driver;
-    driver.then([&](QDialog *chooser) {
-        EXPECT_EQ(chooser->objectName(), QStringLiteral("Printeuses"));
+    driver.then(QStringLiteral("Printeuses"), [&](QDialog *chooser) {
         auto *list = chooser->findChild<QListWidget *>(QStringLiteral("CheckListBoxPrinteuses"));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), 5);
