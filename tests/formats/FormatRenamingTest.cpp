@@ -461,9 +461,12 @@ TEST_F(RenameDialogTest, WithoutAFormatTheDialogShowsItsNamesAndChangesNothing)
     show();
     settle();
     const QByteArray before = settingsBytes();
+    // Without a format the modal prompt is up and comes back whenever it closes: it is left open
+    // behind the dialog.
     ModalDriver renaming;
-    renaming.then([&](QDialog *d) {
-        EXPECT_EQ(d->objectName(), QStringLiteral("ModifNomBq"));
+    renaming.then(QStringLiteral("BanqueParDefaut"), [](QDialog *) {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renaming.ran() == 1; })) << "the no-format prompt did not open";
+    renaming.then(QStringLiteral("ModifNomBq"), [&](QDialog *d) {
         for (QLineEdit *e : d->findChildren<QLineEdit *>())
             EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtSocieteGale"))->text(),
@@ -472,7 +475,7 @@ TEST_F(RenameDialogTest, WithoutAFormatTheDialogShowsItsNamesAndChangesNothing)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
     });
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
-    EXPECT_EQ(renaming.ran(), 1);
+    EXPECT_EQ(renaming.ran(), 2);
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(w()->ctl<QAction>("AXA")->text(), QStringLiteral("AXA Banque"));
 }
