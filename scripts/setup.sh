@@ -8,7 +8,7 @@ MODE="${QUILLANE_SETUP:-all}"
 PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
           qt6-translations-l10n)
 if [ "$MODE" = all ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-14-dev)
+  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-dev lld)
 fi
 
 missing=()
