@@ -19,6 +19,9 @@ if(QUILLANE_TESTS)
   endif()
   # A test program uses the shared libraries through the loader: changing one never relinks it.
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # The static copies of the libraries only name their objects (thin archives): nothing is copied.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endif()
 
 # The Qt headers nearly every file includes, compiled once per target. <kind> is core (Qt Core

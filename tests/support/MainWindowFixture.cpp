@@ -10,6 +10,7 @@
 #include "support/TestClock.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 
 void MainWindowFixture::SetUp()
 {
@@ -19,6 +20,9 @@ void MainWindowFixture::SetUp()
     Printers::setSystemSourceForTests([] { return Printers::SystemList{}; }, true);
     SoundCues::setOutput([this](const SoundCues::Played &p) { m_cues.append(p.name); });
     TBanqueParDefaut::setModalForTests(false);
+    // The pointer starts away from every window: where an earlier test left it, a window that
+    // hides would send the control below it an enter event (and its hover cue).
+    QCursor::setPos(QPoint(-10000, -10000));
 }
 
 void MainWindowFixture::TearDown()
