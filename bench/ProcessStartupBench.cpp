@@ -5,9 +5,10 @@
 // and system, steadier than the wall while other work loads the machine) and peak memory (maximum
 // resident set of the child) and their ratios are reported.
 //
-// The program quits right after its first paint (and the paint steps that paint queues) when the
-// environment variable QUILLANE_QUIT_AFTER_FIRST_PAINT is set; it then skips the closing save,
-// so every run starts from the same settings file.
+// The program run is build/testhooks/Quillane, the same program with its test switches, which
+// quits right after its first paint (and the paint steps that paint queues) when the environment
+// variable QUILLANE_QUIT_AFTER_FIRST_PAINT is set; it then skips the closing save, so every run
+// starts from the same settings file.
 //
 //   build/bench/bench_process_startup [runs]          (default 11)
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_process_startup
@@ -120,8 +121,9 @@ int main(int argc, char **argv)
     const fs::path portable = benchDir.parent_path() / "Quillane";
     const fs::path minimal = benchDir / "bench_minimal_window";
     const fs::path writer = benchDir / "bench_startup_settings";
-    if (!fs::exists(portable / "Quillane"))
-        fail("no program at " + (portable / "Quillane").string() + ": build the Quillane target first");
+    const fs::path switched = benchDir.parent_path() / "testhooks" / "Quillane";
+    if (!fs::exists(switched))
+        fail("no program at " + switched.string() + ": build the Quillane_testhooks target first");
 
     std::string pattern = (fs::temp_directory_path() / "quillane-startup-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -129,6 +131,7 @@ int main(int argc, char **argv)
     const fs::path root = pattern;
     const fs::path folder = root / "Quillane";
     fs::copy(portable, folder, fs::copy_options::recursive);
+    fs::copy_file(switched, folder / "Quillane", fs::copy_options::overwrite_existing);
     fs::remove_all(folder / "Param");
     fs::create_directories(root / "home/Desktop");
     fs::create_directories(root / "runtime");

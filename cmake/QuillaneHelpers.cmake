@@ -7,10 +7,18 @@ function(quillane_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE quillane_gui quillane_test_support GTest::gtest GTest::gmock Qt6::Test)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  quillane_precompile_headers(${name} tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
     DISCOVERY_TIMEOUT 60)
+  # The same program run whole, once in its order and once shuffled (the seed is in the output):
+  # cases that share a process must not lean on what another left behind.
+  add_test(NAME ${name}.whole COMMAND ${name})
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0)
+  set_tests_properties(${name}.whole ${name}.shuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+    LABELS whole TIMEOUT 900 COST 1000)
 endfunction()
 
 # Copies every file of <src_dir> into <dst_dir> that is not there yet: a rebuild never touches a

@@ -5,10 +5,10 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MODE="${QUILLANE_SETUP:-all}"
-PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
+PACKAGES=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
           qt6-translations-l10n libcups2-dev)
 if [ "$MODE" = all ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-14-dev openssl)
+  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-dev lld openssl)
   # The print tests start a CUPS scheduler of their own.
   PACKAGES+=(cups-daemon cups-client)
 fi
@@ -28,15 +28,21 @@ if ((${#missing[@]})); then
 fi
 
 JOBS="$(nproc 2>/dev/null || echo 2)"
+# A new build folder uses Ninja, whose checks of what is up to date take a second where make's take
+# a minute; a folder made before keeps its generator.
+GENERATOR=()
+if [ ! -f "$ROOT/build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  GENERATOR=(-G Ninja)
+fi
 if [ "$MODE" = all ]; then
-  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON
+  cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON
   cmake --build "$ROOT/build" -j "$JOBS"
 else
   # A build folder made by test.sh keeps its tests configured; only the program is built here.
   if [ -f "$ROOT/build/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$ROOT/build"
   else
-    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF
+    cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF
   fi
   cmake --build "$ROOT/build" -j "$JOBS" --target Quillane Migraport quillane_sound quillane_net
 fi

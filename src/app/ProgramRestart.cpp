@@ -1,6 +1,7 @@
 #include "app/ProgramRestart.h"
 
 #include "app/ProgramBody.h"
+#include "app/ProgramEnd.h"
 #include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
 #include "platform/Clock.h"
@@ -8,19 +9,6 @@
 #include "platform/Shell.h"
 
 #include <QCoreApplication>
-
-namespace {
-std::function<void()> &ender()
-{
-    static std::function<void()> e;
-    return e;
-}
-} // namespace
-
-void ProgramRestart::setEnderForTests(std::function<void()> e)
-{
-    ender() = std::move(e);
-}
 
 void ProgramRestart::restart(TMainFormQL &w)
 {
@@ -34,8 +22,5 @@ void ProgramRestart::restart(TMainFormQL &w)
         Prompter::instance()->error(QString(), QStringLiteral("Le fichier de configuration est restauré, mais "
                                                               "Quillane n'a pas pu être relancé : relancez-le "
                                                               "vous-même."));
-    if (ender())
-        ender()();
-    else
-        QCoreApplication::quit();
+    ProgramEnd::now();
 }

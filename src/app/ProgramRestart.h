@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class TMainFormQL;
 
 // Ends the running program without its closing save and starts it again, so that a restored
@@ -10,7 +8,4 @@ class ProgramRestart
 {
 public:
     static void restart(TMainFormQL &w);
-
-    // What ends the program: the application's quit, or the tests' own stand-in.
-    static void setEnderForTests(std::function<void()> ender);
 };

@@ -13,6 +13,7 @@
 #include "app/SettingsPanel.h"
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
+#include "app/ProgramEnd.h"
 #include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
@@ -65,6 +66,9 @@ int PrintedChequeCount = 0;
 TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 {
     MainFormQL = this;
+    // The start-up state and the session's count belong to the one main window of a run.
+    StartupDone = 0;
+    PrintedChequeCount = 0;
     setObjectName(QStringLiteral("MainFormQL"));
     setWindowTitle(QStringLiteral(" Quillane portable version 6.2.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -352,7 +356,7 @@ void TMainFormQL::btnQuitClick()
 void TMainFormQL::endWithoutClosingSave()
 {
     endWithoutSaving();
-    QCoreApplication::exit(0);
+    ProgramEnd::now();
 }
 
 void TMainFormQL::FormCloseQuery()

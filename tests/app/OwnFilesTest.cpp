@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
 #include "WhenModal.h"
@@ -74,11 +75,6 @@ protected:
         MainWindowFixture::SetUp();
         giveSettings(kSettings);
     }
-    void TearDown() override
-    {
-        ProgramRestart::setEnderForTests({});
-        MainWindowFixture::TearDown();
-    }
     void start()
     {
         ASSERT_TRUE(create());
@@ -125,8 +121,7 @@ protected:
     int restore(const QString &backup, const std::function<void()> &then = {},
                 const std::function<void(TRestauration *)> &before = {})
     {
-        int ended = 0;
-        ProgramRestart::setEnderForTests([&ended] { ++ended; });
+        EndCounter ends;
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
         if (then)
             then();
@@ -138,8 +133,7 @@ protected:
         });
         trigger("Restaurationdesparamtresderglages1");
         EXPECT_TRUE(act.done());
-        ProgramRestart::setEnderForTests({});
-        return ended;
+        return ends.ends();
     }
 };
 

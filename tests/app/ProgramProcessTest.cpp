@@ -38,22 +38,30 @@ protected:
     void SetUp() override
     {
         ProgramFolderFixture::SetUp();
-        // The program and its modules, sounds and documents; Param/ is the test's own.
+        // The program with its test switches, the modules, sounds and documents of the portable
+        // folder; Param/ is the test's own.
         const QString portable = QStringLiteral(QUILLANE_PORTABLE_DIR "/");
         QDirIterator it(portable, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString from = it.next();
             const QString rel = from.mid(portable.size());
-            if (rel.startsWith(QLatin1String("Param/")) || rel.startsWith(QLatin1String("Syst/")))
+            if (rel.startsWith(QLatin1String("Param/")) || rel.startsWith(QLatin1String("Syst/")) ||
+                rel == QLatin1String("Quillane"))
                 continue;
-            QDir().mkpath(QFileInfo(path(rel)).absolutePath());
-            // A hard link where it can: the program is large and never writes itself.
-            if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0) {
-                ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
-            }
+            ASSERT_NO_FATAL_FAILURE(place(from, rel));
         }
+        ASSERT_NO_FATAL_FAILURE(place(QStringLiteral(QUILLANE_TESTHOOKS_DIR "/Quillane"), QStringLiteral("Quillane")));
         ASSERT_TRUE(QFileInfo(path(QStringLiteral("Quillane"))).isExecutable());
         writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
+    }
+
+    void place(const QString &from, const QString &rel)
+    {
+        QDir().mkpath(QFileInfo(path(rel)).absolutePath());
+        // A hard link where it can: the program is large and never writes itself.
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
+        }
     }
 
     // The program started with one of its test switches, closing or quitting after its first paint;

@@ -1,11 +1,11 @@
 #include "app/ProgramBody.h"
-#include "app/ProgramRestart.h"
 #include "app/TMainFormQL.h"
 #include "app/TRestauration.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/TransientNotice.h"
 #include "platform/SingleInstance.h"
+#include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingShell.h"
 #include "WhenModal.h"
@@ -37,11 +37,6 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void TearDown() override
-    {
-        ProgramRestart::setEnderForTests({});
-        MainWindowFixture::TearDown();
-    }
     void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     QString desktop(const QString &name = {}) const { return home() + QStringLiteral("/Desktop/") + name; }
     static QByteArray fileBytes(const QString &p)
@@ -72,8 +67,7 @@ protected:
     // gives how many times the program was ended for its restart.
     int restoreThroughDialog(const QString &backup)
     {
-        int ended = 0;
-        ProgramRestart::setEnderForTests([&ended] { ++ended; });
+        EndCounter ended;
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
         WhenModal<TRestauration> act([&](TRestauration *d) {
             dragToZone(d, backup);
@@ -82,8 +76,7 @@ protected:
         });
         trigger("Restaurationdesparamtresderglages1");
         EXPECT_TRUE(act.done());
-        ProgramRestart::setEnderForTests({});
-        return ended;
+        return ended.ends();
     }
     static QString zoneText(TRestauration *d)
     {
@@ -214,8 +207,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     writeFile("Param/notes.txt", "not listed");
     ASSERT_FALSE(ProgramBody::CheckSingleInstance()) << "this run holds the lock";
     RecordingShell shell;
-    int ended = 0;
-    ProgramRestart::setEnderForTests([&] { ++ended; });
+    EndCounter ended;
     // The tip window of this run writes its key into the restored file as the program ends.
     w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
 
@@ -252,7 +244,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     EXPECT_EQ(settingsBytes(), restored);
     EXPECT_EQ(readFile("Param/Quilpar2.bak"), backup);
     EXPECT_FALSE(QFileInfo::exists(path("Param/QuilparCopie.bak")));
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended.ends(), 1);
     ASSERT_EQ(shell.started().size(), 1);
     EXPECT_EQ(shell.started()[0].program, QCoreApplication::applicationFilePath());
     EXPECT_TRUE(QFileInfo(shell.started()[0].program).isAbsolute());
@@ -267,8 +259,7 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
 {
     writeFile("Param/Quilpar1.bak", "[SHOW]\r\nBack=1\r\n");
     RecordingShell shell;
-    int ended = 0;
-    ProgramRestart::setEnderForTests([&] { ++ended; });
+    EndCounter ended;
     const QByteArray before = settingsBytes();
 
     WhenModal<TRestauration> act([&](TRestauration *d) {
@@ -286,7 +277,7 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\nBakIni=Quilpar1.bak\r\n");
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), "[SHOW]\r\nBack=1\r\n");
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(ended.ends(), 0);
     EXPECT_TRUE(shell.started().isEmpty());
 }
 

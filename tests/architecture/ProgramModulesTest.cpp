@@ -15,6 +15,25 @@ TEST(Architecture, TheProgramLinksNeitherQtMultimediaNorQtNetwork)
     EXPECT_FALSE(bytes.contains("libQt6Network.so"));
 }
 
+// The switches by which the process tests drive the program live in its test build alone: a user
+// who happens to set one gets the program as ever.
+TEST(Architecture, OnlyTheProgramBuiltForTheTestsHoldsTheTestSwitches)
+{
+    const QByteArray switches[] = {"QUILLANE_PRINT_STOP_AT", "QUILLANE_QUIT_AFTER_FIRST_PAINT",
+                                   "QUILLANE_CLOSE_AFTER_FIRST_PAINT"};
+    QFile program(QStringLiteral(PROGRAM_FILE));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    QFile testProgram(QStringLiteral(TESTHOOKS_PROGRAM_FILE));
+    ASSERT_TRUE(testProgram.open(QIODevice::ReadOnly));
+    const QByteArray bytes = program.readAll();
+    const QByteArray testBytes = testProgram.readAll();
+    for (const QByteArray &name : switches) {
+        SCOPED_TRACE(name.constData());
+        EXPECT_FALSE(bytes.contains(name));
+        EXPECT_TRUE(testBytes.contains(name));
+    }
+}
+
 TEST(Architecture, TheModulesResolveTheirEntryPointsAndAMissingOneResolvesNothing)
 {
     EXPECT_NE(ProgramModule::resolve("quillane_sound", "quillaneSoundPlay"), nullptr);

@@ -198,11 +198,11 @@ protected:
     void SetUp() override
     {
         PrintRecordsTest::SetUp();
-        // The program and its modules beside it, as in the portable folder.
+        // The program with its test switches and its modules beside it, as in the portable folder.
         const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
-        for (const QString &file :
-             portable.entryList({QStringLiteral("Quillane"), QStringLiteral("*.so")}, QDir::Files))
+        for (const QString &file : portable.entryList({QStringLiteral("*.so")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLANE_TESTHOOKS_DIR "/Quillane"), path(QStringLiteral("Quillane"))));
     }
 
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "platform/TransientNotice.h"
 #include "platform/FileFaults.h"
 #include "platform/HttpGet.h"
+#include "support/EndCounter.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
@@ -625,10 +626,12 @@ TEST_F(SupervisionConsoleTest, PortabilitySavesFirstAndQuitsOnlyOnceMigraportHas
         }
         if (c.error && *c.error)
             prompter().expectMessage(QString::fromUtf8(c.error), Button::Ok);
+        EndCounter ended;
         withConsole([&] { run(QStringLiteral("Portability")); });
         FileFaults::clear();
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_EQ(w()->endedWithoutClosingSave(), c.error && !*c.error);
+        EXPECT_EQ(ended.ends(), c.error && !*c.error ? 1 : 0);
         if (c.answer == Button::Cancel || c.readOnly) {
             EXPECT_TRUE(settingsBytes().isEmpty()) << "nothing saved";
             EXPECT_EQ(shell.started().size(), startedBefore);

@@ -9,6 +9,7 @@
 #include "support/TestClock.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 
 void MainWindowFixture::SetUp()
 {
@@ -17,6 +18,9 @@ void MainWindowFixture::SetUp()
     m_clock = std::make_unique<TestClock>();
     Printers::setSystemSourceForTests([] { return Printers::SystemList{}; }, true);
     SoundCues::setOutput([this](const SoundCues::Played &p) { m_cues.append(p.name); });
+    // The pointer starts away from every window: where an earlier test left it, a window that
+    // hides would send the control below it an enter event (and its hover cue).
+    QCursor::setPos(QPoint(-10000, -10000));
 }
 
 void MainWindowFixture::TearDown()

@@ -1,3 +1,4 @@
+#include "app/ProgramEnd.h"
 #include "platform/ProgramModule.h"
 #include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
@@ -32,5 +33,7 @@ int main(int argc, char **argv)
     ScriptedPrompter noPrompts;
     RecordingShell noDesktop;
     ErrorBoxRecorder::installFailingSink();
+    // The program ending itself would end the message loop of every later test.
+    ProgramEnd::setEnderForTests([] { ADD_FAILURE() << "the program ended itself"; });
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,45 @@
+include(CheckLinkerFlag)
+
+# lld links the big programs several times faster than the default linker; without it (the
+# program-only set-up does not install it) the default one is used.
+option(QUILLANE_LLD "Link with lld when the compiler can" ON)
+if(QUILLANE_LLD)
+  check_linker_flag(CXX -fuse-ld=lld QUILLANE_HAS_LLD)
+  if(QUILLANE_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# The debug information of the test build stays in .dwo files beside the objects: the linker
+# then copies a tenth of the bytes, and the debugger still finds it.
+option(QUILLANE_SPLIT_DWARF "Keep the test build's debug information out of the link" ON)
+if(QUILLANE_TESTS)
+  if(QUILLANE_SPLIT_DWARF)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-gsplit-dwarf>)
+  endif()
+  # A test program uses the shared libraries through the loader: changing one never relinks it.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # The static copies of the libraries only name their objects (thin archives): nothing is copied.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
+
+# The Qt headers nearly every file includes, compiled once per target. <kind> is core (Qt Core
+# and Gui only, for quillane_core), widgets or tests.
+option(QUILLANE_PCH "Precompile the common Qt headers" ON)
+function(quillane_precompile_headers target kind)
+  if(NOT QUILLANE_PCH)
+    return()
+  endif()
+  set(headers <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString>
+              <QStringList> <QTimer> <QColor> <QImage> <QPainter> <functional> <memory> <vector>)
+  if(NOT kind STREQUAL core)
+    list(APPEND headers <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QKeyEvent>
+         <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPlainTextEdit> <QPushButton> <QRadioButton> <QStyle>
+         <QToolButton> <QWidget>)
+  endif()
+  if(kind STREQUAL tests)
+    list(APPEND headers <QTest> <QSignalSpy> <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
