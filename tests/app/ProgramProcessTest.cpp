@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/KilledWrite.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/StoppedProcess.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,22 +96,7 @@ protected:
         return err + p.readAllStandardError();
     }
     // True once the program has stopped itself at its stop point.
-    static bool stopped(QProcess &p)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < kTimeoutMs && p.state() == QProcess::Running) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(p.processId()));
-            if (stat.open(QIODevice::ReadOnly)) {
-                const QByteArray s = stat.readAll();
-                const qsizetype end = s.lastIndexOf(')');
-                if (end > 0 && s.mid(end + 2, 1) == "T")
-                    return true;
-            }
-            QThread::msleep(5);
-        }
-        return false;
-    }
+    static bool stopped(QProcess &p) { return waitUntilStopped(p, kTimeoutMs); }
     // SIGKILL by its pid, as at a power cut.
     static void killByPid(QProcess &p)
     {

@@ -8,6 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StoppedProcess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -231,19 +232,7 @@ protected:
         m_process.start(path(QStringLiteral("Quillane")), {});
         if (!m_process.waitForStarted())
             return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 120000 && m_process.state() == QProcess::Running) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
-            if (stat.open(QIODevice::ReadOnly)) {
-                const QByteArray s = stat.readAll();
-                const qsizetype end = s.lastIndexOf(')');
-                if (end > 0 && s.mid(end + 2, 1) == "T")
-                    return true;
-            }
-            QThread::msleep(5);
-        }
-        return false;
+        return waitUntilStopped(m_process, 120000);
     }
 
     void kill()
