@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "series/TSerieAutomatique.h"
+#include "support/ChequeRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
@@ -113,16 +114,11 @@ protected:
     QString shownNumber() const { return w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(); }
     QString storedNumber() const
     {
-        return IniFile(path(QStringLiteral("Param/Quilpar.ini")))
-            .ReadString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1AXA"), QStringLiteral("<absent>"));
+        return ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini")));
     }
     QStringList journaledNumbers() const
     {
-        QStringList numbers;
-        for (const QString &line : Cp1252::decode(readFile(kJournal)).split(QStringLiteral("\r\n")))
-            if (line.startsWith(QStringLiteral("Chèque n° ")))
-                numbers << line.mid(10);
-        return numbers;
+        return ChequeRecords::journaledNumbers(readFile(kJournal));
     }
 
     // Nothing of the cheque counts: no entry, the number as it was, the count unchanged, nothing

@@ -4,6 +4,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
+#include "support/ChequeRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
@@ -78,18 +79,13 @@ protected:
 
     QString storedNumber() const
     {
-        return IniFile(path(QStringLiteral("Param/Quilpar.ini")))
-            .ReadString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1AXA"), QStringLiteral("<absent>"));
+        return ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini")));
     }
 
     // The numbers of the journal's entries, in file order.
     QStringList journaledNumbers() const
     {
-        QStringList numbers;
-        for (const QString &line : Cp1252::decode(readFile(kJournal)).split(QStringLiteral("\r\n")))
-            if (line.startsWith(QStringLiteral("Chèque n° ")))
-                numbers << line.mid(10);
-        return numbers;
+        return ChequeRecords::journaledNumbers(readFile(kJournal));
     }
 };
 
