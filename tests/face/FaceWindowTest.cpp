@@ -11,7 +11,7 @@
 #include "TypedText.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
-#include "support/MenuPick.h"
+#include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -119,8 +119,6 @@ protected:
         edit("EditSaisieSomme")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    QAction *item(const char *name) const { return w()->ctl<QAction>(QString::fromLatin1(name)); }
-    QMenu *amountMenu() const { return w()->ctl<QMenu>(QStringLiteral("PPM_Coller")); }
     bool printShown() const { return !w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden(); }
 };
 
@@ -252,7 +250,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     };
     const std::function<void()> routes[] = {
         [&] {
-            ASSERT_TRUE(pickFromContextMenu(edit("EditSaisieSomme"), QPoint(5, 5), amountMenu(), item("ItemColler")));
+            ASSERT_TRUE(chooseInContextMenu(edit("EditSaisieSomme"), QStringLiteral("ItemColler"), QPoint(5, 5)));
         },
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); },
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); },
@@ -273,7 +271,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("presse-papier"));
     edit("EditSaisieSomme")->setText(QStringLiteral("12"));
-    ASSERT_TRUE(pickFromContextMenu(edit("EditSaisieSomme"), QPoint(5, 5), amountMenu(), item("ItemEffacer")));
+    ASSERT_TRUE(chooseInContextMenu(edit("EditSaisieSomme"), QStringLiteral("ItemEffacer"), QPoint(5, 5)));
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("0"));
 
     // A text set by the program that is no amount is refused by the conversion itself.
@@ -290,8 +288,8 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
     edit("EditBeneficiaire")->setText(QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("1234,5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(pickFromContextMenu(w()->ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")), QPoint(300, 240),
-                                    w()->ctl<QMenu>(QStringLiteral("cbMenuContextuel")), item("PPMPasteSommelettres")));
+    ASSERT_TRUE(chooseInContextMenu(w()->ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")),
+                                    QStringLiteral("PPMPasteSommelettres"), QPoint(300, 240)));
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Mille deux cent trente-quatre euros et cinquante centimes"));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));

@@ -44,11 +44,11 @@ bool chooseInMenu(QWidget *opener, const QString &item)
     return pick(item);
 }
 
-bool chooseInContextMenu(QWidget *widget, const QString &item)
+bool chooseInContextMenu(QWidget *widget, const QString &item, std::optional<QPoint> at)
 {
     // What the window system sends after a right click.
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    const QPoint where = at.value_or(widget->rect().center());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, widget->mapToGlobal(where));
     QApplication::sendEvent(widget, &event);
     return pick(item);
 }

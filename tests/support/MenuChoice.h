@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -9,4 +12,5 @@ class QWidget;
 // opened, once its opening rule has run. A hidden or disabled item cannot be picked: the click
 // does nothing and the menu is closed with Esc. Whether the item was chosen.
 bool chooseInMenu(QWidget *opener, const QString &item);
-bool chooseInContextMenu(QWidget *widget, const QString &item);
+// The right click lands at `at` (the widget's centre by default), where the menu's rule may look.
+bool chooseInContextMenu(QWidget *widget, const QString &item, std::optional<QPoint> at = std::nullopt);
