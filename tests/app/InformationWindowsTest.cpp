@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        giveSettings(formatChosen());
-        ASSERT_TRUE(create());
-        show();
+        startWithFormatChosen();
     }
     void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     static void escape(QDialog *d)

@@ -36,9 +36,7 @@ class MigrationGuideTest : public MainWindowFixture
 protected:
     void start(int dpi, const QByteArray &print)
     {
-        Printers::setSystemSourceForTests(
-            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), dpi, 0, 0, path("guide.pdf"));
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), dpi, 0, 0, path("guide.pdf"));
         giveSettings(formatChosen() +
                      "[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/"
                      "\r\n[PRINT]\r\nOrientation=1\r\n" +

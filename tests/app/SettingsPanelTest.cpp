@@ -168,9 +168,7 @@ TEST_F(SettingsPanelTest, TheGiantDisplayItemOpensItsTab)
 
 TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
 {
-    giveSettings(formatChosen());
-    ASSERT_TRUE(create());
-    show();
+    ASSERT_NO_FATAL_FAILURE(startWithFormatChosen());
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ParamControl")));
     PageControl *pages = w()->shell().PageCtrlBase();
     QTabBar *bar = pages->tabBar();

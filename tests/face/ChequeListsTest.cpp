@@ -56,9 +56,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        giveSettings(formatChosen());
-        ASSERT_TRUE(create());
-        show();
+        startWithFormatChosen();
     }
 
     QAction *item(const char *name) const { return w()->ctl<QAction>(QString::fromLatin1(name)); }

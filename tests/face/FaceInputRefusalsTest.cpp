@@ -40,9 +40,7 @@ class FaceInputRefusalsTest : public MainWindowFixture
 protected:
     void start(const QByteArray &settings)
     {
-        Printers::setSystemSourceForTests(
-            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, pdfPath());
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, pdfPath());
         giveSettings(settings);
         ASSERT_TRUE(create());
         show();

@@ -45,14 +45,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Printers::setSystemSourceForTests(
-            [] {
-                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-            },
-            true);
         // An unprintable edge of 3 and 4 mm.
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), dpi(), dpi() * 30 / 254, dpi() * 40 / 254,
-                                      pdfPath());
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), dpi(), dpi() * 30 / 254, dpi() * 40 / 254, pdfPath());
         ASSERT_TRUE(create());
         show();
     }

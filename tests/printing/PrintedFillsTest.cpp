@@ -82,9 +82,7 @@ class PrintedFillsTest : public MainWindowFixture
 protected:
     void start(const char *tags)
     {
-        Printers::setSystemSourceForTests(
-            [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
         // Printing without the confirmation panel, as the user left it.
         giveSettings(QByteArray("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=") + tags + "\r\n");
         ASSERT_TRUE(create());
@@ -210,9 +208,7 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
 // typed: the stub, the journal and the next fill never take the stars for part of the name.
 TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
 {
-    Printers::setSystemSourceForTests(
-        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
     giveSettings("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=1\r\n[SHOW]\r\nJournal=1\r\n"
                  "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n"
                  "AXACpt1SoucheL1Text=Pour $ben$\r\n");
@@ -279,9 +275,7 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
 // entry is stamped by the program's clock, in its ISO week.
 TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
 {
-    Printers::setSystemSourceForTests(
-        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
     giveSettings("[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nTags=2\r\n[SHOW]\r\nJournal=1\r\nBenefPrior=1\r\n"
                  "BenefPriorText=Durand\r\n");
     ASSERT_TRUE(create());
@@ -306,9 +300,7 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
 // is printed, counted or journaled, and the confirmation panel is closed.
 TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
 {
-    Printers::setSystemSourceForTests(
-        [] { return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")}; }, true);
-    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
     giveSettings("[CHOIX BANQUE]\r\nCheque1AXA=12A\r\n[SHOW]\r\nJournal=1\r\n");
     ASSERT_TRUE(create());
     show();

@@ -31,9 +31,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         // The series window is reached from a main window the no-format prompt does not cover.
-        giveSettings(formatChosen());
-        ASSERT_TRUE(create());
-        show();
+        startWithFormatChosen();
     }
 
     // The steps run while the editor's modal loop runs; an editor they leave open is dropped.

@@ -27,14 +27,9 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        Printers::setSystemSourceForTests(
-            [] {
-                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-            },
-            true);
         // 3 mm and 4 mm of unprintable edge at every resolution.
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), GetParam(), GetParam() * 3 * 10 / 254,
-                                      GetParam() * 4 * 10 / 254, pdf());
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), GetParam(), GetParam() * 3 * 10 / 254,
+                                    GetParam() * 4 * 10 / 254, pdf());
     }
     QString pdf() const { return path(QStringLiteral("dos.pdf")); }
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)

@@ -680,12 +680,7 @@ TEST_F(SupervisionConsoleTest, PrinterSharingCopiesTheTextAndOpensThePageWithout
 
 TEST_F(SupervisionConsoleTest, PrinterReportGivesTheMarginsInMillimetres)
 {
-    Printers::setSystemSourceForTests(
-        [] {
-            return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-        },
-        true);
-    VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), 600, 50, 100, path(QStringLiteral("p.pdf")));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 50, 100, path(QStringLiteral("p.pdf")));
     start();
     withConsole([&] {
         run(QStringLiteral("InfosPrint"));

@@ -54,6 +54,13 @@ void MainWindowFixture::show()
     settle();
 }
 
+void MainWindowFixture::startWithFormatChosen()
+{
+    giveSettings(formatChosen());
+    ASSERT_TRUE(create());
+    show();
+}
+
 void MainWindowFixture::close()
 {
     m_window->close();

@@ -29,6 +29,9 @@ protected:
     void close();
     // Lets queued events (paint steps, timers) run.
     void settle();
+    // Creates and shows the window on settings with a format chosen (formatChosen()), so that no
+    // prompt covers it.
+    void startWithFormatChosen();
 
     TMainFormQL *w() const { return m_window; }
     ScriptedPrompter &prompter() const { return *m_prompter; }
