@@ -4,7 +4,9 @@
 #include "platform/Cp1252.h"
 #include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WindowFromMenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -63,19 +65,7 @@ protected:
     // Runs the steps in the modal window the menu item opens; Escape closes what they leave open.
     void inWindow(const char *item, const std::function<void(QDialog *)> &act)
     {
-        bool ran = false;
-        QTimer::singleShot(0, w(), [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            QApplication::setActiveWindow(d);
-            act(d);
-            if (d->isVisible())
-                QTest::keyClick(d, Qt::Key_Escape);
-        });
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
-        QApplication::setActiveWindow(w());
-        EXPECT_TRUE(ran) << item;
+        EXPECT_TRUE(actInWindowFromMenu(w(), QString::fromLatin1(item), act)) << item;
     }
 };
 
@@ -135,9 +125,8 @@ TEST_F(FrancLineTest, ADebugSeriesPassShowsTheFrancsOfTheChequeShown)
     prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
     prompter().expectMessage(QStringLiteral("simulant l'impression de 2 chèques."), B::Ok);
     bool ran = false;
-    QTimer::singleShot(0, w(), [&] {
-        auto *r = qobject_cast<TSerieAutomatique *>(QApplication::activeModalWidget());
-        ASSERT_NE(r, nullptr);
+    ModalDriver driver;
+    driver.thenOn<TSerieAutomatique>([&](TSerieAutomatique *r) {
         ran = true;
         QTest::mouseClick(r->findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
         auto *loop = r->findChild<QTimer *>(QStringLiteral("TimerBoucle"));

@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
 #include "support/ScriptedPrompter.h"
+#include "support/WindowFromMenu.h"
 
 #include "TypedText.h"
 
@@ -49,20 +50,7 @@ protected:
     // Escape afterwards when the actions left it open.
     void inList(const char *item, const std::function<void(QDialog *)> &act)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ran = d != nullptr;
-            if (!d)
-                return;
-            QApplication::setActiveWindow(d);
-            act(d);
-            if (d->isVisible())
-                QTest::keyClick(d, Qt::Key_Escape);
-        });
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
-        QApplication::setActiveWindow(w());
-        EXPECT_TRUE(ran) << item << " opened no modal window";
+        EXPECT_TRUE(actInWindowFromMenu(w(), QString::fromLatin1(item), act)) << item << " opened no modal window";
     }
     template <typename T> static T *child(QDialog *d, const char *name)
     {

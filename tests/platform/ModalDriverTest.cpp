@@ -95,3 +95,49 @@ TEST(ModalDriver, ANestedDialogGoesToTheInnerDriverAndAnUnexpectedOneFails)
     EXPECT_TRUE(inner);
     EXPECT_EQ(outer.ran(), 1);
 }
+
+// One driver answers, in the order of its steps, a dialog that opens while its step acts on
+// another; an idle driver made for that dialog still comes first.
+TEST(ModalDriver, TheNextStepOfTheActingDriverTakesANestedDialog)
+{
+    QWidget owner;
+    QStringList seen;
+    {
+        ModalDriver driver;
+        driver.then(QStringLiteral("Exterieure"), [&](QDialog *d) {
+            seen << d->objectName();
+            dialogNamed(owner, "Interieure", "Interieure", "")->exec();
+            seen << QStringLiteral("retour");
+            d->reject();
+        });
+        driver.then(QStringLiteral("Interieure"), [&](QDialog *n) {
+            seen << n->objectName();
+            n->reject();
+        });
+        dialogNamed(owner, "Exterieure", "Exterieure", "")->exec();
+        EXPECT_EQ(driver.ran(), 2);
+        EXPECT_EQ(driver.pending(), 0);
+    }
+    EXPECT_EQ(seen, (QStringList{"Exterieure", "Interieure", "retour"}));
+
+    seen.clear();
+    ModalDriver outer;
+    outer.then(QStringLiteral("Exterieure"), [&](QDialog *d) {
+        ModalDriver nested;
+        nested.then([&](QDialog *n) {
+            seen << QStringLiteral("nested");
+            n->reject();
+        });
+        dialogNamed(owner, "Interieure", "Interieure", "")->exec();
+        d->reject();
+    });
+    outer.then([&](QDialog *n) {
+        seen << QStringLiteral("outer");
+        n->reject();
+    });
+    dialogNamed(owner, "Exterieure", "Exterieure", "")->exec();
+    EXPECT_EQ(seen, QStringList{"nested"});
+    EXPECT_EQ(outer.pending(), 1);
+    dialogNamed(owner, "Apres", "Apres", "")->exec();
+    EXPECT_EQ(seen, (QStringList{"nested", "outer"}));
+}

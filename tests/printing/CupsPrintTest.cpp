@@ -10,6 +10,7 @@
 #include "support/ChequeRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"
 #include "support/ScriptedPrompter.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -335,28 +335,6 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
 
 namespace {
 
-// Runs the step once on the modal dialog of that name, inside its modal run; a dialog the step
-// leaves open is closed, so a failing step never blocks the test.
-void whenModal(const QString &name, std::function<void(QDialog *)> step)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->objectName() != name || !d->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        d->activateWindow();
-        QApplication::processEvents();
-        QPointer<QDialog> open(d);
-        step(d);
-        if (open && open->isVisible())
-            open->reject();
-    });
-    poll->start();
-}
-
 void click(QWidget *parent, const char *name)
 {
     auto *w = parent->findChild<QWidget *>(QString::fromLatin1(name));
@@ -379,11 +357,13 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
     prompter().expectMessage(kNotCounted, B::Ok);
     prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
     bool ran = false;
-    whenModal(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
         ran = true;
         auto &r = *static_cast<TSerieAutomatique *>(d);
-        whenModal(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
+        // Opens the launch prompt over the runner: the driver's next step answers it.
         click(&r, "BtnPrintChq_DIRECT");
+        ASSERT_EQ(driver.pending(), 0) << "the launch prompt did not open";
         r.TimerBoucleTimer();
         ASSERT_EQ(PrintedChequeCount, 1);
         ASSERT_TRUE(
@@ -393,8 +373,12 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
         r.TimerBoucleTimer();
         EXPECT_TRUE(r.stopped());
         EXPECT_FALSE(r.findChild<QTimer *>(QStringLiteral("TimerBoucle"))->isActive());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+        // Esc in the runner closes it.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
     });
+    driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
     w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);

@@ -3,6 +3,7 @@
 #include "series/SeriesFile.h"
 #include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
@@ -10,39 +11,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using B = Prompter::Button;
 
 namespace {
-
-// Runs the step once on the modal dialog of that name, inside its modal run.
-void whenModal(const QString &name, std::function<void(QDialog *)> step)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->objectName() != name || !d->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        d->activateWindow();
-        QApplication::processEvents();
-        QPointer<QDialog> open(d);
-        step(d);
-        if (open && open->isVisible())
-            open->reject();
-    });
-    poll->start();
-}
 
 SeriesLine chequeLine(const QString &amount, AmountDecimals decimals)
 {
@@ -100,7 +76,8 @@ TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
     prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
     prompter().expectMessage(QStringLiteral("simulant l'impression de 2 chèques."), B::Ok);
     bool ran = false;
-    whenModal(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
         ran = true;
         auto &r = *static_cast<TSerieAutomatique *>(d);
         QTest::mouseClick(r.findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
@@ -112,7 +89,10 @@ TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
             EXPECT_TRUE(line.contains(QLatin1String(words[i]))) << line.toStdString();
         }
         EXPECT_TRUE(r.stopped());
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+        // Esc in the runner closes it.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
     });
     w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
     EXPECT_TRUE(ran);

@@ -60,14 +60,6 @@ bool ModalDriver::known(const QWidget *dialog)
     return false;
 }
 
-bool ModalDriver::awaited()
-{
-    for (ModalDriver *d : drivers())
-        if (!d->m_running && !d->m_steps.isEmpty())
-            return true;
-    return false;
-}
-
 void ModalDriver::poll()
 {
     // A dialog that was closed may open again later: it is then a new one.
@@ -76,17 +68,25 @@ void ModalDriver::poll()
     if (!modal || !modal->isVisible() || known(modal))
         return;
     auto *dialog = qobject_cast<QDialog *>(modal);
+    auto takes = [dialog](const ModalDriver *d) {
+        return dialog && !d->m_steps.isEmpty() && d->m_steps.first().accepts(dialog);
+    };
     ModalDriver *taker = nullptr;
-    if (dialog)
+    for (ModalDriver *d : drivers())
+        if (d->m_running == 0 && takes(d)) {
+            taker = d;
+            break;
+        }
+    if (!taker)
         for (ModalDriver *d : drivers())
-            if (!d->m_running && !d->m_steps.isEmpty() && d->m_steps.first().accepts(dialog)) {
+            if (d->m_running > 0 && takes(d)) {
                 taker = d;
                 break;
             }
     if (!taker) {
         QStringList waited;
         for (ModalDriver *d : drivers())
-            if (!d->m_running && !d->m_steps.isEmpty())
+            if (!d->m_steps.isEmpty())
                 waited << d->m_steps.first().what;
         refuse(modal, waited.isEmpty() ? QStringLiteral("no window was expected")
                                        : QStringLiteral("expected: ") + waited.join(QStringLiteral(", ")));
@@ -96,7 +96,7 @@ void ModalDriver::poll()
         return;
     // Known and running from now on, so that no driver takes it again.
     m_actedOn.append(dialog);
-    m_running = true;
+    ++m_running;
     // Run from the event loop, not inside this timer's timeout: Qt does not fire a timer again
     // while its slot runs, and this driver still watches for the step's own nested dialogs.
     QMetaObject::invokeMethod(
@@ -113,8 +113,10 @@ void ModalDriver::run(const Step &step, QPointer<QDialog> dialog)
     }
     if (dialog)
         step(dialog);
+    if (::testing::Test::HasFailure() && dialog && dialog->isVisible())
+        dialog->reject();
     ++m_ran;
-    m_running = false;
+    --m_running;
 }
 
 void ModalDriver::refuse(QWidget *dialog, const QString &why)

@@ -10,12 +10,17 @@
 
 // Acts as the user on the program's modal dialogs: each step runs once on the next modal dialog
 // that opens, while its modal run goes on, after it has the focus. A step leaves the dialog
-// open or closes it through its own buttons and keys.
+// open or closes it through its own buttons and keys; once the test has failed, a dialog its
+// step left open is closed, so a failed step never leaves the test hanging in that modal run.
+//
+// A dialog that opens while a step acts on another one goes first to an idle driver whose next
+// step takes it (a driver made inside the step for it), else to the next step of the acting
+// driver itself, so one driver can answer a step's own nested dialog in order.
 //
 // While a driver exists, a modal dialog that no step of any driver is waiting for (its steps
-// spent, a step's own nested dialog, a dialog of another name or type than the step expects)
-// fails the running test at once with the dialog's title and text, and is closed, so a test
-// never hangs on a dialog nobody expected.
+// spent, a dialog of another name or type than the step expects) fails the running test at once
+// with the dialog's title and text, and is closed, so a test never hangs on a dialog nobody
+// expected.
 class ModalDriver
 {
 public:
@@ -54,13 +59,12 @@ private:
     void run(const Step &step, QPointer<QDialog> dialog);
     // A dialog a step is acting on, or has acted on and left open.
     static bool known(const QWidget *dialog);
-    // Some driver, idle, has a step for the next dialog.
-    static bool awaited();
     void refuse(QWidget *dialog, const QString &why);
 
     QTimer m_timer;
     QList<Expected> m_steps;
     QList<QPointer<QWidget>> m_actedOn;
     int m_ran = 0;
-    bool m_running = false;
+    // Steps of this driver acting now, nested ones included.
+    int m_running = 0;
 };
