@@ -5,19 +5,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/KilledWrite.h"
 #include "support/ProgramFolderFixture.h"
-#include "support/StoppedProcess.h"
+#include "support/ProgramProcessFixture.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
-
-#include <csignal>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,78 +24,32 @@ const QByteArray kSettings = "[PRINT]\r\nMigr4To5=1\r\n[PASSING]\r\nV6=1\r\n[PAT
                              "BigChiffres_Color=8388608\r\nBigChiffres_Style=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n"
                              "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumChqEnCours=0012345\r\n";
 
-constexpr int kTimeoutMs = 90000; // a loaded machine starts the program slowly
+constexpr int kTimeoutMs = ProgramProcess::TimeoutMs;
 
-class ProgramProcessTest : public ProgramFolderFixture
+class ProgramProcessTest : public ProgramProcessFixture<ProgramFolderFixture>
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
-        // The program with its test switches, the modules, sounds and documents of the portable
-        // folder; Param/ is the test's own.
-        const QString portable = QStringLiteral(QUILLANE_PORTABLE_DIR "/");
-        QDirIterator it(portable, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString rel = from.mid(portable.size());
-            if (rel.startsWith(QLatin1String("Param/")) || rel.startsWith(QLatin1String("Syst/")) ||
-                rel == QLatin1String("Quillane"))
-                continue;
-            ASSERT_NO_FATAL_FAILURE(place(from, rel));
-        }
-        ASSERT_NO_FATAL_FAILURE(place(QStringLiteral(QUILLANE_TESTHOOKS_DIR "/Quillane"), QStringLiteral("Quillane")));
-        ASSERT_TRUE(QFileInfo(path(QStringLiteral("Quillane"))).isExecutable());
+        ProgramProcessFixture::SetUp();
         writeFile(QStringLiteral("Param/Quilpar.ini"), kSettings);
-    }
-
-    void place(const QString &from, const QString &rel)
-    {
-        QDir().mkpath(QFileInfo(path(rel)).absolutePath());
-        // A hard link where it can: the program is large and never writes itself.
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(path(rel)).constData()) != 0) {
-            ASSERT_TRUE(QFile::copy(from, path(rel))) << rel.toStdString();
-        }
     }
 
     // The program started with one of its test switches, closing or quitting after its first paint;
     // with a stop point, it stops itself there (SIGSTOP) for the test to kill it.
     void start(QProcess &p, const char *afterFirstPaint, const char *stopAt = nullptr)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QUILLANE_QUIT_AFTER_FIRST_PAINT"));
-        env.remove(QStringLiteral("QUILLANE_CLOSE_AFTER_FIRST_PAINT"));
-        env.remove(QStringLiteral("QUILLANE_PRINT_STOP_AT"));
-        env.insert(QString::fromLatin1(afterFirstPaint), QStringLiteral("1"));
+        QStringList switches{QString::fromLatin1(afterFirstPaint)};
         if (stopAt)
-            env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(stopAt));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.setProgram(path(QStringLiteral("Quillane")));
-        p.setWorkingDirectory(programFolder());
-        p.start();
-        ASSERT_TRUE(p.waitForStarted(kTimeoutMs));
+            switches << QStringLiteral("QUILLANE_PRINT_STOP_AT=") + QString::fromLatin1(stopAt);
+        ASSERT_TRUE(startProgram(p, switches));
     }
     // The standard error until it holds the text or the program ends.
-    static QByteArray errorsUntil(QProcess &p, const QByteArray &text)
-    {
-        QByteArray err;
-        QElapsedTimer t;
-        t.start();
-        while (!err.contains(text) && p.state() == QProcess::Running && t.elapsed() < kTimeoutMs) {
-            p.waitForReadyRead(200);
-            err += p.readAllStandardError();
-        }
-        return err + p.readAllStandardError();
-    }
+    static QByteArray errorsUntil(QProcess &p, const QByteArray &text) { return ProgramProcess::errorsUntil(p, text); }
     // True once the program has stopped itself at its stop point.
-    static bool stopped(QProcess &p) { return waitUntilStopped(p, kTimeoutMs); }
+    static bool stopped(QProcess &p) { return ProgramProcess::stopped(p); }
     // SIGKILL by its pid, as at a power cut.
-    static void killByPid(QProcess &p)
-    {
-        ::kill(pid_t(p.processId()), SIGKILL);
-        p.waitForFinished(kTimeoutMs);
-    }
+    static void killByPid(QProcess &p) { ProgramProcess::killByPid(p); }
     static void endWithAKill(QProcess &p)
     {
         p.kill();

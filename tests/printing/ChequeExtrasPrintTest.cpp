@@ -15,7 +15,8 @@
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintClick.h"
-#include "support/VirtualPrinter.h"
+
+#include "PrintingWindowFixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,22 +36,18 @@
 using B = Prompter::Button;
 
 namespace {
-constexpr int kDpi = 600;
-constexpr int kOffX = 71; // 3 mm
-constexpr int kOffY = 95; // 4 mm
 constexpr int kRenderDpi = 150;
 
 } // namespace
 
-class ChequeExtrasPrintTest : public MainWindowFixture
+class ChequeExtrasPrintTest : public PrintingWindowFixture
 {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
-        ASSERT_TRUE(create());
-        show();
+        PrintingWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         chooseFormat(w(), QStringLiteral("AXA"));
         type("EditBeneficiaire", QStringLiteral("Durand"));
         type("EditDate", QStringLiteral("12 mars 2024"));
@@ -59,17 +56,6 @@ protected:
         ASSERT_FALSE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
     }
 
-    // The field's text replaced by what the user types.
-    void type(const char *field, const QString &keys)
-    {
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        QApplication::setActiveWindow(w());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
-
-    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
     QString desktop() const { return home() + QStringLiteral("/Desktop"); }
 
     // A solid red picture of 20 x 10 pixels on the desktop.

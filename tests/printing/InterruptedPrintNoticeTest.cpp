@@ -2,16 +2,8 @@
 // cheque that may be on paper, and of a missing journal entry only when there is a journal.
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProgramProcessFixture.h"
 #include "support/ScriptedPrompter.h"
-#include "support/StoppedProcess.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
-
-#include <csignal>
 
 namespace {
 
@@ -27,49 +19,8 @@ QByteArray settings(bool journal)
            "SomPriorText=125,50\r\n";
 }
 
-class InterruptedPrintNoticeTest : public MainWindowFixture
+class InterruptedPrintNoticeTest : public ProgramProcessFixture<MainWindowFixture>
 {
-protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        // The program with its test switches and its modules beside it, as in the portable folder.
-        const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
-        for (const QString &file : portable.entryList({QStringLiteral("*.so")}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLANE_TESTHOOKS_DIR "/Quillane"), path(QStringLiteral("Quillane"))));
-    }
-
-    void TearDown() override
-    {
-        if (m_process.state() != QProcess::NotRunning)
-            killProgram();
-        MainWindowFixture::TearDown();
-    }
-
-    // Runs the program, which prints the cheque of its face once painted and stops itself at that
-    // point of the print; true once it has stopped there.
-    bool runUntil(const char *point)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(point));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("CUPS_SERVER"), home() + QStringLiteral("/no-cups.sock"));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(path(QStringLiteral("Quillane")), {});
-        if (!m_process.waitForStarted())
-            return false;
-        return waitUntilStopped(m_process, 120000);
-    }
-
-    void killProgram()
-    {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished();
-    }
-
-    QProcess m_process;
 };
 
 } // namespace
@@ -85,7 +36,7 @@ TEST_F(InterruptedPrintNoticeTest, TheNoticeSpeaksOfTheJournalOnlyWhenItIsOn)
             writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), QByteArray()); // no creation box
         // Killed once the number is stored, before the page is sent.
         ASSERT_TRUE(runUntil("numbered"));
-        killProgram();
+        kill();
 
         prompter().expectMessage(cut, Prompter::Button::Ok);
         ASSERT_TRUE(create());

@@ -8,21 +8,16 @@
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
+#include "support/ProgramProcessFixture.h"
 #include "support/ScriptedPrompter.h"
-#include "support/StoppedProcess.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
-
-#include <csignal>
 
 using B = Prompter::Button;
 
@@ -189,55 +184,8 @@ TEST_F(PrintRecordsTest, ANumberThatCannotBeStoredPrintsNothing)
 }
 
 // The real program, run as a process in this program folder.
-class ProgramProcessTest : public PrintRecordsTest
+class ProgramProcessTest : public ProgramProcessFixture<PrintRecordsTest>
 {
-protected:
-    void SetUp() override
-    {
-        PrintRecordsTest::SetUp();
-        // The program with its test switches and its modules beside it, as in the portable folder.
-        const QDir portable(QStringLiteral(QUILLANE_PORTABLE_DIR));
-        for (const QString &file : portable.entryList({QStringLiteral("*.so")}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(portable.filePath(file), path(file))) << file.toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLANE_TESTHOOKS_DIR "/Quillane"), path(QStringLiteral("Quillane"))));
-    }
-
-    void TearDown() override
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_process.processId()), SIGKILL);
-            m_process.waitForFinished();
-        }
-        PrintRecordsTest::TearDown();
-    }
-
-    // Starts the program with QUILLANE_PRINT_STOP_AT set to the point: once painted, it prints the
-    // cheque of its face as the print button does and stops itself (SIGSTOP) at that point of the
-    // print. True once it has stopped there, for the test to look at the files and kill it.
-    bool runUntil(const char *point, qint64 fileSizeLimit = 0)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLANE_PRINT_STOP_AT"), QString::fromLatin1(point));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // No print system: "PDF" is the only printer, so the default.
-        env.insert(QStringLiteral("CUPS_SERVER"), home() + QStringLiteral("/no-cups.sock"));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (fileSizeLimit > 0)
-            limitFileSize(m_process, fileSizeLimit);
-        m_process.start(path(QStringLiteral("Quillane")), {});
-        if (!m_process.waitForStarted())
-            return false;
-        return waitUntilStopped(m_process, 120000);
-    }
-
-    void kill()
-    {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished();
-    }
-
-    QProcess m_process;
 };
 
 // The real program on a desktop where files cannot pass a few kilobytes: when its print has

@@ -18,7 +18,8 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
-#include "support/VirtualPrinter.h"
+
+#include "PrintingWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,41 +43,10 @@ using B = Prompter::Button;
 using P = PrintPlacement::Position;
 using Element = FacePrintRow::Element;
 
-namespace {
-constexpr int kDpi = 600;
-constexpr int kOffX = 71; // 3 mm
-constexpr int kOffY = 95; // 4 mm
-} // namespace
-
-class PrintingWindowTest : public MainWindowFixture
+class PrintingWindowTest : public PrintingWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        Printers::setSystemSourceForTests(
-            [] {
-                return Printers::SystemList{{QStringLiteral("Virtuelle")}, QStringLiteral("Virtuelle")};
-            },
-            true);
-        VirtualPrinter::substituteFor(QStringLiteral("Virtuelle"), kDpi, kOffX, kOffY, pdfPath());
-        ASSERT_TRUE(create());
-        show();
-    }
-
-    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
-
     void choose(const BankFormat &f) { chooseFormat(w(), f.MenuItem); }
-
-    // The field's text replaced by what the user types.
-    void type(const char *field, const QString &keys)
-    {
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        QApplication::setActiveWindow(w());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
 
     // The payee, place and date typed, then the amount, converted by Enter.
     void fillFace(const QString &amount, const QString &payee = QStringLiteral("Jean Dupont"),
