@@ -34,9 +34,9 @@ function(quillane_precompile_headers target kind)
     return()
   endif()
   if(kind STREQUAL tests)
-    # Qt Test names each target's own folder in this macro, which QTest's header reads: one value
+    # Qt Test names each target's own folders in two macros, which QTest's header reads: one value
     # for all (none; no test looks for its data that way) lets them share the header.
-    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR)
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   endif()
   get_property(owner GLOBAL PROPERTY QUILLANE_PCH_OWNER_${kind})
   if(owner)
