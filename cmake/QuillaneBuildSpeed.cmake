@@ -24,13 +24,26 @@ if(QUILLANE_TESTS)
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endif()
 
-# The Qt headers nearly every file includes, compiled once per target. <kind> is core (Qt Core
-# and Gui only, for quillane_core), widgets or tests.
+# The Qt headers nearly every file includes, compiled once per kind: <kind> is core (Qt Core and
+# Gui only, for quillane_core), widgets (the other two libraries) or tests (the test support library
+# and every test program). The first target of a kind compiles the header; the others of that kind
+# reuse it, since a precompiled header costs as much as a dozen files to make.
 option(QUILLANE_PCH "Precompile the common Qt headers" ON)
 function(quillane_precompile_headers target kind)
   if(NOT QUILLANE_PCH)
     return()
   endif()
+  if(kind STREQUAL tests)
+    # Qt Test names each target's own folders in two macros, which QTest's header reads: one value
+    # for all (none; no test looks for its data that way) lets them share the header.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  endif()
+  get_property(owner GLOBAL PROPERTY QUILLANE_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY QUILLANE_PCH_OWNER_${kind} ${target})
   set(headers <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString>
               <QStringList> <QTimer> <QColor> <QImage> <QPainter> <functional> <memory> <vector>)
   if(NOT kind STREQUAL core)

@@ -9,7 +9,7 @@
 #include "face/TGestiSommes.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -265,7 +265,7 @@ std::optional<QStringList> ChequeLists::importLines()
         return std::nullopt;
     }
     // A list written on Linux is UTF-8; its lines that the settings file cannot hold are left out.
-    QStringList lines = JournalFile::splitLines(SeriesFileEncoding::decode(bytes));
+    QStringList lines = JournalFile::splitLines(TextFileEncoding::decode(bytes));
     QStringList refused;
     for (qsizetype i = lines.size() - 1; i >= 0; --i)
         if (!Cp1252::canEncode(lines[i]))

@@ -8,7 +8,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -71,7 +71,7 @@ void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
     QByteArray bytes;
     if (!FileOps::read(path, &bytes))
         return;
-    QString text = SeriesFileEncoding::decode(bytes);
+    QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     setFreeValues(w, HeaderTemplate::freeValues(text.split('\n')));
 }

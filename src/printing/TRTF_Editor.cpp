@@ -19,7 +19,7 @@
 #include "printing/PrinterCaps.h"
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 #include "supervision/InternetServices.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -986,7 +986,7 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
     QByteArray bytes;
     if (!FileOps::read(path, &bytes))
         return std::nullopt;
-    QString text = SeriesFileEncoding::decode(bytes);
+    QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     return HeaderTemplate::firstChequeValues(text.split('\n'));
 }

@@ -2,7 +2,7 @@
 
 #include "face/AmountFigures.h"
 #include "platform/Cp1252.h"
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 #include "series/SeriesTag.h"
 
 #include <limits>
@@ -43,7 +43,7 @@ QString captured(const QString &line, const QString &open, const QString &close)
 
 QStringList SeriesFile::linesOf(const QByteArray &bytes)
 {
-    QString text = SeriesFileEncoding::decode(bytes);
+    QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     // The line end of the last line makes no line of its own.

@@ -318,8 +318,8 @@ bool TExpertSA::load(const QString &path)
         Prompter::instance()->error(QString(), error);
         return false;
     }
-    m_encoding = SeriesFileEncoding::of(bytes);
-    QString text = SeriesFileEncoding::decode(bytes);
+    m_encoding = TextFileEncoding::of(bytes);
+    QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_quiet = true;
     m_text->clear();
@@ -775,7 +775,7 @@ bool TExpertSA::writeTo(const QString &path)
     // A Windows-1252 file cannot hold every character: written as "?", it would print a payee
     // nobody typed.
     if (const QString bad = Cp1252::firstUnencodable(text);
-        m_encoding == SeriesFileEncoding::Kind::Windows1252 && !bad.isEmpty()) {
+        m_encoding == TextFileEncoding::Kind::Windows1252 && !bad.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(
             QString(), QStringLiteral("Le fichier %1 n'a pas été enregistré : le caractère \"%2\" ne peut pas être "
@@ -783,7 +783,7 @@ bool TExpertSA::writeTo(const QString &path)
                            .arg(path, bad));
         return false;
     }
-    const QByteArray bytes = SeriesFileEncoding::encode(text, m_encoding);
+    const QByteArray bytes = TextFileEncoding::encode(text, m_encoding);
     if (!FileOps::writeAtomically(path, bytes, &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(),

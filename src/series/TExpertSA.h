@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/DocumentEditor.h"
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 
 #include <QColor>
 
@@ -89,7 +89,7 @@ private:
     bool m_edit = false;
     QString m_path; // the file the window names in its caption; empty until there is one
     // Kept from the file loaded, so that a file written on Linux stays UTF-8.
-    SeriesFileEncoding::Kind m_encoding = SeriesFileEncoding::Kind::Windows1252;
+    TextFileEncoding::Kind m_encoding = TextFileEncoding::Kind::Windows1252;
 
     QLabel *m_title = nullptr;
     QLabel *m_mode = nullptr;

@@ -1,4 +1,4 @@
-#include "series/SeriesFileEncoding.h"
+#include "platform/TextFileEncoding.h"
 
 #include "platform/Cp1252.h"
 
@@ -25,7 +25,7 @@ QString utf8(QByteArrayView bytes)
 
 } // namespace
 
-SeriesFileEncoding::Kind SeriesFileEncoding::of(const QByteArray &bytes)
+TextFileEncoding::Kind TextFileEncoding::of(const QByteArray &bytes)
 {
     if (bytes.startsWith(kMark))
         return Kind::Utf8WithMark;
@@ -36,7 +36,7 @@ SeriesFileEncoding::Kind SeriesFileEncoding::of(const QByteArray &bytes)
     return decoder.hasError() ? Kind::Windows1252 : Kind::Utf8;
 }
 
-QString SeriesFileEncoding::decode(const QByteArray &bytes)
+QString TextFileEncoding::decode(const QByteArray &bytes)
 {
     switch (of(bytes)) {
     case Kind::Utf8WithMark:
@@ -49,7 +49,7 @@ QString SeriesFileEncoding::decode(const QByteArray &bytes)
     return Cp1252::decode(bytes);
 }
 
-QByteArray SeriesFileEncoding::encode(const QString &text, Kind kind)
+QByteArray TextFileEncoding::encode(const QString &text, Kind kind)
 {
     if (kind == Kind::Windows1252)
         return Cp1252::encode(text);

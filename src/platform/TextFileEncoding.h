@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// The encoding of a series file. The program writes Windows-1252, but a file written on Linux is
-// UTF-8, with or without its byte-order mark: it is read as such, and saved back the same way.
-class SeriesFileEncoding
+// The encoding of a text file the user may edit (series, header, lists). The program writes
+// Windows-1252, but a file written on Linux is UTF-8, with or without its byte-order mark: it is
+// read as such, and saved back the same way.
+class TextFileEncoding
 {
 public:
     enum class Kind { Windows1252, Utf8, Utf8WithMark };
