@@ -18,6 +18,7 @@
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
 #include "series/TSerieAutomatique.h"
+#include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
 
@@ -113,10 +114,11 @@ void MainCommands::wireItems()
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
-    for (const char *name : {"LogoBrackenfold", "btnChoixPrinter", "BtnPrintCheque", "btnSupervision"})
+    for (const char *name : {"LogoBrackenfold", "btnChoixPrinter", "btnSupervision"})
         m_hovered << m_w.ctl<QWidget>(QString::fromLatin1(name));
+    m_hovered << m_w.printing().printButton();
     // The print buttons show their hint in the status bar only.
-    m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->setToolTip(QString());
+    m_w.printing().printButton()->setToolTip(QString());
 }
 
 // ---- keyboard actions
@@ -217,10 +219,9 @@ void MainCommands::ActionRaccourVersoChq()
 
 void MainCommands::ActionPrintRaccourci()
 {
-    auto shown = [this](const char *name) { return !m_w.ctl<QWidget>(QString::fromLatin1(name))->isHidden(); };
-    if (m_w.faceShown() && shown("BtnPrintCheque"))
+    if (m_w.faceShown() && !m_w.printing().printButton()->isHidden())
         m_w.printing().PrintChequeCondition();
-    if (!m_w.faceShown() && shown("BtnPrintDosChq"))
+    if (!m_w.faceShown() && !m_w.stubBack().back().printButton()->isHidden())
         m_w.stubBack().BtnPrintDosChqClick();
 }
 
@@ -351,7 +352,7 @@ void MainCommands::hover(QObject *watched)
         PrinterDevice *printer = Printers::current();
         Controls::hint(widget, QStringLiteral("Imprimante active : ") + (printer ? printer->name() : QString()) +
                                    QStringLiteral("      Ctrl + I"));
-    } else if (name == QLatin1String("BtnPrintCheque")) {
+    } else if (watched == m_w.printing().printButton()) {
         PrinterDevice *printer = Printers::current();
         widget->setStatusTip(QStringLiteral("Imprimer avec ") + (printer ? printer->name() : QString()) +
                              QStringLiteral(" le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));

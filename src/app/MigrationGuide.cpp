@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "supervision/InternetServices.h"
 #include "platform/SoundCues.h"
+#include "printing/PrintingArea.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -47,7 +48,7 @@ template <typename T> T *place(QWidget *parent, const char *name, int left, int 
 MigrationGuide::MigrationGuide(TMainFormQL &w) : QObject(&w), m_w(w)
 {
     setObjectName(QStringLiteral("MigrationGuide"));
-    auto *gbPA = w.ctl<QWidget>(QStringLiteral("gbPA"));
+    QWidget *gbPA = w.printing().a4Group();
     auto *panel = place<QFrame>(gbPA, "pnlBUTTON", 8, 14, 94, 100);
     panel->setFrameShape(QFrame::NoFrame);
     panel->installEventFilter(this);
@@ -174,8 +175,8 @@ void MigrationGuide::pnlBUTTONDblClick()
     m_memo->clear();
     m_written.clear();
     m_button->hide();
-    m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->move(17, m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->y());
-    m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->move(487, m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->y());
+    m_w.printing().laserGroup()->move(17, m_w.printing().laserGroup()->y());
+    m_w.printing().lowA4Group()->move(487, m_w.printing().lowA4Group()->y());
 
     const QStringList v4 = readV4Values();
     const auto &steps = PrintOffsetMigration::steps();
@@ -322,8 +323,8 @@ void MigrationGuide::DirectValid4To5()
     IniFile(SettingsFile::path()).WriteBool(QStringLiteral("PRINT"), QStringLiteral("Migr4To5"), true);
     m_memo->hide();
     m_button->hide();
-    m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->move(107, m_w.ctl<QWidget>(QStringLiteral("gbB_IVSL"))->y());
-    m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->move(398, m_w.ctl<QWidget>(QStringLiteral("gbIHBH4"))->y());
+    m_w.printing().laserGroup()->move(107, m_w.printing().laserGroup()->y());
+    m_w.printing().lowA4Group()->move(398, m_w.printing().lowA4Group()->y());
     m_w.Migr4To5Done = 1;
     m_valid->hide();
 }

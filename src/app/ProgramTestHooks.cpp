@@ -13,6 +13,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
+#include "printing/PrintingArea.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -115,7 +116,7 @@ public:
                 // What the user does to print the cheque on the face: "Valider", then the print button.
                 HandlerGuard::run([&w] {
                     w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->click();
-                    w.ctl<QPushButton>(QStringLiteral("BtnPrintCheque"))->click();
+                    w.printing().printButton()->click();
                 });
             });
     }

@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
+#include "stub_back/BackArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -53,7 +55,7 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     auto *show =
         arrow(band, "BtnMontrerVolet", 603, 12, Qt::DownArrow, "Options de réglages du format de chèques en cours...");
     auto *hide = arrow(band, "BtnCacherVolet", 603, 12, Qt::UpArrow, "Cacher ces options de réglages...");
-    QWidget *back = w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
+    QWidget *back = w.stubBack().backPanel();
     auto *showBack =
         arrow(back, "btnMontrerVoletDos", 605, 239, Qt::DownArrow, "Options de réglages du dos de chèques...");
     auto *hideBack = arrow(back, "BtnCacherVoletDos", 605, 239, Qt::UpArrow, "Cacher ces options de réglages...");
@@ -249,7 +251,7 @@ void SettingsPanel::CacherVolet()
         m_w.ctl<QAction>(QString::fromLatin1(name))->setEnabled(true);
     if (m_w.faceShown())
         m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
-    else if (QWidget *line = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("EditDosLigne1"))))
+    else if (QWidget *line = m_w.stubBack().back().line(1))
         line->setFocus();
 }
 

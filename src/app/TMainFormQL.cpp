@@ -232,16 +232,15 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
         SettingsRows::load(*this, ini, splash);
     }
 
-    ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->hide();
-    ctl<QWidget>(QStringLiteral("gbB_IVSL"))->move(107, ctl<QWidget>(QStringLiteral("gbB_IVSL"))->y());
-    ctl<QWidget>(QStringLiteral("gbIHBH4"))->move(398, ctl<QWidget>(QStringLiteral("gbIHBH4"))->y());
+    m_printing->printButton()->hide();
+    m_printing->laserGroup()->move(107, m_printing->laserGroup()->y());
+    m_printing->lowA4Group()->move(398, m_printing->lowA4Group()->y());
 
     auto checked = [this](const char *name) { return ctl<QAction>(QString::fromLatin1(name))->isChecked(); };
     if (!checked("DatageEspace") && !checked("DatageTirets") && !checked("DatageSlach"))
         ctl<QAction>(QStringLiteral("DatageDefaut"))->setChecked(true);
-    if (!checked("PrintVertical") && !checked("PrintVertical2") && !checked("PrintVertical3") &&
-        !checked("PrintCentral") && !checked("PrintCenterLaser") && !checked("PrintA4Bas"))
-        ctl<QAction>(QStringLiteral("PrintHorizontal"))->setChecked(true);
+    if (!m_printing->checkedPosition())
+        m_printing->positionItem(PrintPlacement::Position::Horizontal)->setChecked(true);
 
     m_formats->AffecteNumeroChqEtCpt();
     // A downloaded update left from an earlier run.
@@ -278,9 +277,9 @@ void TMainFormQL::FormShow()
             indicator->show();
         }
 
-    const bool stubShown = !ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
-    ctl<QWidget>(QStringLiteral("BtnSoucheUp"))->setVisible(!stubShown);
-    ctl<QWidget>(QStringLiteral("BtnSoucheDown"))->setVisible(stubShown);
+    const bool stubShown = !m_stubBack->stubPanel()->isHidden();
+    m_stubBack->stubUpButton()->setVisible(!stubShown);
+    m_stubBack->stubDownButton()->setVisible(stubShown);
 
     m_printing->selectRememberedPrinter();
 
@@ -429,7 +428,7 @@ QString TMainFormQL::writeClosingSettings()
 
     if (ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden())
         guardWrite([this] { m_stubBack->SauveDosCheque(); });
-    if (!ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (!m_stubBack->stubPanel()->isHidden())
         guardWrite([this] { m_stubBack->WriteSoucheSup(); });
     return failure;
 }

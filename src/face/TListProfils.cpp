@@ -4,6 +4,8 @@
 #include "platform/SoundCues.h"
 
 #include "stub_back/StubPrinting.h"
+#include "stub_back/BackArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -69,7 +71,7 @@ void TListProfils::choose(int record)
         const QString holder = records().col2[record];
         const QString account = records().col3[record];
         const QString date = StubPrinting::ShortDate(QDate::currentDate());
-        const bool custom = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked();
+        const bool custom = m_w.stubBack().backFontBox()->isChecked();
         // In the fixed-pitch font the colons line up.
         const QStringList lines =
             custom
@@ -78,7 +80,7 @@ void TListProfils::choose(int record)
                 : QStringList{QStringLiteral("Nom          : ") + holder, QStringLiteral("N° de compte : ") + account,
                               QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
         for (int n = 1; n <= 4; ++n)
-            m_w.ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n))->setText(lines[n - 1]);
+            m_w.stubBack().back().line(n)->setText(lines[n - 1]);
     }
     accept();
 }

@@ -22,11 +22,13 @@
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "platform/WindowsFonts.h"
+#include "printing/PrintingArea.h"
 #include "stub_back/AccountSlot.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -300,7 +302,7 @@ void FormatsArea::showDisplayName(const BankFormat &f, const QString &name)
 void FormatsArea::saveStubOfSlotLeft()
 {
     // Before start-up ends the stub controls hold nothing of any slot yet.
-    if (!m_w.FormShowDone || m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (!m_w.FormShowDone || m_w.stubBack().stubPanel()->isHidden())
         return;
     if (AccountSlot::fromSelection(checkedFormat(), checkedAccount()))
         m_w.stubBack().WriteSoucheSup();
@@ -379,13 +381,9 @@ void FormatsArea::RoutineSecurDiv_2()
 void FormatsArea::HideBtnPrint()
 {
     // Ticked unless the settings say otherwise.
-    QObject *cb = m_w.findControl(QStringLiteral("cbHideBtnPrint"));
-    if (cb && !cb->property("checked").toBool())
+    if (!m_w.printing().hidePrintButtonBox()->isChecked())
         return;
-    for (const char *name :
-         {"BtnPrintCheque", "ImgVert", "ImgVert2", "imgVert3", "ImgHoriz", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
-        if (QObject *o = m_w.findControl(QString::fromLatin1(name)))
-            o->setProperty("visible", false);
+    m_w.printing().hidePrintButtonAndPictograms();
 }
 
 void FormatsArea::BqDecheckedAll()
@@ -506,7 +504,7 @@ void FormatsArea::ppmChoixBanquePopup()
     const bool home = noFormat();
     m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->setVisible(home);
     m_w.ctl<QAction>(QStringLiteral("N1"))->setVisible(home);
-    if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (!m_w.stubBack().stubPanel()->isHidden())
         m_w.stubBack().WriteSoucheSup();
 }
 

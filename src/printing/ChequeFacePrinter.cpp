@@ -34,6 +34,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -214,7 +215,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (!device)
         return false;
     // The signature is read before the job: a picture that is gone prints nothing.
-    if (checked(w, QStringLiteral("CheckBoxSign")) && !w.findChild<SignatureSettings *>()->prepare())
+    if (w.printing().printSignatureBox()->isChecked() && !w.findChild<SignatureSettings *>()->prepare())
         return false;
     TakenNumber taken;
     if (!takeNumber(w, number, &taken))
@@ -228,7 +229,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         const PrinterCaps caps = PrintingArea::currentCaps();
         QPainter &canvas = *device->canvas();
         RichEditToCanvas(w, canvas, 100);
-        if (checked(w, QStringLiteral("CheckBoxSign")))
+        if (w.printing().printSignatureBox()->isChecked())
             PrintSign(w, canvas);
         canvas.setPen(Qt::black);
         canvas.setBrush(Qt::NoBrush);
@@ -254,7 +255,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
             const QPoint at = row->canvasPoint(caps, placement, f.element, f.h, f.v);
             canvas.drawText(QRectF(at.x(), at.y(), 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, f.text);
         }
-        if (shown(w, QStringLiteral("RbPanelSoucheHaute")))
+        if (!w.stubBack().stubPanel()->isHidden())
             PrintSoucheHaute(w, canvas);
         if (checked(w, QStringLiteral("rbAngleTextOutActiver")))
             PrintAngleTextOut(w, canvas);
@@ -355,22 +356,22 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.selection.format = format;
     e.selection.displayName = textOf(w, QStringLiteral("lblBqChoisie"));
     e.selection.account = w.formats().checkedAccount();
-    e.selection.journalUnique = checked(w, QStringLiteral("cbJournalUnique"));
-    e.journalOn = shown(w, QStringLiteral("LedU"));
-    e.inverted = checked(w, QStringLiteral("cbInversEcritures"));
+    e.selection.journalUnique = w.printing().singleJournalBox()->isChecked();
+    e.journalOn = !w.printing().journalLed()->isHidden();
+    e.inverted = w.printing().invertedJournalBox()->isChecked();
     e.writtenAt = Clock::now();
     e.rbTags = checked(w, QStringLiteral("rbTags"));
     e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
     e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));
-    e.optionalLine = textOf(w, QStringLiteral("EditLigneOptionnelle"));
+    e.optionalLine = w.printing().optionalLineEdit()->text();
     e.accountNumber = textOf(w, QStringLiteral("RbPanelNumeroCpt"));
     e.chequeNumber = textOf(w, QStringLiteral("RbPanelNumeroChq"));
-    e.stubShown = shown(w, QStringLiteral("RbPanelSoucheHaute"));
-    e.cbDateSouche = checked(w, QStringLiteral("cbDateSouche"));
-    e.cbBenSouche = checked(w, QStringLiteral("cbBenSouche"));
-    e.cbSomSouche = checked(w, QStringLiteral("cbSomSouche"));
+    e.stubShown = !w.stubBack().stubPanel()->isHidden();
+    e.cbDateSouche = w.stubBack().dateBox()->isChecked();
+    e.cbBenSouche = w.stubBack().payeeBox()->isChecked();
+    e.cbSomSouche = w.stubBack().amountBox()->isChecked();
     for (int i = 0; i < 3; ++i) {
-        e.stubLines[i] = textOf(w, QStringLiteral("EditLigne%1SoucheHaute").arg(i + 1));
+        e.stubLines[i] = w.stubBack().line(i + 1)->text();
         e.wordsLines[i] = textOf(w, QStringLiteral("Label%1").arg(8 + i));
     }
     e.currencyPlural = textOf(w, QStringLiteral("EditMonaiePluriel"), QStringLiteral("euros"));

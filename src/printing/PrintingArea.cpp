@@ -28,6 +28,8 @@
 #include "printing/TChoixOrientPrint.h"
 #include "printing/TPrinteuses.h"
 #include "printing/TRTF_Editor.h"
+#include "stub_back/BackArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -78,6 +80,16 @@ QPixmap pictogram(const PrintPosition &p, bool turned)
     return pm;
 }
 
+// The row of the position in the menu order; -1 for none.
+int rowOf(PrintPlacement::Position position)
+{
+    const auto &all = PrintPosition::all();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].position == position)
+            return int(i);
+    return -1;
+}
+
 } // namespace
 
 const PrintingArea::OffsetEdit PrintingArea::kOffsets[7] = {
@@ -85,6 +97,24 @@ const PrintingArea::OffsetEdit PrintingArea::kOffsets[7] = {
     {"EditLaserH", "BtnDefautLaser", 121}, {"EditLaserL", "BtnDefautLaser", 64}, {"EditA4BasL", "BtnA4Bas", 35},
     {"EditA4BasH", "BtnA4Bas", 215},
 };
+
+QAction *PrintingArea::positionItem(PrintPlacement::Position position) const
+{
+    const int row = rowOf(position);
+    return row < 0 ? nullptr : m_positionItems[std::size_t(row)];
+}
+
+QWidget *PrintingArea::frontPictogram(PrintPlacement::Position position) const
+{
+    const int row = rowOf(position);
+    return row < 0 ? nullptr : m_frontPictograms[std::size_t(row)];
+}
+
+QWidget *PrintingArea::backPictogram(PrintPlacement::Position position) const
+{
+    const int row = rowOf(position);
+    return row < 0 ? nullptr : m_backPictograms[std::size_t(row)];
+}
 
 PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
@@ -96,12 +126,14 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
                                     ? QStringLiteral("Impression basse A4 sur préimprimé ")
                                     : p.PositionText;
         QAction *a = Controls::item(m_positions, p.MenuItem, caption, true);
+        m_positionItems[std::size_t(rowOf(p.position))] = a;
         group->addAction(a);
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
 
     QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
     auto *print = make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
+    m_printButton = print;
     print->setText(QStringLiteral("Imprimer"));
     connect(print, &QPushButton::clicked, this, guarded([this] { PrintChequeCondition(); }));
     print->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -110,12 +142,14 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
     QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
-    make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
-    make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18)->hide();
-    make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
+    m_printerIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
+    m_testPrinterIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
+    m_testPrinterIndexLabel->hide();
+    m_printedCountLabel = make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
-    make<QLineEdit>(face, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10)->hide();
+    m_optionalLineEdit = make<QLineEdit>(face, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10);
+    m_optionalLineEdit->hide();
 
     buildOffsets();
     buildPictograms();
@@ -142,12 +176,15 @@ void PrintingArea::buildOffsets()
     auto *gbV = make<QGroupBox>(impr1, QStringLiteral("gbVerticales"), 4, 2, 420, 120);
     gbV->setTitle(QStringLiteral(" Impressions verticales "));
     auto *gbA4 = make<QGroupBox>(m_w.shell().page("OngletParamImpr2"), QStringLiteral("gbPA"), 4, 2, 720, 120);
+    m_a4Group = gbA4;
     auto *gbLaser = make<QGroupBox>(gbA4, QStringLiteral("gbB_IVSL"), 107, 14, 280, 100);
+    m_laserGroup = gbLaser;
     gbLaser->setTitle(QStringLiteral(" Impression centrale verticale spéciale laser "));
     auto *gbLow = make<QGroupBox>(gbA4, QStringLiteral("gbIHBH4"), 398, 14, 280, 100);
+    m_lowA4Group = gbLow;
     gbLow->setTitle(QStringLiteral(" Impression basse A4 sur préimprimé "));
-    make<QCheckBox>(impr1, QStringLiteral("cbHideBtnPrint"), 440, 10, 280, 20)
-        ->setText(QStringLiteral("Masquer le bouton d'impression à chaque changement de format"));
+    m_hidePrintButtonBox = make<QCheckBox>(impr1, QStringLiteral("cbHideBtnPrint"), 440, 10, 280, 20);
+    m_hidePrintButtonBox->setText(QStringLiteral("Masquer le bouton d'impression à chaque changement de format"));
 
     struct Place {
         QWidget *parent;
@@ -171,6 +208,7 @@ void PrintingArea::buildOffsets()
         label->setGeometry(pl.left, pl.top + 2, wide ? 200 : 30, 18);
         auto *edit =
             make<QLineEdit>(pl.parent, QString::fromLatin1(o.edit), pl.left + (wide ? 205 : 32), pl.top, 44, 22);
+        m_offsetEdits[std::size_t(i)] = edit;
         edit->setMaxLength(3);
         edit->setValidator(new DigitsValidator(true, 3, edit));
         edit->setText(QString::number(o.def));
@@ -190,6 +228,7 @@ void PrintingArea::buildPictograms()
     QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     for (const PrintPosition &p : PrintPosition::all()) {
         auto *front = make<ClickLabel>(face, p.FrontPicto, 528, 204, 28, 28);
+        m_frontPictograms[std::size_t(rowOf(p.position))] = front;
         front->setPixmap(pictogram(p, false));
         Controls::hint(front, p.PositionText);
         front->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,6 +237,7 @@ void PrintingArea::buildPictograms()
                 guarded([this, front](const QPoint &at) { m_positions->popup(front->mapToGlobal(at)); }));
         front->hide();
         auto *back = make<QLabel>(base, p.BackPicto, 700, 300, 28, 28);
+        m_backPictograms[std::size_t(rowOf(p.position))] = back;
         back->setPixmap(pictogram(p, false));
         back->hide();
     }
@@ -207,10 +247,12 @@ void PrintingArea::buildJournalSwitches()
 {
     QWidget *page = m_w.shell().page("OngletJournalEcrit");
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
+    m_journalLed = led;
     led->setColor(0x00FF00);
     Controls::hint(led, QStringLiteral("Témoin visuel d'activation"));
     led->hide();
     auto *state = make<QLabel>(page, QStringLiteral("lblActivationU"), 30, 36, 180, 16);
+    m_journalStateLabel = state;
     state->setText(QStringLiteral("Journal non activé"));
     Controls::hint(state, QStringLiteral("Témoin lisible d'activation"));
     auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
@@ -219,10 +261,10 @@ void PrintingArea::buildJournalSwitches()
     Controls::hint(open,
                    QStringLiteral("Consultation du journal des écritures (lecture directe et écritures en zone de "
                                   "gestion complète du journal)"));
-    make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20)
-        ->setText(QStringLiteral(" Journal unique"));
-    make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20)
-        ->setText(QStringLiteral("Écritures inversées"));
+    m_singleJournalBox = make<QCheckBox>(page, QStringLiteral("cbJournalUnique"), 230, 10, 150, 20);
+    m_singleJournalBox->setText(QStringLiteral(" Journal unique"));
+    m_invertedJournalBox = make<QCheckBox>(page, QStringLiteral("cbInversEcritures"), 390, 10, 170, 20);
+    m_invertedJournalBox->setText(QStringLiteral("Écritures inversées"));
 }
 
 // ---- printer
@@ -277,7 +319,7 @@ void PrintingArea::showCurrentPrinter()
     const int index = rememberedIndex();
     if (index >= 0 && index != Printers::currentIndex())
         Printers::setCurrentIndex(index);
-    m_w.ctl<QLabel>(QStringLiteral("lblPrinteusePapier"))->setText(m_w.PrinterIndexText);
+    m_printerIndexLabel->setText(m_w.PrinterIndexText);
 }
 
 void PrintingArea::btnChoixPrinterClick()
@@ -359,7 +401,7 @@ bool PrintingArea::PrintCheque()
     if (printed == 0)
         return false;
     PrintedChequeCount += printed;
-    m_w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(PrintedChequeCount));
+    m_printedCountLabel->setText(QString::number(PrintedChequeCount));
     if (QObject *giant = m_w.findControl(QStringLiteral("lblNbrChqPrintBD")))
         giant->setProperty("text", QString::number(PrintedChequeCount));
     return true;
@@ -375,7 +417,7 @@ bool PrintingArea::PrintChq(const BankFormat &format)
 const PrintPosition *PrintingArea::checkedPosition() const
 {
     for (const PrintPosition &p : PrintPosition::all())
-        if (m_w.ctl<QAction>(p.MenuItem)->isChecked())
+        if (positionItem(p.position)->isChecked())
             return &p;
     return nullptr;
 }
@@ -410,8 +452,8 @@ PrintPlacement PrintingArea::placement() const
     p.EditLaserL = offsetValue("EditLaserL", 64);
     p.EditA4BasL = offsetValue("EditA4BasL", 35);
     p.EditA4BasH = offsetValue("EditA4BasH", 215);
-    p.stubShown = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
-    if (QObject *h = m_w.findControl(QStringLiteral("spedHauteurSouche"))) {
+    p.stubShown = !m_w.stubBack().stubPanel()->isHidden();
+    if (QObject *h = m_w.stubBack().stubHeightEdit()) {
         const QVariant v = h->property("value");
         p.spedHauteurSouche = v.isValid() ? v.toInt() : SettingsRows::numberOf(h->property("text").toString(), 0);
     }
@@ -446,12 +488,12 @@ QString PrintingArea::IndicOrientPrint() const
 void PrintingArea::positionClick(const PrintPosition &position)
 {
     for (const PrintPosition &p : PrintPosition::all())
-        m_w.ctl<QAction>(p.MenuItem)->setChecked(&p == &position);
-    if (!m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden())
+        positionItem(p.position)->setChecked(&p == &position);
+    if (!m_printButton->isHidden())
         for (const PrintPosition &p : PrintPosition::all())
-            m_w.ctl<QWidget>(p.FrontPicto)->setVisible(&p == &position);
+            frontPictogram(p.position)->setVisible(&p == &position);
     AssignLabelPrintBigDigits();
-    auto *backPrint = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("BtnPrintDosChq")));
+    QWidget *backPrint = m_w.stubBack().back().printButton();
     if (backPrint && !backPrint->isHidden())
         VisuOrientChqDos();
 }
@@ -460,15 +502,22 @@ void PrintingArea::VisuOrientChq()
 {
     const PrintPosition *checked = checkedPosition();
     for (const PrintPosition &p : PrintPosition::all())
-        m_w.ctl<QWidget>(p.FrontPicto)->setVisible(&p == checked);
+        frontPictogram(p.position)->setVisible(&p == checked);
     VisuOrientChqDos();
+}
+
+void PrintingArea::hidePrintButtonAndPictograms()
+{
+    m_printButton->hide();
+    for (QWidget *picto : m_frontPictograms)
+        picto->hide();
 }
 
 void PrintingArea::VisuOrientChqDos()
 {
     const PrintPosition *checked = checkedPosition();
     for (const PrintPosition &p : PrintPosition::all())
-        m_w.ctl<QWidget>(p.BackPicto)->setVisible(&p == checked);
+        backPictogram(p.position)->setVisible(&p == checked);
 }
 
 void PrintingArea::AssignLabelPrintBigDigits()
@@ -609,20 +658,23 @@ void PrintingArea::PrintGabarit()
 void PrintingArea::buildSignatureAndHeaderSettings()
 {
     QWidget *sign = m_w.shell().page("OngletSignature");
-    const std::tuple<const char *, int, int> edits[] = {
-        {"EditPrintSignX", 8, 170}, {"EditPrintSignY", 60, 70}, {"EditSqualeSign", 112, 10}};
-    for (const auto &[name, left, max] : edits) {
+    const std::tuple<SpinEdit **, const char *, int, int> edits[] = {
+        {&m_signatureXEdit, "EditPrintSignX", 8, 170},
+        {&m_signatureYEdit, "EditPrintSignY", 60, 70},
+        {&m_signatureScaleEdit, "EditSqualeSign", 112, 10}};
+    for (const auto &[member, name, left, max] : edits) {
         auto *e = make<SpinEdit>(sign, QString::fromLatin1(name), left, 20, 44, 21);
         e->setRange(0, max);
+        *member = e;
     }
-    make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17)
-        ->setText(QStringLiteral("Imprimer la signature"));
-    make<QLabel>(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")), QStringLiteral("imgSignature"), 300, 150, 120,
-                 60)
-        ->hide();
+    m_printSignatureBox = make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17);
+    m_printSignatureBox->setText(QStringLiteral("Imprimer la signature"));
+    m_signatureImage = make<QLabel>(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")),
+                                    QStringLiteral("imgSignature"), 300, 150, 120, 60);
+    m_signatureImage->hide();
 
     QWidget *prive = m_w.shell().page("OngletPRIVE");
-    make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
+    m_headerPathEdit = make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
     for (int n = 1; n <= 9; ++n)
@@ -636,9 +688,9 @@ void PrintingArea::GetPercentSqualSign(const QString &path)
     QImage picture(path);
     if (picture.isNull())
         throw QuillaneError(QStringLiteral("Impossible de charger l'image de la signature %1").arg(path));
-    const int step = m_w.ctl<SpinEdit>(QStringLiteral("EditSqualeSign"))->text().toInt();
+    const int step = m_signatureScaleEdit->text().toInt();
     const int percent = step >= 1 && step <= 10 ? kPercent[step - 1] : 0;
-    auto *image = m_w.ctl<QLabel>(QStringLiteral("imgSignature"));
+    QLabel *image = m_signatureImage;
     if (percent == 0) {
         image->clear();
         return;

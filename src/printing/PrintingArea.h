@@ -7,8 +7,17 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QPushButton;
+class QWidget;
+class SpinEdit;
 class TMainFormQL;
 struct BankFormat;
 struct PrintPosition;
@@ -24,6 +33,50 @@ public:
     explicit PrintingArea(TMainFormQL &w);
 
     QMenu *ppmChoixOrientPrint() const { return m_positions; }
+    // The position's item of ppmChoixOrientPrint (PrintHorizontal, PrintVertical...).
+    QAction *positionItem(PrintPlacement::Position position) const;
+    // The position's pictogram on the cheque face (ImgHoriz, ImgVert...) and on the back (ImgHoriz_...).
+    QWidget *frontPictogram(PrintPlacement::Position position) const;
+    QWidget *backPictogram(PrintPlacement::Position position) const;
+
+    // The offset edits of the print positions, in this order: EditStdX, EditVertical2, EditVertical3,
+    // EditLaserH, EditLaserL, EditA4BasL, EditA4BasH.
+    enum class Offset { StdX, Vertical2, Vertical3, LaserH, LaserL, A4BasL, A4BasH };
+    QLineEdit *offsetEdit(Offset offset) const { return m_offsetEdits[std::size_t(offset)]; }
+
+    // BtnPrintCheque
+    QPushButton *printButton() const { return m_printButton; }
+    // lblPrinteusePapier: the index of the printer for cheques.
+    QLabel *printerIndexLabel() const { return m_printerIndexLabel; }
+    // lblPrinteuseVirtuelle: the index of the printer for header tests.
+    QLabel *testPrinterIndexLabel() const { return m_testPrinterIndexLabel; }
+    // lblNbrChqPrint
+    QLabel *printedCountLabel() const { return m_printedCountLabel; }
+    // EditLigneOptionnelle: the optional journal line of the next cheque.
+    QLineEdit *optionalLineEdit() const { return m_optionalLineEdit; }
+    // gbPA, with gbB_IVSL and gbIHBH4 inside it.
+    QGroupBox *a4Group() const { return m_a4Group; }
+    QGroupBox *laserGroup() const { return m_laserGroup; }
+    QGroupBox *lowA4Group() const { return m_lowA4Group; }
+    // cbHideBtnPrint
+    QCheckBox *hidePrintButtonBox() const { return m_hidePrintButtonBox; }
+    // LedU: shown while the journal is on; lblActivationU says so in words.
+    QWidget *journalLed() const { return m_journalLed; }
+    QLabel *journalStateLabel() const { return m_journalStateLabel; }
+    // cbJournalUnique
+    QCheckBox *singleJournalBox() const { return m_singleJournalBox; }
+    // cbInversEcritures
+    QCheckBox *invertedJournalBox() const { return m_invertedJournalBox; }
+    // EditPrintSignX, EditPrintSignY, EditSqualeSign
+    SpinEdit *signatureXEdit() const { return m_signatureXEdit; }
+    SpinEdit *signatureYEdit() const { return m_signatureYEdit; }
+    SpinEdit *signatureScaleEdit() const { return m_signatureScaleEdit; }
+    // CheckBoxSign
+    QCheckBox *printSignatureBox() const { return m_printSignatureBox; }
+    // imgSignature
+    QLabel *signatureImage() const { return m_signatureImage; }
+    // edtPathRTF: the letter-header file.
+    QLineEdit *headerPathEdit() const { return m_headerPathEdit; }
 
     // Makes the remembered printer current: by its name first, then by its index text. A
     // printer that is gone gives way to the default printer, with one notice.
@@ -58,6 +111,8 @@ public:
     // The handler of a position's menu item.
     void positionClick(const PrintPosition &position);
     void VisuOrientChq();
+    // Hides the print button and the front pictograms (a new format waits for its amount).
+    void hidePrintButtonAndPictograms();
     void VisuOrientChqDos();
     void AssignLabelPrintBigDigits();
     // The giant display's printer line, with that position text.
@@ -105,6 +160,29 @@ private:
 
     TMainFormQL &m_w;
     QMenu *m_positions = nullptr;
+    std::array<QAction *, 7> m_positionItems{};
+    std::array<QWidget *, 7> m_frontPictograms{};
+    std::array<QWidget *, 7> m_backPictograms{};
+    std::array<QLineEdit *, 7> m_offsetEdits{};
+    QPushButton *m_printButton = nullptr;
+    QLabel *m_printerIndexLabel = nullptr;
+    QLabel *m_testPrinterIndexLabel = nullptr;
+    QLabel *m_printedCountLabel = nullptr;
+    QLineEdit *m_optionalLineEdit = nullptr;
+    QGroupBox *m_a4Group = nullptr;
+    QGroupBox *m_laserGroup = nullptr;
+    QGroupBox *m_lowA4Group = nullptr;
+    QCheckBox *m_hidePrintButtonBox = nullptr;
+    QWidget *m_journalLed = nullptr;
+    QLabel *m_journalStateLabel = nullptr;
+    QCheckBox *m_singleJournalBox = nullptr;
+    QCheckBox *m_invertedJournalBox = nullptr;
+    SpinEdit *m_signatureXEdit = nullptr;
+    SpinEdit *m_signatureYEdit = nullptr;
+    SpinEdit *m_signatureScaleEdit = nullptr;
+    QCheckBox *m_printSignatureBox = nullptr;
+    QLabel *m_signatureImage = nullptr;
+    QLineEdit *m_headerPathEdit = nullptr;
     bool m_fallbackTold = false;
     QHash<QString, QString> m_turned; // picto key -> "R" or empty
 };

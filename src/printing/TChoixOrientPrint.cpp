@@ -8,6 +8,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
 
 #include <QAction>
@@ -55,6 +56,21 @@ QString lines(std::initializer_list<const char *> l)
     for (const char *s : l)
         out << QString::fromUtf8(s);
     return out.join(QStringLiteral("\r\n"));
+}
+
+// The help of the vertical positions 2 and 3: the printers each suits, then the same advice.
+QString verticalAdvice(const char *suited)
+{
+    return lines(
+        {suited, "Mais surtout si le positionnement précédent ne donne pas entière satisfaction.",
+         "De toute façon, rien ne remplace les tests en impression, sur des morceaux de feuilles découpées au format "
+         "bancaire.",
+         "Le réglage de chaque ligne de saisie, correspondant à votre format bancaire, se découvre en cliquant sur la "
+         "petite flèche pointant vers le bas, située au bas à droite de l'interface principale.",
+         "Veuillez consulter attentivement la Foire Aux Questions, dont la n°8 et n°108.",
+         "Pour cas difficiles vous pouvez régler une compensation d'axe, voir en onglet \"Paramètres avancés\" : "
+         "réglage Y inclus.",
+         "L'image ci-dessous illustre la base de ce positionnement sur une feuille de test A4."});
 }
 
 // The sheet as it enters the printer with the cheque where the position puts it.
@@ -108,28 +124,10 @@ const std::array<QString, 7> TChoixOrientPrint::HelpTexts = {
            "Pour cas difficiles vous pouvez régler une compensation d'axe, voir en onglet \"Paramètres avancés\" : "
            "réglage Y inclus.",
            "L'image ci-dessous illustre la base de ce positionnement sur une feuille de test A4."}),
-    lines({"Ce positionnnement générique \"Impression verticale 2\" est conseillé à tester sur les modèles "
-           "d'imprimantes HP (les autres marques également).",
-           "Mais surtout si le positionnement précédent ne donne pas entière satisfaction.",
-           "De toute façon, rien ne remplace les tests en impression, sur des morceaux de feuilles découpées au format "
-           "bancaire.",
-           "Le réglage de chaque ligne de saisie, correspondant à votre format bancaire, se découvre en cliquant sur la "
-           "petite flèche pointant vers le bas, située au bas à droite de l'interface principale.",
-           "Veuillez consulter attentivement la Foire Aux Questions, dont la n°8 et n°108.",
-           "Pour cas difficiles vous pouvez régler une compensation d'axe, voir en onglet \"Paramètres avancés\" : "
-           "réglage Y inclus.",
-           "L'image ci-dessous illustre la base de ce positionnement sur une feuille de test A4."}),
-    lines({"Ce positionnnement générique \"Impression verticale 3\" est conseillé à tester sur les modèles "
-           "d'imprimantes HP Photosmart (les autres marques également).",
-           "Mais surtout si le positionnement précédent ne donne pas entière satisfaction.",
-           "De toute façon, rien ne remplace les tests en impression, sur des morceaux de feuilles découpées au format "
-           "bancaire.",
-           "Le réglage de chaque ligne de saisie, correspondant à votre format bancaire, se découvre en cliquant sur la "
-           "petite flèche pointant vers le bas, située au bas à droite de l'interface principale.",
-           "Veuillez consulter attentivement la Foire Aux Questions, dont la n°8 et n°108.",
-           "Pour cas difficiles vous pouvez régler une compensation d'axe, voir en onglet \"Paramètres avancés\" : "
-           "réglage Y inclus.",
-           "L'image ci-dessous illustre la base de ce positionnement sur une feuille de test A4."}),
+    verticalAdvice("Ce positionnnement générique \"Impression verticale 2\" est conseillé à tester sur les modèles "
+                   "d'imprimantes HP (les autres marques également)."),
+    verticalAdvice("Ce positionnnement générique \"Impression verticale 3\" est conseillé à tester sur les modèles "
+                   "d'imprimantes HP Photosmart (les autres marques également)."),
     lines({"Ce positionnnement générique \"Impression centrale verticale spéciale laser\" est conseillé à tester sur "
            "certains modèles d'imprimantes laser, le principe de réglage du bac à feuilles repose sur le rapprochement "
            "de deux taquets latéraux se positionnant directement au centre de l'entrée équipée d'un galet "
@@ -279,14 +277,14 @@ void TChoixOrientPrint::done(int result)
                 return;
             const PrintPosition &chosen = PrintPosition::all()[size_t(index)];
             for (const PrintPosition &p : PrintPosition::all())
-                m_w.ctl<QAction>(p.MenuItem)->setChecked(&p == &chosen);
-            if (!m_w.ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden())
+                m_w.printing().positionItem(p.position)->setChecked(&p == &chosen);
+            if (!m_w.printing().printButton()->isHidden())
                 for (const PrintPosition &p : PrintPosition::all())
-                    m_w.ctl<QWidget>(p.FrontPicto)->setVisible(&p == &chosen);
-            auto *back = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("RbPanelDosChq")));
+                    m_w.printing().frontPictogram(p.position)->setVisible(&p == &chosen);
+            QWidget *back = m_w.stubBack().backPanel();
             if (back && back->isVisible())
                 for (const PrintPosition &p : PrintPosition::all())
-                    m_w.ctl<QWidget>(p.BackPicto)->setVisible(&p == &chosen);
+                    m_w.printing().backPictogram(p.position)->setVisible(&p == &chosen);
             m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
         });
     }

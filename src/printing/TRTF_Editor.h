@@ -50,6 +50,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Ruler geometry: where the ruler's ticks start, in pixels.
+    static constexpr int kGutter = 8;
+    struct ToolButtons {
+        QToolButton *newBtn = nullptr, *openBtn = nullptr, *saveBtn = nullptr, *printBtn = nullptr;
+        QToolButton *cutBtn = nullptr, *copyBtn = nullptr, *pasteBtn = nullptr, *undoBtn = nullptr, *redoBtn = nullptr;
+        QToolButton *colorBtn = nullptr, *boldBtn = nullptr, *italicBtn = nullptr, *underlineBtn = nullptr,
+                    *surlignBtn = nullptr;
+        QToolButton *infoBtn = nullptr, *tutoBtn = nullptr;
+    };
+    // Makes the window's controls (TRTF_EditorLayout.cpp).
+    ToolButtons buildLayout();
+    void connectHandlers(const ToolButtons &t);
+    static void setLinkLook(QLabel *label, bool over);
+
     // The editor states.
     void EnabledNoModified();
     void EnabledNoModified_EnCours();

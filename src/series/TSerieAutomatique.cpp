@@ -615,7 +615,7 @@ void TSerieAutomatique::endOfPass()
                                 "chèques.")
                      .arg(m_chequeCount);
     } else {
-        setMainText("EditLigneOptionnelle", QString());
+        m_w.printing().optionalLineEdit()->setText(QString());
         m.caption = QStringLiteral("MODE IMPRESSION DIRECTE");
         m.text = QStringLiteral("Gestion terminée de l'impression de %1 chèques.").arg(m_chequeCount);
     }
@@ -686,7 +686,7 @@ void TSerieAutomatique::BtnStop_PrintClick()
     showRunButtons(false, false);
     m_stop->hide();
     m_pause->setEnabled(false);
-    setMainText("EditLigneOptionnelle", QString());
+    m_w.printing().optionalLineEdit()->setText(QString());
     m_blink->stop();
     m_cligno->setText(QStringLiteral("Séquence stoppée"));
     colour(m_cligno, Qt::red);
@@ -742,7 +742,7 @@ void TSerieAutomatique::done(int result)
             restoreStub();
             setMainText("EditBeneficiaire", QString());
             setMainText("EditSaisieSomme", QStringLiteral("0"));
-            setMainText("EditLigneOptionnelle", QString());
+            m_w.printing().optionalLineEdit()->setText(QString());
         });
     }
     QDialog::done(result);

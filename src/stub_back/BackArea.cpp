@@ -54,15 +54,9 @@ QString name(const char *s)
     return QString::fromLatin1(s);
 }
 
-const char *const kLogoSuffix[2] = {"H", "B"};
 const char *const kAxis[2] = {"X", "Y"};
-constexpr int kDefaultPos[2][2] = {{10, 10}, {100, 55}};
 constexpr int kDefaultStep = 5;
 
-const char *const kLineHints[4] = {
-    "Première ligne disponible au dos du chèque", "Deuxième ligne disponible au dos du chèque",
-    "Troisième ligne disponible au dos du chèque", "Quatrième ligne disponible au dos du chèque"};
-const char *const kOrdinals[4] = {"première", "deuxième", "troisième", "quatrième"};
 const char *const kNoFormatLines[4] = {
     "Veuillez déjà choisir un format bancaire.", "Ensuite les options de ce dos de chèque,",
     "seront toutes opérationnelles ; y compris", "la disposition de deux logos, haut et bas."};
@@ -87,7 +81,8 @@ QString emptyKeyText(BackArea::Logo logo, BackArea::Axis axis)
 
 } // namespace
 
-BackArea::BackArea(TMainFormQL &w) : QObject(&w), m_w(w)
+BackArea::BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox)
+    : QObject(&w), m_w(w), m_panel(panel), m_fontBox(fontBox)
 {
     buildPanel();
     buildTab();
@@ -95,169 +90,9 @@ BackArea::BackArea(TMainFormQL &w) : QObject(&w), m_w(w)
     connectHandlers();
 }
 
-void BackArea::buildPanel()
-{
-    auto *back = m_w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
-    back->setContextMenuPolicy(Qt::CustomContextMenu);
-    Controls::hint(back, QStringLiteral("Clic droit sur ce dos de chèque : liste des profils d'encaissement - gestion "
-                                        "des deux logos - retourner le chèque - etc."));
-    // The logos lie under the lines, which are drawn over them.
-    const QPoint logoAt[2] = {{1, 7}, {51, 16}};
-    for (Logo k : {Top, Bottom}) {
-        auto *img = make<ClickLabel>(back, QStringLiteral("ImgLogoDos") + name(kLogoSuffix[k]), logoAt[k].x(),
-                                     logoAt[k].y(), 0, 0);
-        img->setCursor(Qt::PointingHandCursor);
-        img->setScaledContents(true);
-        Controls::hint(img, QStringLiteral("Un double-clic sur ce logo : permet d'accéder à l'onglet afférent à ses "
-                                           "paramétrages d'impresssion"));
-        img->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
-        make<QLabel>(back, QStringLiteral("LabelMemoryPicture") + name(kLogoSuffix[k]), 0, 0, 10, 10)->hide();
-    }
-    const int tops[4] = {76, 101, 126, 151};
-    for (int n = 1; n <= 4; ++n) {
-        auto *e = make<QLineEdit>(back, QStringLiteral("EditDosLigne%1").arg(n), 73, tops[n - 1], 504, 24);
-        e->setFrame(false);
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, Qt::transparent);
-        p.setColor(QPalette::Text, Qt::black);
-        e->setPalette(p);
-        e->setAutoFillBackground(false);
-        QFont f(QStringLiteral("Courier New"));
-        f.setPixelSize(16);
-        e->setFont(f);
-        Controls::hint(e, QString::fromUtf8(kLineHints[n - 1]));
-        Cp1252Field::install(e);
-
-        auto *g = make<QToolButton>(back, QStringLiteral("GommeDosChqL%1").arg(n), 584, tops[n - 1] + 5, 14, 14);
-        g->setText(QStringLiteral("X"));
-        g->setAutoRaise(true);
-        QPalette gp = g->palette();
-        gp.setColor(QPalette::ButtonText, Qt::red);
-        g->setPalette(gp);
-        QFont bold = g->font();
-        bold.setBold(true);
-        g->setFont(bold);
-        Controls::hint(g, QStringLiteral("Pour effacer cette %1 ligne suivant format bancaire et compte en cours")
-                              .arg(QString::fromUtf8(kOrdinals[n - 1])));
-        connect(g, &QToolButton::clicked, this, guarded([this, n] { eraserClick(n); }));
-    }
-    auto *label = make<QLabel>(back, QStringLiteral("lblDosChq"), 168, 247, 347, 16);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette lp = label->palette();
-    lp.setColor(QPalette::WindowText, Qt::gray);
-    label->setPalette(lp);
-
-    auto *print = make<QPushButton>(back, QStringLiteral("BtnPrintDosChq"), 13, 202, 89, 57);
-    print->setText(QStringLiteral("Imprimer"));
-    print->setContextMenuPolicy(Qt::CustomContextMenu);
-    print->hide();
-    connect(print, &QPushButton::clicked, this, guarded([this] { BackPrinter::BtnPrintDosChqClick(m_w); }));
-    connect(print, &QWidget::customContextMenuRequested, this, guarded([this, print](const QPoint &at) {
-                m_w.printing().ppmChoixOrientPrint()->popup(print->mapToGlobal(at));
-            }));
-    auto *copiesLabel = make<QLabel>(back, QStringLiteral("LblDosNbrCopies"), 150, 205, 110, 16);
-    copiesLabel->setText(QStringLiteral("Nombre de copies :"));
-    copiesLabel->hide();
-    auto *copies = make<SpinEdit>(back, QStringLiteral("EditDosNbrCopies"), 262, 202, 40, 20);
-    copies->setRange(1, 99);
-    copies->setMaxDigits(2);
-    copies->setText(QStringLiteral("1"));
-    Controls::hint(copies, QStringLiteral("Nombre de copies : jusqu'à 99 copies"));
-    copies->hide();
-
-    // The font switch is loaded and saved with the other settings; it belongs on the back.
-    auto *font = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"));
-    font->setParent(back);
-    font->setGeometry(150, 226, 140, 17);
-    font->setText(QStringLiteral("Fonte déjà choisie"));
-    Controls::hint(font, QStringLiteral("Remplacer la fonte à pas fixe de ce dos de chèque, par la fonte déjà choisie "
-                                        "en onglet \"Configuration de fonte\""));
-    font->hide();
-
-    // The pictograms of the print positions stand beside the back's print button.
-    for (const PrintPosition &p : PrintPosition::all()) {
-        auto *picto = m_w.ctl<QWidget>(p.BackPicto);
-        picto->setParent(back);
-        picto->move(113, p.BackPicto == QLatin1String("ImgHoriz_") ? 219 : 202);
-        picto->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(picto, &QWidget::customContextMenuRequested, this, guarded([this, picto](const QPoint &at) {
-                    m_w.printing().ppmChoixOrientPrint()->popup(picto->mapToGlobal(at));
-                }));
-        picto->hide();
-    }
-
-    auto *help = make<QToolButton>(back, QStringLiteral("BtnAideGererDosChq"), 605, 8, 18, 18);
-    help->setText(QStringLiteral("?"));
-    Controls::hint(help, QStringLiteral("Aide de cette interface du dos de chèque..."));
-    connect(help, &QToolButton::clicked, this, guarded([this] { BtnAideGererDosChqClick(); }));
-    auto *turn = make<QToolButton>(back, QStringLiteral("BtnRevoirRectoChq"), 605, 30, 18, 18);
-    turn->setArrowType(Qt::LeftArrow);
-    Controls::hint(turn, QStringLiteral("Retourner le chèque...       F3"));
-    connect(turn, &QToolButton::clicked, this, guarded([this] { RetournerChequeClick(); }));
-
-    // The face's own button to see the back.
-    auto *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
-    verso->setArrowType(Qt::RightArrow);
-    Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
-    connect(verso, &QToolButton::clicked, this, guarded([this] { MontrerDosChequeClick(); }));
-}
-
-void BackArea::buildTab()
-{
-    QWidget *tab = m_w.shell().page("OngletDosCheque");
-    auto *all = make<QGroupBox>(tab, QStringLiteral("gbDosCheque"), 3, 0, 726, 124);
-    all->setTitle(QStringLiteral(" Dos du chèque  "));
-    auto group = [all](const char *n, const char *title, int left, int width) {
-        auto *g = make<QGroupBox>(all, name(n), left, 16, width, 92);
-        g->setTitle(QString::fromUtf8(title));
-        return g;
-    };
-    auto spin = [](QWidget *parent, const QString &n, int left, int top, int max, int digits, const char *value) {
-        auto *s = make<SpinEdit>(parent, n, left, top, 50, 20);
-        s->setRange(max == 9 ? 1 : 0, max);
-        s->setMaxDigits(digits);
-        s->setText(name(value));
-        return s;
-    };
-    QGroupBox *gH = group("gbDosHoriz", " Réglages horizontaux en millimètres ", 8, 226);
-    QGroupBox *gV = group("gbDosVert", " Réglages verticaux en millimètres ", 240, 226);
-    QGroupBox *gA = group("gbDosAmplitude", " Amplitude logos ", 506, 160);
-    Controls::hint(gA, QStringLiteral("Zone du réglage de l'amplitude des deux logos (non wysiwyg)"));
-    const char *const rows[2] = {"Logo du haut :", "Logo du bas  :"};
-    for (Logo k : {Top, Bottom}) {
-        const int top = 30 + 28 * k;
-        make<QLabel>(gH, QStringLiteral("lblDosLogoH%1").arg(k + 1), 10, top + 2, 90, 16)->setText(name(rows[k]));
-        make<QLabel>(gV, QStringLiteral("lblDosLogoV%1").arg(k + 1), 10, top + 2, 90, 16)->setText(name(rows[k]));
-        const QString s = name(kLogoSuffix[k]);
-        const QString xDef = QString::number(kDefaultPos[k][0]);
-        const QString yDef = QString::number(kDefaultPos[k][1]);
-        spin(gH, QStringLiteral("EditImgLogoX") + s, 110, top, 175, 3, xDef.toLatin1().constData());
-        spin(gV, QStringLiteral("EditImgLogoY") + s, 110, top, 80, 2, yDef.toLatin1().constData());
-        make<QLabel>(gA, QStringLiteral("lblDosAmpl%1").arg(k + 1), 10, top + 2, 30, 16)
-            ->setText(k == Top ? QStringLiteral("Haut") : QStringLiteral("Bas"));
-        spin(gA, QStringLiteral("EditDosAmplitudeX") + s, 44, top, 9, 1, "5");
-        spin(gA, QStringLiteral("EditDosAmplitudeY") + s, 100, top, 9, 1, "5");
-    }
-    make<QLabel>(gA, QStringLiteral("lblDosAmplX"), 62, 14, 16, 14)->setText(QStringLiteral("X"));
-    make<QLabel>(gA, QStringLiteral("lblDosAmplY"), 118, 14, 16, 14)->setText(QStringLiteral("Y"));
-    auto *resetPos = make<QToolButton>(all, QStringLiteral("BtnDeplacePictures"), 472, 52, 26, 24);
-    resetPos->setText(QStringLiteral("RAZ"));
-    Controls::hint(resetPos, QStringLiteral("Remise aux valeurs par défaut de ces deux champs de réglages horizontaux "
-                                            "et des deux champs verticaux"));
-    auto *resetStep = make<QToolButton>(all, QStringLiteral("BtnAmplitudePictures"), 672, 52, 26, 24);
-    resetStep->setText(QStringLiteral("RAZ"));
-    Controls::hint(resetStep, QStringLiteral("Remise aux valeurs par défaut de ces quatre champs de réglage "
-                                             "d'amplitude horizontale et verticale"));
-    resetPos->setEnabled(false);
-    resetStep->setEnabled(false);
-    connect(resetPos, &QToolButton::clicked, this, guarded([this] { resetClick(true); }));
-    connect(resetStep, &QToolButton::clicked, this, guarded([this] { resetClick(false); }));
-}
-
 void BackArea::buildMenus()
 {
-    auto *back = m_w.ctl<QWidget>(QStringLiteral("RbPanelDosChq"));
+    QWidget *back = m_panel;
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPMDosCheque"));
     connect(
         Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
@@ -304,8 +139,7 @@ void BackArea::connectHandlers()
             connect(position(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { positionChange(k, a); }));
             connect(step(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { stepChange(k, a); }));
         }
-    connect(m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom")), &QCheckBox::toggled, this,
-            guarded([this] { ChoixFontDosCustom(); }));
+    connect(m_fontBox, &QCheckBox::toggled, this, guarded([this] { ChoixFontDosCustom(); }));
     m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().page("OngletDosCheque"), [this] { OngletDosChequeShow(); });
     for (int n = 1; n <= 4; ++n)
         line(n)->installEventFilter(this);
@@ -316,7 +150,7 @@ void BackArea::connectHandlers()
 
 QLineEdit *BackArea::line(int n) const
 {
-    return m_w.ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n));
+    return n >= 1 && n <= 4 ? m_lines[std::size_t(n - 1)] : nullptr;
 }
 
 QLabel *BackArea::image(Logo logo) const
@@ -369,12 +203,12 @@ void BackArea::setPrintControlsShown(bool shown, bool withFont)
     for (const char *c : {"BtnPrintDosChq", "LblDosNbrCopies", "EditDosNbrCopies"})
         m_w.ctl<QWidget>(name(c))->setVisible(shown);
     if (withFont)
-        m_w.ctl<QWidget>(QStringLiteral("cbDosFontCustom"))->setVisible(shown);
+        m_fontBox->setVisible(shown);
     if (shown)
         m_w.printing().VisuOrientChqDos();
     else
         for (const PrintPosition &p : PrintPosition::all())
-            m_w.ctl<QWidget>(p.BackPicto)->hide();
+            m_w.printing().backPictogram(p.position)->hide();
 }
 
 void BackArea::setToolButtonsEnabled(bool on)
@@ -470,7 +304,7 @@ void BackArea::AfficheDosCheque()
     }
     // The stub's entry controls and the format buttons are put away only while the back is shown:
     // loaded from the settings tab under the face, the face keeps them.
-    if (onBack && !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (onBack && !m_w.stubBack().stubPanel()->isHidden())
         m_w.stubBack().setStubLinesShown(false);
     if (onBack)
         setToolButtonsEnabled(false);
@@ -773,10 +607,8 @@ void BackArea::resetClick(bool positions)
 
 // ---- turning over
 
-void BackArea::MontrerDosChequeClick()
+void BackArea::turnToBack()
 {
-    if (!m_w.FormShowDone || !m_w.faceShown())
-        return;
     m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->hide();
     beginLoad();
     struct End {
@@ -787,24 +619,24 @@ void BackArea::MontrerDosChequeClick()
     RecalculeLogosDos();
 }
 
+void BackArea::MontrerDosChequeClick()
+{
+    if (!m_w.FormShowDone || !m_w.faceShown())
+        return;
+    turnToBack();
+}
+
 void BackArea::DosChequeClick()
 {
     if (!m_w.FormShowDone)
         return;
     if (m_w.faceShown()) {
-        m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->hide();
-        beginLoad();
-        struct End {
-            BackArea *a;
-            ~End() { a->endLoad(); }
-        } end{this};
-        AfficheDosCheque();
-        RecalculeLogosDos();
+        turnToBack();
     } else {
         SauveDosCheque();
         m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
         m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
-        if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+        if (!m_w.stubBack().stubPanel()->isHidden())
             m_w.stubBack().setStubLinesShown(true);
         setToolButtonsEnabled(true);
     }
@@ -819,7 +651,7 @@ void BackArea::RetournerChequeClick()
     m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
     m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
     blankLogos();
-    if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (!m_w.stubBack().stubPanel()->isHidden())
         m_w.stubBack().setStubLinesShown(true);
     setToolButtonsEnabled(true);
     m_w.panel().WarningParamSignature();
@@ -872,9 +704,7 @@ void BackArea::PPMDosChequePopup()
 
 void BackArea::ChoixFontDosCustom()
 {
-    const QString family = m_w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked()
-                               ? m_w.ChosenFontName
-                               : QStringLiteral("Courier New");
+    const QString family = m_fontBox->isChecked() ? m_w.ChosenFontName : QStringLiteral("Courier New");
     for (int n = 1; n <= 4; ++n) {
         QFont f = line(n)->font();
         f.setFamily(family);

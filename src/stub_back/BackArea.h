@@ -9,9 +9,12 @@
 #include <array>
 #include <optional>
 
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 class SpinEdit;
 class TMainFormQL;
 
@@ -24,7 +27,8 @@ public:
     enum Logo { Top, Bottom };
     enum Axis { X, Y };
 
-    explicit BackArea(TMainFormQL &w);
+    // The panel and the font switch are made by the stub and back area before the back.
+    BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox);
 
     // Loads the current slot into the page; the page then belongs to that slot.
     void AfficheDosCheque();
@@ -52,7 +56,10 @@ public:
     const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }
     bool BackPageModified() const { return m_modified; }
 
+    // EditDosLigne1 to EditDosLigne4, n from 1.
     QLineEdit *line(int n) const;
+    // BtnPrintDosChq
+    QPushButton *printButton() const { return m_printButton; }
     QLabel *image(Logo logo) const;
     QLabel *memory(Logo logo) const;
     SpinEdit *position(Logo logo, Axis axis) const;
@@ -65,6 +72,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The logos' name suffixes and their factory places in millimetres.
+    static constexpr const char *kLogoSuffix[2] = {"H", "B"};
+    static constexpr int kDefaultPos[2][2] = {{10, 10}, {100, 55}};
+
+    // The panel and the tab (BackAreaLayout.cpp).
     void buildPanel();
     void buildTab();
     void buildMenus();
@@ -89,12 +101,18 @@ private:
     void eraserClick(int n);
     void GestionGommeDosBtnVisible();
     bool lineKey(int n, QKeyEvent *event);
+    // Hides the face and shows the back of the current slot with its logos redrawn.
+    void turnToBack();
     // A turn-over or a load: a logo that cannot be read is told once at the end.
     void beginLoad();
     void endLoad();
     void logoUnreadable(Logo logo, const QString &path);
 
     TMainFormQL &m_w;
+    QWidget *m_panel = nullptr;
+    QCheckBox *m_fontBox = nullptr;
+    std::array<QLineEdit *, 4> m_lines{};
+    QPushButton *m_printButton = nullptr;
     bool m_modified = false;
     std::optional<AccountSlot> m_loadedSlot;
     int m_loadDepth = 0;

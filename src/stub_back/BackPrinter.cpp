@@ -72,9 +72,8 @@ bool BackPrinter::BtnPrintDos(TMainFormQL &w)
         return false;
     try {
         const BackPrintLayout layout = BackPrintLayout::compute(in, PrintingArea::currentCaps(), placement);
-        const QString family = w.ctl<QCheckBox>(QStringLiteral("cbDosFontCustom"))->isChecked()
-                                   ? w.ChosenFontName
-                                   : QStringLiteral("Courier New");
+        const QString family =
+            w.stubBack().backFontBox()->isChecked() ? w.ChosenFontName : QStringLiteral("Courier New");
         // The copies are pages of the one job.
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0 && !device->newPage())

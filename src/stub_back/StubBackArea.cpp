@@ -23,6 +23,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
+#include "printing/PrintingArea.h"
 #include "printing/TAlertePrint.h"
 
 #include <QAction>
@@ -125,6 +126,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
     QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     auto *back = make<ColorPanel>(base, QStringLiteral("RbPanelDosChq"), 43, 30, 654, 267);
+    m_backPanel = back;
     back->setFrameShape(QFrame::Box);
     back->lower(); // the face covers it while shown
 
@@ -132,8 +134,9 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildTab();
 
     // The back's own font switch, loaded and saved with the other settings.
-    make<QCheckBox>(w.shell().page("OngletDosCheque"), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17)
-        ->setText(QStringLiteral("Fonte personnalisée pour le dos"));
+    m_backFontBox =
+        make<QCheckBox>(w.shell().page("OngletDosCheque"), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17);
+    m_backFontBox->setText(QStringLiteral("Fonte personnalisée pour le dos"));
 
     // The hidden edits the program keeps its texts in.
     QWidget *hidden = make<QWidget>(w.client(), QStringLiteral("pnlHideTest"), 0, 0, 10, 10);
@@ -148,11 +151,11 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
     for (int k = 1; k <= kLibelCount; ++k)
         make<QLineEdit>(hidden, QStringLiteral("edtLibelle%1Souche").arg(k))
             ->setText(QString::fromUtf8(sentences[k - 1]));
-    if (!w.findControl(QStringLiteral("EditLigneOptionnelle")))
+    if (!w.printing().optionalLineEdit())
         make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
 
     connectHandlers();
-    m_back = new BackArea(w);
+    m_back = new BackArea(w, m_backPanel, m_backFontBox);
     connect(w.ctl<QAction>(QStringLiteral("ReplaceAlertPrint")), &QAction::triggered, this,
             guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
 }
@@ -161,6 +164,7 @@ void StubBackArea::buildStrip()
 {
     QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
     auto *stub = make<ColorPanel>(base, QStringLiteral("RbPanelSoucheHaute"), 43, 5, 654, 64);
+    m_stubPanel = stub;
     stub->setFrameShape(QFrame::Box);
     Controls::hint(stub, QStringLiteral("Zone de la souche supérieure"));
     stub->hide();
@@ -171,6 +175,7 @@ void StubBackArea::buildStrip()
     for (int n = 1; n <= 3; ++n) {
         auto *e =
             make<QLineEdit>(stub, QStringLiteral("EditLigne%1SoucheHaute").arg(n), 11, tops[n - 1], widths[n - 1], 13);
+        m_lines[std::size_t(n - 1)] = e;
         e->setFrame(false);
         e->setFocusPolicy(Qt::ClickFocus);
         e->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -180,6 +185,7 @@ void StubBackArea::buildStrip()
                        QStringLiteral("Double-clic pour aller en Onglet de configuration de cette souche supérieure"));
     }
     auto *height = make<SpinEdit>(stub, QStringLiteral("spedHauteurSouche"), 606, 42, 44, 19);
+    m_stubHeightEdit = height;
     height->setRange(14, 30);
     height->setMaxDigits(2);
     height->setText(QStringLiteral("17"));
@@ -198,9 +204,11 @@ void StubBackArea::buildStrip()
     }
 
     auto *up = make<QToolButton>(base, QStringLiteral("BtnSoucheUp"), 700, 8, 17, 17);
+    m_stubUpButton = up;
     up->setArrowType(Qt::UpArrow);
     Controls::hint(up, QStringLiteral("Montrer la souche supérieure et lire/écrire son contenu"));
     auto *down = make<QToolButton>(base, QStringLiteral("BtnSoucheDown"), 700, 8, 17, 17);
+    m_stubDownButton = down;
     down->setArrowType(Qt::DownArrow);
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
     Controls::item(m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ItemSoucheHaute"),
@@ -273,8 +281,9 @@ void StubBackArea::buildTab()
         {"cbSomSouche", "lblSomH", "lblSomV", "seSomHSouche", "seSomVSouche", "Somme :"},
     };
     int top = 20;
+    QCheckBox **box = m_fieldBoxes.data();
     for (const auto &f : fields) {
-        make<QCheckBox>(gFieldsH, name(f.box), 8, top + 1, 18, 18);
+        *box++ = make<QCheckBox>(gFieldsH, name(f.box), 8, top + 1, 18, 18);
         auto *lh = make<QLabel>(gFieldsH, name(f.lblH), 28, top + 2, 90, 16);
         lh->setText(QString::fromUtf8(f.caption));
         auto *lv = make<QLabel>(gFieldsV, name(f.lblV), 8, top + 2, 86, 16);
@@ -397,7 +406,7 @@ void StubBackArea::connectHandlers()
 
 QLineEdit *StubBackArea::line(int n) const
 {
-    return m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n));
+    return n >= 1 && n <= 3 ? m_lines[std::size_t(n - 1)] : nullptr;
 }
 
 SpinEdit *StubBackArea::spin(const char *spinName) const
@@ -422,8 +431,7 @@ std::optional<AccountSlot> StubBackArea::currentSlot() const
 
 bool StubBackArea::stubActive() const
 {
-    return !m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked() &&
-           !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden();
+    return !m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked() && !m_stubPanel->isHidden();
 }
 
 void StubBackArea::ReadSoucheSup()
@@ -519,7 +527,7 @@ void StubBackArea::placeForStub(bool shown)
         return;
     m_roomForStub = shown;
     auto *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
-    auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
+    auto *stub = m_stubPanel;
     // The band starts where the face stands with the stub hidden, right under the format name.
     const int bandTop = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->y();
     const int band = stub->height();
@@ -549,10 +557,10 @@ void StubBackArea::placeForStub(bool shown)
 
 void StubBackArea::SoucheHauteClick()
 {
-    auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
+    auto *stub = m_stubPanel;
     auto *item = m_w.ctl<QAction>(QStringLiteral("ItemSoucheHaute"));
-    auto *up = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheUp"));
-    auto *down = m_w.ctl<QWidget>(QStringLiteral("BtnSoucheDown"));
+    QWidget *up = m_stubUpButton;
+    QWidget *down = m_stubDownButton;
     if (!stub->isHidden()) {
         WriteSoucheSup();
         m_loadedSlot.reset(); // what the tab holds while hidden is never saved
@@ -777,7 +785,7 @@ StubContent StubBackArea::stubContent() const
 
 void StubBackArea::PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement)
 {
-    if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (m_stubPanel->isHidden())
         return;
     if (QPainter *canvas = device.canvas())
         PrintSoucheHaute(*canvas, caps, placement);
@@ -785,7 +793,7 @@ void StubBackArea::PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &ca
 
 void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement)
 {
-    if (m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden())
+    if (m_stubPanel->isHidden())
         return;
     StubPrinting::Draw(canvas, StubPrinting::Elements(stubContent(), caps, placement));
 }

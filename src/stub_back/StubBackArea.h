@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class BackArea;
+class QCheckBox;
 class QLineEdit;
+class QToolButton;
 class QPainter;
 class PrinterDevice;
 class SpinEdit;
@@ -27,6 +30,23 @@ public:
 
     // The back of the cheque.
     BackArea &back() const { return *m_back; }
+    // RbPanelSoucheHaute: the stub's strip, hidden while the stub is off.
+    QWidget *stubPanel() const { return m_stubPanel; }
+    // EditLigne1SoucheHaute to EditLigne3SoucheHaute, n from 1.
+    QLineEdit *line(int n) const;
+    // spedHauteurSouche: the stub's height.
+    SpinEdit *stubHeightEdit() const { return m_stubHeightEdit; }
+    // cbDateSouche, cbBenSouche and cbSomSouche: the stub prints the date, the payee, the amount.
+    QCheckBox *dateBox() const { return m_fieldBoxes[0]; }
+    QCheckBox *payeeBox() const { return m_fieldBoxes[1]; }
+    QCheckBox *amountBox() const { return m_fieldBoxes[2]; }
+    // BtnSoucheUp and BtnSoucheDown: show and hide the stub.
+    QToolButton *stubUpButton() const { return m_stubUpButton; }
+    QToolButton *stubDownButton() const { return m_stubDownButton; }
+    // RbPanelDosChq: the back of the cheque, under the face.
+    QWidget *backPanel() const { return m_backPanel; }
+    // cbDosFontCustom: the back prints in the chosen font.
+    QCheckBox *backFontBox() const { return m_backFontBox; }
     // Saves the back page; called at close while the back is shown.
     void SauveDosCheque();
     // The turn-over commands (F2, F3, the menu items and buttons) and the back's print command.
@@ -67,7 +87,6 @@ private:
     void followSelection();
     void writeSlot(const AccountSlot &slot);
 
-    QLineEdit *line(int n) const;
     SpinEdit *spin(const char *name) const;
 
     void buildStrip();
@@ -86,6 +105,14 @@ private:
 
     TMainFormQL &m_w;
     BackArea *m_back = nullptr;
+    QWidget *m_stubPanel = nullptr;
+    std::array<QLineEdit *, 3> m_lines{};
+    SpinEdit *m_stubHeightEdit = nullptr;
+    std::array<QCheckBox *, 3> m_fieldBoxes{};
+    QToolButton *m_stubUpButton = nullptr;
+    QToolButton *m_stubDownButton = nullptr;
+    QWidget *m_backPanel = nullptr;
+    QCheckBox *m_backFontBox = nullptr;
     std::optional<AccountSlot> m_loadedSlot;
     // What placeForStub moved down, to move back up by the same amount.
     QList<QPointer<QWidget>> m_movedForStub;

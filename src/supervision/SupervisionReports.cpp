@@ -1,5 +1,7 @@
 #include "supervision/SupervisionReports.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -243,6 +245,121 @@ QList<LegacyJournal> adaptableJournals()
         if (j.file.startsWith(QLatin1String("J_ADAP")))
             out.append(j);
     return out;
+}
+
+namespace {
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Millimetres of a device length, halves to even.
+int millimetres(int pixels, int dpi)
+{
+    return dpi > 0 ? int(std::nearbyint(pixels * 25.4 / dpi)) : 0;
+}
+} // namespace
+
+QStringList printerReport(const PrinterFacts &f, const QStringList &printers)
+{
+    const QString S = separator();
+    const QString blanks(15, QLatin1Char(' '));
+    QStringList out{S,         blanks + QStringLiteral("CHOIX POSITIONNEMENT D'IMPRESSION "),
+                    QString(), QStringLiteral("Positionnement ") + f.positionText,
+                    QString(), S};
+    out << QStringList{QString(),
+                       QString(),
+                       QString(),
+                       S,
+                       blanks + u("IMPRIMANTE SÉLECTIONNÉE "),
+                       QString(),
+                       QStringLiteral("Imprimante ") + f.name,
+                       QString(),
+                       QString()};
+    out << QStringList{blanks + u("PROPRIÉTÉS IMPRIMANTE ") + f.name,
+                       QString(),
+                       QStringLiteral("Largeur zone d'impression théorique : %1 pixels").arg(f.physicalWidth),
+                       QStringLiteral("Largeur zone imprimable : %1 pixels").arg(f.printableWidth),
+                       u("Largeur zone imprimable : %1 millimètres").arg(millimetres(f.printableWidth, f.dpiX)),
+                       QString(),
+                       QStringLiteral("Hauteur zone d'impression théorique : %1 pixels").arg(f.physicalHeight),
+                       QStringLiteral("Hauteur zone imprimable : %1 pixels").arg(f.printableHeight),
+                       u("Hauteur zone imprimable : %1 millimètres").arg(millimetres(f.printableHeight, f.dpiY)),
+                       QString(),
+                       QStringLiteral("Bord gauche et droit non imprimables : %1 pixels").arg(f.offsetX),
+                       u("Bord gauche et droit non imprimables : %1 millimètres").arg(millimetres(f.offsetX, f.dpiX)),
+                       QStringLiteral("Bord haut et bas non imprimables : %1 pixels").arg(f.offsetY),
+                       u("Bord haut et bas non imprimables : %1 millimètres").arg(millimetres(f.offsetY, f.dpiY)),
+                       QString(),
+                       S};
+    out << QStringList{QString(),
+                       QString(),
+                       QString(),
+                       S,
+                       blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 1"),
+                       QString(),
+                       u("Impression verticale standard axe Y : ") + f.stdX + u("    (défaut : 129)"),
+                       QString(),
+                       u("Impression verticale 2 axe Y : ") + f.vertical2 + u("    (défaut : 64)"),
+                       QString(),
+                       u("Impression verticale 3 axe Y : ") + f.vertical3 + u("      (défaut : 0)"),
+                       QString(),
+                       QString()};
+    out << QStringList{blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 2"),
+                       QString(),
+                       u("Impression centrale verticale spéciale laser axe X : ") + f.laserH + u("    (défaut : 121)"),
+                       u("Impression centrale verticale spéciale laser axe Y : ") + f.laserL + u("      (défaut : 64)"),
+                       QString(),
+                       u("Impression horizontale basse A4 axe X : ") + f.a4BasL + u("       (défaut : 35)"),
+                       u("Impression horizontale basse A4 axe Y : ") + f.a4BasH + u("    (défaut : 215)"),
+                       QString(),
+                       S};
+    out << QStringList{
+        QString(), QString(), QString(), S, blanks + QStringLiteral("LISTE DE VOS IMPRIMANTES DISPONIBLES"), QString()};
+    out << printers;
+    out << S;
+    return out;
+}
+
+QStringList printSharingLines(const QString &version, const PrinterFacts &f)
+{
+    using P = PrintPlacement::Position;
+    QStringList text{QStringLiteral("Quillane version") + version, QString(28, QLatin1Char('-')), QString(),
+                     QStringLiteral("Imprimante ") + f.name, QString()};
+    switch (f.position) {
+    case P::Horizontal:
+        text << u("Impression horizontale (par défaut et sans réglage)");
+        break;
+    case P::Vertical:
+        text << u("Impression verticale standard axe Y : ") + f.stdX + u("    (défaut : 129)");
+        break;
+    case P::Vertical2:
+        text << u("Impression verticale 2 axe Y : ") + f.vertical2 + u("    (défaut : 64)");
+        break;
+    case P::Vertical3:
+        text << u("Impression verticale 3 axe Y : ") + f.vertical3 + u("      (défaut : 0)");
+        break;
+    case P::Central:
+        text << u("Impression centrale A4 via scotchage (par défaut et sans réglage)");
+        break;
+    case P::CenterLaser:
+        text << u("Impression centrale verticale spéciale laser :") << u("Axe X : ") + f.laserH + u("  (défaut : 121)")
+             << u("Axe Y : ") + f.laserL + u("    (défaut : 64)");
+        break;
+    case P::A4Bas:
+        text << u("Impression horizontale basse A4 :") << u("Axe X : ") + f.a4BasL + u("  (défaut : 35)")
+             << u("Axe Y : ") + f.a4BasH + u("    (défaut : 215)");
+        break;
+    case P::None:
+        break;
+    }
+    text << QString() << QString() << u("1. Réglage éventuel spécifique sur votre pilote imprimante :")
+         << u("   Indiquez ici ce réglage éventuel...") << QString()
+         << u("2. Disposition particulière bac imprimante :")
+         << u("   Indiquez ici cette disposition particulière bac imprimante...") << QString()
+         << u("3. Spécificité ou commentaire éventuel :")
+         << u("   Indiquez ici toute spécificité ou message éventuel...");
+    return text;
 }
 
 } // namespace SupervisionReports

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "printing/PrintPlacement.h"
+
 class IniFile;
 
 // The texts of the console's reports, built from what they read, without the window.
@@ -46,5 +48,25 @@ struct LegacyJournal {
 const QList<LegacyJournal> &legacyJournals();
 // The six journals of the Adaptable formats: V1 to V3, then H1 to H3.
 QList<LegacyJournal> adaptableJournals();
+
+// The current printer and the print settings, as the main window holds them.
+struct PrinterFacts {
+    QString name;
+    PrintPlacement::Position position = PrintPlacement::Position::None; // the checked one
+    QString positionText;                                               // the checked one in words
+    // The device's figures in pixels, 0 without a printer.
+    int dpiX = 0, dpiY = 0;
+    int physicalWidth = 0, physicalHeight = 0, printableWidth = 0, printableHeight = 0;
+    int offsetX = 0, offsetY = 0;
+    // The texts of the offset edits, as typed.
+    QString stdX, vertical2, vertical3, laserH, laserL, a4BasL, a4BasH;
+};
+
+// The printer report: the position, the printer, its properties, the offsets of both print tabs and
+// the printers listed.
+QStringList printerReport(const PrinterFacts &facts, const QStringList &printers);
+// The print settings the user shares: version, printer, the checked position with its offsets and
+// the three questions to answer.
+QStringList printSharingLines(const QString &version, const PrinterFacts &facts);
 
 } // namespace SupervisionReports

@@ -44,6 +44,7 @@
 #include "printing/ChequeFacePrinter.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
+#include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
 #include "supervision/InternetServices.h"
 #include "supervision/IpLookup.h"
@@ -68,16 +69,6 @@ JournalSelection currentSelection()
     return ChequeFacePrinter::journalEntry(*MainFormQL).selection;
 }
 
-QString lineText(const QString &name)
-{
-    return MainFormQL->ctl<QLineEdit>(name)->text();
-}
-
-bool itemChecked(const char *name)
-{
-    return MainFormQL->ctl<QAction>(QString::fromLatin1(name))->isChecked();
-}
-
 QStringList comboItems(const char *name)
 {
     QStringList out;
@@ -86,114 +77,27 @@ QStringList comboItems(const char *name)
         out << combo->itemText(i);
     return out;
 }
-
-// Millimetres of a device length, halves to even.
-int millimetres(int pixels, int dpi)
-{
-    return dpi > 0 ? int(std::nearbyint(pixels * 25.4 / dpi)) : 0;
-}
 } // namespace
 
 TSupervision::TSupervision(TMainFormQL &w) : QDialog(&w), m_w(w)
 {
-    setObjectName(QStringLiteral("Supervision"));
-    setWindowTitle(QStringLiteral("Supervision"));
-    setFixedSize(1022, 465);
-
-    auto *title = make<QLabel>(this, QStringLiteral("RbPanel1"), 8, 6, 838, 30);
-    title->setText(QStringLiteral("Module de Supervision"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPixelSize(16);
-    title->setFont(big);
-
-    m_indication = make<QLabel>(this, QStringLiteral("lblIndication"), 12, 44, 500, 16);
-    m_indication->setText(u("Veuillez taper ou choisir votre requête"));
-
-    m_list = make<QComboBox>(this, QStringLiteral("cbbListRequete"), 12, 62, 800, 22);
-    m_list->setMaxVisibleItems(17);
-    m_list->addItems(QueryDispatch::publishedList());
-    for (int i = 0; i < m_list->count(); ++i)
-        m_list->setItemData(i, i % 2 ? QColor(225, 225, 255) : QColor(255, 230, 204), Qt::BackgroundRole);
-    m_list->setCurrentIndex(-1);
-    Controls::hint(m_list, u("Liste des commandes générales publiées"));
-    connect(m_list, &QComboBox::activated, this, guarded([this](int index) { cbbListRequeteChange(index); }));
-
-    auto *help = make<QPushButton>(this, QStringLiteral("BtnAideRequete"), 820, 62, 24, 22);
-    help->setText(QStringLiteral("?"));
-    help->setAutoDefault(false);
-    Controls::hint(help, u("Aide de cette interface de mémorisation de programmes à lancer..."));
-    connect(help, &QPushButton::clicked, this, guarded([this] { BtnAideRequeteClick(); }));
-
-    m_query = make<QLineEdit>(this, QStringLiteral("edtRequete"), 12, 92, 600, 22);
-    Controls::hint(m_query, u("Champ dans lequel la requête est tapée, ou ajoutée via la liste de choix juste "
-                              "ci-dessus"));
-    m_query->installEventFilter(this);
-    connect(m_query, &QLineEdit::textChanged, this, guarded([this] { edtRequeteChange(); }));
-
-    m_run = make<QPushButton>(this, QStringLiteral("btnRequete"), 620, 90, 192, 26);
-    m_run->setText(u("Lancer cette requête"));
-    m_run->setAutoDefault(false);
-    m_run->installEventFilter(this);
-    m_run->hide();
-    Controls::hint(m_run, u("Lancez cettte requête"));
-    connect(m_run, &QPushButton::clicked, this, guarded([this] { btnRequeteClick(); }));
-
-    m_echo = make<QLabel>(this, QStringLiteral("lblRequete"), 12, 122, 800, 16);
-    m_echo->setStyleSheet(QStringLiteral("color: grey"));
-    m_echo->hide();
-
-    m_adaptable = make<QWidget>(this, QStringLiteral("pnlAdaptable"), 12, 150, 830, 34);
-    m_adaptCaption = make<QLabel>(m_adaptable, QStringLiteral("lblChoixAdapt"), 0, 8, 280, 18);
-    m_adaptCaption->setText(u("Veuillez taper le nom du journal \"Adaptable\""));
-    make<QLabel>(m_adaptable, QStringLiteral("lblJADAP"), 290, 8, 50, 18)->setText(QStringLiteral("J_ADAP"));
-    m_code = make<QLineEdit>(m_adaptable, QStringLiteral("edtAdaptable"), 342, 5, 40, 22);
-    m_code->setMaxLength(2);
-    m_code->installEventFilter(this);
-    connect(m_code, &QLineEdit::textChanged, this, guarded([this] { edtAdaptableChange(); }));
-    make<QLabel>(m_adaptable, QStringLiteral("lblTXT"), 386, 8, 40, 18)->setText(QStringLiteral(".TXT"));
-    m_adaptButton = make<QPushButton>(m_adaptable, QStringLiteral("btnAdaptable"), 440, 3, 140, 26);
-    m_adaptButton->setText(QStringLiteral("Valider ce choix"));
-    m_adaptButton->setAutoDefault(false);
-    m_adaptButton->hide();
-    Controls::hint(m_adaptButton,
-                   u("En confirmant ce choix, le format actuel remplacera l'ancien journal Adaptable"));
-    connect(m_adaptButton, &QPushButton::clicked, this, guarded([this] { btnAdaptableClick(); }));
-    m_adaptable->hide();
-
-    m_report = make<QTextEdit>(this, QStringLiteral("redRequete"), 12, 190, 830, 216);
-    m_report->setReadOnly(true);
-    m_report->setAcceptRichText(false);
-    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont reportFont(QStringLiteral("MS Sans Serif"));
-    reportFont.setPointSize(10);
-    m_report->setFont(reportFont);
+    buildLayout();
     m_format.setForeground(kNavy);
-    connect(m_report, &QTextEdit::textChanged, this, guarded([this] { redRequeteChange(); }));
-
-    m_save = make<QPushButton>(this, QStringLiteral("btnSave"), 12, 412, 300, 26);
-    m_save->setAutoDefault(false);
-    m_save->hide();
-    Controls::hint(m_save, u("Enregistrer directement d'un clic, sur votre bureau, le contenu de cette requête sous "
-                             "forme d'un fichier RichText rtf horodaté"));
-    connect(m_save, &QPushButton::clicked, this, guarded([this] { btnSaveClick(); }));
-
-    m_status = make<QStatusBar>(this, QStringLiteral("StsBarBot"), 0, 443, 854, 22);
-    m_status->setSizeGripEnabled(false);
-
-    m_banner = make<QLabel>(this, QStringLiteral("pnltrans"), 672, 325, 99, 28);
-    m_banner->setAutoFillBackground(true);
-    m_banner->setStyleSheet(QStringLiteral("background: black; color: white; font-weight: bold; font-size: 16px"));
-    m_banner->hide();
-    m_bannerTimer = new QTimer(this);
-    m_bannerTimer->setObjectName(QStringLiteral("tmrTrans"));
-    m_bannerTimer->setInterval(50);
-    connect(m_bannerTimer, &QTimer::timeout, this, guarded([this] { tmrTransTimer(); }));
-
-    m_printers = make<QListWidget>(this, QStringLiteral("ListBoxPrinter"), 864, 8, 150, 100);
-
+    connectHandlers();
     FormCreate();
+}
+
+void TSupervision::connectHandlers()
+{
+    connect(m_list, &QComboBox::activated, this, guarded([this](int index) { cbbListRequeteChange(index); }));
+    connect(m_help, &QPushButton::clicked, this, guarded([this] { BtnAideRequeteClick(); }));
+    connect(m_query, &QLineEdit::textChanged, this, guarded([this] { edtRequeteChange(); }));
+    connect(m_run, &QPushButton::clicked, this, guarded([this] { btnRequeteClick(); }));
+    connect(m_code, &QLineEdit::textChanged, this, guarded([this] { edtAdaptableChange(); }));
+    connect(m_adaptButton, &QPushButton::clicked, this, guarded([this] { btnAdaptableClick(); }));
+    connect(m_report, &QTextEdit::textChanged, this, guarded([this] { redRequeteChange(); }));
+    connect(m_save, &QPushButton::clicked, this, guarded([this] { btnSaveClick(); }));
+    connect(m_bannerTimer, &QTimer::timeout, this, guarded([this] { tmrTransTimer(); }));
 }
 
 void TSupervision::FormCreate()
@@ -687,57 +591,45 @@ void TSupervision::GetListSom()
     add(items);
 }
 
+SupervisionReports::PrinterFacts TSupervision::printerFacts() const
+{
+    using Offset = PrintingArea::Offset;
+    const PrintingArea &printing = m_w.printing();
+    R::PrinterFacts f;
+    f.name = Printers::nameAt(Printers::currentIndex());
+    const PrintPosition *checked = printing.checkedPosition();
+    f.position = checked ? checked->position : PrintPlacement::Position::None;
+    f.positionText = printing.IndicOrientPrint();
+    f.stdX = printing.offsetEdit(Offset::StdX)->text();
+    f.vertical2 = printing.offsetEdit(Offset::Vertical2)->text();
+    f.vertical3 = printing.offsetEdit(Offset::Vertical3)->text();
+    f.laserH = printing.offsetEdit(Offset::LaserH)->text();
+    f.laserL = printing.offsetEdit(Offset::LaserL)->text();
+    f.a4BasL = printing.offsetEdit(Offset::A4BasL)->text();
+    f.a4BasH = printing.offsetEdit(Offset::A4BasH)->text();
+    return f;
+}
+
 void TSupervision::GetPixels_Infos()
 {
-    const QString S = R::separator();
-    const QString name = Printers::nameAt(Printers::currentIndex());
-    PrinterDevice *device = Printers::current();
-    const auto value = [device](int (PrinterDevice::*get)() const) { return device ? (device->*get)() : 0; };
-    const int dpiX = value(&PrinterDevice::dpiX), dpiY = value(&PrinterDevice::dpiY);
-    const QString blanks(15, QLatin1Char(' '));
+    R::PrinterFacts facts = printerFacts();
+    if (PrinterDevice *device = Printers::current()) {
+        facts.dpiX = device->dpiX();
+        facts.dpiY = device->dpiY();
+        facts.physicalWidth = device->physicalWidth();
+        facts.physicalHeight = device->physicalHeight();
+        facts.printableWidth = device->printableWidth();
+        facts.printableHeight = device->printableHeight();
+        facts.offsetX = device->physicalOffsetX();
+        facts.offsetY = device->physicalOffsetY();
+    }
     header();
-    add({S, blanks + QStringLiteral("CHOIX POSITIONNEMENT D'IMPRESSION "), QString(),
-         QStringLiteral("Positionnement ") + m_w.printing().IndicOrientPrint(), QString(), S});
-    add({QString(), QString(), QString(), S, blanks + u("IMPRIMANTE SÉLECTIONNÉE "), QString(),
-         QStringLiteral("Imprimante ") + name, QString(), QString()});
-    const int offX = value(&PrinterDevice::physicalOffsetX), offY = value(&PrinterDevice::physicalOffsetY);
-    add({blanks + u("PROPRIÉTÉS IMPRIMANTE ") + name, QString(),
-         QStringLiteral("Largeur zone d'impression théorique : %1 pixels").arg(value(&PrinterDevice::physicalWidth)),
-         QStringLiteral("Largeur zone imprimable : %1 pixels").arg(value(&PrinterDevice::printableWidth)),
-         u("Largeur zone imprimable : %1 millimètres").arg(millimetres(value(&PrinterDevice::printableWidth), dpiX)),
-         QString(),
-         QStringLiteral("Hauteur zone d'impression théorique : %1 pixels").arg(value(&PrinterDevice::physicalHeight)),
-         QStringLiteral("Hauteur zone imprimable : %1 pixels").arg(value(&PrinterDevice::printableHeight)),
-         u("Hauteur zone imprimable : %1 millimètres").arg(millimetres(value(&PrinterDevice::printableHeight), dpiY)),
-         QString(), QStringLiteral("Bord gauche et droit non imprimables : %1 pixels").arg(offX),
-         u("Bord gauche et droit non imprimables : %1 millimètres").arg(millimetres(offX, dpiX)),
-         QStringLiteral("Bord haut et bas non imprimables : %1 pixels").arg(offY),
-         u("Bord haut et bas non imprimables : %1 millimètres").arg(millimetres(offY, dpiY)), QString(), S});
-    add({QString(), QString(), QString(), S, blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 1"), QString(),
-         u("Impression verticale standard axe Y : ") + lineText(QStringLiteral("EditStdX")) + u("    (défaut : 129)"),
-         QString(),
-         u("Impression verticale 2 axe Y : ") + lineText(QStringLiteral("EditVertical2")) + u("    (défaut : 64)"),
-         QString(),
-         u("Impression verticale 3 axe Y : ") + lineText(QStringLiteral("EditVertical3")) + u("      (défaut : 0)"),
-         QString(), QString()});
-    add({blanks + u("RÉGLAGES EN ONGLET PARAMÈTRES D'IMPRESSION 2"), QString(),
-         u("Impression centrale verticale spéciale laser axe X : ") + lineText(QStringLiteral("EditLaserH")) +
-             u("    (défaut : 121)"),
-         u("Impression centrale verticale spéciale laser axe Y : ") + lineText(QStringLiteral("EditLaserL")) +
-             u("      (défaut : 64)"),
-         QString(),
-         u("Impression horizontale basse A4 axe X : ") + lineText(QStringLiteral("EditA4BasL")) +
-             u("       (défaut : 35)"),
-         u("Impression horizontale basse A4 axe Y : ") + lineText(QStringLiteral("EditA4BasH")) +
-             u("    (défaut : 215)"),
-         QString(), S});
     m_printers->clear();
     m_printers->addItems(Printers::names());
-    add({QString(), QString(), QString(), S, blanks + QStringLiteral("LISTE DE VOS IMPRIMANTES DISPONIBLES"),
-         QString()});
+    QStringList printers;
     for (int i = 0; i < m_printers->count(); ++i)
-        add(m_printers->item(i)->text());
-    add(S);
+        printers << m_printers->item(i)->text();
+    add(R::printerReport(facts, printers));
 }
 
 void TSupervision::PartagePrint()
@@ -752,35 +644,7 @@ void TSupervision::PartagePrint()
     add(u("   Préparation de la transmission, merci de patienter..."));
     m_save->hide();
 
-    QStringList text{QStringLiteral("Quillane version") + GetVersionText(), QString(28, QLatin1Char('-')), QString(),
-                     QStringLiteral("Imprimante ") + Printers::nameAt(Printers::currentIndex()), QString()};
-    if (itemChecked("PrintHorizontal"))
-        text << u("Impression horizontale (par défaut et sans réglage)");
-    if (itemChecked("PrintVertical"))
-        text << u("Impression verticale standard axe Y : ") + lineText(QStringLiteral("EditStdX")) +
-                    u("    (défaut : 129)");
-    if (itemChecked("PrintVertical2"))
-        text << u("Impression verticale 2 axe Y : ") + lineText(QStringLiteral("EditVertical2")) +
-                    u("    (défaut : 64)");
-    if (itemChecked("PrintVertical3"))
-        text << u("Impression verticale 3 axe Y : ") + lineText(QStringLiteral("EditVertical3")) +
-                    u("      (défaut : 0)");
-    if (itemChecked("PrintCentral"))
-        text << u("Impression centrale A4 via scotchage (par défaut et sans réglage)");
-    if (itemChecked("PrintCenterLaser"))
-        text << u("Impression centrale verticale spéciale laser :")
-             << u("Axe X : ") + lineText(QStringLiteral("EditLaserH")) + u("  (défaut : 121)")
-             << u("Axe Y : ") + lineText(QStringLiteral("EditLaserL")) + u("    (défaut : 64)");
-    if (itemChecked("PrintA4Bas"))
-        text << u("Impression horizontale basse A4 :")
-             << u("Axe X : ") + lineText(QStringLiteral("EditA4BasL")) + u("  (défaut : 35)")
-             << u("Axe Y : ") + lineText(QStringLiteral("EditA4BasH")) + u("    (défaut : 215)");
-    text << QString() << QString() << u("1. Réglage éventuel spécifique sur votre pilote imprimante :")
-         << u("   Indiquez ici ce réglage éventuel...") << QString()
-         << u("2. Disposition particulière bac imprimante :")
-         << u("   Indiquez ici cette disposition particulière bac imprimante...") << QString()
-         << u("3. Spécificité ou commentaire éventuel :")
-         << u("   Indiquez ici toute spécificité ou message éventuel...");
+    const QStringList text = R::printSharingLines(GetVersionText(), printerFacts());
     // Line feeds, as the desktop's clipboard carries text.
     const QString sharing = text.join(QLatin1Char('\n'));
 

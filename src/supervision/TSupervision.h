@@ -4,6 +4,7 @@
 #include <QTextCharFormat>
 
 #include "platform/TransientNotice.h"
+#include "supervision/SupervisionReports.h"
 
 class QComboBox;
 class QLabel;
@@ -77,6 +78,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Makes the controls (TSupervisionLayout.cpp).
+    void buildLayout();
+    void connectHandlers();
     // One report line; "\r\n" inside it makes several.
     void add(const QString &line);
     void add(const QStringList &lines);
@@ -90,11 +94,14 @@ private:
     void openPage(const QString &path);
     void iniSection(const QString &section, const QString &filter = {});
     void oldKeys(bool adaptables);
+    // The printer's name and the print settings, read from the main window now; no device figures.
+    SupervisionReports::PrinterFacts printerFacts() const;
     // The report framed in red: the lines above what it held.
     void frameAbove(const QColor &colour, const QStringList &lines);
 
     TMainFormQL &m_w;
     QLabel *m_indication = nullptr;
+    QPushButton *m_help = nullptr;
     QLineEdit *m_query = nullptr;
     QPushButton *m_run = nullptr;
     QLabel *m_echo = nullptr;
