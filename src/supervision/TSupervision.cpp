@@ -65,23 +65,23 @@ QString u(const char *utf8)
 
 JournalSelection currentSelection()
 {
-    return ChequeFacePrinter::journalEntry(*MainFormQL).selection;
+    return ChequeFacePrinter::journalEntry(*TMainFormQL::instance()).selection;
 }
 
 QString lineText(const QString &name)
 {
-    return MainFormQL->ctl<QLineEdit>(name)->text();
+    return TMainFormQL::instance()->ctl<QLineEdit>(name)->text();
 }
 
 bool itemChecked(const char *name)
 {
-    return MainFormQL->ctl<QAction>(QString::fromLatin1(name))->isChecked();
+    return TMainFormQL::instance()->ctl<QAction>(QString::fromLatin1(name))->isChecked();
 }
 
 QStringList comboItems(const char *name)
 {
     QStringList out;
-    auto *combo = MainFormQL->ctl<QComboBox>(QString::fromLatin1(name));
+    auto *combo = TMainFormQL::instance()->ctl<QComboBox>(QString::fromLatin1(name));
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
@@ -198,7 +198,7 @@ TSupervision::TSupervision(TMainFormQL &w) : QDialog(&w), m_w(w)
 
 void TSupervision::FormCreate()
 {
-    if (!StartupDone)
+    if (!m_w.startupDone())
         return;
     setFixedSize(854, 465);
     m_report->document()->setIndentWidth(10);
