@@ -27,6 +27,15 @@ protected:
         show();
         chooseFormat(w(), QStringLiteral("AXA"));
     }
+    // The field's text replaced by what the user types.
+    void type(const char *field, const QString &keys)
+    {
+        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
+        QApplication::setActiveWindow(w());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
     QString chosenName() const { return w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(); }
     static int colourOf(QDialog *d, const char *panel)
     {
@@ -38,11 +47,9 @@ protected:
 TEST_F(ChosenFormatRecallTest, ThePrePrintPanelNamesTheFormatInTheFaceColour)
 {
     ASSERT_EQ(w()->ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color(), kFace);
-    QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    QApplication::setActiveWindow(w());
-    amount->setFocus();
-    amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    type("EditBeneficiaire", QStringLiteral("Durand"));
+    type("EditDate", QStringLiteral("12 mars 2024"));
+    type("EditSaisieSomme", QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
     ASSERT_TRUE(print->isVisible());
