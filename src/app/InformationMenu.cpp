@@ -3,6 +3,7 @@
 #include "app/TAboutBox.h"
 #include "app/TCredit.h"
 #include "app/TLicence.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
 #include "platform/Controls.h"
@@ -26,14 +27,15 @@ template <typename T, typename Owner> void runModal(T *&global, Owner owner)
 
 InformationMenu::InformationMenu(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    const std::pair<const char *, void (InformationMenu::*)()> items[] = {
-        {"Apropos1", &InformationMenu::AProposClick},
-        {"Licence1", &InformationMenu::Licence1Click},
-        {"ppmCredits", &InformationMenu::ppmCreditsClick},
+    const MainShell &shell = w.shell();
+    const std::pair<QAction *, void (InformationMenu::*)()> items[] = {
+        {shell.aboutItem(), &InformationMenu::AProposClick},
+        {shell.licenceItem(), &InformationMenu::Licence1Click},
+        {shell.creditsItem(), &InformationMenu::ppmCreditsClick},
     };
-    for (const auto &[name, handler] : items) {
+    for (const auto &[item, handler] : items) {
         auto h = handler;
-        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
+        connect(item, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
     auto *tip = Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ppmAstuceDuJour"),
                                QStringLiteral("Astuce du jour"));

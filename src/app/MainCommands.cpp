@@ -73,10 +73,9 @@ void MainCommands::buildActions()
     }
 }
 
-void MainCommands::connectItem(const char *name, void (MainCommands::*handler)())
+void MainCommands::connectItem(QAction *item, void (MainCommands::*handler)())
 {
-    connect(m_w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this,
-            guarded([this, handler] { (this->*handler)(); }));
+    connect(item, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
 }
 
 void MainCommands::buildFaceControls()
@@ -103,20 +102,20 @@ void MainCommands::buildFaceControls()
 
 void MainCommands::wireItems()
 {
-    connectItem("FAQ", &MainCommands::FAQClick);
-    connectItem("PrincipeFonctionnement", &MainCommands::PrincipeFonctionnementClick);
-    connectItem("SurLeWeb", &MainCommands::SurLeWebClick);
-    connectItem("Notes", &MainCommands::NotesClick);
-    connectItem("Semaine", &MainCommands::SemaineClick);
-    connectItem("ItemModifNomBq", &MainCommands::ModifierNomBq);
-    connectItem("ItemMemoryRaccourcisBq", &MainCommands::ItemMemoryRaccourcisBqClick);
-    connectItem("SerieAuto", &MainCommands::SerieAutoClick);
+    const MainShell &shell = m_w.shell();
+    connectItem(shell.faqItem(), &MainCommands::FAQClick);
+    connectItem(shell.principlesItem(), &MainCommands::PrincipeFonctionnementClick);
+    connectItem(shell.websiteItem(), &MainCommands::SurLeWebClick);
+    connectItem(shell.bankNotesItem(), &MainCommands::NotesClick);
+    connectItem(m_w.ctl<QAction>(QStringLiteral("Semaine")), &MainCommands::SemaineClick);
+    connectItem(shell.renameFormatItem(), &MainCommands::ModifierNomBq);
+    connectItem(shell.formatShortcutsItem(), &MainCommands::ItemMemoryRaccourcisBqClick);
+    connectItem(shell.seriesItem(), &MainCommands::SerieAutoClick);
     connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
-    for (const char *name : {"LogoBrackenfold", "btnChoixPrinter", "btnSupervision"})
-        m_hovered << m_w.ctl<QWidget>(QString::fromLatin1(name));
-    m_hovered << m_w.printing().printButton();
+    m_hovered << m_w.ctl<QWidget>(QStringLiteral("LogoBrackenfold")) << shell.printerButton()
+              << m_w.printing().printButton() << shell.supervisionButton();
     // The print buttons show their hint in the status bar only.
     m_w.printing().printButton()->setToolTip(QString());
 }
@@ -164,10 +163,10 @@ bool MainCommands::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void MainCommands::clickButton(const char *name)
+void MainCommands::clickButton(QAbstractButton *button)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(m_w.findControl(QString::fromLatin1(name))))
-        b->click();
+    if (button)
+        button->click();
 }
 
 void MainCommands::ActionRaccourQuitter()
@@ -177,7 +176,7 @@ void MainCommands::ActionRaccourQuitter()
 
 void MainCommands::ActionRaccourDivers()
 {
-    clickButton("btnOptions");
+    clickButton(m_w.shell().optionsButton());
 }
 
 void MainCommands::ActionRaccourBanques()
@@ -192,17 +191,17 @@ void MainCommands::ActionRaccourImprimantes()
 
 void MainCommands::ActionRaccourOrientation()
 {
-    clickButton("btnOrientPrint");
+    clickButton(m_w.shell().orientationButton());
 }
 
 void MainCommands::ActionRaccourInformations()
 {
-    clickButton("btnInfosDiverses");
+    clickButton(m_w.shell().informationButton());
 }
 
 void MainCommands::ActionRaccourAide()
 {
-    clickButton("btnAide");
+    clickButton(m_w.shell().helpButton());
 }
 
 void MainCommands::ActionRaccourDosChq()
@@ -305,7 +304,7 @@ void MainCommands::NotesClick()
 
 void MainCommands::ModifierNomBq()
 {
-    if (!m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt1"))->isChecked()) {
+    if (!m_w.formats().accountRadio(1)->isChecked()) {
         Prompter::Message m;
         m.caption = QStringLiteral("MODIFICATION REFUSÉE...");
         m.text = QStringLiteral(

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class TMainFormQL;
 
@@ -45,9 +46,9 @@ private:
     void buildActions();
     void wireItems();
     void buildFaceControls();
-    void connectItem(const char *name, void (MainCommands::*handler)());
+    void connectItem(QAction *item, void (MainCommands::*handler)());
     // Raises the button's click as if the user had clicked it; nothing when it does not exist.
-    void clickButton(const char *name);
+    void clickButton(QAbstractButton *button);
     // The action whose shortcut the key is, or none.
     const Action *actionOf(const QKeyCombination &key) const;
     void hover(QObject *watched);

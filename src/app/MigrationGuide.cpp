@@ -122,7 +122,7 @@ void MigrationGuide::GetMigr4To5()
 
 void MigrationGuide::GetOngletMigr4To5()
 {
-    m_w.panel().toggle(m_w.shell().page("OngletParamImpr2"));
+    m_w.panel().toggle(m_w.shell().tab(MainShell::Tab::Printing2));
 }
 
 int MigrationGuide::PixelsToMillimetres(int pixels) const

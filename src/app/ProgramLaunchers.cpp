@@ -2,6 +2,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/TLiensProgrLance.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -40,8 +41,7 @@ ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
         connect(b, &QToolButton::clicked, this, guarded([this, k] { BtnLanceClick(k); }));
         m_buttons[k - 1] = b;
     }
-    connect(w.ctl<QAction>(QStringLiteral("ItemMemoryProgrLanc")), &QAction::triggered, this,
-            guarded([this] { ItemMemoryProgrLanceClick(); }));
+    connect(w.shell().launchersItem(), &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
     auto *item = Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")),
                                 QStringLiteral("Mmoriserdeuxprogrammeslancer1"),
                                 QStringLiteral("Mémoriser deux programmes à lancer"));
@@ -83,7 +83,7 @@ void ProgramLaunchers::BtnLanceClick(int k)
 void ProgramLaunchers::BtnLanceMouseMove(int k)
 {
     SoundCues::playProgramSound(k == 1 ? QStringLiteral("Son008.wav") : QStringLiteral("Son009.wav"), false);
-    const QString name = m_w.ctl<QLabel>(QStringLiteral("LabelNameLien%1").arg(k))->text();
+    const QString name = m_w.shell().launcherNameLabel(k)->text();
     Controls::hint(m_buttons[k - 1], name.isEmpty() ? defaultHint(k) : name);
 }
 

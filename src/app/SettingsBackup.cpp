@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "app/TRestauration.h"
 #include "platform/FileOps.h"
@@ -50,17 +51,17 @@ Prompter::Button ask(const QString &caption, const QString &text, Prompter::Icon
 
 SettingsBackup::SettingsBackup(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    const std::pair<const char *, void (SettingsBackup::*)()> items[] = {
-        {"Sauv_Restaur", &SettingsBackup::SauvegardeINI},
-        {"CopyFolderPersoToDesktop", &SettingsBackup::CopyFolderPersoToDesktopClick},
-        {"Restaurationdesparamtresderglages1", &SettingsBackup::RestaurationINI},
+    const MainShell &shell = w.shell();
+    const std::pair<QAction *, void (SettingsBackup::*)()> items[] = {
+        {shell.backupItem(), &SettingsBackup::SauvegardeINI},
+        {shell.copyUserFolderItem(), &SettingsBackup::CopyFolderPersoToDesktopClick},
+        {shell.restoreItem(), &SettingsBackup::RestaurationINI},
     };
-    for (const auto &[name, handler] : items) {
+    for (const auto &[item, handler] : items) {
         auto h = handler;
-        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
+        connect(item, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
-    connect(w.ctl<QAction>(QStringLiteral("ppmSaveDirectINI")), &QAction::triggered, this,
-            guarded([this] { SaveDirectINI(m_w); }));
+    connect(shell.desktopBackupItem(), &QAction::triggered, this, guarded([this] { SaveDirectINI(m_w); }));
 }
 
 int SettingsBackup::firstFreeBackupNumber()

@@ -28,10 +28,10 @@ QToolButton *arrow(QWidget *parent, const char *name, int left, int top, Qt::Arr
 }
 
 // The settings tabs refused while the back of the cheque is shown.
-const char *const kRefusingTabs[] = {"OngletSignature",  "OngletAffGeant",   "OngletLibelInclin",
-                                     "OngletParamCtrl1", "OngletParamCtrl2", "OngletJournalEcrit",
-                                     "OngletParamImpr1", "OngletParamImpr2", "OngletPreferences",
-                                     "OngletBenPrior",   "OngletMonnaie",    "OngletConfigFonte"};
+using Tab = MainShell::Tab;
+constexpr Tab kRefusingTabs[] = {Tab::Signature,   Tab::GiantDisplay,  Tab::SlantedLabel, Tab::Controls1,
+                                 Tab::Controls2,   Tab::Journal,       Tab::Printing1,    Tab::Printing2,
+                                 Tab::Preferences, Tab::PriorityPayee, Tab::Currency,     Tab::Fonts};
 
 // The controls whose double-click toggles the panel on a tab.
 const std::pair<const char *, void (SettingsPanel::*)()> kOpeners[] = {
@@ -52,46 +52,44 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     QWidget *band = qobject_cast<QWidget *>(w.findControl(QStringLiteral("RbPanelBasChq")));
     if (!band)
         band = make<QWidget>(face, QStringLiteral("RbPanelBasChq"), 0, face->height() - 37, face->width(), 37);
-    auto *show =
+    m_showButton =
         arrow(band, "BtnMontrerVolet", 603, 12, Qt::DownArrow, "Options de réglages du format de chèques en cours...");
-    auto *hide = arrow(band, "BtnCacherVolet", 603, 12, Qt::UpArrow, "Cacher ces options de réglages...");
+    m_hideButton = arrow(band, "BtnCacherVolet", 603, 12, Qt::UpArrow, "Cacher ces options de réglages...");
     QWidget *back = w.stubBack().backPanel();
-    auto *showBack =
+    m_showOnBackButton =
         arrow(back, "btnMontrerVoletDos", 605, 239, Qt::DownArrow, "Options de réglages du dos de chèques...");
-    auto *hideBack = arrow(back, "BtnCacherVoletDos", 605, 239, Qt::UpArrow, "Cacher ces options de réglages...");
-    hide->hide();
-    hideBack->hide();
+    m_hideOnBackButton = arrow(back, "BtnCacherVoletDos", 605, 239, Qt::UpArrow, "Cacher ces options de réglages...");
+    m_hideButton->hide();
+    m_hideOnBackButton->hide();
 
-    connect(hide, &QToolButton::clicked, this, guarded([this] { CacherVolet(); }));
-    connect(show, &QToolButton::clicked, this, guarded([this] { m_w.formats().MontrerVolet(); }));
-    connect(w.ctl<QAction>(QStringLiteral("Reglage")), &QAction::triggered, this,
-            guarded([this] { m_w.formats().MontrerVolet(); }));
-    connect(showBack, &QToolButton::clicked, this, guarded([this] {
+    const MainShell &shell = w.shell();
+    connect(m_hideButton, &QToolButton::clicked, this, guarded([this] { CacherVolet(); }));
+    connect(m_showButton, &QToolButton::clicked, this, guarded([this] { m_w.formats().MontrerVolet(); }));
+    connect(shell.layoutSettingsItem(), &QAction::triggered, this, guarded([this] { m_w.formats().MontrerVolet(); }));
+    connect(m_showOnBackButton, &QToolButton::clicked, this, guarded([this] {
                 // The back's own opener: always on the back's tab.
                 m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-                m_w.shell().PageCtrlBase()->setActivePage(tab("OngletDosCheque"));
+                m_w.shell().PageCtrlBase()->setActivePage(tab(Tab::Back));
                 setOpenButtons();
             }));
-    connect(hideBack, &QToolButton::clicked, this, guarded([this] {
+    connect(m_hideOnBackButton, &QToolButton::clicked, this, guarded([this] {
                 m_w.setOuterHeight(TMainFormQL::kClosedHeight);
                 setClosedButtons();
             }));
 
-    const std::pair<const char *, void (SettingsPanel::*)()> items[] = {
-        {"ParamControl", &SettingsPanel::GetOngletParamCtrl},
-        {"ParamPrint", &SettingsPanel::GetOngletParamAvances},
-        {"Preferences", &SettingsPanel::GetOngletPreferences},
-        {"ppmSignature", &SettingsPanel::GetOngletSignature},
-        {"ppmAngleTextOut", &SettingsPanel::GetOngletAngleTextOut},
-        {"Paramfonte", &SettingsPanel::GetOngletParamFont}};
-    for (const auto &[name, handler] : items) {
+    const std::pair<QAction *, void (SettingsPanel::*)()> items[] = {
+        {shell.controlSettingsItem(), &SettingsPanel::GetOngletParamCtrl},
+        {shell.printSettingsItem(), &SettingsPanel::GetOngletParamAvances},
+        {shell.preferencesItem(), &SettingsPanel::GetOngletPreferences},
+        {shell.signatureItem(), &SettingsPanel::GetOngletSignature},
+        {shell.slantedLabelItem(), &SettingsPanel::GetOngletAngleTextOut},
+        {shell.fontSettingsItem(), &SettingsPanel::GetOngletParamFont}};
+    for (const auto &[action, handler] : items) {
         auto h = handler;
-        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this,
-                guarded([this, h] { (this->*h)(); }));
+        connect(action, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
 
-    connect(w.ctl<QAction>(QStringLiteral("ppmBigAffichage")), &QAction::triggered, this,
-            guarded([this] { ppmBigAffichageClick(); }));
+    connect(shell.giantDisplayItem(), &QAction::triggered, this, guarded([this] { ppmBigAffichageClick(); }));
 
     // The double-clicks on the cheque face that open the panel (the back's logos open it by themselves).
     for (const auto &[name, opener] : kOpeners) {
@@ -102,17 +100,17 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     }
 
     PageControl *pages = w.shell().PageCtrlBase();
-    for (const char *name : kRefusingTabs)
-        pages->setOnShow(tab(name), [this] { refuseOnBack(); });
-    pages->setOnShow(tab("OngletSoucheSup"), [this] {
+    for (Tab t : kRefusingTabs)
+        pages->setOnShow(tab(t), [this] { refuseOnBack(); });
+    pages->setOnShow(tab(Tab::UpperStub), [this] {
         refuseOnBack();
         FactoryValuesCheckSoucheSup(m_w);
     });
 }
 
-QWidget *SettingsPanel::tab(const char *name) const
+QWidget *SettingsPanel::tab(MainShell::Tab t) const
 {
-    return m_w.shell().page(name);
+    return m_w.shell().tab(t);
 }
 
 bool SettingsPanel::isOpen() const
@@ -122,18 +120,18 @@ bool SettingsPanel::isOpen() const
 
 void SettingsPanel::setOpenButtons()
 {
-    m_w.ctl<QWidget>(QStringLiteral("btnMontrerVoletDos"))->hide();
-    m_w.ctl<QWidget>(QStringLiteral("BtnMontrerVolet"))->hide();
-    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVolet"))->show();
-    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVoletDos"))->show();
+    m_showOnBackButton->hide();
+    m_showButton->hide();
+    m_hideButton->show();
+    m_hideOnBackButton->show();
 }
 
 void SettingsPanel::setClosedButtons()
 {
-    m_w.ctl<QWidget>(QStringLiteral("btnMontrerVoletDos"))->show();
-    m_w.ctl<QWidget>(QStringLiteral("BtnMontrerVolet"))->show();
-    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVolet"))->hide();
-    m_w.ctl<QWidget>(QStringLiteral("BtnCacherVoletDos"))->hide();
+    m_showOnBackButton->show();
+    m_showButton->show();
+    m_hideButton->hide();
+    m_hideOnBackButton->hide();
 }
 
 void SettingsPanel::toggle(QWidget *target)
@@ -153,10 +151,10 @@ void SettingsPanel::toggle(QWidget *target)
 
 bool SettingsPanel::refusesOnBack(QWidget *page) const
 {
-    if (page == tab("OngletSoucheSup"))
+    if (page == tab(Tab::UpperStub))
         return true;
-    for (const char *name : kRefusingTabs)
-        if (page == tab(name))
+    for (Tab t : kRefusingTabs)
+        if (page == tab(t))
             return true;
     return false;
 }
@@ -189,52 +187,52 @@ bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsPanel::ppmBigAffichageClick()
 {
-    if (refusedOnBack(tab("OngletAffGeant")))
+    if (refusedOnBack(tab(Tab::GiantDisplay)))
         return;
     GestionFlechesUpDown();
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"))->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(tab("OngletAffGeant"));
+    m_w.shell().giantDisplayItem()->setEnabled(false);
+    m_w.shell().PageCtrlBase()->setActivePage(tab(Tab::GiantDisplay));
 }
 
 void SettingsPanel::GetOngletParamCtrl()
 {
-    toggle(tab("OngletParamCtrl1"));
+    toggle(tab(Tab::Controls1));
 }
 
 void SettingsPanel::GetOngletParamAvances()
 {
-    toggle(tab("OngletParamImpr1"));
+    toggle(tab(Tab::Printing1));
 }
 
 void SettingsPanel::GetOngletPreferences()
 {
-    toggle(tab("OngletPreferences"));
+    toggle(tab(Tab::Preferences));
 }
 
 void SettingsPanel::GetOngletSignature()
 {
-    toggle(tab("OngletSignature"));
+    toggle(tab(Tab::Signature));
 }
 
 void SettingsPanel::GetOngletParamLogos()
 {
-    toggle(tab("OngletDosCheque"));
+    toggle(tab(Tab::Back));
 }
 
 void SettingsPanel::GetOngletAngleTextOut()
 {
-    toggle(tab("OngletLibelInclin"));
+    toggle(tab(Tab::SlantedLabel));
 }
 
 void SettingsPanel::GetOngletParamFont()
 {
-    toggle(tab("OngletConfigFonte"));
+    toggle(tab(Tab::Fonts));
 }
 
 void SettingsPanel::GetOngletSoucheSup()
 {
-    toggle(tab("OngletSoucheSup"));
+    toggle(tab(Tab::UpperStub));
 }
 
 void SettingsPanel::EditLigne3SoucheHauteDblClick()
@@ -246,9 +244,11 @@ void SettingsPanel::CacherVolet()
 {
     setClosedButtons();
     m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-    for (const char *name :
-         {"Reglage", "ParamPrint", "ParamControl", "Preferences", "ppmSignature", "ppmBigAffichage", "ppmAngleTextOut"})
-        m_w.ctl<QAction>(QString::fromLatin1(name))->setEnabled(true);
+    const MainShell &shell = m_w.shell();
+    for (QAction *item :
+         {shell.layoutSettingsItem(), shell.printSettingsItem(), shell.controlSettingsItem(), shell.preferencesItem(),
+          shell.signatureItem(), shell.giantDisplayItem(), shell.slantedLabelItem()})
+        item->setEnabled(true);
     if (m_w.faceShown())
         m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
     else if (QWidget *line = m_w.stubBack().back().line(1))
@@ -262,18 +262,18 @@ void SettingsPanel::GestionFlechesUpDown()
 
 void SettingsPanel::WarningParamSignature()
 {
-    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab("OngletDosCheque")) {
+    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab(Tab::Back)) {
         m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-        m_w.ctl<QAction>(QStringLiteral("ppmSignature"))->setEnabled(true);
+        m_w.shell().signatureItem()->setEnabled(true);
         setClosedButtons();
     }
 }
 
 void SettingsPanel::WarningParamLogosHB()
 {
-    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab("OngletSignature")) {
+    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab(Tab::Signature)) {
         m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-        m_w.ctl<QAction>(QStringLiteral("ppmSignature"))->setEnabled(true);
+        m_w.shell().signatureItem()->setEnabled(true);
         setClosedButtons();
     }
 }

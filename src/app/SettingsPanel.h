@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QObject>
 
+#include "app/MainShell.h"
+
+class QToolButton;
 class QWidget;
 class TMainFormQL;
 
@@ -15,6 +18,12 @@ public:
     explicit SettingsPanel(TMainFormQL &w);
 
     bool isOpen() const;
+
+    // The arrow buttons that open and close the panel, under the face and on the back.
+    QToolButton *showButton() const { return m_showButton; }             // BtnMontrerVolet
+    QToolButton *hideButton() const { return m_hideButton; }             // BtnCacherVolet
+    QToolButton *showOnBackButton() const { return m_showOnBackButton; } // btnMontrerVoletDos
+    QToolButton *hideOnBackButton() const { return m_hideOnBackButton; } // BtnCacherVoletDos
 
     // The toggles of the options menu and the double-clicks, one per target tab.
     void GetOngletParamCtrl();
@@ -54,8 +63,12 @@ private:
     bool refusesOnBack(QWidget *page) const;
     // While the back is shown, a face tab is refused and the panel stays closed; true when refused.
     bool refusedOnBack(QWidget *target);
-    QWidget *tab(const char *name) const;
+    QWidget *tab(MainShell::Tab t) const;
 
     TMainFormQL &m_w;
     QHash<QObject *, void (SettingsPanel::*)()> m_openers;
+    QToolButton *m_showButton = nullptr;
+    QToolButton *m_hideButton = nullptr;
+    QToolButton *m_showOnBackButton = nullptr;
+    QToolButton *m_hideOnBackButton = nullptr;
 };

@@ -240,11 +240,11 @@ std::vector<SettingsRow> shellSettingsRows()
     {
         SettingsRow r = settingsRow(row(64), "SHOW", "NbrChqPrint", "", Carrier::Custom, "0", saveStep(24, 2));
         r.load = [](TMainFormQL &w, IniFile &ini) {
-            PrintedChequeCount = ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0);
-            w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(PrintedChequeCount));
+            w.setPrintedChequeCount(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0));
+            w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(w.printedChequeCount()));
         };
-        r.save = [](TMainFormQL &, IniFile &ini) {
-            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), PrintedChequeCount);
+        r.save = [](TMainFormQL &w, IniFile &ini) {
+            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), w.printedChequeCount());
         };
         t.push_back(r);
     }

@@ -1,6 +1,7 @@
 #include "app/SkinColours.h"
 
 #include "app/SettingsFile.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -18,15 +19,16 @@ constexpr int kWhite = 0xFFFFFF;
 
 SkinColours::SkinColours(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    const std::pair<const char *, void (SkinColours::*)()> items[] = {
-        {"PersonnaliserFond", &SkinColours::PersonnaliserFondClick},
-        {"AnnulColorPerso", &SkinColours::AnnulColorPersoClick},
-        {"PersoColorFrame", &SkinColours::PersoColorFrameClick},
-        {"AnnulColorPersoFrame", &SkinColours::AnnulColorPersoFrameClick},
+    const MainShell &shell = w.shell();
+    const std::pair<QAction *, void (SkinColours::*)()> items[] = {
+        {shell.faceColourItem(), &SkinColours::PersonnaliserFondClick},
+        {shell.standardFaceColourItem(), &SkinColours::AnnulColorPersoClick},
+        {shell.frameColourItem(), &SkinColours::PersoColorFrameClick},
+        {shell.standardFrameColourItem(), &SkinColours::AnnulColorPersoFrameClick},
     };
-    for (const auto &[name, handler] : items) {
+    for (const auto &[item, handler] : items) {
         auto h = handler;
-        connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
+        connect(item, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
 }
 
@@ -44,7 +46,7 @@ void SkinColours::setFaceColour(int colour, bool radios)
     m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->setColor(colour);
     if (radios)
         for (int n = 1; n <= 3; ++n) {
-            auto *rb = m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n));
+            auto *rb = m_w.formats().accountRadio(n);
             // The start colour of the radio's gradient; it is not stored.
             rb->setProperty("gradientStart", colour);
         }
@@ -65,13 +67,13 @@ void SkinColours::PersonnaliserFondClick()
             face->setColor(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), face->color()));
         }
     }
-    m_w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))->setColor(face->color());
+    m_w.formats().accountPanel()->setColor(face->color());
 }
 
 void SkinColours::AnnulColorPersoClick()
 {
     setFaceColour(kStandardFace, true);
-    m_w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))->setColor(kStandardFace);
+    m_w.formats().accountPanel()->setColor(kStandardFace);
 }
 
 void SkinColours::PersoColorFrameClick()

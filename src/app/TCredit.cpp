@@ -26,7 +26,7 @@ TCredit::TCredit(QWidget *parent) : QDialog(parent)
 
 void TCredit::FormCreate()
 {
-    if (StartupDone == 1)
+    if (const TMainFormQL *main = TMainFormQL::instance(); main && main->startupDone())
         SoundCues::JoueRing06();
 }
 

@@ -26,7 +26,7 @@ TLicence::TLicence(QWidget *parent) : QDialog(parent)
 
 void TLicence::FormCreate()
 {
-    if (StartupDone == 1)
+    if (const TMainFormQL *main = TMainFormQL::instance(); main && main->startupDone())
         SoundCues::JoueRing06();
 }
 

@@ -1,6 +1,7 @@
 #include "app/TLiensProgrLance.h"
 
 #include "app/SettingsFile.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -148,7 +149,7 @@ void TLiensProgrLance::GommeProgrClick(int k)
 void TLiensProgrLance::GommeProgrNameClick(int k)
 {
     m_name[k - 1]->clear();
-    m_w.ctl<QLabel>(QStringLiteral("LabelNameLien%1").arg(k))->clear();
+    m_w.shell().launcherNameLabel(k)->clear();
 }
 
 void TLiensProgrLance::FormClose()
@@ -161,7 +162,7 @@ void TLiensProgrLance::FormClose()
         const QString name = m_name[k - 1]->text();
         if (!name.isEmpty()) {
             ini.WriteString(kPath, nameKeyOf(k), name);
-            m_w.ctl<QLabel>(QStringLiteral("LabelNameLien%1").arg(k))->setText(name);
+            m_w.shell().launcherNameLabel(k)->setText(name);
         }
     }
 }

@@ -59,16 +59,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-TMainFormQL *MainFormQL = nullptr;
-int StartupDone = 0;
-int PrintedChequeCount = 0;
+namespace {
+TMainFormQL *theMainWindow = nullptr;
+}
+
+TMainFormQL *TMainFormQL::instance()
+{
+    return theMainWindow;
+}
 
 TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 {
-    MainFormQL = this;
-    // The start-up state and the session's count belong to the one main window of a run.
-    StartupDone = 0;
-    PrintedChequeCount = 0;
+    theMainWindow = this;
     setObjectName(QStringLiteral("MainFormQL"));
     setWindowTitle(QStringLiteral(" Quillane portable version 6.2.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -108,8 +110,8 @@ TMainFormQL::~TMainFormQL()
 {
     // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
     m_layoutTabs = nullptr;
-    if (MainFormQL == this)
-        MainFormQL = nullptr;
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
 }
 
 QObject *TMainFormQL::findControl(const QString &name) const
@@ -179,7 +181,7 @@ void TMainFormQL::reportSettingsWriteFailure(const QString &detail)
 
 bool TMainFormQL::FormCreate(TSplashScreen *splash)
 {
-    StartupDone = 0;
+    m_startupDone = false;
     setOuterHeight(kClosedHeight);
 
     if (Printers::count() == 0) {
@@ -218,7 +220,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
         splash->setVersion(windowTitle());
         splash->step(1, QStringLiteral("Initialisation ..."));
     }
-    PrintedChequeCount = 0;
+    m_printedChequeCount = 0;
     SettingsRows::splash(splash, 2, QStringLiteral("CreateFolderUser ..."));
 
     {
@@ -237,8 +239,11 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     m_printing->lowA4Group()->move(398, m_printing->lowA4Group()->y());
 
     auto checked = [this](const char *name) { return ctl<QAction>(QString::fromLatin1(name))->isChecked(); };
-    if (!checked("DatageEspace") && !checked("DatageTirets") && !checked("DatageSlach"))
-        ctl<QAction>(QStringLiteral("DatageDefaut"))->setChecked(true);
+    using DateStyle = MainShell::DateStyle;
+    if (!m_shell->dateStyleItem(DateStyle::Spaces)->isChecked() &&
+        !m_shell->dateStyleItem(DateStyle::Dashes)->isChecked() &&
+        !m_shell->dateStyleItem(DateStyle::Slashes)->isChecked())
+        m_shell->dateStyleItem(DateStyle::Default)->setChecked(true);
     if (!m_printing->checkedPosition())
         m_printing->positionItem(PrintPlacement::Position::Horizontal)->setChecked(true);
 
@@ -248,12 +253,12 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
 
     bool anyShortcut = false;
     for (int n = 1; n <= 7; ++n)
-        anyShortcut = anyShortcut || !ctl<QWidget>(QStringLiteral("btnRacBq%1").arg(n))->isHidden();
+        anyShortcut = anyShortcut || !m_formats->shortcutButton(n)->isHidden();
     if (!anyShortcut)
-        ctl<QWidget>(QStringLiteral("Separ4"))->hide();
+        m_shell->shortcutsSeparator()->hide();
 
     FactoryValuesCheck(*this);
-    m_shell->PageCtrlBase()->setActivePage(m_shell->page("OngletParamCtrl2"));
+    m_shell->PageCtrlBase()->setActivePage(m_shell->tab(MainShell::Tab::Controls2));
     ChequeFacePrinter::checkInterruptedPrint(*this);
     return true;
 }
@@ -270,9 +275,9 @@ void TMainFormQL::FormShow()
                   ctl<QLineEdit>(QStringLiteral("EditDate"))->text());
     FormShowDone = 1;
 
-    auto *indicator = ctl<QLabel>(QStringLiteral("LabelIndicCptSG"));
+    QLabel *indicator = m_formats->accountIndicator();
     for (int n = 4; n <= 9; ++n)
-        if (ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n))->isChecked()) {
+        if (m_formats->accountRadio(n)->isChecked()) {
             indicator->setText(QString::number(n));
             indicator->show();
         }
@@ -290,7 +295,7 @@ void TMainFormQL::FormShow()
 
 void TMainFormQL::FormPaint()
 {
-    StartupDone = 1;
+    m_startupDone = true;
     if (UpdateCheckPending) {
         UpdateCheckPending = 0;
         VerifMisesAJourClick(*this);

@@ -18,14 +18,6 @@ class FaceArea;
 class PrintingArea;
 class StubBackArea;
 class TSplashScreen;
-class TMainFormQL;
-
-// The one main window, through which every other window reaches the program's state.
-extern TMainFormQL *MainFormQL;
-// 0 from the start of FormCreate until the first paint of the main window; never reset.
-extern int StartupDone;
-// Cheques printed so far ([SHOW] NbrChqPrint).
-extern int PrintedChequeCount;
 
 // The hub: one window whose controls hold the program's state. Each area creates its controls
 // in it, under their given names, and holds their handlers; areas reach each other's controls
@@ -36,6 +28,15 @@ class TMainFormQL : public QMainWindow
 public:
     explicit TMainFormQL(QWidget *parent = nullptr);
     ~TMainFormQL() override;
+
+    // The one main window of the run, through which every other window reaches the program's
+    // state; null before it is made and once it is gone.
+    static TMainFormQL *instance();
+    // False from the start of FormCreate until the first paint of the window; then true for good.
+    bool startupDone() const { return m_startupDone; }
+    // Cheques printed so far ([SHOW] NbrChqPrint).
+    int printedChequeCount() const { return m_printedChequeCount; }
+    void setPrintedChequeCount(int count) { m_printedChequeCount = count; }
 
     // The control of that name; raises an error when there is none, which is a programming fault.
     template <typename T = QObject> T *ctl(const QString &name) const
@@ -165,4 +166,6 @@ private:
     bool m_closing = false;
     bool m_settingsWriteReported = false;
     bool m_endedWithoutSave = false;
+    bool m_startupDone = false;
+    int m_printedChequeCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "face/TBigDigits.h"
 
+#include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
@@ -22,6 +23,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QWindow>
 
 using Controls::make;
@@ -87,7 +89,7 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     connect(close, &QPushButton::clicked, this, guarded([this] { this->close(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] {
                 // The settings file to the desktop, through its own command.
-                if (auto *copy = qobject_cast<QAction *>(m_w.findControl(QStringLiteral("ppmSaveDirectINI"))))
+                if (QAction *copy = m_w.shell().desktopBackupItem())
                     copy->trigger();
             }));
     HandlerGuard::run([this] { FormCreate(); });
@@ -190,7 +192,7 @@ void TBigDigits::paintEvent(QPaintEvent *)
     HandlerGuard::run([this] {
         const int alpha = m_w.ctl<QLabel>(QStringLiteral("lblPosScroll"))->text().toInt();
         setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
-        findChild<QLabel *>(QStringLiteral("lblNbrChqPrintBD"))->setText(QString::number(PrintedChequeCount));
+        findChild<QLabel *>(QStringLiteral("lblNbrChqPrintBD"))->setText(QString::number(m_w.printedChequeCount()));
         if (FirstPaintDone == 0) {
             FirstPaintDone = 1;
             m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
@@ -241,7 +243,7 @@ bool TBigDigits::event(QEvent *event)
 
 void TBigDigits::FormClick()
 {
-    auto *item = m_w.ctl<QAction>(QStringLiteral("ppmBigAffichage"));
+    QAction *item = m_w.shell().giantDisplayItem();
     const bool open = m_w.outerHeight() == TMainFormQL::kOpenHeight;
     if (!open) {
         m_w.panel().ppmBigAffichageClick();
@@ -249,8 +251,9 @@ void TBigDigits::FormClick()
     }
     m_w.setOuterHeight(410);
     item->setEnabled(true);
-    for (const char *name : {"BtnMontrerVolet", "btnMontrerVoletDos"})
-        m_w.ctl<QWidget>(QString::fromLatin1(name))->show();
-    for (const char *name : {"BtnCacherVolet", "BtnCacherVoletDos"})
-        m_w.ctl<QWidget>(QString::fromLatin1(name))->hide();
+    const SettingsPanel &panel = m_w.panel();
+    for (QWidget *arrow : std::initializer_list<QWidget *>{panel.showButton(), panel.showOnBackButton()})
+        arrow->show();
+    for (QWidget *arrow : std::initializer_list<QWidget *>{panel.hideButton(), panel.hideOnBackButton()})
+        arrow->hide();
 }

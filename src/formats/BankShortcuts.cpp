@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
+#include "app/MainShell.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
@@ -56,8 +57,8 @@ private:
 
 void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int size)
 {
-    w.ctl<QWidget>(QStringLiteral("Separ4"))->show();
-    auto *button = w.ctl<QToolButton>(QStringLiteral("btnRacBq%1").arg(n));
+    w.shell().shortcutsSeparator()->show();
+    QToolButton *button = w.formats().shortcutButton(n);
     button->show();
     if (picture.isNull()) {
         button->setIcon(QIcon());

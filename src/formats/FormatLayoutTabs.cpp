@@ -2,6 +2,7 @@
 
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
@@ -88,6 +89,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
         if (f.Shape == LayoutShape::Cesu) {
             QWidget *page = w.ctl<QWidget>(f.FormatTab);
             auto *title = make<QLabel>(page, QStringLiteral("lblCESU"), 200, 4, 293, 20);
+            m_cesuTitle = title;
             title->setAlignment(Qt::AlignCenter);
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(16);
@@ -317,8 +319,7 @@ void FormatLayoutTabs::layoutEditChange(const BankFormat &f, LayoutFieldNumber n
     if (!resetEnabled(f)) {
         setResetEnabled(f, true);
         Prompter::Message m;
-        m.caption =
-            QStringLiteral("Format de chèques en cours : ") + m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+        m.caption = QStringLiteral("Format de chèques en cours : ") + m_w.formats().chosenFormatLabel()->text();
         m.text = QString::fromUtf8(backupAdvice());
         m.icon = Prompter::Icon::Information;
         Prompter::instance()->message(m);
@@ -330,7 +331,7 @@ void FormatLayoutTabs::resetClick(const BankFormat &f)
 {
     const QString question =
         QStringLiteral("Souhaitez-vous remettre les réglages d'origines de ce format de chèque\r\n") +
-        m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text() + QStringLiteral(" en cours ?");
+        m_w.formats().chosenFormatLabel()->text() + QStringLiteral(" en cours ?");
     if (Prompter::instance()->question(QStringLiteral("Votre attention s'il vous plaît..."), question,
                                        Prompter::Button::No, Prompter::Icon::Warning)) {
         const FormatLayout layout(f);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLabel;
 class QWidget;
 class SpinEdit;
 class TMainFormQL;
@@ -24,6 +25,8 @@ public:
     explicit FormatLayoutTabs(TMainFormQL &w);
 
     SpinEdit *edit(const BankFormat &format, LayoutFieldNumber n) const;
+    // The title of the CESU tab, which shows the format's display name.
+    QLabel *cesuTitle() const { return m_cesuTitle; } // lblCESU
 
     // The change handler of every layout edit.
     void layoutEditChange(const BankFormat &format, LayoutFieldNumber n);
@@ -60,6 +63,7 @@ private:
     void placeInFocusChain(QWidget *page, const QList<QWidget *> &created);
 
     TMainFormQL &m_w;
+    QLabel *m_cesuTitle = nullptr;
     std::array<Pending, 26> m_tabs;
     QHash<QString, EditOf> m_edits;   // every layout edit's name
     QHash<QString, int> m_otherNames; // the group boxes and reset buttons, by name

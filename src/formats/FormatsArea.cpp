@@ -9,7 +9,9 @@
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
 #include "formats/BankShortcuts.h"
+#include "formats/FormatLayoutTabs.h"
 #include "formats/FormatMenuPopup.h"
+#include "formats/FormatsAreaBuilder.h"
 #include "formats/TBanqueParDefaut.h"
 #include "formats/TCompteNumero.h"
 #include "platform/ColorPanel.h"
@@ -45,52 +47,19 @@ using Controls::make;
 namespace {
 
 const QString kNoFormat = QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ");
-constexpr int kNameColour = 0xFFC1C1;
 constexpr int kNavy = 0x800000;
-constexpr int kSilver = 0xC0C0C0;
+
+constexpr int kNameColour = FormatsAreaBuilder::kNameColour;
+constexpr int kSilver = FormatsAreaBuilder::kSilver;
+
+void setFontLook(QWidget *w, int windowsColour, bool bold)
+{
+    FormatsAreaBuilder::setFontLook(w, windowsColour, bold);
+}
 
 QString css(int windowsColour)
 {
     return ColorPanel::toQColor(windowsColour).name();
-}
-
-void setFontLook(QWidget *w, int windowsColour, bool bold)
-{
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ColorPanel::toQColor(windowsColour));
-    w->setPalette(p);
-}
-
-// A number panel: white, "System" 16 pixels, light-blue text.
-QLabel *numberPanel(QWidget *parent, const QString &name, int left, int top, int width)
-{
-    auto *l = make<QLabel>(parent, name, left, top, width, 19);
-    QFont f(WindowsFonts::family(QStringLiteral("System")));
-    f.setPixelSize(16);
-    // The Windows face is narrower: thirteen characters must fit.
-    f.setStretch(QFont::SemiCondensed);
-    l->setFont(f);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
-    setFontLook(l, kNameColour, false);
-    l->setCursor(Qt::PointingHandCursor);
-    Controls::hint(l, QStringLiteral("Paramétrage numéro de compte(s) et chèque(s)"));
-    return l;
-}
-
-QLabel *numberTitle(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
-{
-    auto *l = make<QLabel>(parent, name, left, top, width, 16);
-    l->setText(caption);
-    setFontLook(l, kSilver, false);
-    l->setCursor(Qt::PointingHandCursor);
-    Controls::hint(l, QStringLiteral("Paramétrage numéro de compte(s) et chèque(s)"));
-    return l;
 }
 
 // The tab strip caption of a page of a page control.
@@ -116,50 +85,38 @@ void activate(QTabWidget *tabs, QWidget *page)
 
 FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    m_menu = make<QMenu>(&w, QStringLiteral("ppmChoixBanque"));
-    auto *none = Controls::item(m_menu, QStringLiteral("BqDefaut"),
-                                QStringLiteral("ACCUEIL DU CHOIX DE VOTRE FORMAT BANCAIRE DE CHÈQUES"), true);
-    none->setChecked(true);
-    m_menu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    const FormatsAreaBuilder made(w);
+    m_menu = made.menu;
+    m_noFormatItem = made.noFormatItem;
+    m_popup = made.popup;
+    m_name = made.name;
+    m_accountPanel = made.accountPanel;
+    m_accountRadios = made.accountRadios;
+    m_accountIndicator = made.accountIndicator;
+    m_accountNumber = made.accountNumber;
+    m_chequeNumber = made.chequeNumber;
+    m_shortcutButtons = made.shortcutButtons;
+
     // A click on a checkable item toggles it; only the selection steps may change the checks, so
     // the toggle is undone first (a refused click then leaves everything as it was).
+    QAction *none = m_noFormatItem;
     connect(none, &QAction::triggered, this, guarded([this, none](bool checked) {
                 none->setChecked(!checked);
                 BqDefautClick();
             }));
+    std::size_t row = 0;
     for (const BankFormat &f : BankFormatTable::rows()) {
-        QAction *a = Controls::item(m_menu, f.MenuItem, f.DefaultName, true);
+        QAction *a = made.formatItems[row++];
         const int index = f.BankFormatIndex;
         connect(a, &QAction::triggered, this, guarded([this, a, index](bool checked) {
                     a->setChecked(!checked);
                     selectFormat(index, Source::MenuItem);
                 }));
     }
-    m_popup = new FormatMenuPopup(m_menu, &w);
     m_popup->setOnPopup([this] { ppmChoixBanquePopup(); });
 
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
-    m_name = make<QLabel>(base, QStringLiteral("lblBqChoisie"), 173, 0, 393, 30);
-    m_name->setAlignment(Qt::AlignCenter);
-    m_name->setText(QStringLiteral("Banque non choisie..."));
-    {
-        QFont f(WindowsFonts::family(QStringLiteral("Arial Black")));
-        f.setPixelSize(21);
-        m_name->setFont(f);
-        m_name->setAutoFillBackground(true);
-        QPalette p = m_name->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        m_name->setPalette(p);
-        setFontLook(m_name, kNameColour, false);
-        m_name->setCursor(Qt::PointingHandCursor);
-        Controls::hint(m_name, QStringLiteral("Choix d'un format bancaire"));
-        m_name->installEventFilter(this);
-    }
-    // Every display name passes through here to lose its "&".
-    auto *offScreen = make<QWidget>(w.client(), QStringLiteral("pnlFiltreEsperl"), -500, -500, 200, 30);
-    offScreen->hide();
-    auto *filter = make<QLineEdit>(offScreen, QStringLiteral("edtFiltreEsperl"), 0, 0, 180, 21);
-    filter->setText(QStringLiteral("[Banque non choisie]"));
+    m_name->installEventFilter(this);
+    QLineEdit *filter = made.nameFilter;
     connect(filter, &QLineEdit::textChanged, this, guarded([this, filter] {
                 const QString text = filter->text();
                 if (text.contains(QLatin1Char('&')))
@@ -167,57 +124,20 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
                 m_name->setText(filter->text());
             }));
 
-    auto *hintPanel = make<ColorPanel>(base, QStringLiteral("PanelHintRB"), 43, 302, 101, 20);
-    hintPanel->setColor(16773360);
-    hintPanel->setCursor(Qt::PointingHandCursor);
-    Controls::hint(hintPanel, QStringLiteral("Indique lequel de ces comptes est sélectionné, et permet la gestion de "
-                                             "ces derniers, en cliquant sur cette zone..."));
-    hintPanel->installEventFilter(this);
-    for (int n = 1; n <= 9; ++n) {
-        auto *rb = make<QRadioButton>(hintPanel, QStringLiteral("RbRBCpt%1").arg(n), 2 + 11 * (n - 1), 3, 14, 14);
-        rb->setEnabled(false);
-        if (n > 3)
-            rb->hide();
-    }
-    w.ctl<QRadioButton>(QStringLiteral("RbRBCpt1"))->setChecked(true);
-    auto *indicator = make<QLabel>(base, QStringLiteral("LabelIndicCptSG"), 148, 302, 14, 20);
-    indicator->setText(QStringLiteral("7"));
-    {
-        QFont f = indicator->font();
-        f.setPixelSize(16);
-        indicator->setFont(f);
-        setFontLook(indicator, 0x808080, true);
-        indicator->setCursor(Qt::PointingHandCursor);
-        Controls::hint(indicator, QStringLiteral("Indicateur du quatrième au neuvième compte S.G."));
-    }
-    indicator->hide();
-    indicator->installEventFilter(this);
-
-    // The numbers of the current account, under the cheque after the account radios.
-    numberTitle(base, QStringLiteral("PanelNumeroCpt"), QStringLiteral("Compte n°"), 172, 304, 54)
-        ->installEventFilter(this);
-    numberPanel(base, QStringLiteral("RbPanelNumeroCpt"), 226, 302, 115)->installEventFilter(this);
-    numberTitle(base, QStringLiteral("PanelNumeroChq"), QStringLiteral("Chèque n°"), 356, 304, 54)
-        ->installEventFilter(this);
-    numberPanel(base, QStringLiteral("RbPanelNumeroChq"), 410, 302, 110)->installEventFilter(this);
+    for (QWidget *c : std::initializer_list<QWidget *>{m_accountPanel, m_accountIndicator, made.accountNumberTitle,
+                                                       m_accountNumber, made.chequeNumberTitle, m_chequeNumber})
+        c->installEventFilter(this);
     BlueSiRBChecked();
 
-    // The ten bank shortcuts on the toolbar, hidden until one is assigned.
-    QWidget *toolBar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
-    for (int n = 1; n <= 10; ++n) {
-        auto *b = make<QToolButton>(toolBar, QStringLiteral("btnRacBq%1").arg(n), 293 + 32 * (n - 1), 3, 32, 22);
-        b->setAutoRaise(true);
-        Controls::hint(b, QStringLiteral("Raccourci suivant votre format choisi"));
-        b->hide();
-        connect(b, &QToolButton::clicked, this, guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
-    }
-    connect(w.ctl<QToolButton>(QStringLiteral("btnChoixBanque")), &QToolButton::clicked, this,
-            guarded([this] { btnChoixBanqueClick(); }));
+    for (int n = 1; n <= 10; ++n)
+        connect(shortcutButton(n), &QToolButton::clicked, this,
+                guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
+    connect(w.shell().formatButton(), &QToolButton::clicked, this, guarded([this] { btnChoixBanqueClick(); }));
 }
 
 bool FormatsArea::noFormat() const
 {
-    return m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked();
+    return m_noFormatItem->isChecked();
 }
 
 QAction *FormatsArea::formatItem(int index) const
@@ -238,7 +158,7 @@ std::optional<int> FormatsArea::checkedFormat() const
 int FormatsArea::checkedAccount() const
 {
     for (int n = 1; n <= 9; ++n)
-        if (m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n))->isChecked())
+        if (accountRadio(n)->isChecked())
             return n;
     return 0;
 }
@@ -279,8 +199,8 @@ void FormatsArea::selectFormat(int index, Source source)
                 ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(f, 1), QString());
             cheque = ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(f, 1), QString());
         }
-        m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(account);
-        m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(cheque);
+        m_accountNumber->setText(account);
+        m_chequeNumber->setText(cheque);
         m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setText(m_w.PayeeCopy);
     }
 
@@ -295,8 +215,8 @@ void FormatsArea::showDisplayName(const BankFormat &f, const QString &name)
     setPageCaption(qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)), name);
     m_name->setText(name);
     if (f.Shape == LayoutShape::Cesu)
-        if (QObject *cesu = m_w.findControl(QStringLiteral("lblCESU")))
-            cesu->setProperty("text", name);
+        if (QLabel *cesu = m_w.layoutTabs().cesuTitle())
+            cesu->setText(name);
 }
 
 void FormatsArea::saveStubOfSlotLeft()
@@ -318,6 +238,18 @@ void FormatsArea::bringTabsToFront(const BankFormat &f)
     activate(base, qobject_cast<QWidget *>(m_w.findControl(f.LetterTab)));
     activate(qobject_cast<QTabWidget *>(m_w.findControl(f.PageControl)),
              qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)));
+}
+
+void FormatsArea::showChosenFormat(QLabel *label, ColorPanel *background,
+                                   std::initializer_list<ColorPanel *> framed) const
+{
+    if (label)
+        label->setText(QStringLiteral("Format en cours : ") + m_name->text());
+    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
+        background->setColor(face->color());
+        for (ColorPanel *panel : framed)
+            panel->setOuterColor(face->color());
+    }
 }
 
 void FormatsArea::bindFormatTabs()
@@ -388,7 +320,7 @@ void FormatsArea::HideBtnPrint()
 
 void FormatsArea::BqDecheckedAll()
 {
-    m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->setChecked(false);
+    m_noFormatItem->setChecked(false);
     for (const BankFormat &f : BankFormatTable::rows())
         formatItem(f.BankFormatIndex)->setChecked(false);
 }
@@ -397,15 +329,15 @@ void FormatsArea::RAZ_NumeroChqAndCpt()
 {
     if (!m_w.FormShowDone)
         return;
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->clear();
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->clear();
+    m_chequeNumber->clear();
+    m_accountNumber->clear();
 }
 
 void FormatsArea::GestionCheckedSG()
 {
     if (m_w.FormShowDone) {
-        m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt1"))->setChecked(true);
-        m_w.ctl<QLabel>(QStringLiteral("LabelIndicCptSG"))->hide();
+        accountRadio(1)->setChecked(true);
+        m_accountIndicator->hide();
     }
     BlueSiRBChecked();
 }
@@ -415,7 +347,7 @@ void FormatsArea::BlueSiRBChecked()
     const int colours[] = {0xFF0000, 0x008000, 0x0000FF};
     const int account = checkedAccount();
     for (int n = 1; n <= 3; ++n) {
-        auto *rb = m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(n));
+        auto *rb = accountRadio(n);
         const int c = account == n ? colours[n - 1] : kSilver;
         rb->setProperty("borderColor", c);
         // The gradient's start colour follows a chosen background colour (white until then).
@@ -429,7 +361,7 @@ void FormatsArea::BlueSiRBChecked()
 
 void FormatsArea::Protect_Sign_Aleat_Chq()
 {
-    auto *chq = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
+    auto *chq = m_chequeNumber;
     const QString t = chq->text();
     auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     if (t.size() >= 2 && (!digit(t[0]) || !digit(t[1])))
@@ -438,7 +370,7 @@ void FormatsArea::Protect_Sign_Aleat_Chq()
 
 void FormatsArea::Protect_Sign_Aleat_Cpt()
 {
-    auto *cpt = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"));
+    auto *cpt = m_accountNumber;
     if (cpt->text().size() < 5)
         cpt->clear();
 }
@@ -449,8 +381,8 @@ void FormatsArea::AffecteNumeroChqEtCpt()
         selectFormat(*index, Source::Window);
         return;
     }
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->clear();
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->clear();
+    m_chequeNumber->clear();
+    m_accountNumber->clear();
     m_name->setText(kNoFormat);
 }
 
@@ -459,7 +391,7 @@ void FormatsArea::BqDefautClick()
     if (m_w.BankPromptOpen)
         return;
     BqDecheckedAll();
-    m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->setChecked(true);
+    m_noFormatItem->setChecked(true);
     m_name->setText(kNoFormat);
     SoundCues::JoueSon000();
     openPrompt();
@@ -474,7 +406,7 @@ void FormatsArea::btnChoixBanqueClick()
         openPrompt();
         return;
     }
-    auto *b = m_w.ctl<QToolButton>(QStringLiteral("btnChoixBanque"));
+    QToolButton *b = m_w.shell().formatButton();
     popupFormatMenu(b->mapToGlobal(QPoint(3, 22)));
 }
 
@@ -502,7 +434,7 @@ void FormatsArea::reopenPromptLater()
 void FormatsArea::ppmChoixBanquePopup()
 {
     const bool home = noFormat();
-    m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->setVisible(home);
+    m_noFormatItem->setVisible(home);
     m_w.ctl<QAction>(QStringLiteral("N1"))->setVisible(home);
     if (!m_w.stubBack().stubPanel()->isHidden())
         m_w.stubBack().WriteSoucheSup();
@@ -534,7 +466,7 @@ void FormatsArea::PanelNumeroCpt1Click()
 
 void FormatsArea::IncrementerChqMemory(bool store)
 {
-    auto *chq = m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"));
+    auto *chq = m_chequeNumber;
     chq->setText(ChequeNumber::advance(chq->text()));
     if (!store)
         return;
@@ -591,11 +523,11 @@ void FormatsArea::MontrerVolet()
 {
     PageControl *pages = m_w.shell().PageCtrlBase();
     if (!m_w.faceShown()) {
-        pages->setActivePage(m_w.shell().page("OngletDosCheque"));
+        pages->setActivePage(m_w.shell().tab(MainShell::Tab::Back));
         return;
     }
     m_w.panel().GestionFlechesUpDown();
-    m_w.ctl<QAction>(QStringLiteral("Reglage"))->setEnabled(false);
+    m_w.shell().layoutSettingsItem()->setEnabled(false);
     if (const auto index = checkedFormat())
         bringTabsToFront(BankFormatTable::at(*index));
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);

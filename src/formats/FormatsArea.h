@@ -4,12 +4,17 @@
 
 #include <QObject>
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 
+class ColorPanel;
 class QAction;
 class QLabel;
 class QMenu;
 class QPoint;
+class QRadioButton;
+class QToolButton;
 class FormatMenuPopup;
 class TMainFormQL;
 
@@ -37,6 +42,21 @@ public:
     // The checked account radio, 1 to 9; 0 when none is checked.
     int checkedAccount() const;
     QAction *formatItem(int index) const;
+    // The welcome item of the format menu, checked while no format is chosen.
+    QAction *noFormatItem() const { return m_noFormatItem; } // BqDefaut
+    // The chosen format's display name, over the cheque.
+    QLabel *chosenFormatLabel() const { return m_name; } // lblBqChoisie
+    // The panel of the account radios, in the face's colour.
+    ColorPanel *accountPanel() const { return m_accountPanel; } // PanelHintRB
+    // The account radio of account n, 1 to 9.
+    QRadioButton *accountRadio(int n) const { return m_accountRadios[std::size_t(n - 1)]; } // RbRBCpt<n>
+    // The digit of the checked account beyond the third (Société Générale).
+    QLabel *accountIndicator() const { return m_accountIndicator; } // LabelIndicCptSG
+    // The current account number and the next cheque number, under the cheque.
+    QLabel *accountNumberPanel() const { return m_accountNumber; } // RbPanelNumeroCpt
+    QLabel *chequeNumberPanel() const { return m_chequeNumber; }   // RbPanelNumeroChq
+    // The toolbar's bank shortcut n, 1 to 10.
+    QToolButton *shortcutButton(int n) const { return m_shortcutButtons[std::size_t(n - 1)]; } // btnRacBq<n>
 
     // Interface<Bank>: makes the format current and brings the window into line with it. Refused
     // with a notice while the back of the cheque is shown.
@@ -67,6 +87,10 @@ public:
     void showDisplayName(const BankFormat &f, const QString &name);
     // Makes the format's letter tab and its own tab the active pages (CESU: its tab in PageCtrlBase).
     void bringTabsToFront(const BankFormat &f);
+    // How the windows that print recall the cheque being made: the label, when given, reads
+    // "Format en cours : " and the chosen format's name; the background takes the cheque face's
+    // colour and the framed panels take it as their frame's colour.
+    void showChosenFormat(QLabel *label, ColorPanel *background, std::initializer_list<ColorPanel *> framed = {}) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -89,5 +113,12 @@ private:
     QMenu *m_menu = nullptr;
     FormatMenuPopup *m_popup = nullptr;
     QLabel *m_name = nullptr;
+    QAction *m_noFormatItem = nullptr;
+    ColorPanel *m_accountPanel = nullptr;
+    std::array<QRadioButton *, 9> m_accountRadios{};
+    QLabel *m_accountIndicator = nullptr;
+    QLabel *m_accountNumber = nullptr;
+    QLabel *m_chequeNumber = nullptr;
+    std::array<QToolButton *, 10> m_shortcutButtons{};
     int m_selectionDepth = 0;
 };

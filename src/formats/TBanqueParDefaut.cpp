@@ -1,6 +1,7 @@
 #include "formats/TBanqueParDefaut.h"
 
 #include "app/TMainFormQL.h"
+#include "app/MainShell.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -108,7 +109,7 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
 TBanqueParDefaut::~TBanqueParDefaut()
 {
     // Released without closing: the main window may be going away with it.
-    if (!m_closed && MainFormQL == &m_w)
+    if (!m_closed && TMainFormQL::instance() == &m_w)
         m_w.BankPromptOpen = false;
     if (BanqueParDefaut == this)
         BanqueParDefaut = nullptr;
@@ -127,7 +128,7 @@ void TBanqueParDefaut::ChoisirBtnClick()
         m_timer1->start();
     if (!m_w.formats().noFormat())
         return;
-    auto *button = m_w.ctl<QToolButton>(QStringLiteral("btnChoixBanque"));
+    QToolButton *button = m_w.shell().formatButton();
     m_w.formats().popupFormatMenu(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
 }
 

@@ -5,6 +5,7 @@
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
+#include "formats/TCompteNumeroBuilder.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -38,7 +39,6 @@ using Controls::make;
 
 namespace {
 
-constexpr int kOlive = 0x008080;
 // The most characters an account or cheque number is stored with.
 constexpr int kStoredLength = 13;
 
@@ -66,31 +66,6 @@ void filteredPaste(QLineEdit *edit, bool letters, int limit, QClipboard::Mode mo
     edit->insert(kept.left(room(edit, limit)));
 }
 
-void setTextColour(QWidget *w, int windowsColour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ColorPanel::toQColor(windowsColour));
-    p.setColor(QPalette::ButtonText, ColorPanel::toQColor(windowsColour));
-    w->setPalette(p);
-}
-
-void setBold(QWidget *w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-const char *const kTitles[9][2] = {
-    {"Label2", "Compte principal"},  {"Label4", "Deuxième compte"},  {"Label5", "Troisième compte"},
-    {"Label6", "Quatrième compte"},  {"Label7", "Cinquième compte"}, {"Label8", "Sixième compte"},
-    {"Label16", "Septième compte "}, {"Label17", "Huitième compte"}, {"Label18", "Neuvième compte"},
-};
-const char *const kRadioHints[9] = {"PRINCIPAL", "DEUXIÈME", "TROISIÈME", "QUATRIÈME", "CINQUIÈME",
-                                    "SIXIÈME",   "SEPTIÈME", "HUITIÈME",  "NEUVIÈME"};
-const char *const kPages[3] = {"GroupBoxChoix1a3", "GroupBoxChoix4a6", "GroupBoxChoix7a9"};
-const char *const kPageButtons[3][2] = {{"BtnCpt1a3", "1 à 3"}, {"BtnCpt4a6", "4 à 6"}, {"BtnCpt7a9", "7 à 9"}};
-
 // A whole number as decimal text; nothing for anything else.
 std::optional<qlonglong> wholeNumber(const QString &text)
 {
@@ -115,130 +90,21 @@ TCompteNumero::TCompteNumero(TMainFormQL &w) : QDialog(&w), m_w(w)
 
 void TCompteNumero::build()
 {
-    auto *outer = make<ColorPanel>(this, QStringLiteral("Panel2"), 0, 0, 658, 396);
-    outer->setColor(ColorPanel::fromQColor(QColor(254, 225, 255)));
-    auto *inner = make<ColorPanel>(outer, QStringLiteral("Panel1"), 8, 8, 642, 380);
+    const TCompteNumeroBuilder made(*this);
+    std::copy(std::begin(made.pages), std::end(made.pages), m_pages);
+    std::copy(std::begin(made.pageButtons), std::end(made.pageButtons), m_pageButtons);
+    m_radios = made.radios;
+    m_account = made.account;
+    m_cheque = made.cheque;
+    m_down = made.down;
+    m_up = made.up;
+    m_delete = made.deleteButton;
+    m_store = made.store;
 
-    auto *title = make<QLabel>(inner, QStringLiteral("RbPanel1"), 60, 6, 500, 26);
-    title->setText(QStringLiteral("Gestion de vos divers comptes dans le journal des écritures"));
-    title->setAlignment(Qt::AlignCenter);
-    setBold(title);
-    auto *helpAll = make<QPushButton>(inner, QStringLiteral("BtnAideNumeroCptChq"), 618, 4, 18, 18);
-    helpAll->setText(QStringLiteral("?"));
-    helpAll->setFlat(true);
-    Controls::hint(helpAll, QStringLiteral("Aide gestion numéro(s) de compte(s) et chèque(s)"));
-
-    auto *current = make<QLabel>(inner, QStringLiteral("LabelBanqueEnCours"), 150, 40, 340, 24);
-    current->setText(QStringLiteral("Format en cours..."));
-    current->setAlignment(Qt::AlignCenter);
-    current->setAutoFillBackground(true);
-    setTextColour(current, kOlive);
-    Controls::hint(current, QStringLiteral("Affichage du format bancaire en cours..."));
-
-    m_radios = new QButtonGroup(this);
-    for (int p = 0; p < 3; ++p) {
-        auto *box = make<QGroupBox>(inner, QString::fromLatin1(kPages[p]), 21, 75, 577, 133);
-        box->setTitle(p == 0 ? QString() : QStringLiteral(" Format SOCIÉTÉ GÉNÉRALE "));
-        Controls::hint(box, QStringLiteral("Zone de sélection du compte à saisir en cochant le compte souhaité..."));
-        box->hide();
-        m_pages[p] = box;
-        auto *b = make<QPushButton>(inner, QString::fromLatin1(kPageButtons[p][0]), 120 + 140 * p, 210, 120, 18);
-        b->setText(QStringLiteral("Compte ") + QString::fromUtf8(kPageButtons[p][1]));
-        b->setFlat(true);
-        b->setAutoDefault(false);
-        setBold(b);
-        setTextColour(b, 0x0000FF);
-        Controls::hint(b, QStringLiteral("Sélection des comptes ") + QString::fromUtf8(kPageButtons[p][1]));
-        b->hide();
-        m_pageButtons[p] = b;
-        connect(b, &QPushButton::clicked, this, guarded([this, p] { pageButtonClick(p); }));
-    }
-    auto *line = make<QLabel>(m_pages[0], QStringLiteral("LabelChoixCompte"), 10, 112, 500, 16);
-    line->setText(QStringLiteral("Si vous possédez plusieurs comptes à cette banque, choisir le compte à éditer..."));
-    auto *help1 = make<QPushButton>(m_pages[0], QStringLiteral("BtnAideNumeroCptChq1"), 555, 110, 18, 18);
-    help1->setText(QStringLiteral("?"));
-    help1->setFlat(true);
-    help1->setAutoDefault(false);
-    Controls::hint(help1, QStringLiteral("Aide de cette section..."));
-
-    for (int k = 1; k <= 9; ++k) {
-        QGroupBox *box = m_pages[pageOf(k)];
-        const int left = 8 + 190 * ((k - 1) % 3);
-        auto *rb = make<QRadioButton>(box, QStringLiteral("RbRBCpt%1").arg(k), left, 20, 20, 20);
-        Controls::hint(
-            rb,
-            QStringLiteral("Clic ici pour sélectionner ce %1 compte...").arg(QString::fromUtf8(kRadioHints[k - 1])));
-        m_radios->addButton(rb, k);
-        connect(rb, &QRadioButton::clicked, this, guarded([this, k] { RbRBCptClick(k); }));
-        make<QLabel>(box, QString::fromLatin1(kTitles[k - 1][0]), left + 24, 22, 150, 16)
-            ->setText(QString::fromUtf8(kTitles[k - 1][1]));
-        make<QLabel>(box, QStringLiteral("LabelNumeroCpt%1").arg(k), left, 50, 70, 18)
-            ->setText(QStringLiteral("Compte n° :"));
-        make<QLabel>(box, QStringLiteral("LabelNumeroChq%1").arg(k), left, 76, 70, 18)
-            ->setText(QStringLiteral("Chèque n° :"));
-        for (const auto &[prefix, top] : {std::pair{"LabelCompte", 50}, std::pair{"LabelCheque", 76}}) {
-            auto *l = make<QLabel>(box, QString::fromLatin1(prefix) + QString::number(k), left + 72, top, 95, 18);
-            l->setAlignment(Qt::AlignCenter);
-            l->setAutoFillBackground(true);
-            l->setFrameShape(QFrame::Panel);
-            l->setFrameShadow(QFrame::Sunken);
-        }
-        findChild<QLabel *>(QStringLiteral("LabelNumeroCpt%1").arg(k))->hide();
-        findChild<QLabel *>(QStringLiteral("LabelNumeroChq%1").arg(k))->hide();
-    }
-
-    auto *entry = make<QGroupBox>(inner, QStringLiteral("GroupBoxSaisieCompte"), 21, 232, 577, 100);
-    entry->setTitle(QStringLiteral(" Saisie du numéro de compte et de chèque "));
-    Controls::hint(entry, QStringLiteral("Zone de saisie du numéro de compte et du numéro de chèque suivant compte "
-                                         "coché..."));
-    make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCompte"), 10, 24, 330, 18)
-        ->setText(QStringLiteral("Numéro de compte sélectionné/coché en cours :"));
-    make<QLabel>(entry, QStringLiteral("LabelGestionNumeroCheque"), 10, 56, 330, 18)
-        ->setText(QStringLiteral("Numéro de chèque correspondant :"));
-    m_account = make<QLineEdit>(entry, QStringLiteral("EditSaisieCompte"), 300, 22, 130, 21);
-    Controls::hint(m_account, QStringLiteral("Numéro de COMPTE à saisir en fonction du compte coché en cours..."));
-    m_cheque = make<QLineEdit>(entry, QStringLiteral("EditSaisieCheque"), 330, 54, 70, 21);
-    Controls::hint(m_cheque, QStringLiteral("Numéro de CHÉQUE à saisir en fonction du compte coché en cours..."));
-    m_down = make<QPushButton>(entry, QStringLiteral("BtnDown"), 300, 54, 28, 21);
-    m_down->setText(QStringLiteral("- 1"));
-    setTextColour(m_down, 0x0000FF);
-    Controls::hint(m_down, QStringLiteral("Décrémenter le numéro de \"1\""));
-    m_up = make<QPushButton>(entry, QStringLiteral("BtnUp"), 402, 54, 28, 21);
-    m_up->setText(QStringLiteral("+ 1"));
-    setTextColour(m_up, 0xFF0000);
-    Controls::hint(m_up, QStringLiteral("Incrémenter le numéro de \"1\""));
-    m_delete = make<QPushButton>(entry, QStringLiteral("BtnSupprimerCpt"), 440, 22, 130, 21);
-    m_delete->setText(QStringLiteral("Supprimer ce compte"));
-    m_delete->setFlat(true);
-    Controls::hint(m_delete, QStringLiteral("Pour supprimer ce compte..."));
-    m_delete->hide();
-    auto *help2 = make<QPushButton>(entry, QStringLiteral("BtnAideNumeroCptChq2"), 555, 76, 18, 18);
-    help2->setText(QStringLiteral("?"));
-    help2->setFlat(true);
-    Controls::hint(help2, QStringLiteral("Aide de cette section..."));
-
-    m_store = make<QPushButton>(inner, QStringLiteral("BtnValider"), 200, 342, 100, 26);
-    m_store->setText(QStringLiteral("&Valider"));
-    Controls::hint(m_store, QStringLiteral("Valider et mémoriser les valeurs saisies       Alt + V"));
-    auto *quit = make<QPushButton>(inner, QStringLiteral("BtnQuit"), 340, 342, 100, 26);
-    quit->setText(QStringLiteral("&Quitter"));
-    Controls::hint(quit, QStringLiteral("Revenir à l'interface principale de Quillane       Alt + Q "));
-    // Alt + V and Alt + Q also where the desktop draws no mnemonics.
-    m_store->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
-    quit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
-    for (QPushButton *b : {m_store, quit}) {
-        setBold(b);
-        setTextColour(b, kOlive);
-        b->setFlat(true);
-    }
-    // Enter belongs to the edits: no button is the default one.
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-
-    auto *status = make<QStatusBar>(this, QStringLiteral("StatusBarGC"), 0, 396, 658, 20);
-    status->setSizeGripEnabled(false);
+    for (int p = 0; p < 3; ++p)
+        connect(m_pageButtons[p], &QPushButton::clicked, this, guarded([this, p] { pageButtonClick(p); }));
+    for (int k = 1; k <= 9; ++k)
+        connect(radio(k), &QRadioButton::clicked, this, guarded([this, k] { RbRBCptClick(k); }));
     for (QWidget *c : findChildren<QWidget *>())
         if (!c->statusTip().isEmpty())
             c->installEventFilter(this);
@@ -266,18 +132,18 @@ void TCompteNumero::build()
     connect(m_down, &QPushButton::clicked, this, guarded([this] { BtnUpDown(-1); }));
     connect(m_store, &QPushButton::clicked, this, guarded([this] { BtnValiderClick(); }));
     connect(m_delete, &QPushButton::clicked, this, guarded([this] { BtnSupprimerCptClick(); }));
-    connect(quit, &QPushButton::clicked, this, guarded([this] { BtnQuitClick(); }));
-    connect(helpAll, &QPushButton::clicked, this, guarded([this] {
+    connect(made.quit, &QPushButton::clicked, this, guarded([this] { BtnQuitClick(); }));
+    connect(made.helpAll, &QPushButton::clicked, this, guarded([this] {
                 help(QStringLiteral(
                     "   PERMETTRE DE\r\n\r\n- Créer un numéro de compte lié à son numéro de chèque.\r\n\r\n- "
                     "Supprimer un numéro de compte.\r\n\r\n- Sélectionner le numéro de compte lié à son numéro de "
                     "chèque qui seront inscrit dans le journal des écritures, seulement si ce dernier a été "
                     "activé."));
             }));
-    connect(help1, &QPushButton::clicked, this, guarded([this] {
+    connect(made.help1, &QPushButton::clicked, this, guarded([this] {
                 help(QStringLiteral("Cocher le radio-bouton du compte à gérer qui sera alors sélectionné..."));
             }));
-    connect(help2, &QPushButton::clicked, this, guarded([this] {
+    connect(made.help2, &QPushButton::clicked, this, guarded([this] {
                 help(QStringLiteral(
                     "Lorsque la sélection d'un compte est effectuée à l'aide d'un radio-bouton coché :\r\n- Création "
                     "ou modification du compte en cours...\r\n- Pour effacer un compte, il suffit de cliquer sur le "
@@ -394,8 +260,8 @@ void TCompteNumero::FormShow()
     findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(faceColour);
     for (int k = 1; k <= 9; ++k)
         for (QLabel *l : {labelCompte(k), labelCheque(k)})
-            setTextColour(l, kOlive);
-    const QString name = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+            TCompteNumeroBuilder::setTextColour(l, TCompteNumeroBuilder::kOlive);
+    const QString name = m_w.formats().chosenFormatLabel()->text();
     for (QGroupBox *p : m_pages)
         p->setTitle(QStringLiteral(" Choisir votre compte sur format  ") + name + QStringLiteral(" "));
     auto *current = findChild<QLabel *>(QStringLiteral("LabelBanqueEnCours"));
@@ -577,8 +443,8 @@ void TCompteNumero::BtnValiderClick()
 
 void TCompteNumero::BtnValider_Suppr_Click()
 {
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(m_account->text());
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(m_cheque->text());
+    m_w.formats().accountNumberPanel()->setText(m_account->text());
+    m_w.formats().chequeNumberPanel()->setText(m_cheque->text());
     AffecteNumeroCompte_Ecriture();
     SoundCues::JoueSon000();
     VoirBtnSupprimerCpt();
@@ -598,7 +464,7 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
         const bool backShown = !m_w.faceShown();
         if (backShown)
             m_w.stubBack().SauveDosCheque();
-        m_w.ctl<QRadioButton>(QStringLiteral("RbRBCpt%1").arg(k))->setChecked(true);
+        m_w.formats().accountRadio(k)->setChecked(true);
         if (backShown)
             m_w.stubBack().back().AfficheDosCheque();
     }
@@ -610,8 +476,8 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     labelCompte(k)->setText(ini.ReadString(section, cpt, QString()));
     ini.WriteString(section, chq, c);
     labelCheque(k)->setText(ini.ReadString(section, chq, QString()));
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(ini.ReadString(section, cpt, QString()));
-    m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(ini.ReadString(section, chq, QString()));
+    m_w.formats().accountNumberPanel()->setText(ini.ReadString(section, cpt, QString()));
+    m_w.formats().chequeNumberPanel()->setText(ini.ReadString(section, chq, QString()));
 }
 
 void TCompteNumero::BtnSupprimerCptClick()
@@ -643,7 +509,7 @@ void TCompteNumero::done(int result)
 void TCompteNumero::FormClose()
 {
     m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
-    auto *indicator = m_w.ctl<QLabel>(QStringLiteral("LabelIndicCptSG"));
+    QLabel *indicator = m_w.formats().accountIndicator();
     const int k = m_w.formats().checkedAccount();
     if (k >= 4) {
         indicator->setText(QString::number(k));

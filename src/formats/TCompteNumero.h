@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "formats/TCompteNumeroBuilder.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -52,7 +54,7 @@ private:
     QLabel *labelCompte(int k) const;
     QLabel *labelCheque(int k) const;
     QGroupBox *page(int p) const { return m_pages[p]; }
-    static int pageOf(int k) { return (k - 1) / 3; }
+    static int pageOf(int k) { return TCompteNumeroBuilder::pageOf(k); }
     // The checked radio of the dialog, 0 when none.
     int checkedAccount() const;
     // The chosen account when its page is the one shown, else 0: only it may be edited.

@@ -107,7 +107,7 @@ void TModifNomBq::build()
 
 void TModifNomBq::FormCreate()
 {
-    if (m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked())
+    if (m_w.formats().noFormatItem()->isChecked())
         return;
     for (int i = 0; i < BankFormatTable::Count; ++i)
         edit(i)->setText(m_w.ctl<QAction>(BankFormatTable::at(i).MenuItem)->text());

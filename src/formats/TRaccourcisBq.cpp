@@ -3,7 +3,9 @@
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "app/MainShell.h"
 #include "formats/BankShortcuts.h"
+#include "formats/FormatsArea.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -217,7 +219,7 @@ void TRaccourcisBq::btnAfficheBMPClick()
             return;
         }
     }
-    m_w.ctl<QWidget>(QStringLiteral("Separ4"))->show();
+    m_w.shell().shortcutsSeparator()->show();
     TargetPicturePath = QStringLiteral("Param\\") + target.fileName();
     {
         IniFile ini(SettingsFile::path());
@@ -244,7 +246,7 @@ void TRaccourcisBq::removeClick(int n)
     IniFile ini(SettingsFile::path());
     ini.DeleteKey(BankShortcuts::section(), BankShortcuts::pictureKey(n));
     cell(n)->clear();
-    m_w.ctl<QWidget>(QStringLiteral("btnRacBq%1").arg(n))->hide();
+    m_w.formats().shortcutButton(n)->hide();
     StoredPicturePaths[n - 1].clear();
 }
 

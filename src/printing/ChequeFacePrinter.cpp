@@ -200,7 +200,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         return false;
 
     // A number that cannot be advanced prints nothing: it is taken before the page.
-    const QString number = textOf(w, QStringLiteral("RbPanelNumeroChq"));
+    const QString number = w.formats().chequeNumberPanel()->text();
     try {
         ChequeNumber::advance(number);
     } catch (const QuillaneError &) {
@@ -295,8 +295,8 @@ bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenN
     mark.numberKey = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
     mark.number = number;
     mark.next = ChequeNumber::advance(number);
-    mark.formatName = textOf(w, QStringLiteral("lblBqChoisie"));
-    mark.accountNumber = textOf(w, QStringLiteral("RbPanelNumeroCpt"));
+    mark.formatName = w.formats().chosenFormatLabel()->text();
+    mark.accountNumber = w.formats().accountNumberPanel()->text();
     const JournalEntry entry = journalEntry(w);
     if (entry.journalOn) {
         mark.journal = JournalFile::GetNameJournal(entry.selection, QStringLiteral("txt"));
@@ -354,7 +354,7 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
                 break;
             }
     e.selection.format = format;
-    e.selection.displayName = textOf(w, QStringLiteral("lblBqChoisie"));
+    e.selection.displayName = w.formats().chosenFormatLabel()->text();
     e.selection.account = w.formats().checkedAccount();
     e.selection.journalUnique = w.printing().singleJournalBox()->isChecked();
     e.journalOn = !w.printing().journalLed()->isHidden();
@@ -364,8 +364,8 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
     e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));
     e.optionalLine = w.printing().optionalLineEdit()->text();
-    e.accountNumber = textOf(w, QStringLiteral("RbPanelNumeroCpt"));
-    e.chequeNumber = textOf(w, QStringLiteral("RbPanelNumeroChq"));
+    e.accountNumber = w.formats().accountNumberPanel()->text();
+    e.chequeNumber = w.formats().chequeNumberPanel()->text();
     e.stubShown = !w.stubBack().stubPanel()->isHidden();
     e.cbDateSouche = w.stubBack().dateBox()->isChecked();
     e.cbBenSouche = w.stubBack().payeeBox()->isChecked();

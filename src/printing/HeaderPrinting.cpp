@@ -1,6 +1,8 @@
 #include "printing/HeaderPrinting.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"
@@ -33,15 +35,16 @@ HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
     const std::pair<const char *, const char *> fields[] = {
         {"$ben$", "edtBen"},
         {"$som$", "edtSom"},
-        {"$nom_bqu$", "lblBqChoisie"},
-        {"$num_chq$", "RbPanelNumeroChq"},
-        {"$num_cpt$", "RbPanelNumeroCpt"},
         {"$date$", "EditDate"},
         {"$lieu$", "EditLieu"},
         {"$lieu_date$", "LieuDate"},
     };
     for (const auto &[variable, control] : fields)
         v.insert(QString::fromLatin1(variable), textOf(w, QString::fromLatin1(control)));
+    const FormatsArea &formats = w.formats();
+    v.insert(QStringLiteral("$nom_bqu$"), formats.chosenFormatLabel()->text());
+    v.insert(QStringLiteral("$num_chq$"), formats.chequeNumberPanel()->text());
+    v.insert(QStringLiteral("$num_cpt$"), formats.accountNumberPanel()->text());
     for (int k = 1; k <= 9; ++k)
         v.insert(QStringLiteral("$div_%1$").arg(k), textOf(w, QStringLiteral("div_%1").arg(k)));
     for (int k = 1; k <= 5; ++k)
@@ -65,7 +68,7 @@ void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
 {
     if (!lowA4(w))
         return;
-    const QString path = textOf(w, QStringLiteral("edtPathSA"));
+    const QString path = w.shell().seriesPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QByteArray bytes;

@@ -3,6 +3,7 @@
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "app/MainShell.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -28,14 +29,14 @@
 
 JournalCommands::JournalCommands(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    auto *journal = w.ctl<QAction>(QStringLiteral("Journal"));
+    QAction *journal = w.shell().journalItem();
     connect(journal, &QAction::triggered, this, guarded([this] { JournalClick(); }));
     auto *exportCsv = qobject_cast<QAction *>(w.findControl(QStringLiteral("ExportCsv")));
     if (!exportCsv) {
-        auto *menu = qobject_cast<QMenu *>(w.findControl(QStringLiteral("ppmOptions")));
+        QMenu *menu = w.shell().ppmOptions();
         exportCsv = new QAction(QStringLiteral("Exporter Journal des Écritures en CSV"), menu);
         exportCsv->setObjectName(QStringLiteral("ExportCsv"));
-        menu->insertAction(w.ctl<QAction>(QStringLiteral("Notes")), exportCsv);
+        menu->insertAction(w.shell().bankNotesItem(), exportCsv);
     }
     connect(exportCsv, &QAction::triggered, this, guarded([this] { ExportCsvClick(); }));
     connect(w.ctl<QPushButton>(QStringLiteral("btn_lbl_Journal")), &QPushButton::clicked, this,

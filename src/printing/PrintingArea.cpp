@@ -141,7 +141,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
             guarded([this, print](const QPoint &at) { m_positions->popup(print->mapToGlobal(at)); }));
 
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
-    QWidget *bar = w.ctl<QWidget>(QStringLiteral("ToolBar1"));
+    QWidget *bar = w.shell().toolBar();
     m_printerIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
     m_testPrinterIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
     m_testPrinterIndexLabel->hide();
@@ -158,24 +158,24 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     new JournalCommands(w);
     new SignatureSettings(w);
 
-    auto *gabarit = w.ctl<QAction>(QStringLiteral("Imprimergabarit1"));
+    QAction *gabarit = w.shell().printTemplateItem();
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
 
-    if (auto *orient = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnOrientPrint"))))
+    if (QToolButton *orient = w.shell().orientationButton())
         connect(orient, &QToolButton::clicked, this, guarded([this] {
                     TChoixOrientPrint dialog(m_w);
                     dialog.exec();
                 }));
-    if (auto *chooser = qobject_cast<QToolButton *>(w.findControl(QStringLiteral("btnChoixPrinter"))))
+    if (QToolButton *chooser = w.shell().printerButton())
         connect(chooser, &QToolButton::clicked, this, guarded([this] { btnChoixPrinterClick(); }));
 }
 
 void PrintingArea::buildOffsets()
 {
-    QWidget *impr1 = m_w.shell().page("OngletParamImpr1");
+    QWidget *impr1 = m_w.shell().tab(MainShell::Tab::Printing1);
     auto *gbV = make<QGroupBox>(impr1, QStringLiteral("gbVerticales"), 4, 2, 420, 120);
     gbV->setTitle(QStringLiteral(" Impressions verticales "));
-    auto *gbA4 = make<QGroupBox>(m_w.shell().page("OngletParamImpr2"), QStringLiteral("gbPA"), 4, 2, 720, 120);
+    auto *gbA4 = make<QGroupBox>(m_w.shell().tab(MainShell::Tab::Printing2), QStringLiteral("gbPA"), 4, 2, 720, 120);
     m_a4Group = gbA4;
     auto *gbLaser = make<QGroupBox>(gbA4, QStringLiteral("gbB_IVSL"), 107, 14, 280, 100);
     m_laserGroup = gbLaser;
@@ -245,7 +245,7 @@ void PrintingArea::buildPictograms()
 
 void PrintingArea::buildJournalSwitches()
 {
-    QWidget *page = m_w.shell().page("OngletJournalEcrit");
+    QWidget *page = m_w.shell().tab(MainShell::Tab::Journal);
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
     m_journalLed = led;
     led->setColor(0x00FF00);
@@ -400,10 +400,10 @@ bool PrintingArea::PrintCheque()
     }
     if (printed == 0)
         return false;
-    PrintedChequeCount += printed;
-    m_printedCountLabel->setText(QString::number(PrintedChequeCount));
+    m_w.setPrintedChequeCount(m_w.printedChequeCount() + printed);
+    m_printedCountLabel->setText(QString::number(m_w.printedChequeCount()));
     if (QObject *giant = m_w.findControl(QStringLiteral("lblNbrChqPrintBD")))
-        giant->setProperty("text", QString::number(PrintedChequeCount));
+        giant->setProperty("text", QString::number(m_w.printedChequeCount()));
     return true;
 }
 
@@ -657,7 +657,7 @@ void PrintingArea::PrintGabarit()
 // signature picture chooser and the header editor come with their own windows.
 void PrintingArea::buildSignatureAndHeaderSettings()
 {
-    QWidget *sign = m_w.shell().page("OngletSignature");
+    QWidget *sign = m_w.shell().tab(MainShell::Tab::Signature);
     const std::tuple<SpinEdit **, const char *, int, int> edits[] = {
         {&m_signatureXEdit, "EditPrintSignX", 8, 170},
         {&m_signatureYEdit, "EditPrintSignY", 60, 70},
@@ -673,7 +673,7 @@ void PrintingArea::buildSignatureAndHeaderSettings()
                                     QStringLiteral("imgSignature"), 300, 150, 120, 60);
     m_signatureImage->hide();
 
-    QWidget *prive = m_w.shell().page("OngletPRIVE");
+    QWidget *prive = m_w.shell().tab(MainShell::Tab::Private);
     m_headerPathEdit = make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);

@@ -4,6 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -111,10 +112,7 @@ void TAlertePrint::showEvent(QShowEvent *event)
 
 void TAlertePrint::FormShow()
 {
-    m_lblIndiqBq->setText(QStringLiteral("Format en cours : ") +
-                          m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString());
-    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
-        findChild<ColorPanel *>(QStringLiteral("PanelFond"))->setColor(face->color());
+    m_w.formats().showChosenFormat(m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")));
     m_optional->setFocus();
 
     if (PrinterDevice *printer = Printers::current())

@@ -210,7 +210,7 @@ TChoixOrientPrint::TChoixOrientPrint(TMainFormQL &w) : QDialog(&w), m_w(w)
 
 void TChoixOrientPrint::FormCreate()
 {
-    if (!StartupDone)
+    if (!m_w.startupDone())
         return;
     NotifyChanges = false;
     setFixedWidth(720);

@@ -3,6 +3,7 @@
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -168,7 +169,7 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
 
 void TJournal_QL::FormCreate()
 {
-    const QString format = m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString();
+    const QString format = m_w.formats().chosenFormatLabel()->text();
     setWindowTitle(kDesignCaption + QStringLiteral(" sur format ") + format);
     findChild<QGroupBox *>(QStringLiteral("GroupBox1"))
         ->setTitle(QStringLiteral(" Fichier CSV sur format ") + format + QLatin1Char(' '));

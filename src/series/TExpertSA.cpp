@@ -2,6 +2,7 @@
 
 #include "printing/TextEditSnapshot.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -126,7 +127,7 @@ TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : DocumentEditor(parent
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(870, 500);
     setWindowTitle(QStringLiteral("Séries Automatiques"));
-    m_edit = main.ctl<QLineEdit>(QStringLiteral("edtMemorySA"))->text() == QLatin1String("EDIT");
+    m_edit = main.shell().seriesModeEdit()->text() == QLatin1String("EDIT");
 
     m_title = make<QLabel>(this, QStringLiteral("lblTitleForm"), 8, 4, 640, 22);
     m_title->setText(QStringLiteral("Expert en création de fichiers Séries Automatiques de Quillane"));
@@ -231,7 +232,7 @@ TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : DocumentEditor(parent
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    if (StartupDone)
+    if (m_main.startupDone())
         FormCreate();
 }
 
@@ -273,7 +274,7 @@ void TExpertSA::FormCreate()
     KeepExisting = false;
     setBackground(m_text, kNavy);
     m_text->resize(m_text->width(), 300);
-    const QString path = m_main.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->text();
+    const QString path = m_main.shell().seriesPathEdit()->text();
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path = path;
         setWindowTitle(path);
@@ -814,7 +815,7 @@ bool TExpertSA::SaveBtnClick()
         return false;
     m_path = *path;
     setWindowTitle(*path);
-    m_main.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(*path);
+    m_main.shell().seriesPathEdit()->setText(*path);
     Q_EMIT savedAs(*path);
     return true;
 }

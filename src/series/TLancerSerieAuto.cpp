@@ -3,6 +3,7 @@
 #include "printing/OptionalLineKeys.h"
 
 #include "app/TMainFormQL.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -113,13 +114,9 @@ void TLancerSerieAuto::showEvent(QShowEvent *event)
 
 void TLancerSerieAuto::FormShow()
 {
-    m_lblIndiqBq->setText(QStringLiteral("Format en cours : ") +
-                          m_w.ctl<QObject>(QStringLiteral("lblBqChoisie"))->property("text").toString());
-    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
-        findChild<ColorPanel *>(QStringLiteral("PanelFond"))->setColor(face->color());
-        for (const char *name : {"PanelOUI", "PanelNON"})
-            findChild<ColorPanel *>(QString::fromLatin1(name))->setOuterColor(face->color());
-    }
+    m_w.formats().showChosenFormat(
+        m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")),
+        {findChild<ColorPanel *>(QStringLiteral("PanelOUI")), findChild<ColorPanel *>(QStringLiteral("PanelNON"))});
     m_optional->setFocus();
     if (PrinterDevice *printer = Printers::current())
         m_lblIndicPrinteuse->setText(

@@ -1,6 +1,7 @@
 #include "series/TSerieAutomatique.h"
 
 #include "app/PublisherSite.h"
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "formats/FormatLayout.h"
@@ -93,7 +94,7 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
         move(s.x() + s.width() - width() - 10, s.y() + s.height() - height());
     }
 
-    const QString path = mainText("edtPathSA");
+    const QString path = m_w.shell().seriesPathEdit()->text();
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path->setText(path);
         readyForFile();
@@ -252,7 +253,7 @@ void TSerieAutomatique::showRunButtons(bool debug, bool direct)
 void TSerieAutomatique::BtnChercherFichierClick()
 {
     m_handledCount = 0;
-    const QString current = mainText("edtPathSA");
+    const QString current = m_w.shell().seriesPathEdit()->text();
     const QString demo = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
     Prompter::FileChoice choice;
     choice.filters = QStringLiteral("Fichier texte (*.txt)");
@@ -282,7 +283,7 @@ void TSerieAutomatique::BtnChercherFichierClick()
     }
     if (const std::optional<QString> picked = Prompter::instance()->openFile(choice))
         fileChosen(*picked);
-    setMainText("edtPathSA", m_path->text());
+    m_w.shell().seriesPathEdit()->setText(m_path->text());
 }
 
 void TSerieAutomatique::fileChosen(const QString &path)
@@ -321,7 +322,7 @@ void TSerieAutomatique::BtnNewClick()
 
 void TSerieAutomatique::setEditor(const QString &mode)
 {
-    setMainText("edtMemorySA", mode);
+    m_w.shell().seriesModeEdit()->setText(mode);
     TExpertSA editor(m_w, this);
     connect(&editor, &TExpertSA::savedAs, this, [this](const QString &path) { m_path->setText(path); });
     editor.exec();

@@ -135,7 +135,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
     // The back's own font switch, loaded and saved with the other settings.
     m_backFontBox =
-        make<QCheckBox>(w.shell().page("OngletDosCheque"), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17);
+        make<QCheckBox>(w.shell().tab(MainShell::Tab::Back), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17);
     m_backFontBox->setText(QStringLiteral("Fonte personnalisée pour le dos"));
 
     // The hidden edits the program keeps its texts in.
@@ -156,7 +156,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
     connectHandlers();
     m_back = new BackArea(w, m_backPanel, m_backFontBox);
-    connect(w.ctl<QAction>(QStringLiteral("ReplaceAlertPrint")), &QAction::triggered, this,
+    connect(w.shell().replacePrePrintPanelItem(), &QAction::triggered, this,
             guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
 }
 
@@ -217,7 +217,7 @@ void StubBackArea::buildStrip()
 
 void StubBackArea::buildTab()
 {
-    QWidget *tab = m_w.shell().page("OngletSoucheSup");
+    QWidget *tab = m_w.shell().tab(MainShell::Tab::UpperStub);
     auto *all = make<QGroupBox>(tab, QStringLiteral("gbSoucheSup"), 3, 0, 726, 124);
     all->setTitle(QStringLiteral(
         " Configuration en millimètres ; libellés de lignes ; variables de saisie en souche supérieure "));
@@ -396,7 +396,7 @@ void StubBackArea::connectHandlers()
 
     // The stub follows the account and the face shown again.
     for (int n = 1; n <= 9; ++n)
-        if (auto *radio = qobject_cast<QRadioButton *>(m_w.findControl(QStringLiteral("RbRBCpt%1").arg(n))))
+        if (QRadioButton *radio = m_w.formats().accountRadio(n))
             connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
                         if (on)
                             followSelection();
@@ -416,7 +416,7 @@ SpinEdit *StubBackArea::spin(const char *spinName) const
 
 std::optional<AccountSlot> StubBackArea::currentSlot() const
 {
-    if (m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked())
+    if (m_w.formats().noFormatItem()->isChecked())
         return std::nullopt;
     std::optional<int> format;
     for (const BankFormat &f : BankFormatTable::rows()) {
@@ -431,7 +431,7 @@ std::optional<AccountSlot> StubBackArea::currentSlot() const
 
 bool StubBackArea::stubActive() const
 {
-    return !m_w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked() && !m_stubPanel->isHidden();
+    return !m_w.formats().noFormatItem()->isChecked() && !m_stubPanel->isHidden();
 }
 
 void StubBackArea::ReadSoucheSup()

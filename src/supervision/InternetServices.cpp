@@ -41,7 +41,7 @@ void notice(const QString &text, const QString &caption, int width, int rounds, 
     n.rounds = rounds;
     n.textColor = textColor;
     n.cue = cue;
-    TransientNotice::showWithOk(MainFormQL->noticePace, n);
+    TransientNotice::showWithOk(TMainFormQL::instance()->noticePace, n);
 }
 
 void MsgFugNoServer(const QString &caption)

@@ -36,7 +36,7 @@ void RunIpLookup(QObject *)
 
 QString GetIpTempFile()
 {
-    return MainFormQL->GetTempDirectory() + QStringLiteral("getip.txt");
+    return TMainFormQL::instance()->GetTempDirectory() + QStringLiteral("getip.txt");
 }
 
 QString GetLocalIp()
@@ -89,7 +89,7 @@ void MsgFugDonneIP()
     notice.okTop = 160;
     notice.okPointSize = 10;
     notice.rounds = 1001;
-    TransientNotice::showWithOk(MainFormQL->noticePace, notice);
+    TransientNotice::showWithOk(TMainFormQL::instance()->noticePace, notice);
 }
 
 void MsgFugIPNoConnect()

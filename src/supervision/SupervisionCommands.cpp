@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "platform/HandlerGuard.h"
 #include "supervision/IpLookup.h"
@@ -11,10 +12,9 @@
 
 void connectSupervisionCommands(TMainFormQL &w)
 {
-    auto *detect = w.ctl<QAction>(QStringLiteral("DetectIP"));
+    QAction *detect = w.shell().ipLookupItem();
     QObject::connect(detect, &QAction::triggered, &w, guarded([detect] { IpLookup::StartIpLookup(detect); }));
-    auto *update = w.ctl<QAction>(QStringLiteral("ppmMisesAJour"));
+    QAction *update = w.shell().updateCheckItem();
     QObject::connect(update, &QAction::triggered, &w, guarded([&w, update] { VerifMisesAJourClick(w, update); }));
-    QObject::connect(w.ctl<QToolButton>(QStringLiteral("btnSupervision")), &QToolButton::clicked, &w,
-                     guarded([&w] { SupervisionClick(w); }));
+    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] { SupervisionClick(w); }));
 }

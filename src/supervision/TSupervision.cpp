@@ -66,13 +66,13 @@ QString u(const char *utf8)
 
 JournalSelection currentSelection()
 {
-    return ChequeFacePrinter::journalEntry(*MainFormQL).selection;
+    return ChequeFacePrinter::journalEntry(*TMainFormQL::instance()).selection;
 }
 
 QStringList comboItems(const char *name)
 {
     QStringList out;
-    auto *combo = MainFormQL->ctl<QComboBox>(QString::fromLatin1(name));
+    auto *combo = TMainFormQL::instance()->ctl<QComboBox>(QString::fromLatin1(name));
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
@@ -102,7 +102,7 @@ void TSupervision::connectHandlers()
 
 void TSupervision::FormCreate()
 {
-    if (!StartupDone)
+    if (!m_w.startupDone())
         return;
     setFixedSize(854, 465);
     m_report->document()->setIndentWidth(10);

@@ -25,7 +25,7 @@ namespace UpdateCheck {
 
 QString versionFilePath()
 {
-    return MainFormQL->GetTempDirectory() + QStringLiteral("versionql_p.txt");
+    return TMainFormQL::instance()->GetTempDirectory() + QStringLiteral("versionql_p.txt");
 }
 
 void TestConnect(QObject *sender)
@@ -79,7 +79,7 @@ void TestUpdate(QObject *)
 void GetFormUpdate()
 {
     {
-        TUpdateVersion window(MainFormQL);
+        TUpdateVersion window(TMainFormQL::instance());
         window.exec();
     }
     QApplication::restoreOverrideCursor();
@@ -99,7 +99,7 @@ void MsgFugVersionUnknown()
 
 void MsgFugVersionOK()
 {
-    InternetServices::notice(QStringLiteral("Ce programme ") + MainFormQL->windowTitle() +
+    InternetServices::notice(QStringLiteral("Ce programme ") + TMainFormQL::instance()->windowTitle() +
                                  QStringLiteral(" est à jour."),
                              QString::fromUtf8(kCaption), 450, 101, SoundCues::JoueRing10, QColor(0, 0, 128));
 }

@@ -94,10 +94,17 @@ TEST_F(InformationWindowsTest, CreditsAndLicenceSoundOnceAndCloseWithEsc)
     trigger("Licence1");
     ASSERT_TRUE(licence.done());
     EXPECT_EQ(cues().count("Ring06.wav"), 2);
+}
 
-    // Made before the main window has been painted, they make no sound.
-    StartupDone = 0;
+class UnpaintedWindowTest : public MainWindowFixture
+{
+};
+
+TEST_F(UnpaintedWindowTest, CreditsAndLicenceMadeBeforeTheFirstPaintMakeNoSound)
+{
+    giveSettings(formatChosen());
+    ASSERT_TRUE(create());
     TCredit quiet(w());
     TLicence quieter(w());
-    EXPECT_EQ(cues().count("Ring06.wav"), 2);
+    EXPECT_EQ(cues().count("Ring06.wav"), 0);
 }

@@ -45,11 +45,11 @@ TEST_F(StartupTest, NewFolderGetsOnlyTheMarkersAndTheGiantDisplayFont)
     EXPECT_TRUE(w()->ctl<QAction>("PrintHorizontal")->isChecked());
     EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
     EXPECT_EQ(w()->outerHeight(), TMainFormQL::kClosedHeight);
-    EXPECT_EQ(StartupDone, 0);
+    EXPECT_FALSE(w()->startupDone());
 
     show();
     EXPECT_EQ(w()->FormShowDone, 1);
-    EXPECT_EQ(StartupDone, 1) << "the first paint steps ran";
+    EXPECT_TRUE(w()->startupDone()) << "the first paint steps ran";
     EXPECT_TRUE(w()->ctl<QLabel>("LieuDate")->text().startsWith(QStringLiteral("À Villeneuve la Vieille, le ")));
     EXPECT_FALSE(w()->ctl<QLineEdit>("EditDate")->text().isEmpty());
 }
@@ -194,7 +194,7 @@ TEST_F(StartupTest, CloseSavesEveryShellSettingAndTheNextStartRestoresIt)
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText("0001234");
     w()->ctl<QLabel>("RbPanelNumeroCpt")->setText("12345678901");
     w()->ctl<ColorPanel>("RbPanelFaceCheque")->setColor(0x00FF00);
-    PrintedChequeCount = 7;
+    w()->setPrintedChequeCount(7);
     w()->move(20, 80);
     const int clockSleepsBefore = clock().sleepCount();
     close();
@@ -225,7 +225,7 @@ TEST_F(StartupTest, CloseSavesEveryShellSettingAndTheNextStartRestoresIt)
     EXPECT_TRUE(w()->ctl<QRadioButton>("RbRBCpt2")->isChecked());
     EXPECT_EQ(w()->ctl<ColorPanel>("RbPanelFaceCheque")->color(), 0x00FF00);
     EXPECT_EQ(w()->ctl<ColorPanel>("PanelHintRB")->color(), 0x00FF00);
-    EXPECT_EQ(PrintedChequeCount, 7);
+    EXPECT_EQ(w()->printedChequeCount(), 7);
     EXPECT_EQ(w()->ctl<QLabel>("lblNbrChqPrint")->text(), "7");
     EXPECT_EQ(w()->pos(), QPoint(20, 80));
 }

@@ -108,7 +108,7 @@ TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetre
     EXPECT_NEAR(box.top(), 44, 0.3);
     EXPECT_NEAR(box.width(), 20 * 6 * 25.4 / kDpi, 0.3);
     EXPECT_NEAR(box.height(), 10 * 6 * 25.4 / kDpi, 0.3);
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 
     // The copy is gone: the user is told and nothing prints.
     QFile::remove(path(QStringLiteral("Param/sig-2.bmp")));
@@ -116,7 +116,7 @@ TEST_F(ChequeExtrasPrintTest, SignatureIsCopiedAcceptedAndPrintedAtItsMillimetre
     prompter().expectMessage(QStringLiteral("Aucun chèque n'a été imprimé"), B::Ok);
     clickPrintAndSayYes(w());
     EXPECT_FALSE(QFile::exists(pdfPath()));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 }
 
 TEST_F(ChequeExtrasPrintTest, RefusedRiskOrNoPictureLeavesTheBoxUnticked)

@@ -92,7 +92,6 @@ protected:
         show();
         ASSERT_NE(Printers::current(), nullptr);
         ASSERT_EQ(Printers::current()->name(), kQueue);
-        PrintedChequeCount = 0;
     }
 
     // What the user does: types the payee and the amount, Enter converts, then "Imprimer".
@@ -128,7 +127,7 @@ protected:
         EXPECT_EQ(journaledNumbers(), QStringList());
         EXPECT_EQ(shownNumber(), QStringLiteral("0000100"));
         EXPECT_EQ(storedNumber(), QStringLiteral("0000100"));
-        EXPECT_EQ(PrintedChequeCount, 0);
+        EXPECT_EQ(w()->printedChequeCount(), 0);
         EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->text(), QStringLiteral("0"));
         EXPECT_EQ(m_cups->captured(kQueue), QStringList());
     }
@@ -176,7 +175,7 @@ TEST_F(CupsPrintTest, APrintedChequeIsJournaledAndNumberedOnceCupsPrintedIt)
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
     EXPECT_EQ(shownNumber(), QStringLiteral("101"));
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->text(), QStringLiteral("1"));
 }
 
@@ -330,7 +329,7 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
     EXPECT_FALSE(journal.contains(QStringLiteral("fils"))) << journal.toStdString();
     EXPECT_EQ(shownNumber(), QStringLiteral("101"));
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 }
 
 namespace {
@@ -365,7 +364,7 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
         click(&r, "BtnPrintChq_DIRECT");
         ASSERT_EQ(driver.pending(), 0) << "the launch prompt did not open";
         r.TimerBoucleTimer();
-        ASSERT_EQ(PrintedChequeCount, 1);
+        ASSERT_EQ(w()->printedChequeCount(), 1);
         ASSERT_TRUE(
             m_cups->run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
                                                     m_cups->deviceUri(kQueue, Backend::Failing), QStringLiteral("-o"),
@@ -388,5 +387,5 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
     EXPECT_EQ(shownNumber(), QStringLiteral("101"));
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 }

@@ -107,7 +107,7 @@ TEST_F(PrintRecordsTest, APdfCutByAFullDiskIsAFailedPrint)
     EXPECT_EQ(readFile(kJournal), QByteArray());
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("101"));
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
 
     // Room again: the same cheque prints with its number.
     printAsTheUser();
@@ -173,7 +173,7 @@ TEST_F(PrintRecordsTest, ANumberThatCannotBeStoredPrintsNothing)
     EXPECT_EQ(readFile(kJournal), QByteArray());
     EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), before);
     EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(), QStringLiteral("101"));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
 
     // Room again: the cheque prints under its number, which is stored.
     printAsTheUser();

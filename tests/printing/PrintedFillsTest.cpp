@@ -306,7 +306,7 @@ TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
     show();
     choose("AXA");
     ASSERT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
-    const int count = PrintedChequeCount;
+    const int count = w()->printedChequeCount();
 
     // "Oui" on the confirmation panel once it is up.
     QWidget *panel = nullptr;
@@ -326,7 +326,7 @@ TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
-    EXPECT_EQ(PrintedChequeCount, count);
+    EXPECT_EQ(w()->printedChequeCount(), count);
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("12A"));
     EXPECT_TRUE(QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")}).isEmpty());
 }

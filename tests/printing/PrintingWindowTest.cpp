@@ -213,7 +213,7 @@ TEST_F(PrintingWindowTest, ThreeChequesGoIntoTheJournalByteForByte)
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("1237"));
-    EXPECT_EQ(PrintedChequeCount, 3);
+    EXPECT_EQ(w()->printedChequeCount(), 3);
     EXPECT_EQ(w()->ctl<QLabel>("lblNbrChqPrint")->text(), QStringLiteral("3"));
 
     QString text = Cp1252::decode(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")));
@@ -238,7 +238,7 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(QFile::exists(pdfPath())) << "the cheque is on paper";
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 }
 
 // A number that cannot be stored before the page would come back after a crash: every print is
@@ -267,14 +267,14 @@ TEST_F(PrintingWindowTest, AReadOnlySettingsFileRefusesEachPrintUntilItCanBeWrit
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("41"));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
 
     FileFaults::clear();
     printDirect();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(QFile::exists(pdfPath()));
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));
-    EXPECT_EQ(PrintedChequeCount, 1);
+    EXPECT_EQ(w()->printedChequeCount(), 1);
 }
 
 TEST_F(PrintingWindowTest, NothingIsPrintedOrCountedWithoutAFormat)
@@ -284,7 +284,7 @@ TEST_F(PrintingWindowTest, NothingIsPrintedOrCountedWithoutAFormat)
     EXPECT_TRUE(w()->ctl<QWidget>("BtnPrintCheque")->isHidden());
     pressCtrlP();
     EXPECT_FALSE(QFile::exists(pdfPath()));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
 }
 
 TEST_F(PrintingWindowTest, ARefusedConversionPrintsNothing)
@@ -300,7 +300,7 @@ TEST_F(PrintingWindowTest, ARefusedConversionPrintsNothing)
     pressCtrlP();
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Crédit-Industriel-et-Commercial1.txt"))));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
     EXPECT_EQ(prompter().pending(), 0);
 }
 

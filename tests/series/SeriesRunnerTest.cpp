@@ -101,7 +101,6 @@ protected:
         chooseFormat(w(), QStringLiteral("AXA"));
         settle();
         w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(QStringLiteral("100"));
-        PrintedChequeCount = 0;
     }
 
     QString series(const char *fixture)
@@ -282,9 +281,9 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
         if (!running || !m.text.contains(QStringLiteral("vient d'être créé")))
             return;
         EXPECT_FALSE(child<QTimer>(running, "TimerBoucle")->isActive());
-        const int printed = PrintedChequeCount;
+        const int printed = w()->printedChequeCount();
         running->TimerBoucleTimer();
-        EXPECT_EQ(PrintedChequeCount, printed);
+        EXPECT_EQ(w()->printedChequeCount(), printed);
         ++reentered;
     };
     watching.expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
@@ -306,7 +305,7 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
             EXPECT_EQ(child<QLabel>(&r, "Label_Nbr_Chq")->text(), QString::number(i));
             // The first tick of a fresh window comes after 5 s, the next ones 10 s apart.
             tick(r, i == 0 ? 5000 : 10000);
-            ASSERT_EQ(PrintedChequeCount, i + 1);
+            ASSERT_EQ(w()->printedChequeCount(), i + 1);
             const PdfText pdf(pdfPrinter()->lastFile());
             ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
             const QString page = pdf.allText();
@@ -370,7 +369,7 @@ TEST_F(SeriesRunnerTest, ABadLineInTheMiddleStopsTheRunBeforeItIsPrinted)
         tick(r, 5000);
         EXPECT_EQ(child<QLabel>(&r, "Label_BEN")->text(), QStringLiteral("Avant deux"));
         tick(r, 10000);
-        EXPECT_EQ(PrintedChequeCount, 2);
+        EXPECT_EQ(w()->printedChequeCount(), 2);
         EXPECT_TRUE(r.stopped());
         EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
         EXPECT_EQ(child<QLabel>(&r, "lblCligno")->text(), QStringLiteral("Erreur détectée..."));
@@ -432,7 +431,7 @@ TEST_F(SeriesRunnerTest, ADebugPassConvertsEveryChequeWithoutPrinting)
         EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
     });
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
     EXPECT_TRUE(printedFiles().isEmpty());
 }
 
@@ -453,7 +452,7 @@ TEST_F(SeriesRunnerTest, PauseWaitsForOkAndStopEndsThePass)
         EXPECT_FALSE(child(&r, "BtnPause")->isEnabled());
         // The pause box comes at the next tick, which then prints the next cheque.
         tick(r, 10000);
-        EXPECT_EQ(PrintedChequeCount, 2);
+        EXPECT_EQ(w()->printedChequeCount(), 2);
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_TRUE(child(&r, "BtnPause")->isEnabled());
 
@@ -465,7 +464,7 @@ TEST_F(SeriesRunnerTest, PauseWaitsForOkAndStopEndsThePass)
         EXPECT_FALSE(child(&r, "pnlPrint")->isVisible());
         EXPECT_TRUE(w()->ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->text().isEmpty());
         r.TimerBoucleTimer();
-        EXPECT_EQ(PrintedChequeCount, 2);
+        EXPECT_EQ(w()->printedChequeCount(), 2);
     });
     EXPECT_TRUE(cues().contains(QStringLiteral("Son004.wav")));
 }
@@ -531,7 +530,7 @@ TEST_F(SeriesRunnerTest, AFileRefusedAtTheStartPrintsNothing)
     });
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(prompter().prompts().last().caption, QStringLiteral("ERREUR DE CHEMIN..."));
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
 }
 
 TEST_F(SeriesRunnerTest, AFileChosenBecomesTheCurrentSeries)
@@ -628,7 +627,7 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
         EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
         EXPECT_TRUE(child(&r, "pnlPrint")->isVisible());
     });
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
     EXPECT_TRUE(cues().contains(QStringLiteral("Son007.wav")));
     // Closing the runner empties it again.
     EXPECT_TRUE(w()->ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->text().isEmpty());
@@ -810,7 +809,7 @@ TEST_F(SeriesRunnerTest, WordsThatDoNotFitTheFormatStopTheRunNamingTheFont)
         EXPECT_TRUE(r.stopped());
     });
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_EQ(PrintedChequeCount, 0);
+    EXPECT_EQ(w()->printedChequeCount(), 0);
     EXPECT_TRUE(printedFiles().isEmpty());
 }
 
@@ -828,13 +827,13 @@ TEST_F(SeriesRunnerTest, AChequeThatCannotBeWrittenStopsTheSeriesAtItsLine)
         startDirect(r);
         for (int i = 0; i < 3; ++i)
             tick(r, i == 0 ? 5000 : 10000);
-        ASSERT_EQ(PrintedChequeCount, 3);
+        ASSERT_EQ(w()->printedChequeCount(), 3);
         {
             // A cheque's PDF is several times this; the journal and the settings stay below it.
             ScopedFileSizeLimit fullDisk(4096);
             tick(r, 10000);
         }
-        EXPECT_EQ(PrintedChequeCount, 3);
+        EXPECT_EQ(w()->printedChequeCount(), 3);
         EXPECT_TRUE(r.stopped());
         EXPECT_FALSE(child<QTimer>(&r, "TimerBoucle")->isActive());
         EXPECT_EQ(child<QLabel>(&r, "lblCligno")->text(), QStringLiteral("Erreur détectée..."));
