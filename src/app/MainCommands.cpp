@@ -115,7 +115,7 @@ void MainCommands::wireItems()
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
     m_hovered << m_w.ctl<QWidget>(QStringLiteral("LogoBrackenfold")) << shell.printerButton()
-              << m_w.printing().printButton() << shell.supervisionButton();
+              << shell.supervisionButton() << m_w.printing().printButton();
     // The print buttons show their hint in the status bar only.
     m_w.printing().printButton()->setToolTip(QString());
 }
