@@ -5,6 +5,7 @@
 #include "app/TLicence.h"
 #include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
+#include "face/FaceArea.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 
@@ -35,8 +36,8 @@ InformationMenu::InformationMenu(TMainFormQL &w) : QObject(&w), m_w(w)
         auto h = handler;
         connect(w.ctl<QAction>(QString::fromLatin1(name)), &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
-    auto *tip = Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ppmAstuceDuJour"),
-                               QStringLiteral("Astuce du jour"));
+    auto *tip =
+        Controls::item(w.face().contextMenu(), QStringLiteral("ppmAstuceDuJour"), QStringLiteral("Astuce du jour"));
     connect(tip, &QAction::triggered, this, guarded([this] { ppmAstuceDuJourClick(); }));
 }
 

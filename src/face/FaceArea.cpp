@@ -48,28 +48,29 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 FaceArea::FaceArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    auto *base = make<ColorPanel>(w.client(), QStringLiteral("RbPanelBase"), 0, 29,
-                                  TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 354);
-    base->setColor(16777215);
-    auto *face = make<ColorPanel>(base, QStringLiteral("RbPanelFaceCheque"), 43, 30, 654, 267);
-    face->setFrameShape(QFrame::Box);
-    face->setColor(16773360);
-    buildFace(face);
+    m_basePanel = make<ColorPanel>(w.client(), QStringLiteral("RbPanelBase"), 0, 29,
+                                   TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 354);
+    m_basePanel->setColor(16777215);
+    m_facePanel = make<ColorPanel>(m_basePanel, QStringLiteral("RbPanelFaceCheque"), 43, 30, 654, 267);
+    m_facePanel->setFrameShape(QFrame::Box);
+    m_facePanel->setColor(16773360);
+    buildFace(m_facePanel);
     buildTabs();
     connectHandlers();
 }
 
 void FaceArea::buildFace(QWidget *face)
 {
-    for (const char *name : {"Label8", "Label9", "Label10"}) {
-        auto *l = make<QLabel>(face, fromKey(name), 20, 60, 600, 20);
+    for (int line = 1; line <= 3; ++line) {
+        auto *l = make<QLabel>(face, QStringLiteral("Label%1").arg(7 + line), 20, 60, 600, 20);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
         l->hide();
+        m_wordsLabels[std::size_t(line - 1)] = l;
     }
     make<QLabel>(face, QStringLiteral("LabelBenef"), 25, 137, 14, 16)->setText(QStringLiteral("à"));
-    auto *payee = make<QLineEdit>(face, QStringLiteral("EditBeneficiaire"), 40, 135, 430, 20);
+    auto *payee = m_payeeEdit = make<QLineEdit>(face, QStringLiteral("EditBeneficiaire"), 40, 135, 430, 20);
     payee->setMaxLength(117);
     payee->setFrame(false);
     auto *rule = make<QFrame>(face, QStringLiteral("LigneBeneficiaire"), 25, 155, 450, 1);
@@ -82,23 +83,23 @@ void FaceArea::buildFace(QWidget *face)
     auto *def = make<QPushButton>(face, QStringLiteral("btnConvertir"), 470, 14, 25, 25);
     def->setText(QStringLiteral("€"));
     def->lower();
-    auto *amount = make<QLineEdit>(amountFrame, QStringLiteral("EditSaisieSomme"), 4, 4, 122, 26);
+    auto *amount = m_amountEdit = make<QLineEdit>(amountFrame, QStringLiteral("EditSaisieSomme"), 4, 4, 122, 26);
     amount->setMaxLength(14);
     amount->setText(QStringLiteral("0,00"));
     amount->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *valider = make<QPushButton>(face, QStringLiteral("btnRelaisConvertir"), 470, -27, 75, 25);
+    auto *valider = m_validateButton = make<QPushButton>(face, QStringLiteral("btnRelaisConvertir"), 470, -27, 75, 25);
     valider->setText(QStringLiteral("Valider"));
     valider->hide();
     make<QPushButton>(face, QStringLiteral("GommeEditSaisieSomme"), 624, 50, 16, 16)->setText(QStringLiteral("X"));
 
     make<QLabel>(face, QStringLiteral("LabelA"), 405, 215, 14, 16)->setText(QStringLiteral("à"));
-    auto *place = make<QLineEdit>(face, QStringLiteral("EditLieu"), 420, 213, 110, 12);
+    auto *place = m_placeEdit = make<QLineEdit>(face, QStringLiteral("EditLieu"), 420, 213, 110, 12);
     place->setMaxLength(30);
     place->setFrame(false);
     place->setText(QStringLiteral("Villeneuve la Vieille"));
     make<QFrame>(face, QStringLiteral("LigneA"), 419, 224, 110, 1)->setFrameShape(QFrame::HLine);
     make<QLabel>(face, QStringLiteral("LabelLE"), 522, 215, 16, 16)->setText(QStringLiteral("le"));
-    auto *date = make<QLineEdit>(face, QStringLiteral("EditDate"), 540, 213, 110, 12);
+    auto *date = m_dateEdit = make<QLineEdit>(face, QStringLiteral("EditDate"), 540, 213, 110, 12);
     date->setMaxLength(24);
     date->setFrame(false);
     // The entry fields are written on the cheque itself, above their rules.
@@ -106,18 +107,27 @@ void FaceArea::buildFace(QWidget *face)
         e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
     make<QFrame>(face, QStringLiteral("LigneLE"), 539, 224, 110, 1)->setFrameShape(QFrame::HLine);
     make<QLabel>(face, QStringLiteral("lblResultConversion"), 20, 40, 400, 16)->hide();
-    make<QLabel>(face, QStringLiteral("LieuDate"), 420, 190, 220, 16)->hide();
+    m_placeDateLabel = make<QLabel>(face, QStringLiteral("LieuDate"), 420, 190, 220, 16);
+    m_placeDateLabel->hide();
 
     // Hidden fields that carry the amount between the handlers.
     for (const char *name :
-         {"EditCurrency", "EditTransit", "EditNoVirgule", "edtSom", "EditPioche", "EditCollerValide", "edtBen"})
-        make<QLineEdit>(face, fromKey(name), 0, 0, 10, 10)->hide();
+         {"EditCurrency", "EditTransit", "EditNoVirgule", "edtSom", "EditPioche", "EditCollerValide", "edtBen"}) {
+        auto *e = make<QLineEdit>(face, fromKey(name), 0, 0, 10, 10);
+        e->hide();
+        if (qstrcmp(name, "EditCurrency") == 0)
+            m_groupedAmountEdit = e;
+        else if (qstrcmp(name, "edtSom") == 0)
+            m_headerAmountEdit = e;
+        else if (qstrcmp(name, "edtBen") == 0)
+            m_headerPayeeEdit = e;
+    }
 
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPM_Coller"));
     Controls::item(menu, QStringLiteral("ItemColler"), QStringLiteral("Coller"))->setShortcut(QKeySequence::Paste);
     Controls::item(menu, QStringLiteral("ItemEffacer"), QStringLiteral("Couper"))->setShortcut(QKeySequence::Cut);
     // The cheque face's context menu; each command comes with its area or window.
-    auto *context = make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
+    auto *context = m_contextMenu = make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
     connect(Controls::item(context, QStringLiteral("itemListePolices"),
                            QStringLiteral("Liste et présentation des polices disponibles")),
             &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
@@ -134,23 +144,25 @@ void FaceArea::buildTabs()
     QWidget *ctrl1 = shell.page("OngletParamCtrl1");
     auto *cbNo = make<QCheckBox>(ctrl1, QStringLiteral("cbNoDecimal"), 16, 130, 200, 18);
     cbNo->setText(QStringLiteral("Refuser les décimales"));
-    make<QCheckBox>(ctrl1, QStringLiteral("cb3decimal"), 16, 150, 200, 18)
-        ->setText(QStringLiteral("Forcer à trois décimales"));
+    m_threeDecimalsBox = make<QCheckBox>(ctrl1, QStringLiteral("cb3decimal"), 16, 150, 200, 18);
+    m_threeDecimalsBox->setText(QStringLiteral("Forcer à trois décimales"));
     make<QCheckBox>(ctrl1, QStringLiteral("cbReset"), 230, 130, 200, 18)->setText(QStringLiteral("Zones de reset"));
 
     QWidget *ctrl2 = shell.page("OngletParamCtrl2");
     for (int i = 1; i <= 3; ++i)
-        make<QLabel>(ctrl2, QStringLiteral("lblCTRL_L%1").arg(i), 10, 10 + 18 * (i - 1), 420, 16);
+        m_lineLengthLabels[std::size_t(i - 1)] =
+            make<QLabel>(ctrl2, QStringLiteral("lblCTRL_L%1").arg(i), 10, 10 + 18 * (i - 1), 420, 16);
     make<QLabel>(ctrl2, QStringLiteral("lblCTRL_LBenef"), 10, 64, 420, 16);
     make<QLabel>(ctrl2, QStringLiteral("lblCaptionCurrency"), 10, 86, 420, 16)
         ->setText(QStringLiteral("A l'impression, le formatage de la somme en chiffres représentera : "));
     make<QLabel>(ctrl2, QStringLiteral("LabelCurrency"), 430, 86, 280, 16);
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTagsChars"), 10, 108, 300, 18)
-        ->setText(QStringLiteral("Ajout de tags en caractères identiques"));
-    m_w.ctl<QRadioButton>(QStringLiteral("rbTagsChars"))->setChecked(true);
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTags"), 10, 126, 300, 18)->setText(QStringLiteral("Refuser les tags"));
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTagsLine"), 10, 144, 300, 18)
-        ->setText(QStringLiteral("Ajout tags suivant libellé du bénéficiaire"));
+    m_charTagsRadio = make<QRadioButton>(ctrl2, QStringLiteral("rbTagsChars"), 10, 108, 300, 18);
+    m_charTagsRadio->setText(QStringLiteral("Ajout de tags en caractères identiques"));
+    m_charTagsRadio->setChecked(true);
+    m_noTagsRadio = make<QRadioButton>(ctrl2, QStringLiteral("rbTags"), 10, 126, 300, 18);
+    m_noTagsRadio->setText(QStringLiteral("Refuser les tags"));
+    m_lineTagsRadio = make<QRadioButton>(ctrl2, QStringLiteral("rbTagsLine"), 10, 144, 300, 18);
+    m_lineTagsRadio->setText(QStringLiteral("Ajout tags suivant libellé du bénéficiaire"));
 
     QWidget *prive = shell.page("OngletPRIVE");
     for (const char *name : {"mStokLines123", "mStokLines23", "mStokLine3"})
@@ -174,8 +186,8 @@ void FaceArea::buildTabs()
     QWidget *prefs = shell.page("OngletPreferences");
     auto *gUnit = make<QGroupBox>(prefs, QStringLiteral("gbMonnaie"), 8, 4, 230, 86);
     gUnit->setTitle(QStringLiteral("Unité monétaire"));
-    line(gUnit, "EditMonaieSingul", 8, 18, 100, 20, "euro");
-    line(gUnit, "EditMonaiePluriel", 116, 18, 100, 20, "euros");
+    m_unitSingularEdit = line(gUnit, "EditMonaieSingul", 8, 18, 100, 20, "euro");
+    m_unitPluralEdit = line(gUnit, "EditMonaiePluriel", 116, 18, 100, 20, "euros");
     button(gUnit, "BtnDefautMonaie", 8, 50, 120, "Par défaut");
     auto *gCents = make<QGroupBox>(prefs, QStringLiteral("gb100Monnaie"), 246, 4, 230, 86);
     gCents->setTitle(QStringLiteral("Centièmes"));
@@ -217,7 +229,7 @@ void FaceArea::buildTabs()
         ->setText(QStringLiteral(" Activer cette option"));
 
     QWidget *fonts = shell.page("OngletConfigFonte");
-    auto *def = make<QCheckBox>(fonts, QStringLiteral("cbFontDefaut"), 8, 8, 160, 18);
+    auto *def = m_defaultFontBox = make<QCheckBox>(fonts, QStringLiteral("cbFontDefaut"), 8, 8, 160, 18);
     def->setText(QStringLiteral("Fonte par défaut"));
     def->setChecked(true);
     auto *maj = make<QCheckBox>(fonts, QStringLiteral("cbFontMaj"), 8, 30, 160, 18);
@@ -234,6 +246,7 @@ void FaceArea::buildTabs()
         s->setRange(8, sizes[i].second);
         s->setMaxDigits(2);
         s->setText(fromKey(defaults[i]));
+        m_fontSizeSpins[std::size_t(i)] = s;
     }
 
     QWidget *slanted = shell.page("OngletLibelInclin");
@@ -246,9 +259,11 @@ void FaceArea::buildTabs()
 // giant display, slanted label) come with their own windows.
 void FaceArea::buildSettingsOnlyControls()
 {
-    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    make<QComboBox>(face, QStringLiteral("cbbListBenef"), 40, 135, 430, 20)->hide();
-    make<QComboBox>(face, QStringLiteral("cbbListSom"), 470, 50, 130, 20)->hide();
+    QWidget *face = m_facePanel;
+    m_payeeListCombo = make<QComboBox>(face, QStringLiteral("cbbListBenef"), 40, 135, 430, 20);
+    m_payeeListCombo->hide();
+    m_amountListCombo = make<QComboBox>(face, QStringLiteral("cbbListSom"), 470, 50, 130, 20);
+    m_amountListCombo->hide();
 
     MainShell &shell = m_w.shell();
     QWidget *giant = shell.page("OngletAffGeant");
@@ -263,7 +278,7 @@ void FaceArea::buildSettingsOnlyControls()
 
     QWidget *slanted = shell.page("OngletLibelInclin");
     auto *show = new QButtonGroup(slanted);
-    auto *on = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
+    auto *on = m_slantedShownRadio = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
     on->setText(QStringLiteral("Activer"));
     auto *off = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutDesactiver"), 220, 28, 120, 17);
     off->setText(QStringLiteral("Désactiver"));
@@ -299,8 +314,8 @@ void FaceArea::buildSettingsOnlyControls()
         e->setRange(0, max);
         e->setText(QString::number(value));
     }
-    auto *label = make<QLabel>(face, QStringLiteral("lblAngleTextOut"), 100, 100, 300, 40);
-    label->hide();
+    m_slantedLabel = make<QLabel>(face, QStringLiteral("lblAngleTextOut"), 100, 100, 300, 40);
+    m_slantedLabel->hide();
 }
 
 QLineEdit *FaceArea::edit(const char *name) const
@@ -327,6 +342,12 @@ void FaceArea::setShown(const char *name, bool shown) const
 int FaceArea::fontSize(const char *spin) const
 {
     auto *s = m_w.ctl<SpinEdit>(fromKey(spin));
+    return std::clamp(s->value(), s->minValue(), s->maxValue());
+}
+
+int FaceArea::fontSize(FontGroup group) const
+{
+    const SpinEdit *s = fontSizeSpin(group);
     return std::clamp(s->value(), s->minValue(), s->maxValue());
 }
 

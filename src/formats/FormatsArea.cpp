@@ -136,7 +136,7 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
     m_popup = new FormatMenuPopup(m_menu, &w);
     m_popup->setOnPopup([this] { ppmChoixBanquePopup(); });
 
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = w.face().basePanel();
     m_name = make<QLabel>(base, QStringLiteral("lblBqChoisie"), 173, 0, 393, 30);
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setText(QStringLiteral("Banque non choisie..."));
@@ -243,7 +243,7 @@ int FormatsArea::checkedAccount() const
 
 bool FormatsArea::backShown() const
 {
-    return m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+    return m_w.face().facePanel()->isHidden();
 }
 
 void FormatsArea::selectFormat(int index, Source source)
@@ -279,7 +279,7 @@ void FormatsArea::selectFormat(int index, Source source)
         }
         m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(account);
         m_w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(cheque);
-        m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setText(m_w.PayeeCopy);
+        m_w.face().payeeEdit()->setText(m_w.PayeeCopy);
     }
 
     if (source == Source::MenuItem)
@@ -361,7 +361,7 @@ void FormatsArea::RoutineSecurDiv_1()
     HideBtnPrint();
     m_w.face().GardeBenefAuto();
     for (int i = 1; i <= 3; ++i)
-        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
+        m_w.face().lineLengthLabel(i)->clear();
     BqDecheckedAll();
     RAZ_NumeroChqAndCpt();
     GestionCheckedSG();

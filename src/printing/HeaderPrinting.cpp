@@ -1,6 +1,7 @@
 #include "printing/HeaderPrinting.h"
 
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"
@@ -30,15 +31,16 @@ QString textOf(const TMainFormQL &w, const QString &name)
 HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
 {
     HeaderValues v;
+    const FaceArea &face = w.face();
+    v.insert(QStringLiteral("$ben$"), face.headerPayeeEdit()->text());
+    v.insert(QStringLiteral("$som$"), face.headerAmountEdit()->text());
+    v.insert(QStringLiteral("$date$"), face.dateEdit()->text());
+    v.insert(QStringLiteral("$lieu$"), face.placeEdit()->text());
+    v.insert(QStringLiteral("$lieu_date$"), face.placeDateLabel()->text());
     const std::pair<const char *, const char *> fields[] = {
-        {"$ben$", "edtBen"},
-        {"$som$", "edtSom"},
         {"$nom_bqu$", "lblBqChoisie"},
         {"$num_chq$", "RbPanelNumeroChq"},
         {"$num_cpt$", "RbPanelNumeroCpt"},
-        {"$date$", "EditDate"},
-        {"$lieu$", "EditLieu"},
-        {"$lieu_date$", "LieuDate"},
     };
     for (const auto &[variable, control] : fields)
         v.insert(QString::fromLatin1(variable), textOf(w, QString::fromLatin1(control)));

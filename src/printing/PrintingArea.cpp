@@ -100,7 +100,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
 
-    QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *face = w.face().facePanel();
     auto *print = make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
     print->setText(QStringLiteral("Imprimer"));
     connect(print, &QPushButton::clicked, this, guarded([this] { PrintChequeCondition(); }));
@@ -186,8 +186,8 @@ void PrintingArea::buildOffsets()
 
 void PrintingArea::buildPictograms()
 {
-    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *face = m_w.face().facePanel();
+    QWidget *base = m_w.face().basePanel();
     for (const PrintPosition &p : PrintPosition::all()) {
         auto *front = make<ClickLabel>(face, p.FrontPicto, 528, 204, 28, 28);
         front->setPixmap(pictogram(p, false));
@@ -617,9 +617,7 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     }
     make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17)
         ->setText(QStringLiteral("Imprimer la signature"));
-    make<QLabel>(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")), QStringLiteral("imgSignature"), 300, 150, 120,
-                 60)
-        ->hide();
+    make<QLabel>(m_w.face().facePanel(), QStringLiteral("imgSignature"), 300, 150, 120, 60)->hide();
 
     QWidget *prive = m_w.shell().page("OngletPRIVE");
     make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);

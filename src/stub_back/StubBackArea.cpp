@@ -123,7 +123,7 @@ void plainMessage(const QString &text)
 
 StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = w.face().basePanel();
     auto *back = make<ColorPanel>(base, QStringLiteral("RbPanelDosChq"), 43, 30, 654, 267);
     back->setFrameShape(QFrame::Box);
     back->lower(); // the face covers it while shown
@@ -159,7 +159,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
 void StubBackArea::buildStrip()
 {
-    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = m_w.face().basePanel();
     auto *stub = make<ColorPanel>(base, QStringLiteral("RbPanelSoucheHaute"), 43, 5, 654, 64);
     stub->setFrameShape(QFrame::Box);
     Controls::hint(stub, QStringLiteral("Zone de la souche supérieure"));
@@ -203,8 +203,8 @@ void StubBackArea::buildStrip()
     auto *down = make<QToolButton>(base, QStringLiteral("BtnSoucheDown"), 700, 8, 17, 17);
     down->setArrowType(Qt::DownArrow);
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
-    Controls::item(m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ItemSoucheHaute"),
-                   QStringLiteral("Inclure la souche supérieure"), true);
+    Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"), QStringLiteral("Inclure la souche supérieure"),
+                   true);
 }
 
 void StubBackArea::buildTab()
@@ -392,7 +392,7 @@ void StubBackArea::connectHandlers()
                         if (on)
                             followSelection();
                     }));
-    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->installEventFilter(this);
+    m_w.face().facePanel()->installEventFilter(this);
 }
 
 QLineEdit *StubBackArea::line(int n) const
@@ -518,10 +518,10 @@ void StubBackArea::placeForStub(bool shown)
     if (shown == m_roomForStub)
         return;
     m_roomForStub = shown;
-    auto *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = m_w.face().basePanel();
     auto *stub = m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"));
     // The band starts where the face stands with the stub hidden, right under the format name.
-    const int bandTop = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->y();
+    const int bandTop = m_w.face().facePanel()->y();
     const int band = stub->height();
     if (shown) {
         m_movedForStub.clear();
@@ -654,11 +654,9 @@ void StubBackArea::CaptionDateSoucheClick()
 
 void StubBackArea::CaptionSomSoucheClick()
 {
-    const QString currency = m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text();
+    const QString currency = m_w.face().groupedAmountEdit()->text();
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
-    plainMessage(
-        currency + u' ' +
-        m_w.ctl<QLineEdit>(plural ? QStringLiteral("EditMonaiePluriel") : QStringLiteral("EditMonaieSingul"))->text());
+    plainMessage(currency + u' ' + (plural ? m_w.face().unitPluralEdit() : m_w.face().unitSingularEdit())->text());
 }
 
 void StubBackArea::CaptionBenSoucheClick()
@@ -672,7 +670,7 @@ bool StubBackArea::lineKey(QObject *watched, int key)
         w->setFocus();
         return true;
     };
-    auto amount = [this] { return m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")); };
+    auto amount = [this] { return m_w.face().amountEdit(); };
     auto next = [](QWidget *from) {
         for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
@@ -738,7 +736,7 @@ bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
                         QStringLiteral("   [Clic droit pour placer sur la ligne souhaitée]"));
             break;
         case QEvent::Show:
-            if (watched == m_w.findControl(QStringLiteral("RbPanelFaceCheque")))
+            if (watched == m_w.face().facePanel())
                 followSelection();
             break;
         default:
@@ -769,9 +767,9 @@ StubContent StubBackArea::stubContent() const
     s.height = value("spedHauteurSouche");
     s.today = StubPrinting::ShortDate(Clock::now().date());
     s.payee = m_w.PayeeCopy;
-    s.amount = StubPrinting::StubAmountText(m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text(),
-                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"))->text(),
-                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaiePluriel"))->text());
+    const FaceArea &face = m_w.face();
+    s.amount = StubPrinting::StubAmountText(face.groupedAmountEdit()->text(), face.unitSingularEdit()->text(),
+                                            face.unitPluralEdit()->text());
     return s;
 }
 
