@@ -2,6 +2,7 @@
 
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"

@@ -7,6 +7,7 @@
 #include "formats/FormatsArea.h"
 #include "formats/TModifNomBq.h"
 #include "formats/TRaccourcisBq.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PrinterDevice.h"

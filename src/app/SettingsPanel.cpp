@@ -11,6 +11,8 @@
 #include "platform/PageControl.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 

@@ -148,23 +148,35 @@ public:
     QString zeroText() const;
     // The checked format, or null while none is chosen.
     const BankFormat *checkedFormat() const;
+    // A layout value of the format; nothing when its edit does not exist (yet).
+    std::optional<int> layoutValue(const BankFormat &f, int number) const;
+
+    // Disables the reset buttons of the currency words, the preposition, the validation label and
+    // the conversion whose fields hold their factory values.
+    void disableResetsAtFactoryValues();
 
     // The words line, without its stars, into the clipboard.
     void PPMPasteSommelettresClick();
 
 private:
-    void buildSettingsOnlyControls();
+    // The look-ups of the face's own controls by name.
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
     void setChecked(const char *name, bool on) const;
     void setShown(const char *name, bool shown) const;
-    // A layout value of the format; nothing when its edit does not exist (yet).
-    std::optional<int> layoutValue(const BankFormat &f, int number) const;
 
-    void buildFace(QWidget *face);
+    // FaceBuilder.cpp: the controls at their drawn places.
+    void buildFace();
     void buildTabs();
-    void connectHandlers();
+    void buildSettingsOnlyControls();
 
+    // FaceArea.cpp: the handlers wired to the controls, the keys of the fields.
+    void connectHandlers();
+    void resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,
+                    const QStringList &values);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // FaceAmountEntry.cpp
     bool amountKeyPress(QLineEdit *e, const QString &key);
     void EditSaisieSommeChange();
     void EditNoVirguleChange();
@@ -175,25 +187,27 @@ private:
     void ItemEffacerClick();
     void PPM_CollerPopup();
     void cbDecimalOptionClick(const char *other);
+    void setAmount(const QString &text);
+    void CheckBoxActiveSomClick();
+
+    // FaceWordsDisplay.cpp
     bool ConvertirAddEnd();
     bool GetTo3Lines();
     void Conversion();
     // The franc line says what the amount field holds now, not what it held at the last conversion.
     void followAmountInConversionLine();
-    void setAmount(const QString &text);
+    void lblResultConversionClick();
 
+    // FacePayeePlaceDate.cpp
     void fieldKey(int key, const char *up, const char *down, const char *enter);
     void DatageClick(const char *item);
     void CheckBoxActiveBenefClick();
-    void CheckBoxActiveSomClick();
+
+    // FaceFonts.cpp
     void cbFontDefautClick();
     void cbFontCustonChange();
     void cbFontMajClick();
     void sizeChange(const char *spin);
-    void lblResultConversionClick();
-    void resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,
-                    const QStringList &values);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TMainFormQL &m_w;
     ColorPanel *m_basePanel = nullptr;
