@@ -92,9 +92,12 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     // The double-clicks on the cheque face that open the panel (the back's logos open it by themselves).
     const FaceArea &f = w.face();
     const std::pair<QObject *, void (SettingsPanel::*)()> faceOpeners[] = {
-        {f.wordsLabel(1), &SettingsPanel::GetOngletParamFont}, {f.wordsLabel(2), &SettingsPanel::GetOngletParamFont},
-        {f.wordsLabel(3), &SettingsPanel::GetOngletParamFont}, {f.placeEdit(), &SettingsPanel::GetOngletParamFont},
-        {f.payeeEdit(), &SettingsPanel::GetOngletParamFont},   {f.slantedLabel(), &SettingsPanel::GetOngletAngleTextOut},
+        {f.wordsLabel(1), &SettingsPanel::GetOngletParamFont},
+        {f.wordsLabel(2), &SettingsPanel::GetOngletParamFont},
+        {f.wordsLabel(3), &SettingsPanel::GetOngletParamFont},
+        {f.placeEdit(), &SettingsPanel::GetOngletParamFont},
+        {f.payeeEdit(), &SettingsPanel::GetOngletParamFont},
+        {f.slantedLabel(), &SettingsPanel::GetOngletAngleTextOut},
     };
     for (const auto &[control, opener] : faceOpeners) {
         control->installEventFilter(this);

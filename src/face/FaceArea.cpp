@@ -132,9 +132,8 @@ void FaceArea::connectHandlers()
             guarded([this] { ListePolicesClick(); }));
     connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
             guarded([this] { MiniCalendrierClick(); }));
-    connect(m_facePanel, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &at) {
-                m_contextMenu->popup(m_facePanel->mapToGlobal(at));
-            }));
+    connect(m_facePanel, &QWidget::customContextMenuRequested, this,
+            guarded([this](const QPoint &at) { m_contextMenu->popup(m_facePanel->mapToGlobal(at)); }));
 
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->installEventFilter(this);

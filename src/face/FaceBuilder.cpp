@@ -248,7 +248,8 @@ void FaceArea::buildSettingsOnlyControls()
 
     QWidget *slanted = shell.page("OngletLibelInclin");
     auto *show = new QButtonGroup(slanted);
-    auto *on = m_slantedShownRadio = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
+    auto *on = m_slantedShownRadio =
+        make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
     on->setText(QStringLiteral("Activer"));
     auto *off = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutDesactiver"), 220, 28, 120, 17);
     off->setText(QStringLiteral("Désactiver"));

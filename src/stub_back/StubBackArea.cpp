@@ -203,8 +203,8 @@ void StubBackArea::buildStrip()
     auto *down = make<QToolButton>(base, QStringLiteral("BtnSoucheDown"), 700, 8, 17, 17);
     down->setArrowType(Qt::DownArrow);
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
-    Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"), QStringLiteral("Inclure la souche supérieure"),
-                   true);
+    Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"),
+                   QStringLiteral("Inclure la souche supérieure"), true);
 }
 
 void StubBackArea::buildTab()
