@@ -2,6 +2,7 @@
 
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
@@ -86,13 +87,7 @@ void FactoryValuesCheck(TMainFormQL &w)
     check(w, "BtnA4Bas", Compare::Number, {{"EditA4BasL", "35"}, {"EditA4BasH", "215"}});
     check(w, "BtnVerti2", Compare::Number, {{"EditVertical2", "64"}});
     check(w, "BtnVerti3", Compare::Number, {{"EditVertical3", "0"}});
-    check(w, "BtnRemiseParDefautConversion", Compare::Text,
-          {{"EditSaisieValeurConversion", "6,55957"}, {"EditSaisieMonnaieConvertie", "francs"}});
-    check(w, "BtnDefautMonaie", Compare::Text, {{"EditMonaieSingul", "euro"}, {"EditMonaiePluriel", "euros"}});
-    check(w, "BtnDefaut100Monaie", Compare::Text,
-          {{"Edit100MonaieSingul", "centime"}, {"Edit100MonaiePluriel", "centimes"}});
-    check(w, "btnRemiseDefautPrep", Compare::Text, {{"EditDoro", "d'"}});
-    check(w, "BtnRemiseDefautSigneEuro", Compare::Text, {{"EditEuro2", "Valider"}});
+    w.face().disableResetsAtFactoryValues();
 }
 
 void FactoryValuesCheckSoucheSup(TMainFormQL &w)

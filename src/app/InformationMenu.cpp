@@ -6,6 +6,7 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
+#include "face/FaceArea.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 
@@ -37,8 +38,8 @@ InformationMenu::InformationMenu(TMainFormQL &w) : QObject(&w), m_w(w)
         auto h = handler;
         connect(item, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
-    auto *tip = Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ppmAstuceDuJour"),
-                               QStringLiteral("Astuce du jour"));
+    auto *tip =
+        Controls::item(w.face().contextMenu(), QStringLiteral("ppmAstuceDuJour"), QStringLiteral("Astuce du jour"));
     connect(tip, &QAction::triggered, this, guarded([this] { ppmAstuceDuJourClick(); }));
 }
 

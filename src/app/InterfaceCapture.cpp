@@ -1,6 +1,8 @@
 #include "app/InterfaceCapture.h"
 
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -16,8 +18,7 @@
 
 InterfaceCapture::InterfaceCapture(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    auto *b = Controls::make<QToolButton>(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")),
-                                          QStringLiteral("btnCaptureInterface"), 631, 28, 17, 17);
+    auto *b = Controls::make<QToolButton>(w.face().facePanel(), QStringLiteral("btnCaptureInterface"), 631, 28, 17, 17);
     b->setAutoRaise(true);
     b->setIcon(w.style()->standardIcon(QStyle::SP_DesktopIcon));
     b->setIconSize(QSize(13, 13));

@@ -7,6 +7,7 @@
 #include "formats/FormatsArea.h"
 #include "formats/TModifNomBq.h"
 #include "formats/TRaccourcisBq.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PrinterDevice.h"
@@ -80,7 +81,7 @@ void MainCommands::connectItem(QAction *item, void (MainCommands::*handler)())
 
 void MainCommands::buildFaceControls()
 {
-    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *face = m_w.face().facePanel();
     if (!m_w.findControl(QStringLiteral("LogoBrackenfold"))) {
         auto *logo = Controls::make<QLabel>(face, QStringLiteral("LogoBrackenfold"), 4, 4, 34, 32);
         logo->setPixmap(m_w.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
@@ -95,7 +96,7 @@ void MainCommands::buildFaceControls()
         Controls::hint(help, QStringLiteral("Aide de cette interface principale..."));
     }
     // The face's context menu items of this area.
-    auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
+    auto *context = m_w.face().contextMenu();
     if (!m_w.findControl(QStringLiteral("Semaine")))
         Controls::item(context, QStringLiteral("Semaine"), QStringLiteral("Semaine courante"));
 }

@@ -7,6 +7,7 @@
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "app/MainShell.h"
+#include "face/FaceArea.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -206,7 +207,7 @@ void MigrationGuide::pnlBUTTONDblClick()
         Prompter::instance()->message(m);
         DirectValid4To5();
         if (m_w.faceShown())
-            m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+            m_w.face().amountEdit()->setFocus();
         return;
     }
     m_valid->show();

@@ -4,6 +4,7 @@
 #include "app/TLiensProgrLance.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
@@ -42,8 +43,7 @@ ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
         m_buttons[k - 1] = b;
     }
     connect(w.shell().launchersItem(), &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
-    auto *item = Controls::item(w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")),
-                                QStringLiteral("Mmoriserdeuxprogrammeslancer1"),
+    auto *item = Controls::item(w.face().contextMenu(), QStringLiteral("Mmoriserdeuxprogrammeslancer1"),
                                 QStringLiteral("Mémoriser deux programmes à lancer"));
     connect(item, &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
 }

@@ -11,6 +11,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/ProgramHooks.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "printing/PrintingArea.h"
@@ -115,7 +116,7 @@ public:
             afterFirstPaint(main, [](TMainFormQL &w) {
                 // What the user does to print the cheque on the face: "Valider", then the print button.
                 HandlerGuard::run([&w] {
-                    w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->click();
+                    w.face().validateButton()->click();
                     w.printing().printButton()->click();
                 });
             });

@@ -3,7 +3,9 @@
 #include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
@@ -11,6 +13,8 @@
 #include "stub_back/StubBackArea.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -33,22 +37,16 @@ constexpr Tab kRefusingTabs[] = {Tab::Signature,   Tab::GiantDisplay,  Tab::Slan
                                  Tab::Controls2,   Tab::Journal,       Tab::Printing1,    Tab::Printing2,
                                  Tab::Preferences, Tab::PriorityPayee, Tab::Currency,     Tab::Fonts};
 
-// The controls whose double-click toggles the panel on a tab.
+// The controls outside the face whose double-click toggles the panel on a tab.
 const std::pair<const char *, void (SettingsPanel::*)()> kOpeners[] = {
-    {"Label8", &SettingsPanel::GetOngletParamFont},
-    {"Label9", &SettingsPanel::GetOngletParamFont},
-    {"Label10", &SettingsPanel::GetOngletParamFont},
-    {"EditLieu", &SettingsPanel::GetOngletParamFont},
-    {"EditBeneficiaire", &SettingsPanel::GetOngletParamFont},
     {"imgSignature", &SettingsPanel::GetOngletSignature},
-    {"lblAngleTextOut", &SettingsPanel::GetOngletAngleTextOut},
 };
 
 } // namespace
 
 SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *face = w.face().facePanel();
     QWidget *band = qobject_cast<QWidget *>(w.findControl(QStringLiteral("RbPanelBasChq")));
     if (!band)
         band = make<QWidget>(face, QStringLiteral("RbPanelBasChq"), 0, face->height() - 37, face->width(), 37);
@@ -92,6 +90,19 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     connect(shell.giantDisplayItem(), &QAction::triggered, this, guarded([this] { ppmBigAffichageClick(); }));
 
     // The double-clicks on the cheque face that open the panel (the back's logos open it by themselves).
+    const FaceArea &f = w.face();
+    const std::pair<QObject *, void (SettingsPanel::*)()> faceOpeners[] = {
+        {f.wordsLabel(1), &SettingsPanel::GetOngletParamFont},
+        {f.wordsLabel(2), &SettingsPanel::GetOngletParamFont},
+        {f.wordsLabel(3), &SettingsPanel::GetOngletParamFont},
+        {f.placeEdit(), &SettingsPanel::GetOngletParamFont},
+        {f.payeeEdit(), &SettingsPanel::GetOngletParamFont},
+        {f.slantedLabel(), &SettingsPanel::GetOngletAngleTextOut},
+    };
+    for (const auto &[control, opener] : faceOpeners) {
+        control->installEventFilter(this);
+        m_openers.insert(control, opener);
+    }
     for (const auto &[name, opener] : kOpeners) {
         if (QObject *control = w.findControl(QString::fromLatin1(name))) {
             control->installEventFilter(this);
@@ -250,7 +261,7 @@ void SettingsPanel::CacherVolet()
           shell.signatureItem(), shell.giantDisplayItem(), shell.slantedLabelItem()})
         item->setEnabled(true);
     if (m_w.faceShown())
-        m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+        m_w.face().amountEdit()->setFocus();
     else if (QWidget *line = m_w.stubBack().back().line(1))
         line->setFocus();
 }

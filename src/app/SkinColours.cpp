@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/HandlerGuard.h"
@@ -43,7 +44,7 @@ std::optional<int> SkinColours::chooseColour()
 
 void SkinColours::setFaceColour(int colour, bool radios)
 {
-    m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->setColor(colour);
+    m_w.face().facePanel()->setColor(colour);
     if (radios)
         for (int n = 1; n <= 3; ++n) {
             auto *rb = m_w.formats().accountRadio(n);
@@ -56,7 +57,7 @@ void SkinColours::setFaceColour(int colour, bool radios)
 
 void SkinColours::PersonnaliserFondClick()
 {
-    auto *face = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"));
+    auto *face = m_w.face().facePanel();
     const std::optional<int> chosen = chooseColour();
     {
         IniFile ini(SettingsFile::path());
@@ -78,7 +79,7 @@ void SkinColours::AnnulColorPersoClick()
 
 void SkinColours::PersoColorFrameClick()
 {
-    auto *frame = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelBase"));
+    auto *frame = m_w.face().basePanel();
     const std::optional<int> chosen = chooseColour();
     IniFile ini(SettingsFile::path());
     if (chosen) {
@@ -91,5 +92,5 @@ void SkinColours::PersoColorFrameClick()
 
 void SkinColours::AnnulColorPersoFrameClick()
 {
-    m_w.ctl<ColorPanel>(QStringLiteral("RbPanelBase"))->setColor(kWhite);
+    m_w.face().basePanel()->setColor(kWhite);
 }

@@ -1,5 +1,6 @@
 #include "app/TAboutBox.h"
 
+#include "face/FaceArea.h"
 #include "supervision/InternetServices.h"
 #include "app/MemoryFacts.h"
 #include "app/PublisherSite.h"
@@ -119,8 +120,7 @@ void TAboutBox::FormShow()
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     value("lblResoEcran")
         ->setText(QStringLiteral("Résolution écran : %1 x %2 pixels.").arg(screen.width()).arg(screen.height()));
-    findChild<ColorPanel *>(QStringLiteral("Panel1"))
-        ->setColor(m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color());
+    findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(m_w.face().facePanel()->color());
     SoundCues::JoueRing06();
 }
 

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -93,8 +94,7 @@ void TLiensProgrLance::showEvent(QShowEvent *event)
 
 void TLiensProgrLance::FormShow()
 {
-    findChild<ColorPanel *>(QStringLiteral("Panel1"))
-        ->setColor(m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color());
+    findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(m_w.face().facePanel()->color());
     for (QLabel *l : m_path) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(128, 128, 0));

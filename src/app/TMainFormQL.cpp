@@ -268,11 +268,10 @@ void TMainFormQL::FormShow()
     RestaurePosFenetre(this);
     keepOnScreen(this);
     SoundCues::silence();
-    ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    m_face->amountEdit()->setFocus();
     m_face->fillDate();
-    ctl<QLabel>(QStringLiteral("LieuDate"))
-        ->setText(QStringLiteral("À ") + ctl<QLineEdit>(QStringLiteral("EditLieu"))->text() + QStringLiteral(", le ") +
-                  ctl<QLineEdit>(QStringLiteral("EditDate"))->text());
+    m_face->placeDateLabel()->setText(QStringLiteral("À ") + m_face->placeEdit()->text() + QStringLiteral(", le ") +
+                                      m_face->dateEdit()->text());
     FormShowDone = 1;
 
     QLabel *indicator = m_formats->accountIndicator();
@@ -290,7 +289,7 @@ void TMainFormQL::FormShow()
 
     auto *ca3l = qobject_cast<QAction *>(findControl(QStringLiteral("CreditAgricole3L")));
     if (!ca3l || !ca3l->isChecked())
-        ctl<QLabel>(QStringLiteral("lblCTRL_L3"))->clear();
+        m_face->lineLengthLabel(3)->clear();
 }
 
 void TMainFormQL::FormPaint()
@@ -302,9 +301,8 @@ void TMainFormQL::FormPaint()
     }
     m_printing->showCurrentPrinter();
     if (BigDigits)
-        BigDigits->drawAmount(ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text());
-    ctl<ColorPanel>(QStringLiteral("RbPanelBase"))
-        ->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
+        BigDigits->drawAmount(m_face->groupedAmountEdit()->text());
+    m_face->basePanel()->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;
@@ -431,7 +429,7 @@ QString TMainFormQL::writeClosingSettings()
     if (!batch.save() && failure.isEmpty())
         failure = batch.errorString();
 
-    if (ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden())
+    if (m_face->facePanel()->isHidden())
         guardWrite([this] { m_stubBack->SauveDosCheque(); });
     if (!m_stubBack->stubPanel()->isHidden())
         guardWrite([this] { m_stubBack->WriteSoucheSup(); });
@@ -513,7 +511,7 @@ void TMainFormQL::MsgFugNoOngletDosChq()
 
 bool TMainFormQL::faceShown() const
 {
-    return !ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+    return !m_face->facePanel()->isHidden();
 }
 
 bool TMainFormQL::eventFilter(QObject *watched, QEvent *event)

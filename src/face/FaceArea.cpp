@@ -1,13 +1,12 @@
 #include "face/FaceArea.h"
 
-#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
+#include "face/FacePlacement.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
 #include "platform/ColorPanel.h"
-#include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
 #include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
@@ -17,21 +16,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontComboBox>
-#include <QGroupBox>
-#include <QIntValidator>
 #include <QKeyEvent>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTimer>
 
-using Controls::make;
 using FaceControls::fromKey;
 using FaceControls::Pictograms;
 using FaceControls::strictWholeNumber;
@@ -48,259 +41,9 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 FaceArea::FaceArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    auto *base = make<ColorPanel>(w.client(), QStringLiteral("RbPanelBase"), 0, 29,
-                                  TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 354);
-    base->setColor(16777215);
-    auto *face = make<ColorPanel>(base, QStringLiteral("RbPanelFaceCheque"), 43, 30, 654, 267);
-    face->setFrameShape(QFrame::Box);
-    face->setColor(16773360);
-    buildFace(face);
+    buildFace();
     buildTabs();
     connectHandlers();
-}
-
-void FaceArea::buildFace(QWidget *face)
-{
-    for (const char *name : {"Label8", "Label9", "Label10"}) {
-        auto *l = make<QLabel>(face, fromKey(name), 20, 60, 600, 20);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->hide();
-    }
-    make<QLabel>(face, QStringLiteral("LabelBenef"), 25, 137, 14, 16)->setText(QStringLiteral("à"));
-    auto *payee = make<QLineEdit>(face, QStringLiteral("EditBeneficiaire"), 40, 135, 430, 20);
-    payee->setMaxLength(117);
-    payee->setFrame(false);
-    auto *rule = make<QFrame>(face, QStringLiteral("LigneBeneficiaire"), 25, 155, 450, 1);
-    rule->setFrameShape(QFrame::HLine);
-    make<QPushButton>(face, QStringLiteral("GommeBeneficiaire"), 477, 138, 16, 16)->setText(QStringLiteral("X"));
-
-    auto *amountFrame = make<ColorPanel>(face, QStringLiteral("RbPanel3"), 470, 14, 130, 34);
-    amountFrame->setFrameShape(QFrame::Box);
-    // The default button (Enter) sits under the amount frame, as drawn.
-    auto *def = make<QPushButton>(face, QStringLiteral("btnConvertir"), 470, 14, 25, 25);
-    def->setText(QStringLiteral("€"));
-    def->lower();
-    auto *amount = make<QLineEdit>(amountFrame, QStringLiteral("EditSaisieSomme"), 4, 4, 122, 26);
-    amount->setMaxLength(14);
-    amount->setText(QStringLiteral("0,00"));
-    amount->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *valider = make<QPushButton>(face, QStringLiteral("btnRelaisConvertir"), 470, -27, 75, 25);
-    valider->setText(QStringLiteral("Valider"));
-    valider->hide();
-    make<QPushButton>(face, QStringLiteral("GommeEditSaisieSomme"), 624, 50, 16, 16)->setText(QStringLiteral("X"));
-
-    make<QLabel>(face, QStringLiteral("LabelA"), 405, 215, 14, 16)->setText(QStringLiteral("à"));
-    auto *place = make<QLineEdit>(face, QStringLiteral("EditLieu"), 420, 213, 110, 12);
-    place->setMaxLength(30);
-    place->setFrame(false);
-    place->setText(QStringLiteral("Villeneuve la Vieille"));
-    make<QFrame>(face, QStringLiteral("LigneA"), 419, 224, 110, 1)->setFrameShape(QFrame::HLine);
-    make<QLabel>(face, QStringLiteral("LabelLE"), 522, 215, 16, 16)->setText(QStringLiteral("le"));
-    auto *date = make<QLineEdit>(face, QStringLiteral("EditDate"), 540, 213, 110, 12);
-    date->setMaxLength(24);
-    date->setFrame(false);
-    // The entry fields are written on the cheque itself, above their rules.
-    for (QLineEdit *e : {payee, place, date})
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; padding: 0; }"));
-    make<QFrame>(face, QStringLiteral("LigneLE"), 539, 224, 110, 1)->setFrameShape(QFrame::HLine);
-    make<QLabel>(face, QStringLiteral("lblResultConversion"), 20, 40, 400, 16)->hide();
-    make<QLabel>(face, QStringLiteral("LieuDate"), 420, 190, 220, 16)->hide();
-
-    // Hidden fields that carry the amount between the handlers.
-    for (const char *name :
-         {"EditCurrency", "EditTransit", "EditNoVirgule", "edtSom", "EditPioche", "EditCollerValide", "edtBen"})
-        make<QLineEdit>(face, fromKey(name), 0, 0, 10, 10)->hide();
-
-    auto *menu = make<QMenu>(&m_w, QStringLiteral("PPM_Coller"));
-    Controls::item(menu, QStringLiteral("ItemColler"), QStringLiteral("Coller"))->setShortcut(QKeySequence::Paste);
-    Controls::item(menu, QStringLiteral("ItemEffacer"), QStringLiteral("Couper"))->setShortcut(QKeySequence::Cut);
-    // The cheque face's context menu; each command comes with its area or window.
-    auto *context = make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
-    connect(Controls::item(context, QStringLiteral("itemListePolices"),
-                           QStringLiteral("Liste et présentation des polices disponibles")),
-            &QAction::triggered, this, guarded([this] { ListePolicesClick(); }));
-    connect(Controls::item(context, QStringLiteral("ppmMinicalendrier"), QStringLiteral("Mini-calendrier")),
-            &QAction::triggered, this, guarded([this] { MiniCalendrierClick(); }));
-    face->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(face, &QWidget::customContextMenuRequested, this,
-            guarded([context, face](const QPoint &at) { context->popup(face->mapToGlobal(at)); }));
-}
-
-void FaceArea::buildTabs()
-{
-    MainShell &shell = m_w.shell();
-    QWidget *ctrl1 = shell.page("OngletParamCtrl1");
-    auto *cbNo = make<QCheckBox>(ctrl1, QStringLiteral("cbNoDecimal"), 16, 130, 200, 18);
-    cbNo->setText(QStringLiteral("Refuser les décimales"));
-    make<QCheckBox>(ctrl1, QStringLiteral("cb3decimal"), 16, 150, 200, 18)
-        ->setText(QStringLiteral("Forcer à trois décimales"));
-    make<QCheckBox>(ctrl1, QStringLiteral("cbReset"), 230, 130, 200, 18)->setText(QStringLiteral("Zones de reset"));
-
-    QWidget *ctrl2 = shell.page("OngletParamCtrl2");
-    for (int i = 1; i <= 3; ++i)
-        make<QLabel>(ctrl2, QStringLiteral("lblCTRL_L%1").arg(i), 10, 10 + 18 * (i - 1), 420, 16);
-    make<QLabel>(ctrl2, QStringLiteral("lblCTRL_LBenef"), 10, 64, 420, 16);
-    make<QLabel>(ctrl2, QStringLiteral("lblCaptionCurrency"), 10, 86, 420, 16)
-        ->setText(QStringLiteral("A l'impression, le formatage de la somme en chiffres représentera : "));
-    make<QLabel>(ctrl2, QStringLiteral("LabelCurrency"), 430, 86, 280, 16);
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTagsChars"), 10, 108, 300, 18)
-        ->setText(QStringLiteral("Ajout de tags en caractères identiques"));
-    m_w.ctl<QRadioButton>(QStringLiteral("rbTagsChars"))->setChecked(true);
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTags"), 10, 126, 300, 18)->setText(QStringLiteral("Refuser les tags"));
-    make<QRadioButton>(ctrl2, QStringLiteral("rbTagsLine"), 10, 144, 300, 18)
-        ->setText(QStringLiteral("Ajout tags suivant libellé du bénéficiaire"));
-
-    QWidget *prive = shell.page("OngletPRIVE");
-    for (const char *name : {"mStokLines123", "mStokLines23", "mStokLine3"})
-        make<QPlainTextEdit>(prive, fromKey(name), 10, 10, 200, 60);
-
-    QWidget *money = shell.page("OngletMonnaie");
-    auto line = [](QWidget *p, const char *name, int x, int y, int w, int max, const char *text) {
-        auto *e = make<QLineEdit>(p, fromKey(name), x, y, w, 20);
-        e->setMaxLength(max);
-        e->setText(QString::fromUtf8(text));
-        return e;
-    };
-    auto button = [](QWidget *p, const char *name, int x, int y, int w, const char *text) {
-        auto *b = make<QPushButton>(p, fromKey(name), x, y, w, 22);
-        b->setText(QString::fromUtf8(text));
-        b->setEnabled(false);
-        return b;
-    };
-    // The currency words and the validation button's label live on "Préférences", the
-    // conversion line on "Monnaie".
-    QWidget *prefs = shell.page("OngletPreferences");
-    auto *gUnit = make<QGroupBox>(prefs, QStringLiteral("gbMonnaie"), 8, 4, 230, 86);
-    gUnit->setTitle(QStringLiteral("Unité monétaire"));
-    line(gUnit, "EditMonaieSingul", 8, 18, 100, 20, "euro");
-    line(gUnit, "EditMonaiePluriel", 116, 18, 100, 20, "euros");
-    button(gUnit, "BtnDefautMonaie", 8, 50, 120, "Par défaut");
-    auto *gCents = make<QGroupBox>(prefs, QStringLiteral("gb100Monnaie"), 246, 4, 230, 86);
-    gCents->setTitle(QStringLiteral("Centièmes"));
-    line(gCents, "Edit100MonaieSingul", 8, 18, 100, 20, "centime");
-    line(gCents, "Edit100MonaiePluriel", 116, 18, 100, 20, "centimes");
-    button(gCents, "BtnDefaut100Monaie", 8, 50, 120, "Par défaut");
-    auto *gPrep = make<QGroupBox>(prefs, QStringLiteral("gbPreposition"), 484, 4, 110, 86);
-    gPrep->setTitle(QStringLiteral("Préposition"));
-    line(gPrep, "EditDoro", 8, 18, 50, 3, "d'");
-    button(gPrep, "btnRemiseDefautPrep", 8, 50, 90, "Par défaut");
-    auto *gValid = make<QGroupBox>(prefs, QStringLiteral("gbBoutonValider"), 602, 4, 150, 86);
-    gValid->setTitle(QStringLiteral("Bouton de validation"));
-    line(gValid, "EditEuro2", 8, 18, 80, 10, "Valider");
-    make<QCheckBox>(gValid, QStringLiteral("cbFrameBtn"), 94, 18, 54, 18)->setText(QStringLiteral("Bordure"));
-    m_w.ctl<QCheckBox>(QStringLiteral("cbFrameBtn"))->setChecked(true);
-    button(gValid, "BtnRemiseDefautSigneEuro", 8, 50, 90, "Par défaut");
-    auto *gConv = make<QGroupBox>(money, QStringLiteral("gbConversion"), 8, 96, 470, 66);
-    gConv->setTitle(QStringLiteral("Conversion indicative"));
-    line(gConv, "EditSaisieValeurConversion", 8, 18, 80, 10, "6,55957");
-    line(gConv, "EditSaisieMonnaieConvertie", 96, 18, 120, 20, "francs");
-    make<QCheckBox>(gConv, QStringLiteral("CheckBoxConversion"), 224, 18, 240, 18)
-        ->setText(QStringLiteral(" Ne pas afficher cette conversion "));
-    button(gConv, "BtnRemiseParDefautConversion", 8, 40, 160, "Conversion par défaut");
-    make<QCheckBox>(money, QStringLiteral("RbBelgicisme"), 486, 100, 260, 18)
-        ->setText(QStringLiteral("Septante, huitante, nonante (Belgique, Suisse)"));
-
-    QWidget *prior = shell.page("OngletBenPrior");
-    auto *gBen = make<QGroupBox>(prior, QStringLiteral("gbBenefPrior"), 8, 4, 480, 60);
-    gBen->setTitle(QStringLiteral("Bénéficiaire prioritaire"));
-    line(gBen, "EditBenefPrioritaire", 8, 20, 300, 50, "");
-    make<QPushButton>(gBen, QStringLiteral("GommeEditBenefPrioritaire"), 312, 20, 20, 20)->setText(QStringLiteral("X"));
-    make<QCheckBox>(gBen, QStringLiteral("CheckBoxActiveBenef"), 340, 20, 130, 18)
-        ->setText(QStringLiteral(" Activer cette option"));
-    auto *gSom = make<QGroupBox>(prior, QStringLiteral("gbSomPrior"), 8, 70, 480, 60);
-    gSom->setTitle(QStringLiteral("Somme prioritaire"));
-    line(gSom, "EditSomPrioritaire", 8, 20, 120, 14, "");
-    make<QPushButton>(gSom, QStringLiteral("GommeEditSomPrioritaire"), 132, 20, 20, 20)->setText(QStringLiteral("X"));
-    make<QCheckBox>(gSom, QStringLiteral("CheckBoxActiveSom"), 340, 20, 130, 18)
-        ->setText(QStringLiteral(" Activer cette option"));
-
-    QWidget *fonts = shell.page("OngletConfigFonte");
-    auto *def = make<QCheckBox>(fonts, QStringLiteral("cbFontDefaut"), 8, 8, 160, 18);
-    def->setText(QStringLiteral("Fonte par défaut"));
-    def->setChecked(true);
-    auto *maj = make<QCheckBox>(fonts, QStringLiteral("cbFontMaj"), 8, 30, 160, 18);
-    maj->setText(QStringLiteral("Majuscules"));
-    maj->setChecked(true);
-    auto *list = make<QFontComboBox>(fonts, QStringLiteral("cbFontCuston"), 180, 8, 260, 22);
-    list->setFontFilters(QFontComboBox::ScalableFonts);
-    list->hide();
-    const std::pair<const char *, int> sizes[] = {
-        {"seSizeFontCustomSTL", 22}, {"seSizeFontCustomB", 22}, {"seSizeFontCustomSC", 22}, {"seSizeFontCustomLD", 18}};
-    const char *defaults[] = {"9", "12", "14", "8"};
-    for (int i = 0; i < 4; ++i) {
-        auto *s = make<SpinEdit>(fonts, fromKey(sizes[i].first), 180 + 60 * i, 40, 50, 21);
-        s->setRange(8, sizes[i].second);
-        s->setMaxDigits(2);
-        s->setText(fromKey(defaults[i]));
-    }
-
-    QWidget *slanted = shell.page("OngletLibelInclin");
-    if (!m_w.findControl(QStringLiteral("editAngleTextOut")))
-        line(slanted, "editAngleTextOut", 8, 8, 200, 40, "CHÈQUE ANNULÉ");
-    buildSettingsOnlyControls();
-}
-
-// The controls whose settings load and save with the others; the commands that use them (lists,
-// giant display, slanted label) come with their own windows.
-void FaceArea::buildSettingsOnlyControls()
-{
-    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    make<QComboBox>(face, QStringLiteral("cbbListBenef"), 40, 135, 430, 20)->hide();
-    make<QComboBox>(face, QStringLiteral("cbbListSom"), 470, 50, 130, 20)->hide();
-
-    MainShell &shell = m_w.shell();
-    QWidget *giant = shell.page("OngletAffGeant");
-    make<QRadioButton>(giant, QStringLiteral("rbOkBigChiffres"), 8, 8, 220, 17)
-        ->setText(QStringLiteral("Activer l'affichage géant"));
-    make<QRadioButton>(giant, QStringLiteral("rbNoBigChiffres"), 8, 28, 220, 17)
-        ->setText(QStringLiteral("Désactiver l'affichage géant"));
-    auto *alpha = make<QSlider>(giant, QStringLiteral("tbBigChiffresTransp"), 240, 8, 200, 20);
-    alpha->setOrientation(Qt::Horizontal);
-    alpha->setRange(0, 255);
-    alpha->setValue(170);
-
-    QWidget *slanted = shell.page("OngletLibelInclin");
-    auto *show = new QButtonGroup(slanted);
-    auto *on = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);
-    on->setText(QStringLiteral("Activer"));
-    auto *off = make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutDesactiver"), 220, 28, 120, 17);
-    off->setText(QStringLiteral("Désactiver"));
-    off->setChecked(true);
-    show->addButton(on);
-    show->addButton(off);
-    auto *sizes = new QButtonGroup(slanted);
-    for (int n = 1; n <= 6; ++n) {
-        auto *rb =
-            make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutTaille%1").arg(n), 350, 4 + 17 * (n - 1), 90, 16);
-        rb->setText(QStringLiteral("Taille %1").arg(n));
-        sizes->addButton(rb);
-    }
-    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutTaille6"))->setChecked(true);
-    auto *colours = new QButtonGroup(slanted);
-    const std::pair<const char *, const char *> colourRadios[] = {{"rbAngleTextOutColorN", "Noir"},
-                                                                  {"rbAngleTextOutColorBf", "Bleu foncé"},
-                                                                  {"rbAngleTextOutColorG", "Gris"},
-                                                                  {"rbAngleTextOutColorR", "Rouge"},
-                                                                  {"rbAngleTextOutColorBc", "Bleu"}};
-    int top = 4;
-    for (const auto &[name, caption] : colourRadios) {
-        auto *rb = make<QRadioButton>(slanted, QString::fromLatin1(name), 450, top, 100, 16);
-        rb->setText(QString::fromUtf8(caption));
-        colours->addButton(rb);
-        top += 17;
-    }
-    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutColorR"))->setChecked(true);
-    const std::tuple<const char *, int, int, int> spins[] = {
-        {"seAngleTextOutX", 8, 175, 27}, {"seAngleTextOutY", 58, 80, 42}, {"seAngleTextOut", 108, 90, 12}};
-    for (const auto &[name, left, max, value] : spins) {
-        auto *e = make<SpinEdit>(slanted, QString::fromLatin1(name), left, 60, 44, 21);
-        e->setRange(0, max);
-        e->setText(QString::number(value));
-    }
-    auto *label = make<QLabel>(face, QStringLiteral("lblAngleTextOut"), 100, 100, 300, 40);
-    label->hide();
 }
 
 QLineEdit *FaceArea::edit(const char *name) const
@@ -327,6 +70,12 @@ void FaceArea::setShown(const char *name, bool shown) const
 int FaceArea::fontSize(const char *spin) const
 {
     auto *s = m_w.ctl<SpinEdit>(fromKey(spin));
+    return std::clamp(s->value(), s->minValue(), s->maxValue());
+}
+
+int FaceArea::fontSize(FontGroup group) const
+{
+    const SpinEdit *s = fontSizeSpin(group);
     return std::clamp(s->value(), s->minValue(), s->maxValue());
 }
 
@@ -372,8 +121,20 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
     return strictWholeNumber(FaceControls::controlText(c));
 }
 
+void FaceArea::SeeScreenLines()
+{
+    FacePlacement(m_w).SeeScreenLines();
+}
+
 void FaceArea::connectHandlers()
 {
+    connect(m_w.ctl<QAction>(QStringLiteral("itemListePolices")), &QAction::triggered, this,
+            guarded([this] { ListePolicesClick(); }));
+    connect(m_w.ctl<QAction>(QStringLiteral("ppmMinicalendrier")), &QAction::triggered, this,
+            guarded([this] { MiniCalendrierClick(); }));
+    connect(m_facePanel, &QWidget::customContextMenuRequested, this,
+            guarded([this](const QPoint &at) { m_contextMenu->popup(m_facePanel->mapToGlobal(at)); }));
+
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->installEventFilter(this);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
@@ -538,6 +299,22 @@ void FaceArea::connectHandlers()
                     if (on)
                         edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
                 }));
+}
+
+void FaceArea::disableResetsAtFactoryValues()
+{
+    auto check = [this](const char *button, std::initializer_list<std::pair<const char *, const char *>> defaults) {
+        for (const auto &[field, value] : defaults)
+            if (edit(field)->text() != QString::fromUtf8(value))
+                return;
+        m_w.ctl<QWidget>(fromKey(button))->setEnabled(false);
+    };
+    check("BtnRemiseParDefautConversion",
+          {{"EditSaisieValeurConversion", "6,55957"}, {"EditSaisieMonnaieConvertie", "francs"}});
+    check("BtnDefautMonaie", {{"EditMonaieSingul", "euro"}, {"EditMonaiePluriel", "euros"}});
+    check("BtnDefaut100Monaie", {{"Edit100MonaieSingul", "centime"}, {"Edit100MonaiePluriel", "centimes"}});
+    check("btnRemiseDefautPrep", {{"EditDoro", "d'"}});
+    check("BtnRemiseDefautSigneEuro", {{"EditEuro2", "Valider"}});
 }
 
 void FaceArea::resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,

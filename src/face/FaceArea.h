@@ -5,10 +5,19 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
+class ColorPanel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 class QWidget;
+class SpinEdit;
 struct BankFormat;
 class TMainFormQL;
 
@@ -30,6 +39,59 @@ class FaceArea : public QObject
     Q_OBJECT
 public:
     explicit FaceArea(TMainFormQL &w);
+
+    // The size boxes of the face's fonts, one per group of fields.
+    enum class FontGroup { Words, Payee, Figures, PlaceDate };
+
+    // The controls of the face that other areas read or write.
+    // RbPanelBase: the frame under the face, the back and the stub.
+    ColorPanel *basePanel() const { return m_basePanel; }
+    // RbPanelFaceCheque: hidden while the back of the cheque is shown.
+    ColorPanel *facePanel() const { return m_facePanel; }
+    // EditSaisieSomme
+    QLineEdit *amountEdit() const { return m_amountEdit; }
+    // EditBeneficiaire
+    QLineEdit *payeeEdit() const { return m_payeeEdit; }
+    // EditLieu
+    QLineEdit *placeEdit() const { return m_placeEdit; }
+    // EditDate
+    QLineEdit *dateEdit() const { return m_dateEdit; }
+    // Label8, Label9, Label10: the amount in words, line 1 to 3.
+    QLabel *wordsLabel(int line) const { return m_wordsLabels.at(std::size_t(line - 1)); }
+    // EditCurrency: the amount in figures grouped by thousands, as printed.
+    QLineEdit *groupedAmountEdit() const { return m_groupedAmountEdit; }
+    // edtBen: the payee as typed or put by the program, for the letter header.
+    QLineEdit *headerPayeeEdit() const { return m_headerPayeeEdit; }
+    // edtSom: the grouped amount, for the letter header.
+    QLineEdit *headerAmountEdit() const { return m_headerAmountEdit; }
+    // LieuDate: "À <place>, le <date>".
+    QLabel *placeDateLabel() const { return m_placeDateLabel; }
+    // btnRelaisConvertir: the "Valider" button above the amount.
+    QPushButton *validateButton() const { return m_validateButton; }
+    // cbMenuContextuel: the face's context menu; other areas add their items.
+    QMenu *contextMenu() const { return m_contextMenu; }
+    // cb3decimal
+    QCheckBox *threeDecimalsBox() const { return m_threeDecimalsBox; }
+    // lblCTRL_L1, lblCTRL_L2, lblCTRL_L3: the measured lengths of the words lines.
+    QLabel *lineLengthLabel(int line) const { return m_lineLengthLabels.at(std::size_t(line - 1)); }
+    // rbTags, rbTagsChars, rbTagsLine: no fill after the payee, stars, the payee's own fill.
+    QRadioButton *noTagsRadio() const { return m_noTagsRadio; }
+    QRadioButton *charTagsRadio() const { return m_charTagsRadio; }
+    QRadioButton *lineTagsRadio() const { return m_lineTagsRadio; }
+    // EditMonaieSingul, EditMonaiePluriel: the currency unit.
+    QLineEdit *unitSingularEdit() const { return m_unitSingularEdit; }
+    QLineEdit *unitPluralEdit() const { return m_unitPluralEdit; }
+    // cbbListBenef, cbbListSom: the hidden copies of the payee and amount lists.
+    QComboBox *payeeListCombo() const { return m_payeeListCombo; }
+    QComboBox *amountListCombo() const { return m_amountListCombo; }
+    // cbFontDefaut
+    QCheckBox *defaultFontBox() const { return m_defaultFontBox; }
+    // seSizeFontCustomSTL, seSizeFontCustomB, seSizeFontCustomSC, seSizeFontCustomLD
+    SpinEdit *fontSizeSpin(FontGroup group) const { return m_fontSizeSpins.at(std::size_t(group)); }
+    // rbAngleTextOutActiver: the slanted label is printed.
+    QRadioButton *slantedShownRadio() const { return m_slantedShownRadio; }
+    // lblAngleTextOut: the slanted label on the face.
+    QLabel *slantedLabel() const { return m_slantedLabel; }
 
     // Fills EditDate with today's date in the checked date style (the start-up fill).
     void fillDate();
@@ -81,27 +143,40 @@ public:
     // The size of a size box within its range, as measured and printed (an emptied or stored
     // out-of-range text never gives another size).
     int fontSize(const char *spin) const;
+    int fontSize(FontGroup group) const;
     // The zero text of the amount in the decimal mode in force.
     QString zeroText() const;
     // The checked format, or null while none is chosen.
     const BankFormat *checkedFormat() const;
+    // A layout value of the format; nothing when its edit does not exist (yet).
+    std::optional<int> layoutValue(const BankFormat &f, int number) const;
+
+    // Disables the reset buttons of the currency words, the preposition, the validation label and
+    // the conversion whose fields hold their factory values.
+    void disableResetsAtFactoryValues();
 
     // The words line, without its stars, into the clipboard.
     void PPMPasteSommelettresClick();
 
 private:
-    void buildSettingsOnlyControls();
+    // The look-ups of the face's own controls by name.
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
     void setChecked(const char *name, bool on) const;
     void setShown(const char *name, bool shown) const;
-    // A layout value of the format; nothing when its edit does not exist (yet).
-    std::optional<int> layoutValue(const BankFormat &f, int number) const;
 
-    void buildFace(QWidget *face);
+    // FaceBuilder.cpp: the controls at their drawn places.
+    void buildFace();
     void buildTabs();
-    void connectHandlers();
+    void buildSettingsOnlyControls();
 
+    // FaceArea.cpp: the handlers wired to the controls, the keys of the fields.
+    void connectHandlers();
+    void resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,
+                    const QStringList &values);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // FaceAmountEntry.cpp
     bool amountKeyPress(QLineEdit *e, const QString &key);
     void EditSaisieSommeChange();
     void EditNoVirguleChange();
@@ -112,27 +187,55 @@ private:
     void ItemEffacerClick();
     void PPM_CollerPopup();
     void cbDecimalOptionClick(const char *other);
+    void setAmount(const QString &text);
+    void CheckBoxActiveSomClick();
+
+    // FaceWordsDisplay.cpp
     bool ConvertirAddEnd();
     bool GetTo3Lines();
     void Conversion();
     // The franc line says what the amount field holds now, not what it held at the last conversion.
     void followAmountInConversionLine();
-    void setAmount(const QString &text);
+    void lblResultConversionClick();
 
+    // FacePayeePlaceDate.cpp
     void fieldKey(int key, const char *up, const char *down, const char *enter);
     void DatageClick(const char *item);
     void CheckBoxActiveBenefClick();
-    void CheckBoxActiveSomClick();
+
+    // FaceFonts.cpp
     void cbFontDefautClick();
     void cbFontCustonChange();
     void cbFontMajClick();
     void sizeChange(const char *spin);
-    void lblResultConversionClick();
-    void resetGroup(const char *button, const QString &caption, const QString &text, const QStringList &fields,
-                    const QStringList &values);
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TMainFormQL &m_w;
+    ColorPanel *m_basePanel = nullptr;
+    ColorPanel *m_facePanel = nullptr;
+    QLineEdit *m_amountEdit = nullptr;
+    QLineEdit *m_payeeEdit = nullptr;
+    QLineEdit *m_placeEdit = nullptr;
+    QLineEdit *m_dateEdit = nullptr;
+    std::array<QLabel *, 3> m_wordsLabels{};
+    QLineEdit *m_groupedAmountEdit = nullptr;
+    QLineEdit *m_headerPayeeEdit = nullptr;
+    QLineEdit *m_headerAmountEdit = nullptr;
+    QLabel *m_placeDateLabel = nullptr;
+    QPushButton *m_validateButton = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QCheckBox *m_threeDecimalsBox = nullptr;
+    std::array<QLabel *, 3> m_lineLengthLabels{};
+    QRadioButton *m_noTagsRadio = nullptr;
+    QRadioButton *m_charTagsRadio = nullptr;
+    QRadioButton *m_lineTagsRadio = nullptr;
+    QLineEdit *m_unitSingularEdit = nullptr;
+    QLineEdit *m_unitPluralEdit = nullptr;
+    QComboBox *m_payeeListCombo = nullptr;
+    QComboBox *m_amountListCombo = nullptr;
+    QCheckBox *m_defaultFontBox = nullptr;
+    std::array<SpinEdit *, 4> m_fontSizeSpins{};
+    QRadioButton *m_slantedShownRadio = nullptr;
+    QLabel *m_slantedLabel = nullptr;
     QString m_starFill;
     QString m_unitWord = QStringLiteral(" euros");
     QString m_centsWord = QStringLiteral(" centimes");

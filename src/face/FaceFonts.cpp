@@ -3,6 +3,8 @@
 #include "app/AppFolders.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceControls.h"
+#include "face/TextWidthAt100Dpi.h"
+#include "face/WordsLineFitting.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/Prompter.h"
@@ -112,6 +114,31 @@ void FaceArea::sizeChange(const char *spin)
         resize("EditLieu");
         resize("EditDate");
     }
+}
+
+QString FaceArea::printedFontName() const
+{
+    return checked("cbFontDefaut") ? QStringLiteral("MS Sans Serif") : m_w.ChosenFontName;
+}
+
+int FaceArea::payeePointSize() const
+{
+    return checked("cbFontDefaut") ? 12 : fontSize("seSizeFontCustomB");
+}
+
+int FaceArea::placePointSize() const
+{
+    return checked("cbFontDefaut") ? 10 : fontSize("seSizeFontCustomLD");
+}
+
+quint16 FaceArea::payeeLength(const QString &text) const
+{
+    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), payeePointSize(), false)(text));
+}
+
+quint16 FaceArea::placeLength(const QString &text) const
+{
+    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), placePointSize(), false)(text));
 }
 
 void FaceArea::EcrireListePolices(const QString &path)

@@ -3,8 +3,6 @@
 #include "app/TMainFormQL.h"
 #include "face/TMiniCalendrier.h"
 #include "face/FaceControls.h"
-#include "face/TextWidthAt100Dpi.h"
-#include "face/WordsLineFitting.h"
 #include "printing/PrintingArea.h"
 #include "platform/Controls.h"
 #include "platform/Prompter.h"
@@ -80,31 +78,6 @@ void FaceArea::GommeBeneficiaireClick()
     m_w.PayeeCopy.clear();
     edit("edtBen")->clear();
     payee->setFocus();
-}
-
-QString FaceArea::printedFontName() const
-{
-    return checked("cbFontDefaut") ? QStringLiteral("MS Sans Serif") : m_w.ChosenFontName;
-}
-
-int FaceArea::payeePointSize() const
-{
-    return checked("cbFontDefaut") ? 12 : fontSize("seSizeFontCustomB");
-}
-
-int FaceArea::placePointSize() const
-{
-    return checked("cbFontDefaut") ? 10 : fontSize("seSizeFontCustomLD");
-}
-
-quint16 FaceArea::payeeLength(const QString &text) const
-{
-    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), payeePointSize(), false)(text));
-}
-
-quint16 FaceArea::placeLength(const QString &text) const
-{
-    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), placePointSize(), false)(text));
 }
 
 void FaceArea::GardeBenefAuto()

@@ -165,7 +165,7 @@ int FormatsArea::checkedAccount() const
 
 bool FormatsArea::backShown() const
 {
-    return m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden();
+    return m_w.face().facePanel()->isHidden();
 }
 
 void FormatsArea::selectFormat(int index, Source source)
@@ -201,7 +201,7 @@ void FormatsArea::selectFormat(int index, Source source)
         }
         m_accountNumber->setText(account);
         m_chequeNumber->setText(cheque);
-        m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setText(m_w.PayeeCopy);
+        m_w.face().payeeEdit()->setText(m_w.PayeeCopy);
     }
 
     if (source == Source::MenuItem)
@@ -295,7 +295,7 @@ void FormatsArea::RoutineSecurDiv_1()
     HideBtnPrint();
     m_w.face().GardeBenefAuto();
     for (int i = 1; i <= 3; ++i)
-        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
+        m_w.face().lineLengthLabel(i)->clear();
     BqDecheckedAll();
     RAZ_NumeroChqAndCpt();
     GestionCheckedSG();

@@ -2,6 +2,7 @@
 
 #include "app/TMainFormQL.h"
 #include "app/MainShell.h"
+#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -174,8 +175,8 @@ void TBanqueParDefaut::FormClose()
     m_timer1->stop();
     m_timer2->stop();
     m_w.BankPromptOpen = false;
-    if (!m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isHidden()) {
-        auto *amount = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
+    if (!m_w.face().facePanel()->isHidden()) {
+        QLineEdit *amount = m_w.face().amountEdit();
         amount->setFocus();
         amount->setCursorPosition(10);
     }

@@ -31,12 +31,14 @@
 #include "stub_back/AccountSlot.h"
 #include "stub_back/StubBackArea.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -64,21 +66,21 @@ bool shown(const TMainFormQL &w, const QString &name)
 }
 
 struct Group {
-    const char *sizeSpin;
+    FaceArea::FontGroup sizes;
     int defaultSize;
     bool bold;
 };
-constexpr Group kWords{"seSizeFontCustomSTL", 9, true};
-constexpr Group kPayee{"seSizeFontCustomB", 12, false};
-constexpr Group kFigures{"seSizeFontCustomSC", 14, true};
-constexpr Group kPlaceDate{"seSizeFontCustomLD", 10, false};
+constexpr Group kWords{FaceArea::FontGroup::Words, 9, true};
+constexpr Group kPayee{FaceArea::FontGroup::Payee, 12, false};
+constexpr Group kFigures{FaceArea::FontGroup::Figures, 14, true};
+constexpr Group kPlaceDate{FaceArea::FontGroup::PlaceDate, 10, false};
 
 QFont fontOf(const TMainFormQL &w, const Group &g)
 {
-    if (checked(w, QStringLiteral("cbFontDefaut"), true))
+    if (w.face().defaultFontBox()->isChecked())
         return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
     // The size the words were measured with, so that what fits on screen fits on the page.
-    return WindowsFonts::font(w.ChosenFontName, w.face().fontSize(g.sizeSpin), g.bold);
+    return WindowsFonts::font(w.ChosenFontName, w.face().fontSize(g.sizes), g.bold);
 }
 
 struct Placed {
@@ -126,7 +128,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     // The payee as typed: the fill after it is cut to the line by the program. A payee the
     // program set has no copy of its own: its star fill comes off here.
     QString payee = ChequeLists::typedPayee(w);
-    if (payee == textOf(w, QStringLiteral("EditBeneficiaire"))) {
+    if (payee == face.payeeEdit()->text()) {
         static const QRegularExpression starFill(QStringLiteral(" \\*+$"));
         payee.remove(starFill);
     }
@@ -140,7 +142,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     }
     // The place has no line length of its own: it runs up to the date when the date is printed on
     // the same row after it, else up to the right edge of the cheque.
-    const QString place = textOf(w, QStringLiteral("EditLieu"));
+    const QString place = face.placeEdit()->text();
     const std::optional<int> px = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Place));
     const std::optional<int> py = layoutValue(w, layout, FacePrintRow::verticalField(Element::Place));
     const std::optional<int> dx = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Date));
@@ -165,17 +167,17 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (!row)
         return false;
     const FormatLayout layout(format);
+    const FaceArea &face = w.face();
     std::vector<Placed> fields{
-        {Element::Words1, textOf(w, QStringLiteral("Label8"))},
-        {Element::Words2, textOf(w, QStringLiteral("Label9"))},
+        {Element::Words1, face.wordsLabel(1)->text()},
+        {Element::Words2, face.wordsLabel(2)->text()},
     };
     if (format.Shape == LayoutShape::ThreeLine)
-        fields.push_back({Element::Words3, textOf(w, QStringLiteral("Label10"))});
-    fields.push_back({Element::Payee, textOf(w, QStringLiteral("EditBeneficiaire"))});
-    fields.push_back(
-        {Element::Figures, QStringLiteral("***") + textOf(w, QStringLiteral("EditCurrency")) + w.face().StarFill()});
-    fields.push_back({Element::Place, textOf(w, QStringLiteral("EditLieu"))});
-    fields.push_back({Element::Date, textOf(w, QStringLiteral("EditDate"))});
+        fields.push_back({Element::Words3, face.wordsLabel(3)->text()});
+    fields.push_back({Element::Payee, face.payeeEdit()->text()});
+    fields.push_back({Element::Figures, QStringLiteral("***") + face.groupedAmountEdit()->text() + face.StarFill()});
+    fields.push_back({Element::Place, face.placeEdit()->text()});
+    fields.push_back({Element::Date, face.dateEdit()->text()});
 
     // Every layout value is read before the job starts, so a bad one prints nothing.
     for (Placed &f : fields) {
@@ -257,7 +259,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         }
         if (!w.stubBack().stubPanel()->isHidden())
             PrintSoucheHaute(w, canvas);
-        if (checked(w, QStringLiteral("rbAngleTextOutActiver")))
+        if (face.slantedShownRadio()->isChecked())
             PrintAngleTextOut(w, canvas);
     } catch (...) {
         device->abortJob();
@@ -274,7 +276,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         return false;
     }
     PrintStopPoint::reached("printed");
-    if (auto *amount = qobject_cast<QWidget *>(w.findControl(QStringLiteral("EditSaisieSomme"))))
+    if (QLineEdit *amount = face.amountEdit())
         amount->setFocus();
     GestionJournalEcritures(w);
     PrintStopPoint::reached("journaled");
@@ -360,9 +362,10 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.journalOn = !w.printing().journalLed()->isHidden();
     e.inverted = w.printing().invertedJournalBox()->isChecked();
     e.writtenAt = Clock::now();
-    e.rbTags = checked(w, QStringLiteral("rbTags"));
-    e.rbTagsChars = checked(w, QStringLiteral("rbTagsChars"));
-    e.rbTagsLine = checked(w, QStringLiteral("rbTagsLine"));
+    const FaceArea &face = w.face();
+    e.rbTags = face.noTagsRadio()->isChecked();
+    e.rbTagsChars = face.charTagsRadio()->isChecked();
+    e.rbTagsLine = face.lineTagsRadio()->isChecked();
     e.optionalLine = w.printing().optionalLineEdit()->text();
     e.accountNumber = w.formats().accountNumberPanel()->text();
     e.chequeNumber = w.formats().chequeNumberPanel()->text();
@@ -372,15 +375,15 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.cbSomSouche = w.stubBack().amountBox()->isChecked();
     for (int i = 0; i < 3; ++i) {
         e.stubLines[i] = w.stubBack().line(i + 1)->text();
-        e.wordsLines[i] = textOf(w, QStringLiteral("Label%1").arg(8 + i));
+        e.wordsLines[i] = face.wordsLabel(i + 1)->text();
     }
-    e.currencyPlural = textOf(w, QStringLiteral("EditMonaiePluriel"), QStringLiteral("euros"));
-    e.amountFigures = textOf(w, QStringLiteral("EditCurrency"));
+    e.currencyPlural = face.unitPluralEdit() ? face.unitPluralEdit()->text() : QStringLiteral("euros");
+    e.amountFigures = face.groupedAmountEdit()->text();
     // While a series runs, the payee is the one of its line, whole.
     e.payeeFromSeries = SerieAutomatique != nullptr;
     e.payee = SerieAutomatique ? SerieAutomatique->payee() : w.PayeeCopy;
-    e.place = textOf(w, QStringLiteral("EditLieu"));
-    e.date = textOf(w, QStringLiteral("EditDate"));
+    e.place = face.placeEdit()->text();
+    e.date = face.dateEdit()->text();
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
+#include "face/FaceArea.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextDocument>
@@ -32,15 +34,12 @@ QString textOf(const TMainFormQL &w, const QString &name)
 HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
 {
     HeaderValues v;
-    const std::pair<const char *, const char *> fields[] = {
-        {"$ben$", "edtBen"},
-        {"$som$", "edtSom"},
-        {"$date$", "EditDate"},
-        {"$lieu$", "EditLieu"},
-        {"$lieu_date$", "LieuDate"},
-    };
-    for (const auto &[variable, control] : fields)
-        v.insert(QString::fromLatin1(variable), textOf(w, QString::fromLatin1(control)));
+    const FaceArea &face = w.face();
+    v.insert(QStringLiteral("$ben$"), face.headerPayeeEdit()->text());
+    v.insert(QStringLiteral("$som$"), face.headerAmountEdit()->text());
+    v.insert(QStringLiteral("$date$"), face.dateEdit()->text());
+    v.insert(QStringLiteral("$lieu$"), face.placeEdit()->text());
+    v.insert(QStringLiteral("$lieu_date$"), face.placeDateLabel()->text());
     const FormatsArea &formats = w.formats();
     v.insert(QStringLiteral("$nom_bqu$"), formats.chosenFormatLabel()->text());
     v.insert(QStringLiteral("$num_chq$"), formats.chequeNumberPanel()->text());

@@ -4,8 +4,10 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/MainShell.h"
+#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -44,8 +47,7 @@ JournalCommands::JournalCommands(TMainFormQL &w) : QObject(&w), m_w(w)
 
     auto *direct = qobject_cast<QPushButton *>(w.findControl(QStringLiteral("BtnJournalDirect")));
     if (!direct) {
-        direct = Controls::make<QPushButton>(w.ctl<QWidget>(QStringLiteral("RbPanelBase")),
-                                             QStringLiteral("BtnJournalDirect"), 706, 60, 30, 30);
+        direct = Controls::make<QPushButton>(w.face().basePanel(), QStringLiteral("BtnJournalDirect"), 706, 60, 30, 30);
         direct->setText(QStringLiteral("J"));
         Controls::hint(direct,
                        QStringLiteral("Consulter directement le journal des écritures, sur le format de chèques en cours..."));
@@ -152,10 +154,8 @@ void JournalCommands::ExportCsvClick()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoClose(true);
-    const QString plural =
-        m_w.findControl(QStringLiteral("EditMonaiePluriel"))
-            ? m_w.ctl<QObject>(QStringLiteral("EditMonaiePluriel"))->property("text").toString()
-            : QStringLiteral("euros");
+    const QLineEdit *pluralEdit = m_w.face().unitPluralEdit();
+    const QString plural = pluralEdit ? pluralEdit->text() : QStringLiteral("euros");
     const JournalCsvExport::Result r =
         JournalCsvExport::build(*variant, bytes, plural, [&progress](qsizetype done, qsizetype total) {
             progress.setValue(int(done * 1000 / std::max<qsizetype>(total, 1)));

@@ -131,7 +131,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
 
-    QWidget *face = w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *face = w.face().facePanel();
     auto *print = make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
     m_printButton = print;
     print->setText(QStringLiteral("Imprimer"));
@@ -224,8 +224,8 @@ void PrintingArea::buildOffsets()
 
 void PrintingArea::buildPictograms()
 {
-    QWidget *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
-    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *face = m_w.face().facePanel();
+    QWidget *base = m_w.face().basePanel();
     for (const PrintPosition &p : PrintPosition::all()) {
         auto *front = make<ClickLabel>(face, p.FrontPicto, 528, 204, 28, 28);
         m_frontPictograms[std::size_t(rowOf(p.position))] = front;
@@ -669,8 +669,7 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     }
     m_printSignatureBox = make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17);
     m_printSignatureBox->setText(QStringLiteral("Imprimer la signature"));
-    m_signatureImage = make<QLabel>(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque")),
-                                    QStringLiteral("imgSignature"), 300, 150, 120, 60);
+    m_signatureImage = make<QLabel>(m_w.face().facePanel(), QStringLiteral("imgSignature"), 300, 150, 120, 60);
     m_signatureImage->hide();
 
     QWidget *prive = m_w.shell().tab(MainShell::Tab::Private);

@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
+#include "face/FaceArea.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -232,7 +234,7 @@ void TJournal_QL::showEvent(QShowEvent *event)
 
 void TJournal_QL::FormShow()
 {
-    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
+    if (ColorPanel *face = m_w.face().facePanel())
         m_panel1->setColor(face->color());
     setJournalState(!m_w.ctl<QWidget>(QStringLiteral("LedU"))->isHidden());
     DirectPrevisu();
@@ -416,6 +418,6 @@ void TJournal_QL::done(int result)
     QDialog::done(result);
     HandlerGuard::run([this] {
         if (m_w.faceShown())
-            m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+            m_w.face().amountEdit()->setFocus();
     });
 }

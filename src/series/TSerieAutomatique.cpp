@@ -204,7 +204,7 @@ void TSerieAutomatique::build()
     connect(m_loop, &QTimer::timeout, this, guarded([this] { TimerBoucleTimer(); }));
     connect(m_blink, &QTimer::timeout, this, guarded([this] { TimerClignoTimer(); }));
 
-    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque"))))
+    if (ColorPanel *face = m_w.face().facePanel())
         inner->setColor(face->color());
     m_gauge->setRange(0, 100);
     m_gauge->hide();
@@ -475,7 +475,7 @@ SeriesRules TSerieAutomatique::rules() const
     SeriesRules r;
     FaceArea &face = m_w.face();
     r.decimals = face.decimals();
-    r.payeeMaxLength = m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->maxLength();
+    r.payeeMaxLength = face.payeeEdit()->maxLength();
     const BankFormat *format = face.checkedFormat();
     if (!format)
         return r;
@@ -520,7 +520,7 @@ void TSerieAutomatique::CaptureBalises_5()
         m_ben->setText(c.payee);
         m_w.face().setPayee(c.payee);
         m_som->setText(c.amount);
-        m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(c.amount);
+        m_w.face().amountEdit()->setText(c.amount);
         m_loop->start();
         normalCursor();
         return;
@@ -741,8 +741,8 @@ void TSerieAutomatique::done(int result)
             m_blink->stop();
             m_stopped = true;
             restoreStub();
-            setMainText("EditBeneficiaire", QString());
-            setMainText("EditSaisieSomme", QStringLiteral("0"));
+            m_w.face().payeeEdit()->setText(QString());
+            m_w.face().amountEdit()->setText(QStringLiteral("0"));
             m_w.printing().optionalLineEdit()->setText(QString());
         });
     }

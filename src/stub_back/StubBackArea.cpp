@@ -124,7 +124,7 @@ void plainMessage(const QString &text)
 
 StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = w.face().basePanel();
     auto *back = make<ColorPanel>(base, QStringLiteral("RbPanelDosChq"), 43, 30, 654, 267);
     m_backPanel = back;
     back->setFrameShape(QFrame::Box);
@@ -162,7 +162,7 @@ StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
 void StubBackArea::buildStrip()
 {
-    QWidget *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = m_w.face().basePanel();
     auto *stub = make<ColorPanel>(base, QStringLiteral("RbPanelSoucheHaute"), 43, 5, 654, 64);
     m_stubPanel = stub;
     stub->setFrameShape(QFrame::Box);
@@ -211,7 +211,7 @@ void StubBackArea::buildStrip()
     m_stubDownButton = down;
     down->setArrowType(Qt::DownArrow);
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
-    Controls::item(m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel")), QStringLiteral("ItemSoucheHaute"),
+    Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"),
                    QStringLiteral("Inclure la souche supérieure"), true);
 }
 
@@ -401,7 +401,7 @@ void StubBackArea::connectHandlers()
                         if (on)
                             followSelection();
                     }));
-    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->installEventFilter(this);
+    m_w.face().facePanel()->installEventFilter(this);
 }
 
 QLineEdit *StubBackArea::line(int n) const
@@ -526,10 +526,10 @@ void StubBackArea::placeForStub(bool shown)
     if (shown == m_roomForStub)
         return;
     m_roomForStub = shown;
-    auto *base = m_w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = m_w.face().basePanel();
     auto *stub = m_stubPanel;
     // The band starts where the face stands with the stub hidden, right under the format name.
-    const int bandTop = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->y();
+    const int bandTop = m_w.face().facePanel()->y();
     const int band = stub->height();
     if (shown) {
         m_movedForStub.clear();
@@ -662,11 +662,9 @@ void StubBackArea::CaptionDateSoucheClick()
 
 void StubBackArea::CaptionSomSoucheClick()
 {
-    const QString currency = m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text();
+    const QString currency = m_w.face().groupedAmountEdit()->text();
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
-    plainMessage(
-        currency + u' ' +
-        m_w.ctl<QLineEdit>(plural ? QStringLiteral("EditMonaiePluriel") : QStringLiteral("EditMonaieSingul"))->text());
+    plainMessage(currency + u' ' + (plural ? m_w.face().unitPluralEdit() : m_w.face().unitSingularEdit())->text());
 }
 
 void StubBackArea::CaptionBenSoucheClick()
@@ -680,7 +678,7 @@ bool StubBackArea::lineKey(QObject *watched, int key)
         w->setFocus();
         return true;
     };
-    auto amount = [this] { return m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")); };
+    auto amount = [this] { return m_w.face().amountEdit(); };
     auto next = [](QWidget *from) {
         for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
@@ -746,7 +744,7 @@ bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
                         QStringLiteral("   [Clic droit pour placer sur la ligne souhaitée]"));
             break;
         case QEvent::Show:
-            if (watched == m_w.findControl(QStringLiteral("RbPanelFaceCheque")))
+            if (watched == m_w.face().facePanel())
                 followSelection();
             break;
         default:
@@ -777,9 +775,9 @@ StubContent StubBackArea::stubContent() const
     s.height = value("spedHauteurSouche");
     s.today = StubPrinting::ShortDate(Clock::now().date());
     s.payee = m_w.PayeeCopy;
-    s.amount = StubPrinting::StubAmountText(m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text(),
-                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"))->text(),
-                                            m_w.ctl<QLineEdit>(QStringLiteral("EditMonaiePluriel"))->text());
+    const FaceArea &face = m_w.face();
+    s.amount = StubPrinting::StubAmountText(face.groupedAmountEdit()->text(), face.unitSingularEdit()->text(),
+                                            face.unitPluralEdit()->text());
     return s;
 }
 

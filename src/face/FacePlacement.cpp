@@ -1,0 +1,82 @@
+#include "face/FacePlacement.h"
+
+#include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "face/FaceControls.h"
+#include "formats/BankFormat.h"
+
+#include <QWidget>
+
+#include <functional>
+
+using FaceControls::fromKey;
+using FaceControls::strictWholeNumber;
+
+void FacePlacement::SeeScreenLines() const
+{
+    auto number = [this](const char *spin) -> std::optional<int> {
+        QObject *c = m_w.findControl(fromKey(spin));
+        if (!c)
+            return std::nullopt;
+        return strictWholeNumber(FaceControls::controlText(c));
+    };
+    auto place = [this](const char *control, int x, int y) {
+        if (auto *c = qobject_cast<QWidget *>(m_w.findControl(fromKey(control))))
+            c->move(x, y);
+    };
+    const std::tuple<const char *, const char *, const char *, int> stub[] = {
+        {"CaptionDateSouche", "seDateHSouche", "seDateVSouche", 1},
+        {"CaptionBenSouche", "seBenHSouche", "seBenVSouche", 1},
+        {"CaptionSomSouche", "seSomHSouche", "seSomVSouche", 1},
+        {"EditLigne1SoucheHaute", "seLine1HSouche", "seLine1VSouche", 0},
+        {"EditLigne2SoucheHaute", "seLine2HSouche", "seLine2VSouche", 0},
+        {"EditLigne3SoucheHaute", "seLine3HSouche", "seLine3VSouche", 0},
+    };
+    for (const auto &[control, h, v, less] : stub) {
+        const auto x = number(h), y = number(v);
+        if (x && y)
+            place(control, MillimetresToScreenX(*x), MillimetresToScreenY(*y - less));
+    }
+
+    const FaceArea &face = m_w.face();
+    const BankFormat *f = face.checkedFormat();
+    if (!f)
+        return;
+    auto at = [&](int n) { return face.layoutValue(*f, n); };
+    auto widget = [this](const char *name) { return m_w.ctl<QWidget>(fromKey(name)); };
+    auto pair = [&](int nx, int ny, int addY, const std::function<void(int, int)> &f2) {
+        const auto x = at(nx);
+        if (!x)
+            return;
+        const auto y = at(ny);
+        if (!y)
+            return;
+        f2(MillimetresToScreenX(*x), MillimetresToScreenY(*y + addY));
+    };
+    pair(1, 7, 0, [&](int x, int y) { widget("Label8")->move(x, y); });
+    pair(2, 8, 0, [&](int x, int y) { widget("Label9")->move(x, y); });
+    if (f->Shape == LayoutShape::ThreeLine)
+        pair(30, 31, 0, [&](int x, int y) { widget("Label10")->move(x, y); });
+    pair(3, 9, 0, [&](int x, int y) {
+        widget("EditBeneficiaire")->move(x, y);
+        widget("LabelBenef")->move(x - 15, y + 2);
+        widget("LigneBeneficiaire")->move(x - 15, y + 20);
+        widget("GommeBeneficiaire")->move(x + 437, y + 3);
+    });
+    pair(4, 10, 0, [&](int x, int y) {
+        const int top = y - 7;
+        widget("RbPanel3")->move(x, top);
+        widget("btnConvertir")->move(x, top);
+        widget("btnRelaisConvertir")->move(x, top - 41);
+    });
+    pair(5, 11, 3, [&](int x, int y) {
+        widget("EditLieu")->move(x, y);
+        widget("LabelA")->move(x - 15, y + 2);
+        widget("LigneA")->move(x - 1, y + 11);
+    });
+    pair(6, 12, 3, [&](int x, int y) {
+        widget("EditDate")->move(x, y);
+        widget("LabelLE")->move(x - 18, y + 2);
+        widget("LigneLE")->move(x - 1, y + 11);
+    });
+}
