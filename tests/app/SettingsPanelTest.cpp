@@ -143,7 +143,7 @@ TEST_F(SettingsPanelTest, DoubleClicksOnTheChequeToggleThePanelOnTheirTab)
         c->show(); // as the cheque shows it when in use (third line, signature, slanted label)
         QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_EQ(w()->outerHeight(), 592) << control;
-        EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page(tab)) << control;
+        EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QString::fromLatin1(tab))) << control;
         QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_EQ(w()->outerHeight(), 420) << control << ": the same tab again closes it";
     }
