@@ -75,7 +75,6 @@ const std::set<Edge> kKnownCycleEdges = {
     {"face", "app"},
     {"face", "formats"},
     {"face", "printing"},
-    {"face", "series"},
     {"face", "stub_back"},
     {"formats", "app"},
     {"formats", "face"},
