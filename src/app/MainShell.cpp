@@ -259,11 +259,6 @@ void MainShell::buildPages()
         ->setText(QStringLiteral("Mise à jour automatique"));
 }
 
-QWidget *MainShell::page(const char *name) const
-{
-    return m_w.ctl<QWidget>(QString::fromLatin1(name));
-}
-
 void MainShell::ShowHintInStatusBar(const QString &hintText)
 {
     m_w.ctl<QStatusBar>(QStringLiteral("StsBarBottom"))->showMessage(hintText);

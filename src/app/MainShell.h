@@ -22,7 +22,6 @@ public:
     explicit MainShell(TMainFormQL &w);
 
     PageControl *PageCtrlBase() const { return m_pages; }
-    QWidget *page(const char *name) const;
     QMenu *ppmOptions() const { return m_options; }
     // ToolBar1
     QWidget *toolBar() const { return m_toolBar; }

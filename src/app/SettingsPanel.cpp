@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
+#include "printing/PrintingArea.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
@@ -36,11 +37,6 @@ using Tab = MainShell::Tab;
 constexpr Tab kRefusingTabs[] = {Tab::Signature,   Tab::GiantDisplay,  Tab::SlantedLabel, Tab::Controls1,
                                  Tab::Controls2,   Tab::Journal,       Tab::Printing1,    Tab::Printing2,
                                  Tab::Preferences, Tab::PriorityPayee, Tab::Currency,     Tab::Fonts};
-
-// The controls outside the face whose double-click toggles the panel on a tab.
-const std::pair<const char *, void (SettingsPanel::*)()> kOpeners[] = {
-    {"imgSignature", &SettingsPanel::GetOngletSignature},
-};
 
 } // namespace
 
@@ -103,11 +99,10 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
         control->installEventFilter(this);
         m_openers.insert(control, opener);
     }
-    for (const auto &[name, opener] : kOpeners) {
-        if (QObject *control = w.findControl(QString::fromLatin1(name))) {
-            control->installEventFilter(this);
-            m_openers.insert(control, opener);
-        }
+    // The signature's picture, outside the face's own controls.
+    if (QObject *control = w.printing().signatureImage()) {
+        control->installEventFilter(this);
+        m_openers.insert(control, &SettingsPanel::GetOngletSignature);
     }
 
     PageControl *pages = w.shell().PageCtrlBase();

@@ -509,6 +509,36 @@ void TMainFormQL::MsgFugNoOngletDosChq()
     TransientNotice::showWithOk(noticePace, n);
 }
 
+QLineEdit *TMainFormQL::stubLine(int n) const
+{
+    return m_stubBack->line(n);
+}
+
+QWidget *TMainFormQL::stubPanel() const
+{
+    return m_stubBack->stubPanel();
+}
+
+QComboBox *TMainFormQL::payeeListCombo() const
+{
+    return m_face->payeeListCombo();
+}
+
+QComboBox *TMainFormQL::amountListCombo() const
+{
+    return m_face->amountListCombo();
+}
+
+QLabel *TMainFormQL::chosenFormatLabel() const
+{
+    return m_formats->chosenFormatLabel();
+}
+
+QRadioButton *TMainFormQL::accountRadio(int n) const
+{
+    return m_formats->accountRadio(n);
+}
+
 bool TMainFormQL::faceShown() const
 {
     return !m_face->facePanel()->isHidden();

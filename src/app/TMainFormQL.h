@@ -11,6 +11,10 @@
 #include <cstdint>
 
 class MainShell;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class SettingsPanel;
 class FormatsArea;
 class FormatLayoutTabs;
@@ -58,6 +62,18 @@ public:
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
+    // For the folders that the stub's and the face's areas include: their controls passed on.
+    // EditLigne1SoucheHaute to EditLigne3SoucheHaute, n from 1.
+    QLineEdit *stubLine(int n) const;
+    // RbPanelSoucheHaute: the stub's strip, hidden while the stub is off.
+    QWidget *stubPanel() const;
+    // cbbListBenef, cbbListSom: the hidden copies of the payee and amount lists.
+    QComboBox *payeeListCombo() const;
+    QComboBox *amountListCombo() const;
+    // lblBqChoisie: the chosen format's name.
+    QLabel *chosenFormatLabel() const;
+    // RbRBCpt1 to RbRBCpt9: the account slots, n from 1.
+    QRadioButton *accountRadio(int n) const;
 
     // Methods the start-up and the neighbouring windows rely on.
     void TestValidCodeV();

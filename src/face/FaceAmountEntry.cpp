@@ -7,6 +7,8 @@
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
 #include "platform/Controls.h"
+#include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +25,6 @@
 #include <cmath>
 
 using FaceControls::fromKey;
-using FaceControls::Pictograms;
 
 // The keystroke filter of the amount; true drops the key (the accepted separator is inserted here).
 bool FaceArea::amountKeyPress(QLineEdit *e, const QString &key)
@@ -64,10 +66,9 @@ bool FaceArea::amountKeyPress(QLineEdit *e, const QString &key)
 
 void FaceArea::hideWordsAndPrint()
 {
-    for (const char *name : {"BtnPrintCheque", "Label8", "Label9", "Label10"})
+    m_w.printing().hidePrintButtonAndPictograms();
+    for (const char *name : {"Label8", "Label9", "Label10"})
         setShown(name, false);
-    for (const char *p : Pictograms)
-        setShown(p, false);
 }
 
 void FaceArea::EditSaisieSommeChange()
@@ -127,7 +128,7 @@ void FaceArea::EditNoVirguleChange()
     }
     if (n->text().size() <= 10)
         return;
-    setShown("BtnPrintCheque", false);
+    m_w.printing().printButton()->hide();
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->setText(QStringLiteral("0,00"));
     amount->selectAll();
@@ -160,10 +161,9 @@ void FaceArea::WarnCapa10()
     auto *l8 = m_w.ctl<QLabel>(QStringLiteral("Label8"));
     l8->setText(AmountConversion::OverflowLabel);
     l8->show();
-    for (const char *name : {"lblResultConversion", "BtnPrintCheque", "btnRelaisConvertir", "Label9", "Label10"})
+    for (const char *name : {"lblResultConversion", "btnRelaisConvertir", "Label9", "Label10"})
         setShown(name, false);
-    for (const char *p : Pictograms)
-        setShown(p, false);
+    m_w.printing().hidePrintButtonAndPictograms();
     m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
     Prompter::instance()->information(QString(), AmountConversion::OverflowNotice);
     QLineEdit *amount = edit("EditSaisieSomme");
@@ -232,10 +232,9 @@ void FaceArea::ItemEffacerClick()
     edit("EditCollerValide")->clear();
     setAmount(QStringLiteral("0"));
     edit("EditSaisieSomme")->setFocus();
-    for (const char *name : {"Label8", "Label9", "BtnPrintCheque", "lblResultConversion"})
+    for (const char *name : {"Label8", "Label9", "lblResultConversion"})
         setShown(name, false);
-    for (const char *p : Pictograms)
-        setShown(p, false);
+    m_w.printing().hidePrintButtonAndPictograms();
     SoundCues::JoueSon003();
 }
 
@@ -289,14 +288,13 @@ void FaceArea::GommeSaisieSomme()
     auto clearAndHide = [&] {
         for (int i = 1; i <= 3; ++i)
             m_w.ctl<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
-        for (const char *name : {"Label8", "Label9", "BtnPrintCheque", "lblResultConversion"})
+        for (const char *name : {"Label8", "Label9", "lblResultConversion"})
             setShown(name, false);
-        for (const char *p : Pictograms)
-            setShown(p, false);
+        m_w.printing().hidePrintButtonAndPictograms();
         amount->setFocus();
     };
     auto stubLine = [this](int n) {
-        return qobject_cast<QLineEdit *>(m_w.findControl(QStringLiteral("EditLigne%1SoucheHaute").arg(n)));
+        return m_w.stubBack().line(n);
     };
     if (checked("cbReset")) {
         bool stubEmpty = true;

@@ -6,12 +6,14 @@
 #include "face/FacePlacement.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayout.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Cp1252Field.h"
 #include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
+#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +28,6 @@
 #include <QTimer>
 
 using FaceControls::fromKey;
-using FaceControls::Pictograms;
 using FaceControls::strictWholeNumber;
 
 namespace {
@@ -103,7 +104,7 @@ QString FaceArea::zeroText() const
 
 const BankFormat *FaceArea::checkedFormat() const
 {
-    if (checked("BqDefaut"))
+    if (m_w.formats().noFormatItem()->isChecked())
         return nullptr;
     for (const BankFormat &f : BankFormatTable::rows()) {
         auto *item = qobject_cast<QAction *>(m_w.findControl(f.MenuItem));
@@ -183,9 +184,7 @@ void FaceArea::connectHandlers()
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate"})
         connect(edit(name), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
                     if (text.isEmpty()) {
-                        setShown("BtnPrintCheque", false);
-                        for (const char *p : Pictograms)
-                            setShown(p, false);
+                        m_w.printing().hidePrintButtonAndPictograms();
                     }
                 }));
 
@@ -375,9 +374,7 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
                 SoundCues::JoueSon007();
             if (name == QLatin1String("EditBeneficiaire")) {
                 if (e->text().isEmpty()) {
-                    setShown("BtnPrintCheque", false);
-                    for (const char *p : Pictograms)
-                        setShown(p, false);
+                    m_w.printing().hidePrintButtonAndPictograms();
                 }
                 fieldKey(k, "EditSaisieSomme", "EditLieu", "EditLieu");
             } else if (name == QLatin1String("EditLieu")) {

@@ -111,14 +111,14 @@ void FaceArea::buildFace()
 void FaceArea::buildTabs()
 {
     MainShell &shell = m_w.shell();
-    QWidget *ctrl1 = shell.page("OngletParamCtrl1");
+    QWidget *ctrl1 = shell.tab(MainShell::Tab::Controls1);
     auto *cbNo = make<QCheckBox>(ctrl1, QStringLiteral("cbNoDecimal"), 16, 130, 200, 18);
     cbNo->setText(QStringLiteral("Refuser les décimales"));
     m_threeDecimalsBox = make<QCheckBox>(ctrl1, QStringLiteral("cb3decimal"), 16, 150, 200, 18);
     m_threeDecimalsBox->setText(QStringLiteral("Forcer à trois décimales"));
     make<QCheckBox>(ctrl1, QStringLiteral("cbReset"), 230, 130, 200, 18)->setText(QStringLiteral("Zones de reset"));
 
-    QWidget *ctrl2 = shell.page("OngletParamCtrl2");
+    QWidget *ctrl2 = shell.tab(MainShell::Tab::Controls2);
     for (int i = 1; i <= 3; ++i)
         m_lineLengthLabels[std::size_t(i - 1)] =
             make<QLabel>(ctrl2, QStringLiteral("lblCTRL_L%1").arg(i), 10, 10 + 18 * (i - 1), 420, 16);
@@ -134,11 +134,11 @@ void FaceArea::buildTabs()
     m_lineTagsRadio = make<QRadioButton>(ctrl2, QStringLiteral("rbTagsLine"), 10, 144, 300, 18);
     m_lineTagsRadio->setText(QStringLiteral("Ajout tags suivant libellé du bénéficiaire"));
 
-    QWidget *prive = shell.page("OngletPRIVE");
+    QWidget *prive = shell.tab(MainShell::Tab::Private);
     for (const char *name : {"mStokLines123", "mStokLines23", "mStokLine3"})
         make<QPlainTextEdit>(prive, fromKey(name), 10, 10, 200, 60);
 
-    QWidget *money = shell.page("OngletMonnaie");
+    QWidget *money = shell.tab(MainShell::Tab::Currency);
     auto line = [](QWidget *p, const char *name, int x, int y, int w, int max, const char *text) {
         auto *e = make<QLineEdit>(p, fromKey(name), x, y, w, 20);
         e->setMaxLength(max);
@@ -153,7 +153,7 @@ void FaceArea::buildTabs()
     };
     // The currency words and the validation button's label live on "Préférences", the
     // conversion line on "Monnaie".
-    QWidget *prefs = shell.page("OngletPreferences");
+    QWidget *prefs = shell.tab(MainShell::Tab::Preferences);
     auto *gUnit = make<QGroupBox>(prefs, QStringLiteral("gbMonnaie"), 8, 4, 230, 86);
     gUnit->setTitle(QStringLiteral("Unité monétaire"));
     m_unitSingularEdit = line(gUnit, "EditMonaieSingul", 8, 18, 100, 20, "euro");
@@ -184,7 +184,7 @@ void FaceArea::buildTabs()
     make<QCheckBox>(money, QStringLiteral("RbBelgicisme"), 486, 100, 260, 18)
         ->setText(QStringLiteral("Septante, huitante, nonante (Belgique, Suisse)"));
 
-    QWidget *prior = shell.page("OngletBenPrior");
+    QWidget *prior = shell.tab(MainShell::Tab::PriorityPayee);
     auto *gBen = make<QGroupBox>(prior, QStringLiteral("gbBenefPrior"), 8, 4, 480, 60);
     gBen->setTitle(QStringLiteral("Bénéficiaire prioritaire"));
     line(gBen, "EditBenefPrioritaire", 8, 20, 300, 50, "");
@@ -198,7 +198,7 @@ void FaceArea::buildTabs()
     make<QCheckBox>(gSom, QStringLiteral("CheckBoxActiveSom"), 340, 20, 130, 18)
         ->setText(QStringLiteral(" Activer cette option"));
 
-    QWidget *fonts = shell.page("OngletConfigFonte");
+    QWidget *fonts = shell.tab(MainShell::Tab::Fonts);
     auto *def = m_defaultFontBox = make<QCheckBox>(fonts, QStringLiteral("cbFontDefaut"), 8, 8, 160, 18);
     def->setText(QStringLiteral("Fonte par défaut"));
     def->setChecked(true);
@@ -219,7 +219,7 @@ void FaceArea::buildTabs()
         m_fontSizeSpins[std::size_t(i)] = s;
     }
 
-    QWidget *slanted = shell.page("OngletLibelInclin");
+    QWidget *slanted = shell.tab(MainShell::Tab::SlantedLabel);
     if (!m_w.findControl(QStringLiteral("editAngleTextOut")))
         line(slanted, "editAngleTextOut", 8, 8, 200, 40, "CHÈQUE ANNULÉ");
     buildSettingsOnlyControls();
@@ -236,7 +236,7 @@ void FaceArea::buildSettingsOnlyControls()
     m_amountListCombo->hide();
 
     MainShell &shell = m_w.shell();
-    QWidget *giant = shell.page("OngletAffGeant");
+    QWidget *giant = shell.tab(MainShell::Tab::GiantDisplay);
     make<QRadioButton>(giant, QStringLiteral("rbOkBigChiffres"), 8, 8, 220, 17)
         ->setText(QStringLiteral("Activer l'affichage géant"));
     make<QRadioButton>(giant, QStringLiteral("rbNoBigChiffres"), 8, 28, 220, 17)
@@ -246,7 +246,7 @@ void FaceArea::buildSettingsOnlyControls()
     alpha->setRange(0, 255);
     alpha->setValue(170);
 
-    QWidget *slanted = shell.page("OngletLibelInclin");
+    QWidget *slanted = shell.tab(MainShell::Tab::SlantedLabel);
     auto *show = new QButtonGroup(slanted);
     auto *on = m_slantedShownRadio =
         make<QRadioButton>(slanted, QStringLiteral("rbAngleTextOutActiver"), 220, 8, 120, 17);

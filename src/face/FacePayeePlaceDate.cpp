@@ -1,16 +1,20 @@
 #include "face/FaceArea.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "face/TMiniCalendrier.h"
 #include "face/FaceControls.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 #include "platform/Controls.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 
 using FaceControls::fromKey;
@@ -43,7 +47,7 @@ void FaceArea::BtnTestSiEditsPleinsClick()
 {
     const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
                       !edit("EditDate")->text().isEmpty();
-    setShown("BtnPrintCheque", full);
+    m_w.printing().printButton()->setVisible(full);
     // The complete face shows the pictogram of the position it will be printed in.
     if (full)
         m_w.printing().VisuOrientChq();
@@ -54,7 +58,7 @@ void FaceArea::GommeBeneficiaireClick()
     QLineEdit *payee = edit("EditBeneficiaire");
     if (checked("cbReset")) {
         auto stubLine = [this](int n) {
-            return qobject_cast<QLineEdit *>(m_w.findControl(QStringLiteral("EditLigne%1SoucheHaute").arg(n)));
+            return m_w.stubBack().line(n);
         };
         bool stubEmpty = true;
         for (int n = 1; n <= 3; ++n)
@@ -160,13 +164,14 @@ void FaceArea::fillDate()
     const QDate today = QDate::currentDate();
     const QLocale fr(QLocale::French, QLocale::France);
     QString text;
-    if (checked("DatageDefaut"))
+    MainShell &shell = m_w.shell();
+    if (shell.dateStyleItem(MainShell::DateStyle::Default)->isChecked())
         text = fr.toString(today, QStringLiteral("d MMMM yyyy"));
-    else if (checked("DatageEspace"))
+    else if (shell.dateStyleItem(MainShell::DateStyle::Spaces)->isChecked())
         text = today.toString(QStringLiteral("d M yyyy"));
-    else if (checked("DatageTirets"))
+    else if (shell.dateStyleItem(MainShell::DateStyle::Dashes)->isChecked())
         text = today.toString(QStringLiteral("d-M-yyyy"));
-    else if (checked("DatageSlach"))
+    else if (shell.dateStyleItem(MainShell::DateStyle::Slashes)->isChecked())
         text = today.toString(QStringLiteral("dd/MM/yyyy"));
     else
         return;
@@ -176,11 +181,12 @@ void FaceArea::fillDate()
 void FaceArea::MiniCalendrierClick()
 {
     int style = 1;
-    if (checked("DatageEspace"))
+    const MainShell &shell = m_w.shell();
+    if (shell.dateStyleItem(MainShell::DateStyle::Spaces)->isChecked())
         style = 2;
-    else if (checked("DatageTirets"))
+    else if (shell.dateStyleItem(MainShell::DateStyle::Dashes)->isChecked())
         style = 3;
-    else if (checked("DatageSlach"))
+    else if (shell.dateStyleItem(MainShell::DateStyle::Slashes)->isChecked())
         style = 4;
     TMiniCalendrier dialog(&m_w, edit("EditLieu")->text(), style);
     if (dialog.exec() == QDialog::Accepted)

@@ -16,10 +16,12 @@
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
+#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -43,7 +45,7 @@ bool FaceArea::Convertir()
         m_priorityAmountRefreshed = true;
     }
     if (!checkedFormat()) {
-        setShown("BtnPrintCheque", false);
+        m_w.printing().printButton()->hide();
         SoundCues::JoueSon000();
         m_w.formats().btnChoixBanqueClick();
         return false;
@@ -78,7 +80,7 @@ bool FaceArea::Convertir()
     case AmountConversion::Status::EmptyAmount:
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(), r.message());
-        setShown("BtnPrintCheque", false);
+        m_w.printing().printButton()->hide();
         return false;
     case AmountConversion::Status::Overflow: {
         Prompter::Message m;
@@ -238,7 +240,7 @@ bool FaceArea::GetTo3Lines()
                                                            m_w.ChosenFontName);
         msg.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(msg);
-        setShown("BtnPrintCheque", false);
+        m_w.printing().printButton()->hide();
     }
     return !out.overflow;
 }
@@ -251,6 +253,6 @@ void FaceArea::lblResultConversionClick()
     }
     m_w.panel().GestionFlechesUpDown();
     m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    m_w.ctl<QAction>(QStringLiteral("ParamControl"))->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().page("OngletMonnaie"));
+    m_w.shell().controlSettingsItem()->setEnabled(false);
+    m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().tab(MainShell::Tab::Currency));
 }

@@ -245,7 +245,7 @@ void FormatsArea::showChosenFormat(QLabel *label, ColorPanel *background,
 {
     if (label)
         label->setText(QStringLiteral("Format en cours : ") + m_name->text());
-    if (auto *face = qobject_cast<ColorPanel *>(m_w.findControl(QStringLiteral("RbPanelFaceCheque")))) {
+    if (ColorPanel *face = m_w.face().facePanel()) {
         background->setColor(face->color());
         for (ColorPanel *panel : framed)
             panel->setOuterColor(face->color());

@@ -2,6 +2,7 @@
 
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatMenuPopup.h"
 #include "platform/ColorPanel.h"
@@ -71,7 +72,7 @@ FormatsAreaBuilder::FormatsAreaBuilder(TMainFormQL &w)
         formatItems.push_back(Controls::item(menu, f.MenuItem, f.DefaultName, true));
     popup = new FormatMenuPopup(menu, &w);
 
-    QWidget *base = w.ctl<QWidget>(QStringLiteral("RbPanelBase"));
+    QWidget *base = w.face().basePanel();
     name = make<QLabel>(base, QStringLiteral("lblBqChoisie"), 173, 0, 393, 30);
     name->setAlignment(Qt::AlignCenter);
     name->setText(QStringLiteral("Banque non choisie..."));

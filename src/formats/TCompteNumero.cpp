@@ -2,6 +2,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
@@ -256,7 +257,7 @@ void TCompteNumero::showEvent(QShowEvent *event)
 
 void TCompteNumero::FormShow()
 {
-    const int faceColour = m_w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color();
+    const int faceColour = m_w.face().facePanel()->color();
     findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(faceColour);
     for (int k = 1; k <= 9; ++k)
         for (QLabel *l : {labelCompte(k), labelCheque(k)})
@@ -496,7 +497,7 @@ void TCompteNumero::BtnSupprimerCptClick()
 
 void TCompteNumero::BtnQuitClick()
 {
-    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    m_w.face().amountEdit()->setFocus();
     reject();
 }
 
@@ -508,7 +509,7 @@ void TCompteNumero::done(int result)
 
 void TCompteNumero::FormClose()
 {
-    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    m_w.face().amountEdit()->setFocus();
     QLabel *indicator = m_w.formats().accountIndicator();
     const int k = m_w.formats().checkedAccount();
     if (k >= 4) {

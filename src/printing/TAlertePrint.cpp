@@ -4,6 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -14,6 +15,8 @@
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
+#include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -122,9 +125,8 @@ void TAlertePrint::FormShow()
 
     bool anyLine = false;
     for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine ||
-                  !m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text().isEmpty();
-    const bool stub = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden() && anyLine;
+        anyLine = anyLine || !m_w.stubBack().line(n)->text().isEmpty();
+    const bool stub = !m_w.stubBack().stubPanel()->isHidden() && anyLine;
     m_lblIndicSoucheHaute->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
                                         : QString());
     m_lblIndicSoucheHaute->setVisible(stub);
@@ -143,7 +145,7 @@ void TAlertePrint::FormShow()
 void TAlertePrint::BtnOUIClick()
 {
     writeBool(QStringLiteral("DirectAccept"), true);
-    m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text());
+    m_w.printing().optionalLineEdit()->setText(m_optional->text());
     m_timer->stop();
     // Closed before the print, so that a failing print never leaves it open for a second "Oui".
     accept();
@@ -176,7 +178,7 @@ void TAlertePrint::TmrTextAnimTimer()
 
 void TAlertePrint::backToAmount()
 {
-    if (auto *amount = qobject_cast<QWidget *>(m_w.findControl(QStringLiteral("EditSaisieSomme"))))
+    if (auto *amount = m_w.face().amountEdit())
         amount->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "printing/TChoixOrientPrint.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -285,14 +288,14 @@ void TChoixOrientPrint::done(int result)
             if (back && back->isVisible())
                 for (const PrintPosition &p : PrintPosition::all())
                     m_w.printing().backPictogram(p.position)->setVisible(&p == &chosen);
-            m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+            m_w.face().amountEdit()->setFocus();
         });
     }
     QDialog::done(result);
     if (m_openEditor) {
         m_openEditor = false;
         // The header template editor is reached through its own command.
-        if (auto *editor = qobject_cast<QAction *>(m_w.findControl(QStringLiteral("Editeur_sa"))))
+        if (QAction *editor = m_w.shell().headerEditorItem())
             QTimer::singleShot(0, editor, &QAction::trigger);
     }
 }

@@ -154,5 +154,5 @@ void TPrinteuses::BtnAideInterfaceChoixPrinteuseClick()
 
 void TPrinteuses::FormClose()
 {
-    m_w.ctl<QLabel>(QStringLiteral("lblPrinteusePapier"))->setText(QString::number(Printers::currentIndex()));
+    m_w.printing().printerIndexLabel()->setText(QString::number(Printers::currentIndex()));
 }

@@ -2,7 +2,10 @@
 
 #include "printing/TextEditSnapshot.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
+#include "formats/FormatsArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
@@ -82,7 +85,7 @@ void TRTF_Editor::setLinkLook(QLabel *label, bool over)
 
 void TRTF_Editor::wire(TMainFormQL &w)
 {
-    if (auto *item = qobject_cast<QAction *>(w.findControl(QStringLiteral("Editeur_sa"))))
+    if (QAction *item = w.shell().headerEditorItem())
         QObject::connect(item, &QAction::triggered, item, guarded([&w] { Editeur_enteteClick(w); }));
 }
 
@@ -771,17 +774,24 @@ void TRTF_Editor::showEvent(QShowEvent *event)
 void TRTF_Editor::FormShow()
 {
     GetPathParam();
-    const std::pair<const char *, const char *> fields[] = {
-        {"lieu_date", "LieuDate"},    {"benef", "edtBen"},
-        {"somme", "EditSaisieSomme"}, {"lieu", "EditLieu"},
-        {"date", "EditDate"},         {"num_chq", "RbPanelNumeroChq"},
-        {"nom_bq", "lblBqChoisie"},   {"num_cpt", "RbPanelNumeroCpt"},
-        {"polit_1", "polit_1"},       {"polit_2", "polit_2"},
-        {"polit_3", "polit_3"},       {"polit_4", "polit_4"},
-        {"polit_5", "polit_5"},
+    const FaceArea &face = m_w.face();
+    const FormatsArea &formats = m_w.formats();
+    const std::pair<const char *, const QObject *> fields[] = {
+        {"lieu_date", face.placeDateLabel()},
+        {"benef", face.headerPayeeEdit()},
+        {"somme", face.amountEdit()},
+        {"lieu", face.placeEdit()},
+        {"date", face.dateEdit()},
+        {"num_chq", formats.chequeNumberPanel()},
+        {"nom_bq", formats.chosenFormatLabel()},
+        {"num_cpt", formats.accountNumberPanel()},
+        {"polit_1", m_w.findControl(QStringLiteral("polit_1"))},
+        {"polit_2", m_w.findControl(QStringLiteral("polit_2"))},
+        {"polit_3", m_w.findControl(QStringLiteral("polit_3"))},
+        {"polit_4", m_w.findControl(QStringLiteral("polit_4"))},
+        {"polit_5", m_w.findControl(QStringLiteral("polit_5"))},
     };
-    for (const auto &[field, main] : fields) {
-        QObject *source = m_w.findControl(QString::fromLatin1(main));
+    for (const auto &[field, source] : fields) {
         const QString value = source ? source->property("text").toString() : QString();
         if (!value.isEmpty())
             findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
@@ -811,7 +821,7 @@ void TRTF_Editor::FormClose()
 
 std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 {
-    const QString sa = m_w.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->text();
+    const QString sa = m_w.shell().seriesPathEdit()->text();
     QString path = sa;
     if (sa.isEmpty()) {
         path = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));

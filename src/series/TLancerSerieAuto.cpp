@@ -11,6 +11,7 @@
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
+#include "printing/PrintingArea.h"
 #include "series/TSerieAutomatique.h"
 
 #include <QKeyEvent>
@@ -124,8 +125,8 @@ void TLancerSerieAuto::FormShow()
 
     bool anyLine = false;
     for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text().isEmpty();
-    const bool stub = !m_w.ctl<QWidget>(QStringLiteral("RbPanelSoucheHaute"))->isHidden() && anyLine;
+        anyLine = anyLine || !m_w.stubLine(n)->text().isEmpty();
+    const bool stub = !m_w.stubPanel()->isHidden() && anyLine;
     m_lblIndicSoucheHaute->setText(
         stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.") : QString());
     m_lblIndicSoucheHaute->setVisible(stub);
@@ -158,7 +159,7 @@ void TLancerSerieAuto::done(int result)
         m_closed = true;
         m_timer->stop();
         HandlerGuard::run(
-            [this] { m_w.ctl<QLineEdit>(QStringLiteral("EditLigneOptionnelle"))->setText(m_optional->text()); });
+            [this] { m_w.printing().optionalLineEdit()->setText(m_optional->text()); });
     }
     QDialog::done(result);
 }

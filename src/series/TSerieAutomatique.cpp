@@ -210,16 +210,6 @@ void TSerieAutomatique::build()
     m_gauge->hide();
 }
 
-QString TSerieAutomatique::mainText(const char *name) const
-{
-    return m_w.ctl<QObject>(QString::fromLatin1(name))->property("text").toString();
-}
-
-void TSerieAutomatique::setMainText(const char *name, const QString &text)
-{
-    m_w.ctl<QObject>(QString::fromLatin1(name))->setProperty("text", text);
-}
-
 QString TSerieAutomatique::payee() const
 {
     return m_ben->text();
@@ -423,7 +413,7 @@ void TSerieAutomatique::LancePrintChq_Auto_2()
     if (!m_savedStub) {
         std::array<QString, 3> stub;
         for (int n = 1; n <= 3; ++n)
-            stub[std::size_t(n - 1)] = m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))->text();
+            stub[std::size_t(n - 1)] = m_w.stubLine(n)->text();
         m_savedStub = stub;
     }
     const SeriesStart start = m_file->start();
@@ -514,8 +504,7 @@ void TSerieAutomatique::CaptureBalises_5()
         }
         const SeriesCheque &c = line.cheque;
         for (int n = 1; n <= 3; ++n)
-            m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))
-                ->setText(c.stubLines[std::size_t(n - 1)]);
+            m_w.stubLine(n)->setText(c.stubLines[std::size_t(n - 1)]);
         HeaderPrinting::setFreeValues(m_w, c.freeValues);
         m_ben->setText(c.payee);
         m_w.face().setPayee(c.payee);
@@ -661,8 +650,7 @@ void TSerieAutomatique::restoreStub()
     if (!m_savedStub)
         return;
     for (int n = 1; n <= 3; ++n)
-        m_w.ctl<QLineEdit>(QStringLiteral("EditLigne%1SoucheHaute").arg(n))
-            ->setText((*m_savedStub)[std::size_t(n - 1)]);
+        m_w.stubLine(n)->setText((*m_savedStub)[std::size_t(n - 1)]);
     m_savedStub.reset();
 }
 

@@ -77,8 +77,6 @@ private:
     void hourglass();
     void normalCursor();
     void showRunButtons(bool debug, bool direct);
-    QString mainText(const char *name) const;
-    void setMainText(const char *name, const QString &text);
 
     TMainFormQL &m_w;
     QLabel *m_path = nullptr; // EditCheminFichier

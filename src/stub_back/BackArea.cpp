@@ -121,12 +121,12 @@ void BackArea::buildMenus()
             guarded([menu, back](const QPoint &at) { menu->popup(back->mapToGlobal(at)); }));
 
     // The face's context menu: see the back.
-    auto *context = m_w.ctl<QMenu>(QStringLiteral("cbMenuContextuel"));
+    QMenu *context = m_w.face().contextMenu();
     connect(Controls::item(context, QStringLiteral("ItemDosCheque"), QStringLiteral("Voir le dos du chèque\tF2")),
             &QAction::triggered, this, guarded([this] { MontrerDosChequeClick(); }));
     connect(Controls::item(context, QStringLiteral("ListPaieRecur"), QStringLiteral("Liste de paiements récurrents")),
             &QAction::triggered, this, guarded([this] { TListRecur::ListPaieRecurClick(m_w); }));
-    connect(m_w.ctl<QAction>(QStringLiteral("DosCheque")), &QAction::triggered, this,
+    connect(m_w.shell().backItem(), &QAction::triggered, this,
             guarded([this] { DosChequeClick(); }));
 }
 
@@ -140,7 +140,7 @@ void BackArea::connectHandlers()
             connect(step(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { stepChange(k, a); }));
         }
     connect(m_fontBox, &QCheckBox::toggled, this, guarded([this] { ChoixFontDosCustom(); }));
-    m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().page("OngletDosCheque"), [this] { OngletDosChequeShow(); });
+    m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().tab(MainShell::Tab::Back), [this] { OngletDosChequeShow(); });
     for (int n = 1; n <= 4; ++n)
         line(n)->installEventFilter(this);
     m_w.ctl<QWidget>(QStringLiteral("EditDosNbrCopies"))->installEventFilter(this);
@@ -213,11 +213,11 @@ void BackArea::setPrintControlsShown(bool shown, bool withFont)
 
 void BackArea::setToolButtonsEnabled(bool on)
 {
-    QStringList names{QStringLiteral("btnChoixBanque"), QStringLiteral("btnOrientPrint")};
+    QList<QWidget *> buttons{m_w.shell().formatButton(), m_w.shell().orientationButton()};
     for (int k = 1; k <= 7; ++k)
-        names << QStringLiteral("btnRacBq%1").arg(k);
-    for (const QString &n : names)
-        if (auto *b = qobject_cast<QWidget *>(m_w.findControl(n)))
+        buttons << m_w.formats().shortcutButton(k);
+    for (QWidget *b : buttons)
+        if (b)
             b->setEnabled(on);
 }
 
@@ -354,7 +354,7 @@ void BackArea::AfficheDosCheque()
     moveLogo(Bottom);
     m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
         ->setText(QStringLiteral("Format en cours : ") +
-                  m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))->property("text").toString());
+                  m_w.formats().chosenFormatLabel()->text());
     if (allLinesEmpty() && memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty())
         m_modified = false;
     bool positionsAtDefault = true, stepsAtDefault = true;
@@ -587,7 +587,7 @@ void BackArea::resetClick(bool positions)
                      QStringLiteral("(Non conseillé)")};
     Prompter::Message m;
     m.caption = QStringLiteral("Format de chèques en cours : ") +
-                m_w.ctl<QWidget>(QStringLiteral("lblBqChoisie"))->property("text").toString();
+                m_w.formats().chosenFormatLabel()->text();
     m.text = text.join(QStringLiteral("\r\n"));
     m.icon = Prompter::Icon::Warning;
     m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
@@ -609,7 +609,7 @@ void BackArea::resetClick(bool positions)
 
 void BackArea::turnToBack()
 {
-    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->hide();
+    m_w.face().facePanel()->hide();
     beginLoad();
     struct End {
         BackArea *a;
@@ -634,8 +634,8 @@ void BackArea::DosChequeClick()
         turnToBack();
     } else {
         SauveDosCheque();
-        m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
-        m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+        m_w.face().facePanel()->show();
+        m_w.face().amountEdit()->setFocus();
         if (!m_w.stubBack().stubPanel()->isHidden())
             m_w.stubBack().setStubLinesShown(true);
         setToolButtonsEnabled(true);
@@ -648,8 +648,8 @@ void BackArea::RetournerChequeClick()
 {
     if (m_w.faceShown())
         return;
-    m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->show();
-    m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
+    m_w.face().facePanel()->show();
+    m_w.face().amountEdit()->setFocus();
     blankLogos();
     if (!m_w.stubBack().stubPanel()->isHidden())
         m_w.stubBack().setStubLinesShown(true);

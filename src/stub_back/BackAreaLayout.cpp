@@ -3,7 +3,9 @@
 #include "app/MainShell.h"
 #include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
+#include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
@@ -139,7 +141,7 @@ void BackArea::buildPanel()
     connect(turn, &QToolButton::clicked, this, guarded([this] { RetournerChequeClick(); }));
 
     // The face's own button to see the back.
-    auto *face = m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"));
+    QWidget *face = m_w.face().facePanel();
     auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
     verso->setArrowType(Qt::RightArrow);
     Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
@@ -148,7 +150,7 @@ void BackArea::buildPanel()
 
 void BackArea::buildTab()
 {
-    QWidget *tab = m_w.shell().page("OngletDosCheque");
+    QWidget *tab = m_w.shell().tab(MainShell::Tab::Back);
     auto *all = make<QGroupBox>(tab, QStringLiteral("gbDosCheque"), 3, 0, 726, 124);
     all->setTitle(QStringLiteral(" Dos du chèque  "));
     auto group = [all](const char *n, const char *title, int left, int width) {

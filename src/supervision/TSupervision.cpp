@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QSysInfo>
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include "app/AppFolders.h"
+#include "app/MainShell.h"
 #include "app/PublisherSite.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
@@ -69,10 +71,9 @@ JournalSelection currentSelection()
     return ChequeFacePrinter::journalEntry(*TMainFormQL::instance()).selection;
 }
 
-QStringList comboItems(const char *name)
+QStringList comboItems(const QComboBox *combo)
 {
     QStringList out;
-    auto *combo = TMainFormQL::instance()->ctl<QComboBox>(QString::fromLatin1(name));
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
@@ -251,7 +252,7 @@ QString TSupervision::GetAccountLabel() const
 {
     QString label;
     for (int n = 1; n <= 9; ++n)
-        if (auto *b = qobject_cast<QAbstractButton *>(m_w.findControl(QStringLiteral("RbRBCpt%1").arg(n))))
+        if (QAbstractButton *b = m_w.accountRadio(n))
             if (b->isChecked())
                 label = n == 1 ? QStringLiteral(" compte principal ") : QStringLiteral(" compte %1 ").arg(n);
     return label;
@@ -360,7 +361,7 @@ void TSupervision::btnRequeteClick()
     }
     case Query::SaveDirectINI:
         // The backup of the settings file on the desktop, the same command as its menu item.
-        m_w.ctl<QAction>(QStringLiteral("ppmSaveDirectINI"))->trigger();
+        m_w.shell().desktopBackupItem()->trigger();
         break;
     case Query::Amour: {
         SoundCues::JoueSon001();
@@ -576,7 +577,7 @@ void TSupervision::INI_SG_Old()
 void TSupervision::GetListBenef()
 {
     header();
-    const QStringList items = comboItems("cbbListBenef");
+    const QStringList items = comboItems(m_w.payeeListCombo());
     add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucun bénéficiaire)",
                                     "(Cette liste comporte un seul bénéficiaire)", " bénéficiaires)"}));
     add(items);
@@ -585,7 +586,7 @@ void TSupervision::GetListBenef()
 void TSupervision::GetListSom()
 {
     header();
-    const QStringList items = comboItems("cbbListSom");
+    const QStringList items = comboItems(m_w.amountListCombo());
     add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucune somme)",
                                     "(Cette liste comporte une seule somme)", " sommes)"}));
     add(items);
@@ -759,7 +760,7 @@ void TSupervision::Journaux_AdaptConv()
         add(QStringLiteral("Cette liste comporte ") + QString::number(found.size()) +
             QStringLiteral(" journaux \"Adaptables\" :"));
     add(found);
-    const QString F = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+    const QString F = m_w.chosenFormatLabel()->text();
     add(u("Cette procédure permet de renommer directement un ancien journal des écritures\r\nen conformité avec "
           "celui en cours."));
     add(QString());
@@ -810,7 +811,7 @@ void TSupervision::btnAdaptableClick()
     const QString currentName = JournalFile::GetNameJournal(currentSelection(), QStringLiteral("txt"));
     const QString A = JournalFile::pathOf(adaptName);
     const QString C = JournalFile::pathOf(currentName);
-    const QString F = m_w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text();
+    const QString F = m_w.chosenFormatLabel()->text();
     const QString L = GetAccountLabel();
     const QString S = R::separator();
 

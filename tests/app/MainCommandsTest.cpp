@@ -69,7 +69,7 @@ protected:
     {
         if (QLatin1String(name) == QLatin1String("Edit1BqAx")) {
             w()->setOuterHeight(TMainFormQL::kOpenHeight);
-            w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletA"));
+            w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletA")));
             w()->ctl<QTabWidget>("PageControlA")->setCurrentWidget(control("OngletAXA"));
             settle();
         }
@@ -99,7 +99,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
     };
     // The amount field, the payee and a control of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
-    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+    w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletParamCtrl1")));
     for (const char *from : {"EditSaisieSomme", "EditBeneficiaire", "cbCheckMaJ", "Edit1BqAx"})
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(from) + " " + c.menu);
@@ -111,7 +111,7 @@ TEST_F(MainCommandsTest, MenuKeysDropTheirMenusUnderTheirButtonsFromAnyControl)
                 edit->setText(QStringLiteral("12"));
             if (QLatin1String(from) == QLatin1String("cbCheckMaJ")) {
                 w()->setOuterHeight(TMainFormQL::kOpenHeight);
-                w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+                w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletParamCtrl1")));
             }
             press(reach(from), c.key, c.mods);
             auto *m = w()->ctl<QWidget>(QString::fromLatin1(c.menu));
@@ -220,7 +220,7 @@ TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
     seen.clear();
     control("RbPanelFaceCheque")->hide();
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
-    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletParamCtrl1"));
+    w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletParamCtrl1")));
     press(control("cbCheckMaJ"), Qt::Key_P);
     EXPECT_TRUE(seen.isEmpty());
 }
@@ -271,7 +271,7 @@ TEST_F(MainCommandsTest, TurnOverKeysFromThePayeeAndTheSettingsPanel)
     ASSERT_FALSE(w()->faceShown());
     // The back's own tab of the settings panel.
     w()->setOuterHeight(TMainFormQL::kOpenHeight);
-    QWidget *backPage = w()->shell().page("OngletDosCheque");
+    QWidget *backPage = w()->ctl<QWidget>(QStringLiteral("OngletDosCheque"));
     w()->shell().PageCtrlBase()->setActivePage(backPage);
     settle();
     QWidget *onPanel = nullptr;

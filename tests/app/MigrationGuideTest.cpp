@@ -88,7 +88,7 @@ TEST_F(MigrationGuideTest, EveryConversionBringsTheNoticeUntilTheDefaultsValidat
     prompter().expectMessage(QStringLiteral("petite étape de migration"), B::Ok);
     convert();
     ASSERT_EQ(w()->outerHeight(), TMainFormQL::kOpenHeight);
-    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletParamImpr2"));
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletParamImpr2")));
 
     prompter().expectMessage(QStringLiteral("Félicitations, la migration est terminée !"), B::Ok);
     openGuide();

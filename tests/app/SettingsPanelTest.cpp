@@ -32,7 +32,7 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
     };
     EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 592);
-    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletParamCtrl1"));
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletParamCtrl1")));
     EXPECT_TRUE(buttonsOpen(w()));
     EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 420);
@@ -42,7 +42,7 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
 
     w()->ctl<QAction>("Paramfonte")->trigger();
     EXPECT_EQ(w()->outerHeight(), 592) << "another tab switches the page and keeps the panel open";
-    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletConfigFonte"));
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletConfigFonte")));
 
     w()->ctl<QAction>("ppmSignature")->setEnabled(false);
     w()->panel().CacherVolet();
@@ -84,7 +84,7 @@ TEST_F(SettingsPanelTest, TheGiantDisplayTabStaysRefusedOnTheBackAlsoWhenAlready
     QAction *item = w()->ctl<QAction>("ppmBigAffichage");
     item->trigger();
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
-    ASSERT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletAffGeant"));
+    ASSERT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletAffGeant")));
     w()->ctl<QAction>("DosCheque")->trigger();
     ASSERT_FALSE(w()->faceShown()) << "the cheque turned over";
 
@@ -120,7 +120,7 @@ TEST_F(SettingsPanelTest, TheFaceArrowOpensThePanelOnTheCurrentFormatsLayoutTab)
     chooseFormat(w(), QStringLiteral("LaBanquePostale"));
     w()->ctl<QToolButton>("BtnMontrerVolet")->click();
     EXPECT_EQ(w()->outerHeight(), 592);
-    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletL"));
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletL")));
     EXPECT_FALSE(w()->ctl<QAction>("Reglage")->isEnabled());
     EXPECT_TRUE(buttonsOpen(w()));
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
@@ -143,7 +143,7 @@ TEST_F(SettingsPanelTest, DoubleClicksOnTheChequeToggleThePanelOnTheirTab)
         c->show(); // as the cheque shows it when in use (third line, signature, slanted label)
         QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_EQ(w()->outerHeight(), 592) << control;
-        EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page(tab)) << control;
+        EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QString::fromLatin1(tab))) << control;
         QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         EXPECT_EQ(w()->outerHeight(), 420) << control << ": the same tab again closes it";
     }
@@ -158,7 +158,7 @@ TEST_F(SettingsPanelTest, TheGiantDisplayItemOpensItsTab)
     QAction *item = w()->ctl<QAction>("ppmBigAffichage");
     item->trigger();
     EXPECT_EQ(w()->outerHeight(), 592);
-    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->shell().page("OngletAffGeant"));
+    EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletAffGeant")));
     EXPECT_FALSE(item->isEnabled());
     EXPECT_TRUE(buttonsOpen(w()));
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
@@ -197,7 +197,7 @@ TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
     // With the strip clicked, the arrow keys walk every shown tab.
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(bar->currentIndex()).center());
     ASSERT_EQ(QApplication::focusWidget(), bar);
-    pages->setActivePage(w()->shell().page("OngletA"));
+    pages->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletA")));
     int changing = 0;
     pages->setOnChanging([&changing] { ++changing; });
     QSet<QWidget *> reached{pages->activePage()};
@@ -208,5 +208,5 @@ TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
     EXPECT_EQ(changing, bar->count() - 1) << "each change by key runs the changing handler, as a click does";
     EXPECT_EQ(reached.size(), bar->count());
     EXPECT_EQ(bar->count(), 22) << "every tab but the private one, which is never shown";
-    EXPECT_FALSE(reached.contains(w()->shell().page("OngletPRIVE")));
+    EXPECT_FALSE(reached.contains(w()->ctl<QWidget>(QStringLiteral("OngletPRIVE"))));
 }

@@ -157,7 +157,7 @@ TEST_F(FormatsWindowTest, WhileTheBackIsShownEveryWayToChooseIsRefusedWithTheNot
     EXPECT_TRUE(cues().mid(cuesBefore).contains(QStringLiteral("Son000.wav")));
 
     const int sleepsBefore = clock().sleepCount();
-    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletCESU"));
+    w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletCESU")));
     EXPECT_GT(clock().sleepCount(), sleepsBefore) << "the CESU tab shows the notice too";
     EXPECT_TRUE(item(w(), "BNP")->isChecked());
 }

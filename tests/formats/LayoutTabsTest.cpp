@@ -178,7 +178,7 @@ TEST_F(LayoutTabsTest, AtAFreshStartEveryResetOfTheOffsetsAndCurrencyIsDisabledA
           "BtnDefautMonaie", "BtnDefaut100Monaie", "btnRemiseDefautPrep", "BtnRemiseDefautSigneEuro"})
         EXPECT_FALSE(w()->ctl<QWidget>(button)->isEnabled()) << button;
     show();
-    w()->shell().PageCtrlBase()->setActivePage(w()->shell().page("OngletSoucheSup"));
+    w()->shell().PageCtrlBase()->setActivePage(w()->ctl<QWidget>(QStringLiteral("OngletSoucheSup")));
     for (const char *button : {"btnRAZ_3LignesSouche", "btnRAZ_DateBenSomSouche"})
         EXPECT_FALSE(w()->ctl<QWidget>(button)->isEnabled()) << button;
 }
