@@ -27,15 +27,6 @@ protected:
         show();
         chooseFormat(w(), QStringLiteral("AXA"));
     }
-    // The field's text replaced by what the user types.
-    void type(const char *field, const QString &keys)
-    {
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        QApplication::setActiveWindow(w());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     QString chosenName() const { return w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(); }
     static int colourOf(QDialog *d, const char *panel)
     {

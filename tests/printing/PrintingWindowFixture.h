@@ -30,13 +30,4 @@ protected:
 
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
 
-    // The field's text replaced by what the user types.
-    void type(const char *field, const QString &keys)
-    {
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        QApplication::setActiveWindow(w());
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
 };

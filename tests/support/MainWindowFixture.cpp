@@ -8,8 +8,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLineEdit>
+#include <QTest>
 
 void MainWindowFixture::SetUp()
 {
@@ -68,4 +71,13 @@ void MainWindowFixture::close()
     delete m_window;
     m_window = nullptr;
     settle();
+}
+
+void MainWindowFixture::type(const char *field, const QString &keys) const
+{
+    QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
+    QApplication::setActiveWindow(w());
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), keys);
 }

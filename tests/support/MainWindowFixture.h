@@ -40,6 +40,8 @@ protected:
 
     // Settings with a format chosen (AXA, account 1). Without a format the first paint opens the
     // no-format prompt, modal as the user sees it, and only choosing a format ends it.
+    // The field's text replaced by what the user types.
+    void type(const char *field, const QString &keys) const;
     static QByteArray formatChosen() { return QByteArrayLiteral("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n"); }
 
     QByteArray settingsBytes() const { return readFile(QStringLiteral("Param/Quilpar.ini")); }
