@@ -23,6 +23,7 @@
 #include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
 
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>

@@ -21,6 +21,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
 
+#include <QGroupBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>

@@ -43,6 +43,7 @@
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>

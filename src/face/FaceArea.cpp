@@ -9,6 +9,7 @@
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Cp1252Field.h"
+#include "platform/EntrySelection.h"
 #include "platform/SpinEdit.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
@@ -138,6 +139,8 @@ void FaceArea::connectHandlers()
 
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->installEventFilter(this);
+    // Its "0,00" is typed over: past its two decimals no digit is taken at the end.
+    EntrySelection::install(amount);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
                              "EditSaisieValeurConversion"})
         edit(name)->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 
+#include <QToolButton>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>

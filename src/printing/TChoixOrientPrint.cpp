@@ -13,6 +13,7 @@
 #include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
 
+#include <QPushButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>

@@ -43,10 +43,17 @@ protected:
     // The key as the user presses it, on the control that has the focus.
     void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
     {
+        // The window is active before the control is reached: its activation (the giant display
+        // left) gives the focus back to the amount.
         w()->activateWindow();
+        settle();
         control->setFocus();
         settle();
         ASSERT_EQ(QApplication::focusWidget(), control);
+        // The caret at the end of the text, as a click there leaves it: reached by the program, a
+        // field is selected whole.
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->end(false);
         QTest::keyClick(QApplication::focusWidget(), key, mods);
         settle();
     }

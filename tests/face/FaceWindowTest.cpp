@@ -159,6 +159,36 @@ TEST_F(FaceWindowTest, TypingFiltersTheKeys)
     EXPECT_TRUE(cues().contains(QStringLiteral("Son007.wav")));
 }
 
+// At start the focus is in the amount and its "0,00" is typed over; after a cheque, the same.
+TEST_F(FaceWindowTest, TheFirstKeysTypedReplaceTheAmount)
+{
+    startWithFormatChosen();
+    QApplication::setActiveWindow(w());
+    ASSERT_EQ(QApplication::focusWidget(), edit("EditSaisieSomme"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+    EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("1234"));
+
+    // A click puts the caret where it lands: at the end of two decimals a digit is refused.
+    edit("EditSaisieSomme")->setText(QStringLiteral("5,00"));
+    edit("EditBeneficiaire")->setFocus();
+    QLineEdit *amount = edit("EditSaisieSomme");
+    QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(amount->width() - 2, amount->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), amount);
+    QTest::keyClicks(amount, QStringLiteral("7"));
+    EXPECT_EQ(amount->text(), QStringLiteral("5,00"));
+
+    // Brought back by the program (the back of the cheque shown with F2, the face again with F3),
+    // the amount is selected again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), QStringLiteral("5,00"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("89"));
+    EXPECT_EQ(amount->text(), QStringLiteral("89"));
+}
+
 TEST_F(FaceWindowTest, ConversionFillsTheLinesAndTheButton)
 {
     start();
