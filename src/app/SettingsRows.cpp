@@ -3,10 +3,13 @@
 #include "app/JournalNameMigration.h"
 #include "app/TSplashScreen.h"
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "face/ListSection.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
+#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -193,10 +196,7 @@ std::vector<SettingsRow> shellSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(29), "SHOW", "Back", "RbPanelFaceCheque", Carrier::Colour, "16773360", saveStep(13, 1));
-        r.afterLoad = [](TMainFormQL &w, const QString &) {
-            w.ctl<ColorPanel>(QStringLiteral("PanelHintRB"))
-                ->setColor(w.ctl<ColorPanel>(QStringLiteral("RbPanelFaceCheque"))->color());
-        };
+        r.afterLoad = [](TMainFormQL &w, const QString &) { w.face().paintInFaceColour(w.formats().accountPanel()); };
         t.push_back(r);
     }
     t.push_back(settingsRow(row(30), "SHOW", "Frame", "RbPanelBase", Carrier::Colour, "16777215", saveStep(13, 2)));
@@ -241,7 +241,7 @@ std::vector<SettingsRow> shellSettingsRows()
         SettingsRow r = settingsRow(row(64), "SHOW", "NbrChqPrint", "", Carrier::Custom, "0", saveStep(24, 2));
         r.load = [](TMainFormQL &w, IniFile &ini) {
             w.setPrintedChequeCount(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0));
-            w.ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->setText(QString::number(w.printedChequeCount()));
+            w.printing().printedCountLabel()->setText(QString::number(w.printedChequeCount()));
         };
         r.save = [](TMainFormQL &w, IniFile &ini) {
             ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), w.printedChequeCount());

@@ -120,7 +120,7 @@ void TAboutBox::FormShow()
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     value("lblResoEcran")
         ->setText(QStringLiteral("Résolution écran : %1 x %2 pixels.").arg(screen.width()).arg(screen.height()));
-    findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(m_w.face().facePanel()->color());
+    m_w.face().paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
     SoundCues::JoueRing06();
 }
 

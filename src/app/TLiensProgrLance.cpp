@@ -94,7 +94,7 @@ void TLiensProgrLance::showEvent(QShowEvent *event)
 
 void TLiensProgrLance::FormShow()
 {
-    findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(m_w.face().facePanel()->color());
+    m_w.face().paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
     for (QLabel *l : m_path) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(128, 128, 0));

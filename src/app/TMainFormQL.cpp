@@ -239,7 +239,6 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     m_printing->laserGroup()->move(107, m_printing->laserGroup()->y());
     m_printing->lowA4Group()->move(398, m_printing->lowA4Group()->y());
 
-    auto checked = [this](const char *name) { return ctl<QAction>(QString::fromLatin1(name))->isChecked(); };
     using DateStyle = MainShell::DateStyle;
     if (!m_shell->dateStyleItem(DateStyle::Spaces)->isChecked() &&
         !m_shell->dateStyleItem(DateStyle::Dashes)->isChecked() &&
@@ -513,11 +512,6 @@ void TMainFormQL::MsgFugNoOngletDosChq()
 QLineEdit *TMainFormQL::stubLine(int n) const
 {
     return m_stubBack->line(n);
-}
-
-QWidget *TMainFormQL::stubPanel() const
-{
-    return m_stubBack->stubPanel();
 }
 
 QComboBox *TMainFormQL::payeeListCombo() const

@@ -123,6 +123,12 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
     return strictWholeNumber(FaceControls::controlText(c));
 }
 
+void FaceArea::paintInFaceColour(ColorPanel *panel) const
+{
+    if (m_facePanel && panel)
+        panel->setColor(m_facePanel->color());
+}
+
 void FaceArea::SeeScreenLines()
 {
     FacePlacement(m_w).SeeScreenLines();

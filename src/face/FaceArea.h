@@ -48,6 +48,8 @@ public:
     ColorPanel *basePanel() const { return m_basePanel; }
     // RbPanelFaceCheque: hidden while the back of the cheque is shown.
     ColorPanel *facePanel() const { return m_facePanel; }
+    // The windows opened over the face take its colour for their background.
+    void paintInFaceColour(ColorPanel *panel) const;
     // EditSaisieSomme
     QLineEdit *amountEdit() const { return m_amountEdit; }
     // EditBeneficiaire

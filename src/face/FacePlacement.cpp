@@ -4,39 +4,18 @@
 #include "face/FaceArea.h"
 #include "face/FaceControls.h"
 #include "formats/BankFormat.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QWidget>
 
 #include <functional>
 
 using FaceControls::fromKey;
-using FaceControls::strictWholeNumber;
 
 void FacePlacement::SeeScreenLines() const
 {
-    auto number = [this](const char *spin) -> std::optional<int> {
-        QObject *c = m_w.findControl(fromKey(spin));
-        if (!c)
-            return std::nullopt;
-        return strictWholeNumber(FaceControls::controlText(c));
-    };
-    auto place = [this](const char *control, int x, int y) {
-        if (auto *c = qobject_cast<QWidget *>(m_w.findControl(fromKey(control))))
-            c->move(x, y);
-    };
-    const std::tuple<const char *, const char *, const char *, int> stub[] = {
-        {"CaptionDateSouche", "seDateHSouche", "seDateVSouche", 1},
-        {"CaptionBenSouche", "seBenHSouche", "seBenVSouche", 1},
-        {"CaptionSomSouche", "seSomHSouche", "seSomVSouche", 1},
-        {"EditLigne1SoucheHaute", "seLine1HSouche", "seLine1VSouche", 0},
-        {"EditLigne2SoucheHaute", "seLine2HSouche", "seLine2VSouche", 0},
-        {"EditLigne3SoucheHaute", "seLine3HSouche", "seLine3VSouche", 0},
-    };
-    for (const auto &[control, h, v, less] : stub) {
-        const auto x = number(h), y = number(v);
-        if (x && y)
-            place(control, MillimetresToScreenX(*x), MillimetresToScreenY(*y - less));
-    }
+    if (StubBackArea *stub = m_w.stubBackIfMade())
+        stub->placeOnScreen();
 
     const FaceArea &face = m_w.face();
     const BankFormat *f = face.checkedFormat();

@@ -1,6 +1,7 @@
 #include "face/ListEditor.h"
 
 #include "app/TMainFormQL.h"
+#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -24,8 +25,7 @@ ListEditor::ListEditor(TMainFormQL &w, const QString &formName, const QString &c
     setFixedSize(440, 130);
     m_main = w.ctl<QComboBox>(mainList);
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 440, 130);
-    if (auto *face = qobject_cast<ColorPanel *>(w.findControl(QStringLiteral("RbPanelFaceCheque"))))
-        panel->setColor(face->color());
+    w.face().paintInFaceColour(panel);
     m_entry = make<QLineEdit>(panel, editName, 10, 14, 330, 22);
     m_entry->setText(prompt);
     Cp1252Field::install(m_entry);

@@ -55,7 +55,8 @@ struct IconAtFirstShow : QObject {
 } // namespace
 
 TBigDigits::TBigDigits(TMainFormQL &w)
-    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_w(w), m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
+    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_w(w),
+      m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
       m_amountField(w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
 {
     setObjectName(QStringLiteral("BigDigits"));
@@ -67,8 +68,8 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     setToolTip(QStringLiteral("Déplacer et mémoriser la position de cet afficheur : clic gauche maintenu dessus en "
                               "déplaçant votre curseur..."));
     setAutoFillBackground(true);
-    auto *printer = make<QLabel>(this, QStringLiteral("lblIndicImprimante"), 30, 117, 690, 16);
-    auto *count = make<QLabel>(this, QStringLiteral("lblNbrChqPrintBD"), 732, 117, 50, 16);
+    auto *printer = m_printerLabel = make<QLabel>(this, QStringLiteral("lblIndicImprimante"), 30, 117, 690, 16);
+    auto *count = m_countLabel = make<QLabel>(this, QStringLiteral("lblNbrChqPrintBD"), 732, 117, 50, 16);
     count->setToolTip(QStringLiteral("Nombre de chèques imprimés"));
     for (QLabel *l : {printer, count})
         l->setCursor(Qt::SizeAllCursor);
@@ -121,7 +122,8 @@ void TBigDigits::FormCreate()
         settings->GiantFontStyle = style.toInt();
     IniFile ini(SettingsFile::path());
     if (ini.ValueExists(kShow, QStringLiteral("BigChiffres_Name"))) {
-        settings->GiantFontName = ini.ReadString(kShow, QStringLiteral("BigChiffres_Name"), QStringLiteral("Courier New"));
+        settings->GiantFontName =
+            ini.ReadString(kShow, QStringLiteral("BigChiffres_Name"), QStringLiteral("Courier New"));
         settings->GiantFontSize = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Size"), 72);
         // Only a file holding the name without the colour gets this default.
         settings->GiantFontColor = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Color"), 12615680);
@@ -138,15 +140,26 @@ void TBigDigits::FormCreate()
     }
     setDigitsFont(settings->font(), settings->GiantFontColor);
     m_w.printing().showCurrentPrinter();
-    m_w.printing().AssignLabelPrintBigDigits();
+    // Not through the printing area: the window is not reachable before its creation returns.
+    showPrinter(PrintingArea::bigDigitsPrinterLine(m_w.printing().IndicOrientPrint()));
+}
+
+void TBigDigits::showPrinter(const QString &line)
+{
+    if (!line.isEmpty())
+        m_printerLabel->setText(line);
+}
+
+void TBigDigits::showPrintedCount(int count)
+{
+    m_countLabel->setText(QString::number(count));
 }
 
 void TBigDigits::setDigitsFont(const QFont &font, int colour)
 {
     m_font = font;
     m_colour = colour;
-    for (const char *name : {"lblIndicImprimante", "lblNbrChqPrintBD"}) {
-        auto *l = findChild<QLabel *>(QString::fromLatin1(name));
+    for (QLabel *l : {m_printerLabel, m_countLabel}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, ColorPanel::toQColor(colour));
         l->setPalette(pal);
@@ -192,7 +205,7 @@ void TBigDigits::paintEvent(QPaintEvent *)
     HandlerGuard::run([this] {
         const int alpha = m_w.ctl<QLabel>(QStringLiteral("lblPosScroll"))->text().toInt();
         setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
-        findChild<QLabel *>(QStringLiteral("lblNbrChqPrintBD"))->setText(QString::number(m_w.printedChequeCount()));
+        showPrintedCount(m_w.printedChequeCount());
         if (FirstPaintDone == 0) {
             FirstPaintDone = 1;
             m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();

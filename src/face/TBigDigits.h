@@ -30,6 +30,11 @@ public:
     const QFont &digitsFont() const { return m_font; }
     int digitsColour() const { return m_colour; }
 
+    // lblIndicImprimante: the assigned printer line; an empty line leaves it as it is.
+    void showPrinter(const QString &line);
+    // lblNbrChqPrintBD: the count of printed cheques.
+    void showPrintedCount(int count);
+
     // Shows the window at its saved place (394, 17 when none), wholly on a screen.
     void FormShow();
 
@@ -53,6 +58,8 @@ private:
     // Held here, since the window may lose the activation while the main window is destroyed.
     QWidget *m_face = nullptr;
     QWidget *m_amountField = nullptr;
+    QLabel *m_printerLabel = nullptr;
+    QLabel *m_countLabel = nullptr;
     QString m_amount;
     QFont m_font;
     int m_colour = 8388608;

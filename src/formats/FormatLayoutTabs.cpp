@@ -179,6 +179,11 @@ QString FormatLayoutTabs::editText(const QString &editName) const
     return m_w.ctl<QObject>(editName)->property("text").toString();
 }
 
+QString FormatLayoutTabs::text(const BankFormat &format, LayoutFieldNumber n) const
+{
+    return editText(FormatLayout(format).editName(n));
+}
+
 void FormatLayoutTabs::setEditText(const QString &editName, const QString &text)
 {
     const auto it = m_edits.constFind(editName);

@@ -40,6 +40,7 @@ public:
     bool buildPendingFor(const QString &name);
     // A layout edit's text and a reset button's state, whether its tab is built or not.
     QString editText(const QString &editName) const;
+    QString text(const BankFormat &format, LayoutFieldNumber n) const;
     void setEditText(const QString &editName, const QString &text);
     bool resetEnabled(const BankFormat &format) const;
     void setResetEnabled(const BankFormat &format, bool enabled);

@@ -245,8 +245,8 @@ void FormatsArea::showChosenFormat(QLabel *label, ColorPanel *background,
 {
     if (label)
         label->setText(QStringLiteral("Format en cours : ") + m_name->text());
+    m_w.face().paintInFaceColour(background);
     if (ColorPanel *face = m_w.face().facePanel()) {
-        background->setColor(face->color());
         for (ColorPanel *panel : framed)
             panel->setOuterColor(face->color());
     }

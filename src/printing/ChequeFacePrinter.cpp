@@ -59,12 +59,6 @@ bool checked(const TMainFormQL &w, const QString &name, bool fallback = false)
     return c ? c->property("checked").toBool() : fallback;
 }
 
-bool shown(const TMainFormQL &w, const QString &name)
-{
-    auto *c = qobject_cast<QWidget *>(w.findControl(name));
-    return c && !c->isHidden();
-}
-
 struct Group {
     FaceArea::FontGroup sizes;
     int defaultSize;

@@ -4,6 +4,7 @@
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "face/TBigDigits.h"
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
 #include "app/SettingsFile.h"
@@ -402,8 +403,8 @@ bool PrintingArea::PrintCheque()
         return false;
     m_w.setPrintedChequeCount(m_w.printedChequeCount() + printed);
     m_printedCountLabel->setText(QString::number(m_w.printedChequeCount()));
-    if (QObject *giant = m_w.findControl(QStringLiteral("lblNbrChqPrintBD")))
-        giant->setProperty("text", QString::number(m_w.printedChequeCount()));
+    if (BigDigits)
+        BigDigits->showPrintedCount(m_w.printedChequeCount());
     return true;
 }
 
@@ -522,17 +523,22 @@ void PrintingArea::VisuOrientChqDos()
 
 void PrintingArea::AssignLabelPrintBigDigits()
 {
-    AssignLabelPrintBigDigits(m_w, IndicOrientPrint());
+    AssignLabelPrintBigDigits(IndicOrientPrint());
 }
 
-void PrintingArea::AssignLabelPrintBigDigits(TMainFormQL &w, const QString &positionText)
+void PrintingArea::AssignLabelPrintBigDigits(const QString &positionText)
 {
-    QObject *label = w.findControl(QStringLiteral("lblIndicImprimante"));
+    if (BigDigits)
+        BigDigits->showPrinter(bigDigitsPrinterLine(positionText));
+}
+
+QString PrintingArea::bigDigitsPrinterLine(const QString &positionText)
+{
     PrinterDevice *d = Printers::current();
-    if (!label || !d)
-        return;
-    label->setProperty("text", QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") +
-                                   QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") + positionText);
+    if (!d)
+        return QString();
+    return QStringLiteral("Imprimante assignée : ") + d->name() + QStringLiteral(" (") + QString::number(d->dpiX()) +
+           QStringLiteral(" DPI)       ") + positionText;
 }
 
 void PrintingArea::showPicture(const PrintPosition &p)

@@ -50,21 +50,16 @@ TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m
 
     auto *panel = make<ColorPanel>(this, QStringLiteral("PanelFond"), 0, 0, 692, 366);
     m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
-    m_memo = make<QPlainTextEdit>(panel, QStringLiteral("MemoTextAnim"), 16, 36, 560, 26);
-    m_memo->setReadOnly(true);
-    m_memo->setFrameShape(QFrame::NoFrame);
-    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_memo->setPlainText(QStringLiteral("       Avez-vous placé un chèque dans votre imprimante ? "));
+    m_memo = OptionalLineKeys::makeMarquee(panel, 16, 36, 560,
+                                           QStringLiteral("       Avez-vous placé un chèque dans votre imprimante ? "));
     m_memo->installEventFilter(this);
     m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
     m_lblIndicSoucheHaute->hide();
     m_lblIndicPrinteuse = make<QLabel>(panel, QStringLiteral("lblIndicPrinteuse"), 16, 92, 660, 18);
 
     make<QLabel>(panel, QStringLiteral("lblLigneOptionnelle"), 16, 124, 660, 18)
-        ->setText(QStringLiteral(
-            "Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"));
+        ->setText(
+            QStringLiteral("Cette ligne optionnelle sera automatiquement insérée dans le journal des écritures :"));
     m_optional = make<QLineEdit>(panel, QStringLiteral("EditLigneOptionnelle"), 16, 144, 660, 22);
     Cp1252Field::install(m_optional);
     m_optional->installEventFilter(this);
@@ -107,6 +102,21 @@ TAlertePrint &TAlertePrint::instance(TMainFormQL &w)
     return *panel;
 }
 
+void TAlertePrint::showStubAndPrinter(TMainFormQL &w, QLabel *stubNotice, QLabel *printerLine)
+{
+    if (PrinterDevice *printer = Printers::current())
+        printerLine->setText(
+            QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(printer->dpiX()));
+    bool anyLine = false;
+    for (int n = 1; n <= 3; ++n)
+        anyLine = anyLine || !w.stubBack().line(n)->text().isEmpty();
+    const bool stub = !w.stubBack().stubPanel()->isHidden() && anyLine;
+    stubNotice->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
+                             : QString());
+    stubNotice->setVisible(stub);
+    printerLine->move(printerLine->x(), stub ? 97 : 92);
+}
+
 void TAlertePrint::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -118,19 +128,7 @@ void TAlertePrint::FormShow()
     m_w.formats().showChosenFormat(m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")));
     m_optional->setFocus();
 
-    if (PrinterDevice *printer = Printers::current())
-        m_lblIndicPrinteuse->setText(QStringLiteral("Imprimante assignée : %1 (%2 DPI).")
-                                         .arg(printer->name())
-                                         .arg(printer->dpiX()));
-
-    bool anyLine = false;
-    for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !m_w.stubBack().line(n)->text().isEmpty();
-    const bool stub = !m_w.stubBack().stubPanel()->isHidden() && anyLine;
-    m_lblIndicSoucheHaute->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
-                                        : QString());
-    m_lblIndicSoucheHaute->setVisible(stub);
-    m_lblIndicPrinteuse->move(m_lblIndicPrinteuse->x(), stub ? 97 : 92);
+    showStubAndPrinter(m_w, m_lblIndicSoucheHaute, m_lblIndicPrinteuse);
 
     const IniFile ini(SettingsFile::path());
     const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&
@@ -171,9 +169,7 @@ void TAlertePrint::cbAlertePrintClick()
 
 void TAlertePrint::TmrTextAnimTimer()
 {
-    const QString text = m_memo->toPlainText();
-    if (!text.isEmpty())
-        m_memo->setPlainText(text.mid(1) + text.at(0));
+    OptionalLineKeys::turnMarquee(m_memo);
 }
 
 void TAlertePrint::backToAmount()

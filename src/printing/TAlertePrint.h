@@ -33,6 +33,10 @@ public:
     void cbAlertePrintClick();
     void TmrTextAnimTimer();
 
+    // The notice that the stub's text prints (when the stub is shown with a line written) and the
+    // printer line under it, lower when the notice stands; the series launch prompt shows them too.
+    static void showStubAndPrinter(TMainFormQL &w, QLabel *stubNotice, QLabel *printerLine);
+
     // OnClick of the options item ReplaceAlertPrint: the panel comes back at the next print.
     static void ReplaceAlertPrintClick(TMainFormQL &w);
     static void MsgReplaceAlertPrint();

@@ -268,7 +268,7 @@ QString TChoixOrientPrint::IndicOrientPrintOP() const
 
 void TChoixOrientPrint::AssignLabelPrintBigDigitsOP()
 {
-    PrintingArea::AssignLabelPrintBigDigits(m_w, IndicOrientPrintOP());
+    PrintingArea::AssignLabelPrintBigDigits(IndicOrientPrintOP());
 }
 
 void TChoixOrientPrint::done(int result)

@@ -234,8 +234,7 @@ void TJournal_QL::showEvent(QShowEvent *event)
 
 void TJournal_QL::FormShow()
 {
-    if (ColorPanel *face = m_w.face().facePanel())
-        m_panel1->setColor(face->color());
+    m_w.face().paintInFaceColour(m_panel1);
     setJournalState(!m_w.ctl<QWidget>(QStringLiteral("LedU"))->isHidden());
     DirectPrevisu();
 }

@@ -114,11 +114,7 @@ void TPrinteuses::ImprimantesClick(int row)
                        QStringLiteral(" de cette liste)\r\n\r\nA chaque session de Quillane, cette imprimante sera "
                                       "AUTOMATIQUEMENT sélectionnée.\r\n\r\nEn quittant Quillane, votre imprimante par "
                                       "défaut, sera exactement la même qu'auparavant."));
-    if (QObject *giant = m_w.findControl(QStringLiteral("lblIndicImprimante")))
-        if (PrinterDevice *d = Printers::current())
-            giant->setProperty("text", QStringLiteral("Imprimante assignée : ") + name + QStringLiteral(" (") +
-                                           QString::number(d->dpiX()) + QStringLiteral(" DPI)       ") +
-                                           m_w.printing().IndicOrientPrint());
+    m_w.printing().AssignLabelPrintBigDigits();
 }
 
 void TPrinteuses::lblInfoPrintSelectClick()

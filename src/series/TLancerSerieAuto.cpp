@@ -8,10 +8,9 @@
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
-#include "platform/PrinterDevice.h"
-#include "platform/Printers.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
+#include "printing/TAlertePrint.h"
 #include "series/TSerieAutomatique.h"
 
 #include <QKeyEvent>
@@ -47,18 +46,13 @@ TLancerSerieAuto::TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner,
     m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
     auto *anim = make<QFrame>(panel, QStringLiteral("PanelAnim"), 16, 34, 26, 26);
     anim->setFrameShape(QFrame::Box);
-    m_memo = make<QPlainTextEdit>(panel, QStringLiteral("MemoTextAnim"), 50, 36, 526, 26);
-    m_memo->setReadOnly(true);
-    m_memo->setFrameShape(QFrame::NoFrame);
-    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo = OptionalLineKeys::makeMarquee(
+        panel, 50, 36, 526, QStringLiteral("       Avez-vous placé des chèques dans votre imprimante ? "));
     QFont arial(QStringLiteral("Arial"));
     m_memo->setFont(arial);
     QPalette navy = m_memo->palette();
     navy.setColor(QPalette::Text, QColor(0, 0, 0x80));
     m_memo->setPalette(navy);
-    m_memo->setPlainText(QStringLiteral("       Avez-vous placé des chèques dans votre imprimante ? "));
     m_memo->installEventFilter(this);
     m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
     m_lblIndicSoucheHaute->hide();
@@ -119,18 +113,7 @@ void TLancerSerieAuto::FormShow()
         m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")),
         {findChild<ColorPanel *>(QStringLiteral("PanelOUI")), findChild<ColorPanel *>(QStringLiteral("PanelNON"))});
     m_optional->setFocus();
-    if (PrinterDevice *printer = Printers::current())
-        m_lblIndicPrinteuse->setText(
-            QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(quint16(printer->dpiX())));
-
-    bool anyLine = false;
-    for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !m_w.stubLine(n)->text().isEmpty();
-    const bool stub = !m_w.stubPanel()->isHidden() && anyLine;
-    m_lblIndicSoucheHaute->setText(
-        stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.") : QString());
-    m_lblIndicSoucheHaute->setVisible(stub);
-    m_lblIndicPrinteuse->move(m_lblIndicPrinteuse->x(), stub ? 97 : 92);
+    TAlertePrint::showStubAndPrinter(m_w, m_lblIndicSoucheHaute, m_lblIndicPrinteuse);
     m_timer->start();
 }
 
@@ -148,9 +131,7 @@ void TLancerSerieAuto::BtnNONClick()
 
 void TLancerSerieAuto::TmrTextAnimTimer()
 {
-    const QString text = m_memo->toPlainText();
-    if (!text.isEmpty())
-        m_memo->setPlainText(text.mid(1) + text.at(0));
+    OptionalLineKeys::turnMarquee(m_memo);
 }
 
 void TLancerSerieAuto::done(int result)
@@ -158,8 +139,7 @@ void TLancerSerieAuto::done(int result)
     if (!m_closed) {
         m_closed = true;
         m_timer->stop();
-        HandlerGuard::run(
-            [this] { m_w.printing().optionalLineEdit()->setText(m_optional->text()); });
+        HandlerGuard::run([this] { m_w.printing().optionalLineEdit()->setText(m_optional->text()); });
     }
     QDialog::done(result);
 }

@@ -4,7 +4,7 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
-#include "formats/FormatLayout.h"
+#include "formats/FormatLayoutTabs.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -204,8 +204,7 @@ void TSerieAutomatique::build()
     connect(m_loop, &QTimer::timeout, this, guarded([this] { TimerBoucleTimer(); }));
     connect(m_blink, &QTimer::timeout, this, guarded([this] { TimerClignoTimer(); }));
 
-    if (ColorPanel *face = m_w.face().facePanel())
-        inner->setColor(face->color());
+    m_w.face().paintInFaceColour(inner);
     m_gauge->setRange(0, 100);
     m_gauge->hide();
 }
@@ -470,7 +469,7 @@ SeriesRules TSerieAutomatique::rules() const
     if (!format)
         return r;
     bool ok = false;
-    const int length = m_w.ctl<QObject>(FormatLayout(*format).editName(16))->property("text").toString().toInt(&ok);
+    const int length = m_w.layoutTabs().text(*format, 16).toInt(&ok);
     if (!ok || length < 0)
         return r;
     r.payeeLineLength = static_cast<quint16>(length);

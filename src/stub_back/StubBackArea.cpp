@@ -9,6 +9,7 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
+#include "face/FaceControls.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
@@ -40,6 +41,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <tuple>
 
 using Controls::make;
 
@@ -213,6 +216,31 @@ void StubBackArea::buildStrip()
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
     Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"),
                    QStringLiteral("Inclure la souche supérieure"), true);
+}
+
+void StubBackArea::placeOnScreen() const
+{
+    // The tab's spins are made after the strip: until then the strip keeps its default places.
+    auto number = [this](const char *spin) -> std::optional<int> {
+        QObject *c = m_w.findControl(name(spin));
+        if (!c)
+            return std::nullopt;
+        return FaceControls::strictWholeNumber(FaceControls::controlText(c));
+    };
+    const std::tuple<const char *, const char *, const char *, int> placed[] = {
+        {"CaptionDateSouche", "seDateHSouche", "seDateVSouche", 1},
+        {"CaptionBenSouche", "seBenHSouche", "seBenVSouche", 1},
+        {"CaptionSomSouche", "seSomHSouche", "seSomVSouche", 1},
+        {"EditLigne1SoucheHaute", "seLine1HSouche", "seLine1VSouche", 0},
+        {"EditLigne2SoucheHaute", "seLine2HSouche", "seLine2VSouche", 0},
+        {"EditLigne3SoucheHaute", "seLine3HSouche", "seLine3VSouche", 0},
+    };
+    for (const auto &[control, h, v, less] : placed) {
+        const auto x = number(h), y = number(v);
+        auto *c = qobject_cast<QWidget *>(m_w.findControl(name(control)));
+        if (x && y && c)
+            c->move(MillimetresToScreenX(*x), MillimetresToScreenY(*y - less));
+    }
 }
 
 void StubBackArea::buildTab()

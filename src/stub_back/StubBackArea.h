@@ -69,6 +69,8 @@ public:
     // frame (face, back, number row) moves down by the stub's height and the frame, the settings
     // flap and the window follow; hidden, all goes back where it was.
     void placeForStub(bool shown);
+    // The stub's captions and lines at the places their spins give, in millimetres on the screen.
+    void placeOnScreen() const;
 
     // What the stub prints now, from its controls, the payee copy and the amount.
     StubContent stubContent() const;

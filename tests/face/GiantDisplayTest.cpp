@@ -3,7 +3,11 @@
 #include "face/TBigDigits.h"
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintPositionChoice.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QPushButton>
@@ -73,6 +77,24 @@ TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
     EXPECT_TRUE(BigDigits->isHidden());
     close();
     EXPECT_TRUE(settingsBytes().contains("BigChiffres_Show=1"));
+}
+
+TEST_F(GiantDisplayTest, ItsFooterNamesThePrinterThePositionAndTheCountOfPrintedCheques)
+{
+    VirtualPrinter::installOnly(QStringLiteral("Bureau"), 600, 0, 0, path(QStringLiteral("bureau.pdf")));
+    start(formatChosen() + "[PRINT]\r\nOrientation=2\r\n[SHOW]\r\nNbrChqPrint=7\r\n");
+    ASSERT_NE(BigDigits, nullptr);
+    auto footer = [] { return BigDigits->findChild<QLabel *>("lblIndicImprimante")->text(); };
+    EXPECT_EQ(footer(), QStringLiteral("Imprimante assignée : Bureau (600 DPI)       Impression verticale standard"));
+    type(QStringLiteral("12"));
+    ASSERT_FALSE(BigDigits->isHidden());
+    settle();
+    EXPECT_EQ(BigDigits->findChild<QLabel *>("lblNbrChqPrintBD")->text(), QStringLiteral("7"));
+
+    prompter().expectMessage(QStringLiteral("ENTÊTE LIÉ AU MODULE DE SÉRIES AUTOMATIQUES"), B::Ok);
+    choosePrintPosition(w(), "rbPrintA4Bas");
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(footer(), QStringLiteral("Imprimante assignée : Bureau (600 DPI)       Impression A4 sur préimprimé"));
 }
 
 TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)

@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "face/TBigDigits.h"
 #include "face/AmountConversion.h"
 #include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
@@ -389,6 +390,11 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
     EXPECT_EQ(tickedAfterClick, QList<int>{1});
     EXPECT_EQ(Printers::currentIndex(), 1);
     EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
+    // The giant display names the printer chosen.
+    const QString giant = BigDigits->findChild<QLabel *>("lblIndicImprimante")->text();
+    EXPECT_TRUE(giant.startsWith(QStringLiteral("Imprimante assignée : Beta ("))) << giant.toStdString();
+    EXPECT_TRUE(giant.endsWith(QStringLiteral(" DPI)       Impression horizontale (par défaut)")))
+        << giant.toStdString();
     close();
     EXPECT_TRUE(settingsBytes().contains("PrinterIndex=1\r\n"));
     EXPECT_TRUE(settingsBytes().contains("PrinterName=Beta\r\n"));

@@ -1,4 +1,5 @@
 #include "app/TMainFormQL.h"
+#include "face/TBigDigits.h"
 #include "platform/Cp1252.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
@@ -306,6 +307,8 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
             // The first tick of a fresh window comes after 5 s, the next ones 10 s apart.
             tick(r, i == 0 ? 5000 : 10000);
             ASSERT_EQ(w()->printedChequeCount(), i + 1);
+            EXPECT_EQ(w()->ctl<QLabel>("lblNbrChqPrint")->text(), QString::number(i + 1));
+            EXPECT_EQ(BigDigits->findChild<QLabel *>("lblNbrChqPrintBD")->text(), QString::number(i + 1));
             const PdfText pdf(pdfPrinter()->lastFile());
             ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
             const QString page = pdf.allText();

@@ -37,8 +37,8 @@ const QByteArray kStubShown = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHE
 
 QString stored(const char *key)
 {
-    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key),
-                                                    QStringLiteral("<absent>"));
+    return IniFile(SettingsFile::path())
+        .ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key), QStringLiteral("<absent>"));
 }
 
 QLineEdit *edit(TMainFormQL *w, const char *name)
@@ -223,7 +223,8 @@ TEST_F(StubWindowTest, FieldPositionsAreSavedOnlyWhileTheirSwitchIsOn)
 
 TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
 {
-    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9" "e\r\n");
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nAXACpt1SoucheL3Text=Stock\xE9"
+                 "e\r\n");
     ASSERT_TRUE(create());
     show();
     auto *stub = w()->ctl<QWidget>("RbPanelSoucheHaute");
@@ -276,6 +277,22 @@ TEST_F(StubWindowTest, LinePositionsWarnOutsideTheStubAndResetAsked)
     EXPECT_FALSE(reset->isEnabled());
     // The line moved on screen with its setting: 13 mm down, 3 mm across.
     EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->pos(), QPoint(3 * 100 / 26, 13 * 100 / 30));
+}
+
+TEST_F(StubWindowTest, TheStubsCaptionsAndLinesStandWhereTheirSettingsPutThem)
+{
+    giveSettings(kStubShown);
+    ASSERT_TRUE(create());
+    show();
+    QTest::mouseClick(w()->ctl<QCheckBox>("cbDateSouche"), Qt::LeftButton);
+    ASSERT_TRUE(w()->ctl<QCheckBox>("cbDateSouche")->isChecked());
+    edit(w(), "seDateHSouche")->setText("100");
+    edit(w(), "seDateVSouche")->setText("10");
+    edit(w(), "seLine2HSouche")->setText("20");
+    edit(w(), "seLine2VSouche")->setText("12");
+    // 26 pixels for 10 mm across, 30 down; the captions stand 1 mm higher than their setting.
+    EXPECT_EQ(w()->ctl<QWidget>("CaptionDateSouche")->pos(), QPoint(384, 30));
+    EXPECT_EQ(edit(w(), "EditLigne2SoucheHaute")->pos(), QPoint(76, 40));
 }
 
 TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
