@@ -7,7 +7,6 @@
 #include "face/FaceArea.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
-#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -40,12 +39,7 @@
 
 #include <algorithm>
 
-using Controls::hint;
-using Controls::make;
-
 namespace {
-const QString kDesignCaption = QStringLiteral("Journal des écritures");
-const QString kCountCaption = QStringLiteral("Nombre d'écritures");
 // A journal up to this size is put into the viewer at once; a larger one by slices of the
 // second size, between which the window keeps answering.
 constexpr qsizetype kDirectBytes = 1 << 20;
@@ -54,98 +48,22 @@ constexpr qsizetype kSliceBytes = 1 << 18;
 
 TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? parent : &w), m_w(w)
 {
-    setObjectName(QStringLiteral("Journal_QL"));
-    setWindowTitle(kDesignCaption);
-    setFixedSize(692, 428);
-    setWindowModality(Qt::ApplicationModal);
-
-    m_panel2 = make<ColorPanel>(this, QStringLiteral("Panel2"), 0, 0, 692, 408);
-    m_panel2->setColor(0xFFE1FE); // RGB(254, 225, 255)
-    m_panel2->installEventFilter(this);
-    m_panel1 = make<ColorPanel>(m_panel2, QStringLiteral("Panel1"), 8, 8, 676, 392);
-
-    m_count = make<QLabel>(m_panel1, QStringLiteral("lblCountEcr"), 8, 4, 400, 18);
-    m_count->setText(kCountCaption);
-    hint(m_count, QStringLiteral("Comptage des écritures basée sur la recherche de l'expression : Chèque n° "));
-    m_count->installEventFilter(this);
-
-    m_editor = make<QPlainTextEdit>(m_panel1, QStringLiteral("Editor"), 8, 24, 450, 360);
-    m_editor->setReadOnly(true);
-    m_editor->setUndoRedoEnabled(false); // read-only: an undo record per line would only cost time
-    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    hint(m_editor, QStringLiteral("Journal des écritures, en lecture seulement"));
-    m_progress = make<QProgressBar>(m_panel1, QStringLiteral("ProgressJournal"), 8, 366, 450, 16);
-    m_progress->hide();
-    m_loader = new QTimer(this);
-    m_loader->setInterval(0);
+    const Buttons buttons = buildLayout();
     connect(m_loader, &QTimer::timeout, this, guarded([this] {
                 if (!loadStep())
                     m_loader->stop();
             }));
-
-    m_manage = make<ColorPanel>(m_panel1, QStringLiteral("RbPanel2"), 470, 24, 198, 90);
-    m_manage->setColor(0xF0F0F0);
-    m_manage->setFrameShape(QFrame::Box);
-    hint(m_manage,
-         QStringLiteral("Zone de gestion complète du journal des écritures : modifier, éditer, imprimer, etc."));
-    auto *image = make<QLabel>(m_manage, QStringLiteral("Image1"), 8, 8, 150, 40);
-    image->setText(QStringLiteral("Gérer le journal"));
-    image->installEventFilter(this);
-    m_manage->installEventFilter(this);
-    auto *warning = make<QPushButton>(m_manage, QStringLiteral("Img_Warning"), 8, 58, 24, 24);
-    warning->setText(QStringLiteral("!"));
-    hint(warning, QStringLiteral("Lire la mise en garde contre le doubonnage ! "));
-    auto *helpManage = make<QPushButton>(m_manage, QStringLiteral("BtnAideGererJournal"), 166, 58, 24, 24);
-    helpManage->setText(QStringLiteral("?"));
-    hint(helpManage, QStringLiteral("Aide de cette section : édition journal des écritures"));
-
-    m_switch = make<ColorPanel>(m_panel1, QStringLiteral("BtnPanelActiveJournal"), 470, 124, 198, 50);
-    m_switch->setColor(kRed);
-    m_switch->setFrameShape(QFrame::Box);
-    hint(m_switch, QStringLiteral("Zone d'activation ou de désactivation directe du journal des écritures"));
-    m_switch->installEventFilter(this);
-    m_switchText = make<QLabel>(m_switch, QStringLiteral("lblPanelActiveJournal"), 8, 16, 150, 18);
-    m_switchText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *helpSwitch = make<QPushButton>(m_switch, QStringLiteral("BtnAideActiverJournal"), 166, 13, 24, 24);
-    helpSwitch->setText(QStringLiteral("?"));
-    hint(helpSwitch, QStringLiteral("Aide de cette section : validation du journal des écritures"));
-
-    auto *group = make<QGroupBox>(m_panel1, QStringLiteral("GroupBox1"), 470, 184, 198, 200);
-    group->setTitle(QStringLiteral(" Fichier CSV "));
-    hint(group, QStringLiteral("Zone de gestion fichier classeur CSV"));
-    auto *exportButton = make<QPushButton>(group, QStringLiteral("btnExporteFileCsv"), 8, 20, 182, 26);
-    exportButton->setText(QStringLiteral("Exporter en fichier CSV"));
-    hint(exportButton, QStringLiteral("Création directe sur votre bureau du journal des écritures, en fichier classeur "
-                                      "extension CSV, suivant le format en cours"));
-    m_semicolon = make<QRadioButton>(group, QStringLiteral("rbPVirg"), 8, 56, 180, 18);
-    m_semicolon->setText(QStringLiteral("Point-virgule"));
-    m_semicolon->setChecked(true);
-    m_comma = make<QRadioButton>(group, QStringLiteral("rbVirg"), 8, 78, 180, 18);
-    m_comma->setText(QStringLiteral("Virgule"));
-    m_tab = make<QRadioButton>(group, QStringLiteral("rbTab"), 8, 100, 180, 18);
-    m_tab->setText(QStringLiteral("Tabulation"));
-    m_optional = make<QCheckBox>(group, QStringLiteral("cbLineOpti"), 8, 130, 180, 18);
-    m_optional->setText(QStringLiteral("Ligne optionnelle"));
-    hint(m_optional, QStringLiteral("Le libellé éventuel de la ligne optionnelle, sera inclu dans le fichier CSV"));
-
-    auto *status = make<QStatusBar>(this, QStringLiteral("StatusBarJE"), 0, 408, 692, 20);
-    status->setSizeGripEnabled(false);
-    for (QWidget *c : findChildren<QWidget *>())
-        if (!c->statusTip().isEmpty())
-            c->installEventFilter(this);
-
     for (QRadioButton *rb : {m_semicolon, m_comma, m_tab})
         connect(rb, &QRadioButton::toggled, this, guarded([this](bool on) {
                     if (on)
                         storeFromControls();
                 }));
     connect(m_optional, &QCheckBox::clicked, this, guarded([this] { storeFromControls(); }));
-    connect(exportButton, &QPushButton::clicked, this, guarded([this] {
+    connect(buttons.exportCsv, &QPushButton::clicked, this, guarded([this] {
                 if (auto *commands = m_w.findChild<JournalCommands *>())
                     commands->ExportCsvClick();
             }));
-    connect(warning, &QPushButton::clicked, this, guarded([] {
+    connect(buttons.warning, &QPushButton::clicked, this, guarded([] {
                 Prompter::instance()->warning(
                     QStringLiteral("Gare aux doublons..."),
                     QStringLiteral("Si l'activation du journal des écritures est effectuée :\r\nTOUTES les écritures "
@@ -153,14 +71,14 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
                                    "papier ou d'encre ; pour toute autre raison si elle refuse de démarrer, alors gare "
                                    "aux doublons ! "));
             }));
-    connect(helpManage, &QPushButton::clicked, this, guarded([] {
+    connect(buttons.helpManage, &QPushButton::clicked, this, guarded([] {
                 Prompter::instance()->information(
                     QStringLiteral("Gérer le journal des écritures..."),
                     QStringLiteral("Permettre directement de :\r\n\r\nConsulter, modifier, écrire, effacer, "
                                    "copier/coller, imprimer le journal des écritures, suivant ce chemin :\r\n\r\n") +
                         DonneFolderAppli() + QStringLiteral("Param/"));
             }));
-    connect(helpSwitch, &QPushButton::clicked, this, guarded([] {
+    connect(buttons.helpSwitch, &QPushButton::clicked, this, guarded([] {
                 Prompter::instance()->information(
                     QStringLiteral("Activation du journal des écritures..."),
                     QStringLiteral("Activer ou non la possibilité d'enregistrer dans le journal, toutes les écritures "

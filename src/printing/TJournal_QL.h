@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QRadioButton;
 class QTimer;
 class ColorPanel;
@@ -38,6 +39,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The buttons whose only use is their handler.
+    struct Buttons {
+        QPushButton *warning = nullptr;
+        QPushButton *helpManage = nullptr;
+        QPushButton *helpSwitch = nullptr;
+        QPushButton *exportCsv = nullptr;
+    };
+    // The caption until the format is named in it.
+    static inline const QString kDesignCaption = QStringLiteral("Journal des écritures");
+
+    // Makes the window's controls (TJournal_QLLayout.cpp).
+    Buttons buildLayout();
     void FormCreate();
     // The right-hand column (management, switch, CSV) made as wide as its CSV caption needs,
     // the viewer taking the rest.
