@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextCharFormat;
 class QTextEdit;
 class QToolButton;
 class TMainFormQL;
@@ -36,6 +37,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The text area's colours and the entry's width, as the window opens.
+    static inline const QColor kNavy{0, 0, 128};
+    static inline const QColor kYellow{Qt::yellow};
+    static constexpr int kEntryWidth = 114;
+    // Bold in the colour: every text the editor writes.
+    static QTextCharFormat textFormat(const QColor &colour);
+
+    // Makes the window's controls (TExpertSALayout.cpp).
+    void buildLayout();
     void FormCreate();
     void FormShow();
     bool FormCloseQuery() override;
