@@ -56,7 +56,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void build();
+    // The caption while no pass runs.
+    static inline const QString kRestTitle = QStringLiteral("Imprimer automatiquement une série de chèques");
+
+    // Makes the window's controls (TSerieAutomatiqueLayout.cpp); returns the help button.
+    QToolButton *buildLayout();
+    void connectHandlers(QToolButton *help);
     void setEditor(const QString &mode);
     void fileChosen(const QString &path);
     void readyForFile();
