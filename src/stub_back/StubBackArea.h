@@ -91,6 +91,10 @@ private:
 
     SpinEdit *spin(const char *name) const;
 
+    // The stub's sentences: the hidden edits edtLibelle1Souche.. and their buttons on the tab.
+    static constexpr int kLibelCount = 5;
+    // Makes the area's controls (StubBackAreaLayout.cpp).
+    void buildLayout();
     void buildStrip();
     void buildTab();
     void connectHandlers();
