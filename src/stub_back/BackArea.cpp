@@ -126,12 +126,34 @@ void BackArea::buildMenus()
             &QAction::triggered, this, guarded([this] { MontrerDosChequeClick(); }));
     connect(Controls::item(context, QStringLiteral("ListPaieRecur"), QStringLiteral("Liste de paiements récurrents")),
             &QAction::triggered, this, guarded([this] { TListRecur::ListPaieRecurClick(m_w); }));
-    connect(m_w.shell().backItem(), &QAction::triggered, this,
-            guarded([this] { DosChequeClick(); }));
+    connect(m_w.shell().backItem(), &QAction::triggered, this, guarded([this] { DosChequeClick(); }));
 }
 
 void BackArea::connectHandlers()
 {
+    auto click = [this](const QString &button, auto handler) {
+        connect(m_w.ctl<QToolButton>(button), &QToolButton::clicked, this, guarded(handler));
+    };
+    // The print button and the pictograms beside it offer the print positions.
+    auto positionsMenu = [this](QWidget *w) {
+        connect(w, &QWidget::customContextMenuRequested, this, guarded([this, w](const QPoint &at) {
+                    m_w.printing().ppmChoixOrientPrint()->popup(w->mapToGlobal(at));
+                }));
+    };
+    for (Logo k : {Top, Bottom})
+        static_cast<ClickLabel *>(image(k))->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
+    for (int n = 1; n <= 4; ++n)
+        click(QStringLiteral("GommeDosChqL%1").arg(n), [this, n] { eraserClick(n); });
+    connect(m_printButton, &QPushButton::clicked, this, guarded([this] { BackPrinter::BtnPrintDosChqClick(m_w); }));
+    positionsMenu(m_printButton);
+    for (const PrintPosition &p : PrintPosition::all())
+        positionsMenu(m_w.printing().backPictogram(p.position));
+    click(QStringLiteral("BtnAideGererDosChq"), [this] { BtnAideGererDosChqClick(); });
+    click(QStringLiteral("BtnRevoirRectoChq"), [this] { RetournerChequeClick(); });
+    click(QStringLiteral("btnVoirVersoChq"), [this] { MontrerDosChequeClick(); });
+    click(QStringLiteral("BtnDeplacePictures"), [this] { resetClick(true); });
+    click(QStringLiteral("BtnAmplitudePictures"), [this] { resetClick(false); });
+
     for (int n = 1; n <= 4; ++n)
         connect(line(n), &QLineEdit::textChanged, this, guarded([this] { LinesDosChange(); }));
     for (Logo k : {Top, Bottom})
@@ -353,8 +375,7 @@ void BackArea::AfficheDosCheque()
     moveLogo(Top);
     moveLogo(Bottom);
     m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
-        ->setText(QStringLiteral("Format en cours : ") +
-                  m_w.formats().chosenFormatLabel()->text());
+        ->setText(QStringLiteral("Format en cours : ") + m_w.formats().chosenFormatLabel()->text());
     if (allLinesEmpty() && memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty())
         m_modified = false;
     bool positionsAtDefault = true, stepsAtDefault = true;
@@ -586,8 +607,7 @@ void BackArea::resetClick(bool positions)
                                                 "LOGOS ?"),
                      QStringLiteral("(Non conseillé)")};
     Prompter::Message m;
-    m.caption = QStringLiteral("Format de chèques en cours : ") +
-                m_w.formats().chosenFormatLabel()->text();
+    m.caption = QStringLiteral("Format de chèques en cours : ") + m_w.formats().chosenFormatLabel()->text();
     m.text = text.join(QStringLiteral("\r\n"));
     m.icon = Prompter::Icon::Warning;
     m.buttons = {Prompter::Button::Yes, Prompter::Button::No};

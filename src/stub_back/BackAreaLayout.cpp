@@ -1,24 +1,20 @@
 #include "stub_back/BackArea.h"
 
 #include "app/MainShell.h"
-#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
-#include "platform/HandlerGuard.h"
 #include "platform/SpinEdit.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
-#include "stub_back/BackPrinter.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -37,7 +33,7 @@ const char *const kLineHints[4] = {
 const char *const kOrdinals[4] = {"première", "deuxième", "troisième", "quatrième"};
 } // namespace
 
-// The back's panel and its settings tab, at their given places; the handlers are in BackArea.cpp.
+// The back's panel and its settings tab, at their given places; connectHandlers wires them.
 void BackArea::buildPanel()
 {
     QWidget *back = m_panel;
@@ -53,7 +49,6 @@ void BackArea::buildPanel()
         img->setScaledContents(true);
         Controls::hint(img, QStringLiteral("Un double-clic sur ce logo : permet d'accéder à l'onglet afférent à ses "
                                            "paramétrages d'impresssion"));
-        img->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
         make<QLabel>(back, QStringLiteral("LabelMemoryPicture") + name(kLogoSuffix[k]), 0, 0, 10, 10)->hide();
     }
     const int tops[4] = {76, 101, 126, 151};
@@ -83,7 +78,6 @@ void BackArea::buildPanel()
         g->setFont(bold);
         Controls::hint(g, QStringLiteral("Pour effacer cette %1 ligne suivant format bancaire et compte en cours")
                               .arg(QString::fromUtf8(kOrdinals[n - 1])));
-        connect(g, &QToolButton::clicked, this, guarded([this, n] { eraserClick(n); }));
     }
     auto *label = make<QLabel>(back, QStringLiteral("lblDosChq"), 168, 247, 347, 16);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -96,10 +90,6 @@ void BackArea::buildPanel()
     print->setText(QStringLiteral("Imprimer"));
     print->setContextMenuPolicy(Qt::CustomContextMenu);
     print->hide();
-    connect(print, &QPushButton::clicked, this, guarded([this] { BackPrinter::BtnPrintDosChqClick(m_w); }));
-    connect(print, &QWidget::customContextMenuRequested, this, guarded([this, print](const QPoint &at) {
-                m_w.printing().ppmChoixOrientPrint()->popup(print->mapToGlobal(at));
-            }));
     auto *copiesLabel = make<QLabel>(back, QStringLiteral("LblDosNbrCopies"), 150, 205, 110, 16);
     copiesLabel->setText(QStringLiteral("Nombre de copies :"));
     copiesLabel->hide();
@@ -125,27 +115,21 @@ void BackArea::buildPanel()
         picto->setParent(back);
         picto->move(113, p.BackPicto == QLatin1String("ImgHoriz_") ? 219 : 202);
         picto->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(picto, &QWidget::customContextMenuRequested, this, guarded([this, picto](const QPoint &at) {
-                    m_w.printing().ppmChoixOrientPrint()->popup(picto->mapToGlobal(at));
-                }));
         picto->hide();
     }
 
     auto *help = make<QToolButton>(back, QStringLiteral("BtnAideGererDosChq"), 605, 8, 18, 18);
     help->setText(QStringLiteral("?"));
     Controls::hint(help, QStringLiteral("Aide de cette interface du dos de chèque..."));
-    connect(help, &QToolButton::clicked, this, guarded([this] { BtnAideGererDosChqClick(); }));
     auto *turn = make<QToolButton>(back, QStringLiteral("BtnRevoirRectoChq"), 605, 30, 18, 18);
     turn->setArrowType(Qt::LeftArrow);
     Controls::hint(turn, QStringLiteral("Retourner le chèque...       F3"));
-    connect(turn, &QToolButton::clicked, this, guarded([this] { RetournerChequeClick(); }));
 
     // The face's own button to see the back.
     QWidget *face = m_w.face().facePanel();
     auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
     verso->setArrowType(Qt::RightArrow);
     Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
-    connect(verso, &QToolButton::clicked, this, guarded([this] { MontrerDosChequeClick(); }));
 }
 
 void BackArea::buildTab()
@@ -196,6 +180,4 @@ void BackArea::buildTab()
                                              "d'amplitude horizontale et verticale"));
     resetPos->setEnabled(false);
     resetStep->setEnabled(false);
-    connect(resetPos, &QToolButton::clicked, this, guarded([this] { resetClick(true); }));
-    connect(resetStep, &QToolButton::clicked, this, guarded([this] { resetClick(false); }));
 }
