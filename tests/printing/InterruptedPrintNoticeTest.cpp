@@ -44,10 +44,11 @@ TEST_F(InterruptedPrintNoticeTest, TheNoticeSpeaksOfTheJournalOnlyWhenItIsOn)
         ASSERT_EQ(prompter().pending(), 0);
         const QString text = prompter().prompts().last().text;
         EXPECT_EQ(text.contains(QStringLiteral("journal")), journal) << text.toStdString();
-        if (journal)
+        if (journal) {
             EXPECT_TRUE(text.contains(QStringLiteral("sans être inscrit au journal des écritures : vérifiez-le et, "
                                                      "s'il a été imprimé, reportez-y son écriture.")))
                 << text.toStdString();
+        }
         EXPECT_TRUE(text.endsWith(QStringLiteral("le prochain chèque de ce compte porte le n° 102.")))
             << text.toStdString();
         close();
