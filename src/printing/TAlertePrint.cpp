@@ -1,6 +1,6 @@
 #include "printing/TAlertePrint.h"
 
-#include "printing/OptionalLineKeys.h"
+#include "printing/PrintPromptParts.h"
 
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
@@ -11,12 +11,9 @@
 #include "platform/Cp1252Field.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
-#include "platform/PrinterDevice.h"
-#include "platform/Printers.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -42,20 +39,12 @@ void writeBool(const QString &key, bool value)
 
 TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m_w(w)
 {
-    setObjectName(QStringLiteral("AlertePrint"));
-    setWindowTitle(QStringLiteral("Lancer l'impression d'un chèque"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(692, 366);
-    setModal(true);
-
-    auto *panel = make<ColorPanel>(this, QStringLiteral("PanelFond"), 0, 0, 692, 366);
-    m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
-    m_memo = OptionalLineKeys::makeMarquee(panel, 16, 36, 560,
+    m_frame = PrintPromptParts::makeFrame(this, QStringLiteral("AlertePrint"),
+                                          QStringLiteral("Lancer l'impression d'un chèque"), 366);
+    ColorPanel *panel = m_frame.panel;
+    m_memo = PrintPromptParts::makeMarquee(panel, 16, 36, 560,
                                            QStringLiteral("       Avez-vous placé un chèque dans votre imprimante ? "));
     m_memo->installEventFilter(this);
-    m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
-    m_lblIndicSoucheHaute->hide();
-    m_lblIndicPrinteuse = make<QLabel>(panel, QStringLiteral("lblIndicPrinteuse"), 16, 92, 660, 18);
 
     make<QLabel>(panel, QStringLiteral("lblLigneOptionnelle"), 16, 124, 660, 18)
         ->setText(
@@ -102,21 +91,6 @@ TAlertePrint &TAlertePrint::instance(TMainFormQL &w)
     return *panel;
 }
 
-void TAlertePrint::showStubAndPrinter(TMainFormQL &w, QLabel *stubNotice, QLabel *printerLine)
-{
-    if (PrinterDevice *printer = Printers::current())
-        printerLine->setText(
-            QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(printer->dpiX()));
-    bool anyLine = false;
-    for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !w.stubBack().line(n)->text().isEmpty();
-    const bool stub = !w.stubBack().stubPanel()->isHidden() && anyLine;
-    stubNotice->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
-                             : QString());
-    stubNotice->setVisible(stub);
-    printerLine->move(printerLine->x(), stub ? 97 : 92);
-}
-
 void TAlertePrint::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -125,10 +99,10 @@ void TAlertePrint::showEvent(QShowEvent *event)
 
 void TAlertePrint::FormShow()
 {
-    m_w.formats().showChosenFormat(m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")));
+    m_w.formats().showChosenFormat(m_frame.format, m_frame.panel);
     m_optional->setFocus();
 
-    showStubAndPrinter(m_w, m_lblIndicSoucheHaute, m_lblIndicPrinteuse);
+    PrintPromptParts::showStubAndPrinter(m_w, m_frame);
 
     const IniFile ini(SettingsFile::path());
     const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&
@@ -169,7 +143,7 @@ void TAlertePrint::cbAlertePrintClick()
 
 void TAlertePrint::TmrTextAnimTimer()
 {
-    OptionalLineKeys::turnMarquee(m_memo);
+    PrintPromptParts::turnMarquee(m_memo);
 }
 
 void TAlertePrint::backToAmount()
@@ -190,7 +164,7 @@ void TAlertePrint::keyPressEvent(QKeyEvent *event)
 
 bool TAlertePrint::eventFilter(QObject *watched, QEvent *event)
 {
-    OptionalLineKeys::react(watched, event, m_optional, m_memo);
+    PrintPromptParts::optionalLineKeys(watched, event, m_optional, m_memo);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "printing/PrintPromptParts.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -33,10 +35,6 @@ public:
     void cbAlertePrintClick();
     void TmrTextAnimTimer();
 
-    // The notice that the stub's text prints (when the stub is shown with a line written) and the
-    // printer line under it, lower when the notice stands; the series launch prompt shows them too.
-    static void showStubAndPrinter(TMainFormQL &w, QLabel *stubNotice, QLabel *printerLine);
-
     // OnClick of the options item ReplaceAlertPrint: the panel comes back at the next print.
     static void ReplaceAlertPrintClick(TMainFormQL &w);
     static void MsgReplaceAlertPrint();
@@ -51,9 +49,7 @@ private:
 
     TMainFormQL &m_w;
     std::function<void()> m_print;
-    QLabel *m_lblIndiqBq = nullptr;
-    QLabel *m_lblIndicSoucheHaute = nullptr;
-    QLabel *m_lblIndicPrinteuse = nullptr;
+    PrintPromptParts::Frame m_frame{};
     QPlainTextEdit *m_memo = nullptr;
     QLineEdit *m_optional = nullptr;
     QCheckBox *m_cbAlertePrint = nullptr;

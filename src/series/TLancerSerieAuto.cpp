@@ -1,6 +1,6 @@
 #include "series/TLancerSerieAuto.h"
 
-#include "printing/OptionalLineKeys.h"
+#include "printing/PrintPromptParts.h"
 
 #include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
@@ -10,7 +10,6 @@
 #include "platform/HandlerGuard.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
-#include "printing/TAlertePrint.h"
 #include "series/TSerieAutomatique.h"
 
 #include <QKeyEvent>
@@ -36,17 +35,13 @@ void colour(QLabel *label, const QColor &c)
 TLancerSerieAuto::TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner, QWidget *parent)
     : QDialog(parent), m_w(main), m_runner(runner)
 {
-    setObjectName(QStringLiteral("LancerSerieAuto"));
-    setWindowTitle(QStringLiteral("Lancer l'impression automatique d'une série de chèques"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(692, 372);
-    setModal(true);
-
-    auto *panel = make<ColorPanel>(this, QStringLiteral("PanelFond"), 0, 0, 692, 372);
-    m_lblIndiqBq = make<QLabel>(panel, QStringLiteral("lblIndiqBq"), 16, 12, 660, 18);
+    m_frame =
+        PrintPromptParts::makeFrame(this, QStringLiteral("LancerSerieAuto"),
+                                    QStringLiteral("Lancer l'impression automatique d'une série de chèques"), 372);
+    ColorPanel *panel = m_frame.panel;
     auto *anim = make<QFrame>(panel, QStringLiteral("PanelAnim"), 16, 34, 26, 26);
     anim->setFrameShape(QFrame::Box);
-    m_memo = OptionalLineKeys::makeMarquee(
+    m_memo = PrintPromptParts::makeMarquee(
         panel, 50, 36, 526, QStringLiteral("       Avez-vous placé des chèques dans votre imprimante ? "));
     QFont arial(QStringLiteral("Arial"));
     m_memo->setFont(arial);
@@ -54,9 +49,6 @@ TLancerSerieAuto::TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner,
     navy.setColor(QPalette::Text, QColor(0, 0, 0x80));
     m_memo->setPalette(navy);
     m_memo->installEventFilter(this);
-    m_lblIndicSoucheHaute = make<QLabel>(panel, QStringLiteral("lblIndicSoucheHaute"), 16, 72, 660, 18);
-    m_lblIndicSoucheHaute->hide();
-    m_lblIndicPrinteuse = make<QLabel>(panel, QStringLiteral("lblIndicPrinteuse"), 16, 92, 660, 18);
 
     auto *label1 = make<QLabel>(panel, QStringLiteral("Label1"), 16, 120, 660, 34);
     label1->setWordWrap(true);
@@ -110,10 +102,10 @@ void TLancerSerieAuto::showEvent(QShowEvent *event)
 void TLancerSerieAuto::FormShow()
 {
     m_w.formats().showChosenFormat(
-        m_lblIndiqBq, findChild<ColorPanel *>(QStringLiteral("PanelFond")),
+        m_frame.format, m_frame.panel,
         {findChild<ColorPanel *>(QStringLiteral("PanelOUI")), findChild<ColorPanel *>(QStringLiteral("PanelNON"))});
     m_optional->setFocus();
-    TAlertePrint::showStubAndPrinter(m_w, m_lblIndicSoucheHaute, m_lblIndicPrinteuse);
+    PrintPromptParts::showStubAndPrinter(m_w, m_frame);
     m_timer->start();
 }
 
@@ -131,7 +123,7 @@ void TLancerSerieAuto::BtnNONClick()
 
 void TLancerSerieAuto::TmrTextAnimTimer()
 {
-    OptionalLineKeys::turnMarquee(m_memo);
+    PrintPromptParts::turnMarquee(m_memo);
 }
 
 void TLancerSerieAuto::done(int result)
@@ -146,6 +138,6 @@ void TLancerSerieAuto::done(int result)
 
 bool TLancerSerieAuto::eventFilter(QObject *watched, QEvent *event)
 {
-    OptionalLineKeys::react(watched, event, m_optional, m_memo);
+    PrintPromptParts::optionalLineKeys(watched, event, m_optional, m_memo);
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "printing/PrintPromptParts.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -31,9 +33,7 @@ protected:
 private:
     TMainFormQL &m_w;
     TSerieAutomatique &m_runner;
-    QLabel *m_lblIndiqBq = nullptr;
-    QLabel *m_lblIndicSoucheHaute = nullptr;
-    QLabel *m_lblIndicPrinteuse = nullptr;
+    PrintPromptParts::Frame m_frame{};
     QPlainTextEdit *m_memo = nullptr;
     QLineEdit *m_optional = nullptr;
     QTimer *m_timer = nullptr;
