@@ -14,6 +14,7 @@
 #include "app/SettingsRows.h"
 #include "app/ProgramBody.h"
 #include "app/ProgramEnd.h"
+#include "series/TSerieAutomatique.h"
 #include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
@@ -512,6 +513,13 @@ void TMainFormQL::MsgFugNoOngletDosChq()
 QLineEdit *TMainFormQL::stubLine(int n) const
 {
     return m_stubBack->line(n);
+}
+
+std::optional<QString> TMainFormQL::seriesPayee() const
+{
+    if (!SerieAutomatique)
+        return std::nullopt;
+    return SerieAutomatique->payee();
 }
 
 QComboBox *TMainFormQL::payeeListCombo() const

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class MainShell;
 class QComboBox;
@@ -74,6 +75,8 @@ public:
     QLabel *chosenFormatLabel() const;
     // RbRBCpt1 to RbRBCpt9: the account slots, n from 1.
     QRadioButton *accountRadio(int n) const;
+    // While a series runs, the payee of its current line, whole; none otherwise.
+    std::optional<QString> seriesPayee() const;
 
     // Methods the start-up and the neighbouring windows rely on.
     void TestValidCodeV();

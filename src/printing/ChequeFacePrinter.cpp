@@ -27,7 +27,6 @@
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
 #include "printing/SignatureSettings.h"
-#include "series/TSerieAutomatique.h"
 #include "stub_back/AccountSlot.h"
 #include "stub_back/StubBackArea.h"
 
@@ -374,8 +373,9 @@ JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
     e.currencyPlural = face.unitPluralEdit() ? face.unitPluralEdit()->text() : QStringLiteral("euros");
     e.amountFigures = face.groupedAmountEdit()->text();
     // While a series runs, the payee is the one of its line, whole.
-    e.payeeFromSeries = SerieAutomatique != nullptr;
-    e.payee = SerieAutomatique ? SerieAutomatique->payee() : w.PayeeCopy;
+    const std::optional<QString> seriesPayee = w.seriesPayee();
+    e.payeeFromSeries = seriesPayee.has_value();
+    e.payee = seriesPayee.value_or(w.PayeeCopy);
     e.place = face.placeEdit()->text();
     e.date = face.dateEdit()->text();
     return e;

@@ -83,7 +83,6 @@ const std::set<Edge> kKnownCycleEdges = {
     {"printing", "app"},
     {"printing", "face"},
     {"printing", "formats"},
-    {"printing", "series"},
     {"printing", "stub_back"},
     {"printing", "supervision"},
     {"series", "app"},
