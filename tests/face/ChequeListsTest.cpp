@@ -2,6 +2,7 @@
 #include "face/AmountListText.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
+#include "support/ModalDriver.h"
 
 #include "TypedText.h"
 
@@ -181,11 +182,8 @@ TEST_F(ChequeListsTest, OpeningTheMenuLeavesTheClipboardAlone)
 TEST_F(ChequeListsTest, AmountEditorTakesOnlyAmountsAndSortsOnClose)
 {
     amounts()->addItems({"50", "20"});
-    bool ran = false;
-    QTimer::singleShot(0, w(), [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), QStringLiteral("GestiSommes"));
+    ModalDriver driver;
+    driver.then(QStringLiteral("GestiSommes"), [&](QDialog *dialog) {
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXSommes"));
         QTest::mouseClick(entry, Qt::LeftButton);
         EXPECT_TRUE(entry->text().isEmpty());
@@ -199,21 +197,17 @@ TEST_F(ChequeListsTest, AmountEditorTakesOnlyAmountsAndSortsOnClose)
         auto *list = dialog->findChild<QComboBox *>(QStringLiteral("ComboBoxGS"));
         EXPECT_EQ(itemsOf(list), (QStringList{"50", "20", "12,34"}));
         QTest::keyClick(dialog, Qt::Key_Escape);
-        ran = true;
     });
     item("GererListeSommes")->trigger();
-    EXPECT_TRUE(ran);
+    EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"12,34", "20", "50"}));
 }
 
 TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
 {
     payees()->addItems({"Bernard", "Durand"});
-    bool ran = false;
-    QTimer::singleShot(0, w(), [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->objectName(), QStringLiteral("GestiBenef"));
+    ModalDriver driver;
+    driver.then(QStringLiteral("GestiBenef"), [&](QDialog *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gestion liste de bénéficiaires"));
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXBenef"));
         auto *add = dialog->findChild<QPushButton *>(QStringLiteral("btnAjouter"));
@@ -246,12 +240,9 @@ TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
         EXPECT_EQ(itemsOf(payees()), (QStringList{"alain", "Durand"}));
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
-        ran = true;
-        if (dialog->isVisible())
-            dialog->reject();
     });
     item("GestionListeBenef")->trigger();
-    EXPECT_TRUE(ran);
+    EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -292,17 +283,14 @@ protected:
     // Triggers the menu item and acts in the modal window it opens, then closes it with Escape.
     void inWindow(const char *item, const std::function<void(QDialog *)> &act)
     {
-        bool ran = false;
-        QTimer::singleShot(0, w(), [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            ran = true;
+        ModalDriver driver;
+        driver.then([&](QDialog *dialog) {
             act(dialog);
             if (dialog->isVisible())
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         });
         w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
-        EXPECT_TRUE(ran) << item;
+        EXPECT_EQ(driver.ran(), 1) << item;
     }
 };
 
@@ -314,8 +302,8 @@ const QByteArray kAxa = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n";
 // entries the user removed do not come back from the second copy.
 TEST_F(StoredListsTest, ASectionWrittenTwiceIsSavedOnce)
 {
-    start("[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\n[SHOW]\r\nReset=0\r\n"
-          "[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\nLB3=Martin\r\n");
+    start(kAxa + "[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\n[SHOW]\r\nReset=0\r\n"
+                 "[LISTBENEF]\r\nLB0=Alain\r\nLB1=Bernard\r\nLB2=Durand\r\nLB3=Martin\r\n");
     EXPECT_EQ(itemsOf(payees()), (QStringList{"Alain", "Bernard", "Durand"}));
     inWindow("GestionListeBenef", [&](QDialog *dialog) {
         auto *list = dialog->findChild<QComboBox *>(QStringLiteral("ComboBoxGB"));
@@ -438,7 +426,7 @@ TEST_F(StoredListsTest, ThePayeeListTakesThePayeeAsTyped)
 // The editors' entries are stored in Windows-1252: a character it cannot hold is refused as typed.
 TEST_F(StoredListsTest, TheEditorsRefuseCharactersOutsideTheCodePage)
 {
-    start(QByteArray());
+    start(kAxa);
     inWindow("GestionListeBenef", [&](QDialog *dialog) {
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXBenef"));
         QTest::mouseClick(entry, Qt::LeftButton);
@@ -455,7 +443,7 @@ TEST_F(StoredListsTest, TheEditorsRefuseCharactersOutsideTheCodePage)
 // "12,34," loses its extra separator as any extra decimal; two separators close together are no amount.
 TEST_F(StoredListsTest, TheAmountEditorTrimsWhatFollowsTwoDecimals)
 {
-    start(QByteArray());
+    start(kAxa);
     inWindow("GererListeSommes", [&](QDialog *dialog) {
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXSommes"));
         QTest::mouseClick(entry, Qt::LeftButton);

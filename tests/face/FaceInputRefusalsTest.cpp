@@ -1,6 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -322,11 +323,8 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
     EXPECT_TRUE(w()->ctl<QWidget>(QStringLiteral("BtnPrintCheque"))->isHidden());
 
     auto chooseRecurring = [&](int row) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            ran = true;
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
             QApplication::setActiveWindow(d);
             d->findChild<QTabWidget *>(QStringLiteral("PageCtrl_PR"))->setCurrentIndex(1);
             auto *list = d->findChild<QListWidget *>(QStringLiteral("listboxPRChoix"));
@@ -336,7 +334,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
         });
         w()->ctl<QAction>(QStringLiteral("ListPaieRecur"))->trigger();
         QApplication::setActiveWindow(w());
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.ran(), 1);
     };
     chooseRecurring(2);
     ASSERT_EQ(edit("EditBeneficiaire")->text(), QStringLiteral("EDF"));

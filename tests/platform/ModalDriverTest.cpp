@@ -1,8 +1,11 @@
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -18,7 +21,56 @@ QDialog *dialogNamed(QWidget &owner, const char *name, const char *title, const 
     return d;
 }
 
+// Starts its work as it shows, a slice at each round of the event loop, as a window that loads
+// a large file does.
+class LoadingDialog : public QDialog
+{
+public:
+    explicit LoadingDialog(QWidget *owner) : QDialog(owner)
+    {
+        setObjectName(QStringLiteral("Chargement"));
+        m_work.setInterval(0);
+        QObject::connect(&m_work, &QTimer::timeout, [this] { ++slices; });
+    }
+    int slices = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        m_work.start();
+    }
+
+private:
+    QTimer m_work;
+};
+
 } // namespace
+
+// A step at once finds the dialog up and modal with its work not begun, whether the dialog is
+// active yet or not; the next step waits for its own dialog as usual.
+TEST(ModalDriver, AStepAtOnceActsBeforeTheWorkTheDialogStartsAsItShows)
+{
+    QWidget owner;
+    ModalDriver driver;
+    int seen = -1;
+    bool modal = false;
+    driver.thenAtOnce(QStringLiteral("Chargement"), [&](QDialog *d) {
+        seen = static_cast<LoadingDialog *>(d)->slices;
+        modal = QApplication::activeModalWidget() == d;
+        QTest::qWait(20);
+        EXPECT_GT(static_cast<LoadingDialog *>(d)->slices, 0) << "the work goes on while the step waits";
+        d->reject();
+    });
+    driver.then(QStringLiteral("Suivante"), [](QDialog *d) { d->reject(); });
+    LoadingDialog(&owner).exec();
+    EXPECT_EQ(seen, 0);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(driver.ran(), 1);
+    dialogNamed(owner, "Suivante", "Suivante", "")->exec();
+    EXPECT_EQ(driver.ran(), 2);
+    EXPECT_EQ(driver.pending(), 0);
+}
 
 // A window nobody waits for fails the test at once with what the user would read, and is closed:
 // the test goes on instead of hanging in its modal run.

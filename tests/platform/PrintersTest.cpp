@@ -2,6 +2,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
 #include "support/FileSizeLimit.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/VirtualPrinter.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -283,16 +283,13 @@ TEST_F(PrintersTest, PropertiesOfThePdfPrinterLeaveItWritingToTheDesktop)
     EXPECT_FALSE(Printers::showProperties("absente", nullptr));
 
     QString seen;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            seen = dialog->windowTitle();
-            dialog->reject();
-        }
+    ModalDriver driver;
+    driver.then([&](QDialog *dialog) {
+        seen = dialog->windowTitle();
+        dialog->reject();
     });
-    closer.start(10);
     EXPECT_FALSE(Printers::showProperties("PDF", nullptr));
-    closer.stop();
+    EXPECT_EQ(driver.ran(), 1);
     EXPECT_TRUE(seen.contains("PDF")) << seen.toStdString();
 
     ASSERT_TRUE(printOneWord(*Printers::current(), 100, 100, "Apres"));

@@ -2,6 +2,7 @@
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
+#include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 
@@ -10,11 +11,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
@@ -72,16 +73,15 @@ TEST(RealPrompter, RunsTheBoxAndAnswersTheButtonPressed)
 {
     Prompter real;
     const auto answerWith = [&](auto action) {
-        QTimer::singleShot(0, [action] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            action(box);
-        });
-        return real.message({QStringLiteral("Remplacement de fichiers..."),
-                             QStringLiteral("Désirez-vous le remplacer ?"),
-                             Icon::Warning,
-                             {Button::Yes, Button::No, Button::Cancel},
-                             Button::No});
+        ModalDriver driver;
+        driver.thenOn<QMessageBox>([action](QMessageBox *box) { action(box); });
+        const Button answer = real.message({QStringLiteral("Remplacement de fichiers..."),
+                                            QStringLiteral("Désirez-vous le remplacer ?"),
+                                            Icon::Warning,
+                                            {Button::Yes, Button::No, Button::Cancel},
+                                            Button::No});
+        EXPECT_EQ(driver.ran(), 1);
+        return answer;
     };
     EXPECT_EQ(answerWith([](QMessageBox *box) {
                   for (QAbstractButton *b : box->buttons()) {
@@ -217,26 +217,25 @@ TEST(RealPrompter, SaveChooserAddsTheSuffixAndLeavesTheReplaceQuestionToTheProgr
     existing.close();
     Prompter real;
     const auto chooseWith = [&](const QString &typed, bool accept) {
-        QTimer::singleShot(0, [typed, accept] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        // Anything more (Qt's own replace question) fails the test and is closed by the driver,
+        // and the chooser the step left open with it.
+        ModalDriver driver;
+        driver.thenOn<QFileDialog>([typed, accept](QFileDialog *dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Enregistrer votre document RTF"));
-            dialog->selectFile(typed);
+            // The name typed in the file name field, which has the focus.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, typed);
             QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject");
         });
-        // Anything more (Qt's own replace question) would block: dismiss whatever is open, one
-        // dialog per round, so the chooser ends cancelled and the test fails.
-        QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                QMetaObject::invokeMethod(modal, "reject");
-        });
-        guard.start(5000);
-        return real.saveFile({QStringLiteral("Enregistrer votre document RTF"),
-                              dir.path(),
-                              {},
-                              QStringLiteral("Fichiers RTF (*.rtf)"),
-                              QStringLiteral("RTF")});
+        const auto chosen = real.saveFile({QStringLiteral("Enregistrer votre document RTF"),
+                                           dir.path(),
+                                           {},
+                                           QStringLiteral("Fichiers RTF (*.rtf)"),
+                                           QStringLiteral("RTF")});
+        EXPECT_EQ(driver.ran(), 1);
+        return chosen;
     };
     EXPECT_EQ(chooseWith(QStringLiteral("entete"), true), dir.filePath(QStringLiteral("entete.RTF")));
     EXPECT_EQ(chooseWith(QStringLiteral("nouveau"), true), dir.filePath(QStringLiteral("nouveau.RTF")));

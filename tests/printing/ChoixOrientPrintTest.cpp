@@ -1,5 +1,6 @@
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using B = Prompter::Button;
@@ -19,26 +19,21 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_TRUE(create());
-        show();
+        startWithFormatChosen();
         w()->ctl<QAction>("PrintHorizontal")->trigger();
     }
 
     // Opens the dialog with the toolbar button and runs the steps inside its modal run.
     void inDialog(const std::function<void(QDialog *)> &steps)
     {
-        bool ran = false;
-        QTimer::singleShot(0, w(), [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->objectName(), QStringLiteral("ChoixOrientPrint"));
+        ModalDriver driver;
+        driver.then(QStringLiteral("ChoixOrientPrint"), [&](QDialog *dialog) {
             steps(dialog);
-            ran = true;
             if (dialog->isVisible())
                 dialog->reject();
         });
         QTest::mouseClick(w()->ctl<QToolButton>("btnOrientPrint"), Qt::LeftButton);
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.ran(), 1);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "printing/TRTF_Editor.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -64,18 +64,15 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
     typeInto("EditDate", QStringLiteral("14 juillet 2027"));
 
     // The editor's panel shows the values the header will print.
-    bool opened = false;
-    QTimer::singleShot(0, w(), [&] {
-        auto *editor = qobject_cast<TRTF_Editor *>(QApplication::activeModalWidget());
-        ASSERT_NE(editor, nullptr);
-        opened = true;
+    ModalDriver driver;
+    driver.thenOn<TRTF_Editor>([&](TRTF_Editor *editor) {
         EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("lieu_date"))->text(),
                   QStringLiteral("À Lyon, le 14 juillet 2027"));
         EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("lieu"))->text(), QStringLiteral("Lyon"));
         editor->done(0);
     });
     w()->ctl<QAction>("Editeur_sa")->trigger();
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(driver.ran(), 1);
     QApplication::setActiveWindow(w());
 
     typeInto("EditBeneficiaire", QStringLiteral("Dupont SA"));

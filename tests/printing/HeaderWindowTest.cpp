@@ -7,6 +7,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/PrintPositionChoice.h"
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -47,8 +47,8 @@ protected:
         MainWindowFixture::SetUp();
         // An unprintable edge of 3 and 4 mm.
         VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), dpi(), dpi() * 30 / 254, dpi() * 40 / 254, pdfPath());
-        ASSERT_TRUE(create());
-        show();
+        // A format chosen: no prompt for one covers the window.
+        startWithFormatChosen();
     }
 
     virtual int dpi() const { return kDpi; }
@@ -109,21 +109,16 @@ protected:
     // runs; an editor the steps left open is then dropped.
     void withEditor(const std::function<void(TRTF_Editor &)> &steps)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto *editor = qobject_cast<TRTF_Editor *>(QApplication::activeModalWidget());
-            if (editor) {
-                editor->activateWindow();
-                QApplication::setActiveWindow(editor);
-                editor->editor()->setFocus();
-                steps(*editor);
-                ran = true;
-                if (editor->isVisible())
-                    editor->done(0);
-            }
+        ModalDriver driver;
+        driver.thenOn<TRTF_Editor>([&](TRTF_Editor *editor) {
+            QApplication::setActiveWindow(editor);
+            editor->editor()->setFocus();
+            steps(*editor);
+            if (editor->isVisible())
+                editor->done(0);
         });
         w()->ctl<QAction>("Editeur_sa")->trigger();
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.ran(), 1);
     }
 
     static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }

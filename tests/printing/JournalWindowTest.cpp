@@ -8,6 +8,7 @@
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using B = Prompter::Button;
 
@@ -55,8 +55,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ASSERT_TRUE(create());
-        show();
         m_shell = std::make_unique<RecordingShell>();
     }
     void TearDown() override
@@ -65,22 +63,23 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // Runs the steps inside the journal window's modal run, opened from its menu item.
-    void inJournal(const std::function<void(QDialog *)> &steps)
+    // Runs the steps inside the journal window's modal run, opened from its menu item; at once
+    // as it shows for steps that must find its loading under way.
+    void inJournal(const std::function<void(QDialog *)> &steps, bool atOnce = false)
     {
-        bool ran = false;
-        QTimer::singleShot(0, w(), [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            EXPECT_EQ(d->objectName(), QStringLiteral("Journal_QL"));
+        const auto step = [&](QDialog *d) {
             steps(d);
-            ran = true;
             if (d->isVisible())
                 QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
-        });
+        };
+        ModalDriver driver;
+        if (atOnce)
+            driver.thenAtOnce(QStringLiteral("Journal_QL"), step);
+        else
+            driver.then(QStringLiteral("Journal_QL"), step);
         w()->ctl<QAction>("Journal")->trigger();
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.ran(), 1);
     }
 
     QString csvValue() const
@@ -94,6 +93,7 @@ protected:
 
 TEST_F(JournalWindowTest, ViewsCountsSwitchesAndExports)
 {
+    startWithFormatChosen();
     chooseFormat(w(), QStringLiteral("AXA"));
     // A payee holding "Chèque n°" is no entry of its own.
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"),
@@ -153,11 +153,18 @@ TEST_F(JournalWindowTest, ViewsCountsSwitchesAndExports)
 
 TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
 {
+    ASSERT_TRUE(create());
+    show();
     prompter().expectMessage(QStringLiteral("Il faut au moins sélectionner un format bancaire !"), B::Ok);
     w()->ctl<QAction>("Journal")->trigger();
     EXPECT_EQ(prompter().pending(), 0);
 
-    chooseFormat(w(), QStringLiteral("AXA"));
+    // Without a format its prompt is up: the format is chosen through it.
+    {
+        ModalDriver prompt;
+        prompt.then(QStringLiteral("BanqueParDefaut"), [&](QDialog *) { chooseFormat(w(), QStringLiteral("AXA")); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prompt.ran() == 1; })) << "the no-format prompt did not open";
+    }
     prompter().expectMessage(QStringLiteral("Ce journal unique n'est pas encore créé, ou est introuvable !"), B::Ok);
     inJournal([](QDialog *d) {
         EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblCountEcr"))->text(), QStringLiteral("Nombre d'écritures"));
@@ -170,6 +177,7 @@ TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
 
 TEST_F(JournalWindowTest, TheCsvCaptionShowsTheFormatNameWhole)
 {
+    startWithFormatChosen();
     // Crédit Agricole [=], and the two longest names of the formats.
     for (const char *format : {"CreditAgricole", "CIC", "CESU"}) {
         SCOPED_TRACE(format);
@@ -186,6 +194,7 @@ TEST_F(JournalWindowTest, TheCsvCaptionShowsTheFormatNameWhole)
 
 TEST_F(JournalWindowTest, AnExportOnAFullDiskKeepsTheOldCsvAndSaysWhichFile)
 {
+    startWithFormatChosen();
     chooseFormat(w(), QStringLiteral("AXA"));
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), entry(QStringLiteral("Durand")).bytes());
     const QByteArray old = "ancien";
@@ -213,6 +222,7 @@ TEST_F(JournalWindowTest, AnExportOnAFullDiskKeepsTheOldCsvAndSaysWhichFile)
 
 TEST_F(JournalWindowTest, ALargeJournalComesInUnderAProgressBarAndMayBeLeft)
 {
+    startWithFormatChosen();
     chooseFormat(w(), QStringLiteral("AXA"));
     // Over a megabyte: read and shown by slices, whose ends fall inside entries.
     QByteArray bytes;
@@ -225,27 +235,31 @@ TEST_F(JournalWindowTest, ALargeJournalComesInUnderAProgressBarAndMayBeLeft)
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     expected.chop(1);
 
-    inJournal([&](QDialog *d) {
-        auto *progress = d->findChild<QWidget *>(QStringLiteral("ProgressJournal"));
-        auto *count = d->findChild<QLabel *>(QStringLiteral("lblCountEcr"));
-        // The window is up and answering before the journal is in.
-        EXPECT_FALSE(progress->isHidden());
-        EXPECT_EQ(count->text(), QStringLiteral("Nombre d'écritures"));
-        QTest::mouseClick(d->findChild<QRadioButton *>(QStringLiteral("rbVirg")), Qt::LeftButton, {}, QPoint(6, 9));
-        EXPECT_EQ(csvValue(), QStringLiteral("3"));
-        QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
-        EXPECT_EQ(count->text(), QStringLiteral("Ce format bancaire contient %1 écritures").arg(entries));
-        auto *editor = d->findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
-        EXPECT_TRUE(editor->toPlainText() == expected);
-        // The newest entries show.
-        EXPECT_EQ(editor->textCursor().position(), editor->document()->characterCount() - 1);
-    });
+    inJournal(
+        [&](QDialog *d) {
+            auto *progress = d->findChild<QWidget *>(QStringLiteral("ProgressJournal"));
+            auto *count = d->findChild<QLabel *>(QStringLiteral("lblCountEcr"));
+            // The window is up and answering before the journal is in.
+            EXPECT_FALSE(progress->isHidden());
+            EXPECT_EQ(count->text(), QStringLiteral("Nombre d'écritures"));
+            QTest::mouseClick(d->findChild<QRadioButton *>(QStringLiteral("rbVirg")), Qt::LeftButton, {}, QPoint(6, 9));
+            EXPECT_EQ(csvValue(), QStringLiteral("3"));
+            QTRY_VERIFY_WITH_TIMEOUT(progress->isHidden(), 60000);
+            EXPECT_EQ(count->text(), QStringLiteral("Ce format bancaire contient %1 écritures").arg(entries));
+            auto *editor = d->findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+            EXPECT_TRUE(editor->toPlainText() == expected);
+            // The newest entries show.
+            EXPECT_EQ(editor->textCursor().position(), editor->document()->characterCount() - 1);
+        },
+        true);
 
     // Left while it loads: the window closes at once and the cheque gets the keys back.
-    inJournal([](QDialog *d) {
-        EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("ProgressJournal"))->isHidden());
-        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
-    });
+    inJournal(
+        [](QDialog *d) {
+            EXPECT_FALSE(d->findChild<QWidget *>(QStringLiteral("ProgressJournal"))->isHidden());
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        },
+        true);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w()->focusWidget(), w()->ctl<QWidget>("EditSaisieSomme"));
 }

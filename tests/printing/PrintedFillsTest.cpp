@@ -6,6 +6,7 @@
 #include "platform/Printers.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -301,7 +301,7 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
 TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
 {
     VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
-    giveSettings("[CHOIX BANQUE]\r\nCheque1AXA=12A\r\n[SHOW]\r\nJournal=1\r\n");
+    giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nCheque1AXA=12A\r\n[SHOW]\r\nJournal=1\r\n");
     ASSERT_TRUE(create());
     show();
     choose("AXA");
@@ -310,19 +310,15 @@ TEST_F(PrintedFillsTest, AChequeNumberThatIsNoNumberPrintsNothing)
 
     // "Oui" on the confirmation panel once it is up.
     QWidget *panel = nullptr;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->findChild<QPushButton *>(QStringLiteral("BtnOUI")))
-            return;
-        poll.stop();
-        panel = modal;
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
+    ModalDriver driver;
+    driver.then(QStringLiteral("AlertePrint"), [&](QDialog *d) {
+        panel = d;
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
     });
-    poll.start(10);
     prompter().expectMessage(QStringLiteral("n'est pas un nombre entier"), B::Ok);
     fillAndPrint(QStringLiteral("Dupont"), QStringLiteral("12"));
     EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(driver.ran(), 1);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
@@ -343,28 +339,25 @@ TEST_F(PrintedFillsTest, TheRememberedPrinterIsFoundByItsNameEverywhere)
             return Printers::SystemList{names, names.first()};
         },
         false);
-    giveSettings("[PRINT]\r\nMigr4To5=1\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
+    giveSettings(formatChosen() + "[PRINT]\r\nMigr4To5=1\r\nPrinterIndex=11\r\nPrinterName=Imprimante 115\r\n");
     ASSERT_TRUE(create());
     show();
     w()->repaint();
     settle();
     EXPECT_EQ(Printers::nameAt(Printers::currentIndex()), QStringLiteral("Imprimante 115"));
 
-    QListWidget *ticked = nullptr;
     QString tickedName;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !(ticked = modal->findChild<QListWidget *>()))
-            return;
-        poll.stop();
+    ModalDriver driver;
+    driver.then(QStringLiteral("Printeuses"), [&](QDialog *d) {
+        QListWidget *ticked = d->findChild<QListWidget *>();
+        ASSERT_NE(ticked, nullptr);
         for (int i = 0; i < ticked->count(); ++i)
             if (ticked->item(i)->checkState() == Qt::Checked)
                 tickedName = ticked->item(i)->text();
-        QTest::keyClick(modal, Qt::Key_Escape);
+        QTest::keyClick(d, Qt::Key_Escape);
     });
-    poll.start(10);
     QTest::mouseClick(w()->ctl<QWidget>("btnChoixPrinter"), Qt::LeftButton);
+    EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(tickedName, QStringLiteral("Imprimante 115"));
     w()->repaint();
     settle();

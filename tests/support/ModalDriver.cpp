@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Every driver alive, oldest first: the first idle one whose next step takes a dialog gets it.
@@ -45,10 +47,43 @@ ModalDriver &ModalDriver::then(const QString &name, Step step)
     return expect([name](QDialog *d) { return d->objectName() == name; }, name, std::move(step));
 }
 
-ModalDriver &ModalDriver::expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step)
+ModalDriver &ModalDriver::thenAtOnce(const QString &name, Step step)
 {
-    m_steps.append({std::move(accepts), what, std::move(step)});
+    return expect([name](QDialog *d) { return d->objectName() == name; }, name, std::move(step), true);
+}
+
+ModalDriver &ModalDriver::expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step, bool atOnce)
+{
+    m_steps.append({std::move(accepts), what, std::move(step), atOnce});
+    if (atOnce)
+        watchAtOnce();
     return *this;
+}
+
+void ModalDriver::watchAtOnce()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    // A zero timer made before the dialog shows fires, in the first round of its modal run,
+    // before the timers the dialog starts as it shows; the step runs right in it, so none of
+    // them fires first. Not this driver's own timer: that one must still fire inside the step.
+    QTimer::singleShot(0, &m_timer, [this] {
+        m_watching = false;
+        const bool waiting = std::any_of(m_steps.cbegin(), m_steps.cend(), [](const Expected &e) { return e.atOnce; });
+        if (!waiting)
+            return;
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!m_steps.first().atOnce || !dialog || !dialog->isVisible() || known(dialog) ||
+            !m_steps.first().accepts(dialog)) {
+            watchAtOnce();
+            return;
+        }
+        m_actedOn.append(dialog);
+        ++m_running;
+        run(m_steps.takeFirst(), dialog);
+        watchAtOnce();
+    });
 }
 
 bool ModalDriver::known(const QWidget *dialog)
@@ -68,6 +103,10 @@ void ModalDriver::poll()
     if (!modal || !modal->isVisible() || known(modal))
         return;
     auto *dialog = qobject_cast<QDialog *>(modal);
+    // The dialog of a step at once is its watch's.
+    for (const ModalDriver *d : drivers())
+        if (dialog && !d->m_steps.isEmpty() && d->m_steps.first().atOnce && d->m_steps.first().accepts(dialog))
+            return;
     auto takes = [dialog](const ModalDriver *d) {
         return dialog && !d->m_steps.isEmpty() && d->m_steps.first().accepts(dialog);
     };
@@ -100,19 +139,19 @@ void ModalDriver::poll()
     // Run from the event loop, not inside this timer's timeout: Qt does not fire a timer again
     // while its slot runs, and this driver still watches for the step's own nested dialogs.
     QMetaObject::invokeMethod(
-        &m_timer, [this, step = m_steps.takeFirst().step, open = QPointer<QDialog>(dialog)] { run(step, open); },
+        &m_timer, [this, expected = m_steps.takeFirst(), open = QPointer<QDialog>(dialog)] { run(expected, open); },
         Qt::QueuedConnection);
 }
 
-void ModalDriver::run(const Step &step, QPointer<QDialog> dialog)
+void ModalDriver::run(const Expected &expected, QPointer<QDialog> dialog)
 {
     // Keys go where the focus is, once the dialog is the active window.
-    for (int i = 0; i < 40 && dialog && QApplication::activeWindow() != dialog; ++i) {
+    for (int i = 0; !expected.atOnce && i < 40 && dialog && QApplication::activeWindow() != dialog; ++i) {
         dialog->activateWindow();
         QTest::qWait(5);
     }
     if (dialog)
-        step(dialog);
+        expected.step(dialog);
     if (::testing::Test::HasFailure() && dialog && dialog->isVisible())
         dialog->reject();
     ++m_ran;

@@ -34,6 +34,11 @@ public:
     ModalDriver &then(Step step);
     // The next dialog must have this object name.
     ModalDriver &then(const QString &name, Step step);
+    // The same, the step acting as the dialog's modal run begins, before anything the dialog
+    // started as it showed (work by slices, a zero timer) has run and without waiting for it to
+    // be the active window: for a step that must find such work under way. Keys go only where
+    // the step sends them.
+    ModalDriver &thenAtOnce(const QString &name, Step step);
     // The next dialog must be a T.
     template <typename T> ModalDriver &thenOn(std::function<void(T *)> step)
     {
@@ -52,11 +57,14 @@ private:
         std::function<bool(QDialog *)> accepts;
         QString what;
         Step step;
+        bool atOnce = false;
     };
 
-    ModalDriver &expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step);
+    ModalDriver &expect(std::function<bool(QDialog *)> accepts, const QString &what, Step step, bool atOnce = false);
     void poll();
-    void run(const Step &step, QPointer<QDialog> dialog);
+    // Looks at each round of the event loop for the dialog of a step at once.
+    void watchAtOnce();
+    void run(const Expected &expected, QPointer<QDialog> dialog);
     // A dialog a step is acting on, or has acted on and left open.
     static bool known(const QWidget *dialog);
     void refuse(QWidget *dialog, const QString &why);
@@ -67,4 +75,5 @@ private:
     int m_ran = 0;
     // Steps of this driver acting now, nested ones included.
     int m_running = 0;
+    bool m_watching = false;
 };
