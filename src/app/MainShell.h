@@ -56,7 +56,6 @@ public:
     QWidget *tab(Tab t) const { return m_tabs[std::size_t(t)]; }
 
     // The toolbar's buttons.
-    QToolButton *quitButton() const { return m_quitButton; }               // btnQuit
     QToolButton *optionsButton() const { return m_optionsButton; }         // btnOptions
     QToolButton *printerButton() const { return m_printerButton; }         // btnChoixPrinter
     QToolButton *formatButton() const { return m_formatButton; }           // btnChoixBanque

@@ -63,8 +63,6 @@ public:
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
-    // Null while the areas before it are being made.
-    StubBackArea *stubBackIfMade() const { return m_stubBack; }
     // For the folders that the stub's and the face's areas include: their controls passed on.
     // EditLigne1SoucheHaute to EditLigne3SoucheHaute, n from 1.
     QLineEdit *stubLine(int n) const;

@@ -125,8 +125,7 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
 
 void FaceArea::paintInFaceColour(ColorPanel *panel) const
 {
-    if (m_facePanel && panel)
-        panel->setColor(m_facePanel->color());
+    panel->setColor(m_facePanel->color());
 }
 
 void FaceArea::SeeScreenLines()

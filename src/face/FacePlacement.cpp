@@ -14,8 +14,7 @@ using FaceControls::fromKey;
 
 void FacePlacement::SeeScreenLines() const
 {
-    if (StubBackArea *stub = m_w.stubBackIfMade())
-        stub->placeOnScreen();
+    m_w.stubBack().placeOnScreen();
 
     const FaceArea &face = m_w.face();
     const BankFormat *f = face.checkedFormat();

@@ -243,13 +243,10 @@ void FormatsArea::bringTabsToFront(const BankFormat &f)
 void FormatsArea::showChosenFormat(QLabel *label, ColorPanel *background,
                                    std::initializer_list<ColorPanel *> framed) const
 {
-    if (label)
-        label->setText(QStringLiteral("Format en cours : ") + m_name->text());
+    label->setText(QStringLiteral("Format en cours : ") + m_name->text());
     m_w.face().paintInFaceColour(background);
-    if (ColorPanel *face = m_w.face().facePanel()) {
-        for (ColorPanel *panel : framed)
-            panel->setOuterColor(face->color());
-    }
+    for (ColorPanel *panel : framed)
+        panel->setOuterColor(m_w.face().facePanel()->color());
 }
 
 void FormatsArea::bindFormatTabs()

@@ -87,7 +87,7 @@ public:
     void showDisplayName(const BankFormat &f, const QString &name);
     // Makes the format's letter tab and its own tab the active pages (CESU: its tab in PageCtrlBase).
     void bringTabsToFront(const BankFormat &f);
-    // How the windows that print recall the cheque being made: the label, when given, reads
+    // How the print prompts recall the cheque being made: the label reads
     // "Format en cours : " and the chosen format's name; the background takes the cheque face's
     // colour and the framed panels take it as their frame's colour.
     void showChosenFormat(QLabel *label, ColorPanel *background, std::initializer_list<ColorPanel *> framed = {}) const;

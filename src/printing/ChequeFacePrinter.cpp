@@ -30,7 +30,6 @@
 #include "stub_back/AccountSlot.h"
 #include "stub_back/StubBackArea.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>

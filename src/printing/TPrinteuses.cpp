@@ -1,7 +1,7 @@
 #include "printing/TPrinteuses.h"
 
 #include "app/TMainFormQL.h"
-#include "formats/FormatsArea.h"
+#include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -23,7 +23,7 @@ TPrinteuses::TPrinteuses(TMainFormQL &w) : QDialog(&w), m_w(w)
     setWindowTitle(QStringLiteral("Choisir une imprimante..."));
     setFixedSize(420, 300);
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 420, 300);
-    w.formats().showChosenFormat(nullptr, panel);
+    w.face().paintInFaceColour(panel);
     make<QLabel>(panel, QStringLiteral("Label1"), 12, 10, 330, 18)
         ->setText(QStringLiteral("Cocher l'imprimante de votre choix à mémoriser..."));
     auto *help = make<QPushButton>(panel, QStringLiteral("BtnAideInterfaceChoixPrinteuse"), 384, 6, 24, 22);
