@@ -59,15 +59,10 @@ protected:
         edit(name)->setFocus();
         edit(name)->selectAll();
     }
-    void typeInto(const char *name, const QString &keys)
-    {
-        focus(name);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     // The amount typed, Enter, then "Imprimer" clicked.
     void validateAndPrint(const QString &amount)
     {
-        typeInto("EditSaisieSomme", amount);
+        type("EditSaisieSomme", amount);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
         ASSERT_FALSE(print->isHidden());
@@ -107,7 +102,7 @@ TEST_F(FaceInputRefusalsTest, APasteWithASignOrTwoNumbersIsRefusedByName)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clip.toStdString());
-        typeInto("EditSaisieSomme", QStringLiteral("7"));
+        type("EditSaisieSomme", QStringLiteral("7"));
         ASSERT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("7"));
         if (c.message)
             prompter().expectMessage(QString::fromUtf8(c.message), B::Ok);
@@ -116,7 +111,7 @@ TEST_F(FaceInputRefusalsTest, APasteWithASignOrTwoNumbersIsRefusedByName)
         EXPECT_EQ(edit("EditSaisieSomme")->text(), QString::fromLatin1(c.amount));
     }
     // What was taken is converted as pasted.
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
     focus("EditSaisieSomme");
     paste(QStringLiteral("50\r\n"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -133,7 +128,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     const QString tooLong =
         QStringLiteral("Societe Cooperative Agricole du Val de Saone et des Monts du Lyonnais Reunis");
     ASSERT_EQ(tooLong.size(), 76);
-    typeInto("EditBeneficiaire", tooLong);
+    type("EditBeneficiaire", tooLong);
     prompter().expectMessage(QStringLiteral("Le bénéficiaire « %1 » mesure").arg(tooLong), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
@@ -141,8 +136,8 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     EXPECT_EQ(printedCount(), QStringLiteral("0"));
 
     // Typed on after the fill of a payee that fitted: the whole text is the payee.
-    typeInto("EditBeneficiaire", QStringLiteral("SCI Les Tilleuls"));
-    typeInto("EditSaisieSomme", QStringLiteral("99"));
+    type("EditBeneficiaire", QStringLiteral("SCI Les Tilleuls"));
+    type("EditSaisieSomme", QStringLiteral("99"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(edit("EditBeneficiaire")->text().contains(QStringLiteral("***")));
     edit("EditBeneficiaire")->setFocus();
@@ -154,8 +149,8 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     EXPECT_FALSE(QFile::exists(pdfPath()));
 
     // The place's room runs to the cheque's edge here, the date being printed under it.
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
-    typeInto("EditLieu", QStringLiteral("Villefranche-sur-Saone-Beaujol"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditLieu", QStringLiteral("Villefranche-sur-Saone-Beaujol"));
     ASSERT_EQ(edit("EditLieu")->text().size(), 30);
     prompter().expectMessage(QStringLiteral("Le lieu « Villefranche-sur-Saone-Beaujol » mesure"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
@@ -163,7 +158,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     EXPECT_FALSE(QFile::exists(pdfPath()));
     EXPECT_EQ(printedCount(), QStringLiteral("0"));
 
-    typeInto("EditLieu", QStringLiteral("Lyon"));
+    type("EditLieu", QStringLiteral("Lyon"));
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
@@ -179,7 +174,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
 TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
 {
     start(kBanquePostale + "[SAISIE LIEU]\r\nLieu=" + kLongPlace + "\r\n");
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
     struct Case {
         const char *format;
         const char *place;
@@ -197,7 +192,7 @@ TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
         w()->ctl<QAction>(QString::fromLatin1(c.format))->trigger();
         settle();
         if (c.place)
-            typeInto("EditLieu", QString::fromLatin1(c.place));
+            type("EditLieu", QString::fromLatin1(c.place));
         QFile::remove(pdfPath());
         if (c.refused)
             prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure").arg(edit("EditLieu")->text()), B::Ok);
@@ -219,7 +214,7 @@ TEST_F(FaceInputRefusalsTest, AStoredPlaceLongerThanItsFieldIsKeptAndGuardedAtTh
     EXPECT_EQ(prompter().prompts().size(), 0);
     EXPECT_EQ(edit("EditLieu")->text(), place);
 
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
     prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure").arg(place), B::Ok);
     validateAndPrint(QStringLiteral("10"));
     EXPECT_EQ(prompter().pending(), 0);
@@ -273,7 +268,7 @@ TEST_F(FaceInputRefusalsTest, ThePriorityAmountAtTheStartIsRefusedAsItsSwitchRef
         EXPECT_EQ(w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveSom"))->isChecked(), !c.refused);
         EXPECT_EQ(edit("EditSomPrioritaire")->text(), QLatin1String(c.text));
         EXPECT_EQ(edit("EditSaisieSomme")->text(), QLatin1String(c.amount));
-        typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+        type("EditBeneficiaire", QStringLiteral("Dupont"));
         focus("EditSaisieSomme");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(prompter().pending(), 0);
@@ -293,7 +288,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
               "[GESTILISTREC]\r\nCol10=Abonnement\r\nCol11=Assurance\r\nCol20=EDF\r\nCol21=MAAF\r\nCol30=85,000\r\n"
               "Col31=12,001\r\n");
     start(kBanquePostale + "[LISTSOMMES]\r\nLS0=85,000\r\nLS1=12,001\r\n");
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
     auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
     auto pickAmount = [&](Qt::Key row) {
         w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
@@ -361,8 +356,8 @@ TEST_F(FaceInputRefusalsTest, AClickThroughTheSlantedLabelReachesTheButtonUnderI
     start(kBanquePostale + "[SHOW]\r\nAngleTOShow=1\r\nAngleTOX=20\r\nAngleTOY=40\r\nAngleTOString=CH\xC8QUE "
                            "ANNUL\xC9 - SP\xC9"
                            "CIMEN SANS VALEUR - NE PAS ENCAISSER\r\n");
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont"));
-    typeInto("EditSaisieSomme", QStringLiteral("50"));
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
+    type("EditSaisieSomme", QStringLiteral("50"));
     auto *valider = w()->ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"));
     auto *slanted = w()->ctl<QWidget>(QStringLiteral("lblAngleTextOut"));
     ASSERT_FALSE(valider->isHidden());

@@ -26,13 +26,7 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void type(const QString &keys)
-    {
-        auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-        amount->setFocus();
-        amount->selectAll();
-        QTest::keyClicks(amount, keys);
-    }
+    void typeAmount(const QString &keys) { type("EditSaisieSomme", keys); }
     QString stored(const char *section, const char *key) const
     {
         return IniFile(SettingsFile::path())
@@ -47,7 +41,7 @@ TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
     EXPECT_TRUE(BigDigits->isHidden());
     EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("8388608")); // first start: 800000
     EXPECT_EQ(BigDigits->size(), QSize(796, 137));
-    type(QStringLiteral("1234"));
+    typeAmount(QStringLiteral("1234"));
     ASSERT_FALSE(BigDigits->isHidden());
     EXPECT_EQ(BigDigits->amount(), w()->ctl<QLineEdit>("EditCurrency")->text().left(28));
     EXPECT_FALSE(BigDigits->amount().isEmpty());
@@ -66,14 +60,14 @@ TEST_F(GiantDisplayTest, FollowsTheAmountAndRemembersItsPlace)
     EXPECT_TRUE(BigDigits->isHidden());
     EXPECT_EQ(stored("BigDigits", "Left"), QStringLiteral("2"));
     EXPECT_EQ(stored("BigDigits", "Top"), QStringLiteral("60"));
-    type(QStringLiteral("5"));
+    typeAmount(QStringLiteral("5"));
     EXPECT_FALSE(BigDigits->isHidden());
     EXPECT_EQ(BigDigits->pos(), QPoint(2, 60));
 
     // Switched off: hidden, and the amount no longer brings it back.
     QTest::mouseClick(w()->ctl<QRadioButton>("rbNoBigChiffres"), Qt::LeftButton, {}, QPoint(6, 8));
     EXPECT_TRUE(BigDigits->isHidden());
-    type(QStringLiteral("6"));
+    typeAmount(QStringLiteral("6"));
     EXPECT_TRUE(BigDigits->isHidden());
     close();
     EXPECT_TRUE(settingsBytes().contains("BigChiffres_Show=1"));
@@ -86,7 +80,7 @@ TEST_F(GiantDisplayTest, ItsFooterNamesThePrinterThePositionAndTheCountOfPrinted
     ASSERT_NE(BigDigits, nullptr);
     auto footer = [] { return BigDigits->findChild<QLabel *>("lblIndicImprimante")->text(); };
     EXPECT_EQ(footer(), QStringLiteral("Imprimante assignée : Bureau (600 DPI)       Impression verticale standard"));
-    type(QStringLiteral("12"));
+    typeAmount(QStringLiteral("12"));
     ASSERT_FALSE(BigDigits->isHidden());
     settle();
     EXPECT_EQ(BigDigits->findChild<QLabel *>("lblNbrChqPrintBD")->text(), QStringLiteral("7"));
@@ -101,7 +95,7 @@ TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
 {
     // A name without a colour takes C08000; an underlined style gives no style.
     start("[SHOW]\r\nBigChiffres_Name=Arial\r\nBigChiffres_Size=40\r\nBigChiffres_Style=5\r\n");
-    type(QStringLiteral("7"));
+    typeAmount(QStringLiteral("7"));
     ASSERT_FALSE(BigDigits->isHidden());
     EXPECT_EQ(BigDigits->digitsColour(), 0xC08000);
     EXPECT_EQ(BigDigits->digitsFont().pointSize(), 40);
@@ -115,7 +109,7 @@ TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
     EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("8388608"));
     EXPECT_EQ(stored("SHOW", "BigChiffres_Style"), QStringLiteral("1"));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
-    type(QStringLiteral("8"));
+    typeAmount(QStringLiteral("8"));
     EXPECT_EQ(BigDigits->digitsColour(), 0x800000);
     EXPECT_TRUE(BigDigits->digitsFont().bold());
 }
@@ -123,7 +117,7 @@ TEST_F(GiantDisplayTest, StoredFontAndItsDefaults)
 TEST_F(GiantDisplayTest, ItsSaveButtonShowsItsIconOnceTheDisplayIsShown)
 {
     start();
-    type(QStringLiteral("1234"));
+    typeAmount(QStringLiteral("1234"));
     ASSERT_FALSE(BigDigits->isHidden());
     EXPECT_FALSE(BigDigits->findChild<QPushButton *>(QStringLiteral("imgSaveINI"))->icon().isNull());
 }
@@ -146,7 +140,7 @@ TEST_F(GiantDisplayTest, ConfigureTakesTheFontThenItsColour)
     EXPECT_EQ(stored("SHOW", "BigChiffres_Size"), QStringLiteral("48"));
     EXPECT_EQ(stored("SHOW", "BigChiffres_Color"), QStringLiteral("255")); // red as $BBGGRR
     EXPECT_EQ(stored("SHOW", "BigChiffres_Style"), QStringLiteral("3"));
-    type(QStringLiteral("9"));
+    typeAmount(QStringLiteral("9"));
     ASSERT_FALSE(BigDigits->isHidden());
     EXPECT_EQ(BigDigits->digitsFont().pointSize(), 48);
     EXPECT_TRUE(BigDigits->digitsFont().italic());

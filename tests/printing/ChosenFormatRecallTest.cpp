@@ -27,7 +27,6 @@ protected:
         show();
         chooseFormat(w(), QStringLiteral("AXA"));
     }
-    QString chosenName() const { return w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(); }
     static int colourOf(QDialog *d, const char *panel)
     {
         auto *p = d->findChild<ColorPanel *>(QString::fromLatin1(panel));
@@ -55,8 +54,7 @@ TEST_F(ChosenFormatRecallTest, ThePrePrintPanelNamesTheFormatInTheFaceColour)
     });
     QTest::mouseClick(print, Qt::LeftButton);
     ASSERT_EQ(driver.ran(), 1);
-    EXPECT_FALSE(chosenName().isEmpty());
-    EXPECT_EQ(label, QStringLiteral("Format en cours : ") + chosenName());
+    EXPECT_EQ(label, QStringLiteral("Format en cours : AXA Banque"));
     EXPECT_EQ(background, kFace);
 }
 

@@ -74,16 +74,6 @@ QRect inWindow(TMainFormQL *w, const char *name)
 const char *const kNumberRow[] = {"PanelHintRB", "PanelNumeroCpt", "RbPanelNumeroCpt", "PanelNumeroChq",
                                   "RbPanelNumeroChq"};
 
-// The field's text replaced by what the user types.
-void typeInto(TMainFormQL *w, const char *name, const QString &keys)
-{
-    QApplication::setActiveWindow(w);
-    QLineEdit *e = edit(w, name);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-}
-
 } // namespace
 
 // Shown, the stub has a band of its own between the format name and the face; the number row
@@ -340,8 +330,8 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     w()->ctl<QCheckBox>("cbDateSouche")->setChecked(true);
     edit(w(), "seDateHSouche")->setText("120");
     edit(w(), "seDateVSouche")->setText("20");
-    typeInto(w(), "EditBeneficiaire", "DURAND");
-    typeInto(w(), "EditSaisieSomme", "1");
+    type("EditBeneficiaire", QStringLiteral("DURAND"));
+    type("EditSaisieSomme", QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(edit(w(), "EditCurrency")->text(), "1");
 
