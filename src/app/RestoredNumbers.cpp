@@ -1,80 +1,127 @@
 #include "app/RestoredNumbers.h"
 
+#include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
-#include "formats/BankFormatTable.h"
 #include "platform/IniFile.h"
+#include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <map>
+#include <memory>
 
 namespace {
-const QString kChoice = QStringLiteral("CHOIX BANQUE");
 
 bool isNumber(const QString &text)
 {
     if (text.isEmpty() || text.size() > 18)
         return false;
     for (const QChar c : text)
-        if (!c.isDigit() || c.unicode() > '9')
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
 }
-} // namespace
 
-QString RestoredNumbers::lastNumber(const QStringList &journalLines, const QString &accountLine)
+bool greater(const QString &number, const QString &than)
 {
-    static const QString chequeLine = QStringLiteral("Chèque n° ");
-    QString best;
-    bool ofAccount = accountLine.isEmpty();
-    for (const QString &line : journalLines) {
-        if (!accountLine.isEmpty() && line.startsWith(QLatin1String("Compte")))
-            ofAccount = line.startsWith(accountLine);
-        if (!ofAccount || !line.startsWith(chequeLine))
-            continue;
-        const QString number = line.mid(chequeLine.size()).trimmed();
-        if (isNumber(number) && (best.isEmpty() || number.toLongLong() > best.toLongLong()))
-            best = number;
-    }
-    return best;
+    return than.isEmpty() || number.toLongLong() > than.toLongLong();
 }
 
-std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &settings)
+// The highest cheque number of a journal, of all its entries and per account line (up to the
+// account number), in one pass.
+struct JournalNumbers {
+    QString all;
+    QHash<QString, QString> byAccountLine;
+
+    explicit JournalNumbers(const QStringList &lines)
+    {
+        const QString account = QStringLiteral("Compte");
+        const QString cheque = JournalEntry::chequeLineStart();
+        const QString beforeNumber = QStringLiteral(" n° ");
+        QString accountLine;
+        for (const QString &line : lines) {
+            if (line.startsWith(account)) {
+                const qsizetype end = line.lastIndexOf(beforeNumber);
+                accountLine = end < 0 ? QString() : line.left(end + beforeNumber.size());
+                continue;
+            }
+            if (!line.startsWith(cheque))
+                continue;
+            const QString number = line.mid(cheque.size()).trimmed();
+            if (!isNumber(number))
+                continue;
+            if (greater(number, all))
+                all = number;
+            QString &mine = byAccountLine[accountLine];
+            if (greater(number, mine))
+                mine = number;
+        }
+    }
+};
+
+// The journals of Param/ that exist, each read once, by their path.
+class Journals
+{
+public:
+    const JournalNumbers *of(const QString &name)
+    {
+        const QString path = JournalFile::pathOf(name);
+        const QString id = QFileInfo(path).absoluteFilePath();
+        if (auto it = m_read.find(id); it != m_read.end())
+            return it->second.get();
+        std::unique_ptr<JournalNumbers> numbers;
+        QStringList lines;
+        if (QFileInfo(path).isFile() && JournalFile::readLines(path, &lines))
+            numbers = std::make_unique<JournalNumbers>(lines);
+        return m_read.emplace(id, std::move(numbers)).first->second.get();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<JournalNumbers>> m_read;
+};
+
+} // namespace
+
+std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &restored, const Names &otherNames)
 {
     std::vector<Reused> reused;
-    const std::optional<int> current =
-        BankFormatTable::formatFromChoiceValue(settings.ReadInteger(kChoice, QStringLiteral("Banque"), 0));
-    int currentAccount = settings.ReadInteger(kChoice, QStringLiteral("Compte"), 1);
-    if (currentAccount < 1)
-        currentAccount = 1;
-    // The common journal holds every account, once the user has put it there and asked for it.
-    QStringList common;
-    if (settings.ReadBool(QStringLiteral("SHOW"), QStringLiteral("JournalUnique"), false) &&
-        JournalFile::commonJournalExists())
-        JournalFile::readLines(JournalFile::pathOf(JournalFile::CommonJournalName), &common);
+    const NumberStore store(restored);
+    Journals journals;
+    const JournalNumbers *common =
+        JournalFile::commonJournalExists() ? journals.of(JournalFile::CommonJournalName) : nullptr;
     for (const BankFormat &format : BankFormatTable::rows()) {
-        const QString name = settings.ReadString(QStringLiteral("NOMS BANQUES"), format.NomsKey, format.DefaultName);
+        const QString name = restored.ReadString(QStringLiteral("NOMS BANQUES"), format.NomsKey, format.DefaultName);
+        QStringList names{name};
+        for (const QString &other : otherNames[format.BankFormatIndex])
+            if (!names.contains(other))
+                names << other;
         for (int account = 1; account <= format.AccountCount; ++account) {
             Reused r;
             r.formatName = name;
             r.account = account;
-            r.key = AccountNumberKeys::chequeNumberKey(format, account);
-            r.current = current && *current == format.BankFormatIndex && currentAccount == account;
-            r.number = r.current ? settings.ReadString(kChoice, QStringLiteral("NumChqEnCours"), QString())
-                                 : settings.ReadString(kChoice, r.key, QString());
+            r.formatIndex = format.BankFormatIndex;
+            r.number = store.next(AccountNumberKeys::numberAccount(format, account));
             if (!isNumber(r.number))
                 continue;
-            QStringList lines;
-            if (!common.isEmpty()) {
-                r.journal = JournalFile::CommonJournalName;
-                const QString tag = account == 1 ? QStringLiteral(" ") : QStringLiteral(" %1 ").arg(account);
-                r.lastJournaled = lastNumber(common, QStringLiteral("Compte") + tag + name + QStringLiteral(" n° "));
-            } else {
-                r.journal = JournalFile::perAccountName(name, &format, account, QStringLiteral("txt"));
-                const QString path = JournalFile::pathOf(r.journal);
-                if (!QFileInfo(path).isFile() || !JournalFile::readLines(path, &lines))
-                    continue;
-                r.lastJournaled = lastNumber(lines);
-            }
+            const auto consider = [&r](const QString &number, const QString &journal) {
+                if (!number.isEmpty() && greater(number, r.lastJournaled)) {
+                    r.lastJournaled = number;
+                    r.journal = journal;
+                }
+            };
+            // Its own journal under each name it has had, then the one of before version 6.
+            QStringList own;
+            for (const QString &n : names)
+                own << JournalFile::perAccountName(n, &format, account, QStringLiteral("txt"));
+            own << format.legacyJournalFileName(account);
+            for (const QString &file : own)
+                if (const JournalNumbers *j = journals.of(file))
+                    consider(j->all, QFileInfo(JournalFile::pathOf(file)).fileName());
+            if (common)
+                for (const QString &n : names)
+                    consider(common->byAccountLine.value(JournalEntry::accountLineStart(account, n)),
+                             JournalFile::CommonJournalName);
             if (r.lastJournaled.isEmpty() || r.number.toLongLong() > r.lastJournaled.toLongLong())
                 continue;
             r.proposed =
@@ -103,9 +150,7 @@ QString RestoredNumbers::question(const QString &restored, const std::vector<Reu
 
 void RestoredNumbers::takeProposed(IniFile &settings, const std::vector<Reused> &reused)
 {
-    for (const Reused &r : reused) {
-        settings.WriteString(kChoice, r.key, r.proposed);
-        if (r.current)
-            settings.WriteString(kChoice, QStringLiteral("NumChqEnCours"), r.proposed);
-    }
+    for (const Reused &r : reused)
+        NumberStore::setNext(settings, AccountNumberKeys::numberAccount(BankFormatTable::at(r.formatIndex), r.account),
+                             r.proposed);
 }

@@ -1,37 +1,42 @@
 #pragma once
 
+#include "formats/BankFormatTable.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class IniFile;
 
 // The cheque numbers a restored settings file would hand out again: for each account, the next
-// number it holds (the panel's for the account current at its last close) set against the
-// highest number its journal already holds.
+// number the start-up would take from it set against the highest number that any journal holding
+// the account's cheques already has.
 class RestoredNumbers
 {
 public:
     struct Reused {
-        QString formatName; // as the user sees it
+        QString formatName; // as the user sees it once restored
         int account = 0;
         QString number;        // the restored next number
-        QString lastJournaled; // the highest number of the journal
+        QString lastJournaled; // the highest number of the journals
         QString proposed;      // the next free number, as wide as the restored one
-        QString journal;       // the journal's file name
-        bool current = false;  // the account shown at the start
-        QString key;           // its "Cheque" key of [CHOIX BANQUE]
+        QString journal;       // the file name of the journal holding lastJournaled
+        int formatIndex = 0;
     };
 
-    // The accounts of the settings file whose next number is not past their journal's last one,
-    // with the journals of the Param folder.
-    static std::vector<Reused> find(const IniFile &settings);
+    // Display names per BankFormatIndex.
+    using Names = std::array<QStringList, BankFormatTable::Count>;
+
+    // The accounts of the restored settings whose next number is not past their journals' last
+    // one. Their journals are those of Param/ named after the restored display name and after
+    // every name in otherNames (the names the running program knows), the journals of before
+    // version 6, and the common journal Journal.TXT (its entries of the account under one of
+    // those names) whenever it exists.
+    static std::vector<Reused> find(const IniFile &restored, const Names &otherNames);
     // One text naming each of them, for a question answered Oui (take the free numbers) or Non.
     static QString question(const QString &restored, const std::vector<Reused> &reused);
     // Writes the proposed numbers into the settings file; raises FileWriteError.
     static void takeProposed(IniFile &settings, const std::vector<Reused> &reused);
-    // The highest cheque number of the journal's entries whose account line starts with
-    // accountLine ("" for every entry); empty when there is none.
-    static QString lastNumber(const QStringList &journalLines, const QString &accountLine = QString());
 };

@@ -4,6 +4,8 @@
 #include "app/RestoredNumbers.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "formats/BankFormatTable.h"
+#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
@@ -312,7 +314,7 @@ void TRestauration::btnRestaurClick()
         throw failed(1, error);
     try {
         IniFile ini(copy);
-        const std::vector<RestoredNumbers::Reused> reused = RestoredNumbers::find(ini);
+        const std::vector<RestoredNumbers::Reused> reused = RestoredNumbers::find(ini, knownNames());
         if (!reused.empty() && Prompter::instance()->question(QStringLiteral("Numéros de chèques..."),
                                                               RestoredNumbers::question(name, reused),
                                                               Prompter::Button::Yes, Prompter::Icon::Warning))
@@ -325,6 +327,22 @@ void TRestauration::btnRestaurClick()
     if (!FileOps::renameReplacing(copy, settings, &error))
         throw failed(3, error);
     ProgramRestart::restart(m_w);
+}
+
+RestoredNumbers::Names TRestauration::knownNames() const
+{
+    // A format renamed in this session has its journals under the menu's name, which reaches
+    // the settings file only at the close.
+    RestoredNumbers::Names names;
+    const IniFile ini(SettingsFile::path());
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        QStringList &n = names[f.BankFormatIndex];
+        n << QString(m_w.formats().formatItem(f.BankFormatIndex)->text()).remove(QLatin1Char('&'));
+        const QString saved = ini.ReadString(QStringLiteral("NOMS BANQUES"), f.NomsKey, f.DefaultName);
+        if (!n.contains(saved))
+            n << saved;
+    }
+    return names;
 }
 
 void TRestauration::Patientez()

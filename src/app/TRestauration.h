@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RestoredNumbers.h"
 #include "platform/TransientNotice.h"
 
 #include <QDialog>
@@ -51,6 +52,8 @@ protected:
 
 private:
     void Patientez();
+    // The display names the running program knows for each format.
+    RestoredNumbers::Names knownNames() const;
     QString droppedName() const;
     void renameItem(QListWidgetItem *item);
     void deleteItem(QListWidgetItem *item);

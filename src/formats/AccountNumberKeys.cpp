@@ -1,5 +1,7 @@
 #include "formats/AccountNumberKeys.h"
 
+#include "formats/BankFormatTable.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -19,5 +21,11 @@ QString AccountNumberKeys::accountNumberKey(const BankFormat &format, int accoun
 
 QString AccountNumberKeys::chequeNumberKey(const BankFormat &format, int account)
 {
-    return key("Cheque", format, account);
+    return NumberStore::key(numberAccount(format, account));
+}
+
+NumberStore::Account AccountNumberKeys::numberAccount(const BankFormat &format, int account)
+{
+    Q_ASSERT(account >= 1 && account <= format.AccountCount);
+    return {BankFormatTable::choiceValue(format.BankFormatIndex), format.ChoixKey, account};
 }

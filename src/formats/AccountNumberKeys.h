@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheque/NumberStore.h"
 #include "formats/BankFormat.h"
 
 #include <QString>
@@ -9,8 +10,10 @@
 class AccountNumberKeys
 {
 public:
-    static QString section() { return QStringLiteral("CHOIX BANQUE"); }
+    static QString section() { return NumberStore::section(); }
     // Asserts 1 <= account <= format.AccountCount.
     static QString accountNumberKey(const BankFormat &format, int account);
     static QString chequeNumberKey(const BankFormat &format, int account);
+    // The account as the number store keeps its next cheque number.
+    static NumberStore::Account numberAccount(const BankFormat &format, int account);
 };

@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/SettingsPanel.h"
+#include "cheque/NumberStore.h"
 #include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
@@ -473,8 +474,7 @@ void FormatsArea::IncrementerChqMemory(bool store)
     // The cheque is already on paper: a number that cannot be stored is told, and the print goes on.
     try {
         IniFile ini(SettingsFile::path());
-        ini.WriteString(AccountNumberKeys::section(),
-                        AccountNumberKeys::chequeNumberKey(slot->format(), slot->account()), chq->text());
+        NumberStore::setNext(ini, AccountNumberKeys::numberAccount(slot->format(), slot->account()), chq->text());
     } catch (const FileWriteError &e) {
         m_w.reportSettingsWriteFailure(e.text());
     }

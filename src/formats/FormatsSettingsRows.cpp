@@ -2,6 +2,7 @@
 #include "platform/ProgramFolder.h"
 
 #include "app/TMainFormQL.h"
+#include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/BankShortcuts.h"
@@ -67,7 +68,7 @@ std::vector<SettingsRow> formatsSettingsRows()
     {
         // The numbers of the current account as each print and the account dialog stored them,
         // over the panel texts of the last close: a crash after a print must not bring back a
-        // cheque number already used.
+        // cheque number already used. The cheque number is the store's, as a restore checks it.
         SettingsRow r = settingsRow(LoadOrder::row(32, 10), "CHOIX BANQUE", "", "", Carrier::Custom, "", -1);
         r.load = [](TMainFormQL &w, IniFile &ini) {
             const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
@@ -75,11 +76,10 @@ std::vector<SettingsRow> formatsSettingsRows()
                 return;
             const QString section = AccountNumberKeys::section();
             const QString cpt = AccountNumberKeys::accountNumberKey(slot->format(), slot->account());
-            const QString chq = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
             if (ini.ValueExists(section, cpt))
                 w.ctl<QLabel>(QStringLiteral("RbPanelNumeroCpt"))->setText(ini.ReadString(section, cpt, QString()));
-            if (ini.ValueExists(section, chq))
-                w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->setText(ini.ReadString(section, chq, QString()));
+            w.ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))
+                ->setText(NumberStore(ini).next(AccountNumberKeys::numberAccount(slot->format(), slot->account())));
         };
         t.push_back(r);
     }

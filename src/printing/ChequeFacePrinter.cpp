@@ -3,6 +3,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/NumberStore.h"
 #include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
@@ -286,7 +287,7 @@ bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenN
     if (!slot)
         return true;
     PrintInProgress::Mark mark;
-    mark.numberKey = AccountNumberKeys::chequeNumberKey(slot->format(), slot->account());
+    mark.numberKey = NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()));
     mark.number = number;
     mark.next = ChequeNumber::advance(number);
     mark.formatName = w.formats().chosenFormatLabel()->text();

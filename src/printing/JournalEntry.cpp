@@ -90,6 +90,11 @@ QString JournalEntry::GetTagCompteJournal(int account)
     return QString();
 }
 
+QString JournalEntry::accountLineStart(int account, const QString &displayName)
+{
+    return QStringLiteral("Compte") + GetTagCompteJournal(account) + displayName + QStringLiteral(" n° ");
+}
+
 QString JournalEntry::text() const
 {
     QStringList lines;
@@ -97,9 +102,8 @@ QString JournalEntry::text() const
           << QStringLiteral("       (Semaine n° %1)").arg(NumeroSemaine(writtenAt.date()))
           << QStringLiteral("Activation tags en zone sensible : ") + fillModeText(*this)
           << QStringLiteral("Ligne optionnelle : ") + optionalLine
-          << QStringLiteral("Compte") + GetTagCompteJournal(selection.account) + selection.displayName +
-                 QStringLiteral(" n° ") + accountNumber
-          << QStringLiteral("Chèque n° ") + chequeNumber;
+          << accountLineStart(selection.account, selection.displayName) + accountNumber
+          << chequeLineStart() + chequeNumber;
     if (stubShown)
         appendStubBlock(*this, lines);
     lines << QStringLiteral("       IMPRIMÉ SUR CE CHÈQUE") << wordsText(*this)

@@ -52,4 +52,9 @@ struct JournalEntry {
     static int NumeroSemaine(const QDate &date);
     // " " for account 1, " 2 " .. " 9 " for the others, empty for none.
     static QString GetTagCompteJournal(int account);
+    // How the account line of an entry starts, up to the account number; the readers find an
+    // account's entries by it.
+    static QString accountLineStart(int account, const QString &displayName);
+    // How the cheque line of an entry starts, before the number.
+    static QString chequeLineStart() { return QStringLiteral("Chèque n° "); }
 };
