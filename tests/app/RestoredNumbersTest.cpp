@@ -1,0 +1,251 @@
+// A restored backup against the journals of the cheques already written: whatever keys the backup
+// holds, whatever name the format had and whichever journal holds the account's entries, the
+// number the restored settings hand out next must not be one already journaled.
+#include "app/TMainFormQL.h"
+#include "app/TRestauration.h"
+#include "platform/Cp1252.h"
+#include "support/ChequeRecords.h"
+#include "support/EndCounter.h"
+#include "support/MainWindowFixture.h"
+#include "support/RecordingShell.h"
+#include "WhenModal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QList>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+
+using B = Prompter::Button;
+
+namespace {
+
+// AXA Banque chosen, account 1 current, its next cheque n° 0000100; the journal on; a payee and an
+// amount the start-up puts on the face, printed without the confirmation panel.
+const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEnCours=12345678901\r\n"
+                             "NumChqEnCours=0000100\r\nCompte1AXA=12345678901\r\nCheque1AXA=0000100\r\n"
+                             "[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\n[PASSING]\r\nV6=1\r\n"
+                             "[PATH]\r\nProgr1Name=\r\n[SHOW]\r\nJournal=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n"
+                             "BenefPrior=1\r\nBenefPriorText=Jean Dupont\r\nSomPrior=1\r\nSomPriorText=125,50\r\n";
+
+// Entries as the journal writes them, of the account named by its account line.
+QByteArray entries(const QString &accountLine, const QStringList &numbers)
+{
+    QByteArray bytes;
+    for (const QString &n : numbers)
+        bytes += Cp1252::encode(QStringLiteral("       ÉDITÉ LE 2 mars 2026 à 10:00:00\r\n       (Semaine n° 10)\r\n"
+                                               "Activation tags en zone sensible : non, option neutralisée.\r\n"
+                                               "Ligne optionnelle : \r\n%1 n° 12345678901\r\nChèque n° %2\r\n"
+                                               "       IMPRIMÉ SUR CE CHÈQUE\r\nCent euros\r\n"
+                                               "Somme en euros : 100,00\r\nBénéficiaire : Paul\r\nLieu : Paris\r\n"
+                                               "Date : 2 mars 2026\r\n\r\n\r\n\r\n")
+                                    .arg(accountLine, n));
+    return bytes;
+}
+
+QByteArray with(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    return bytes.replace(from, to);
+}
+
+class RestoredNumbersTest : public MainWindowFixture
+{
+protected:
+    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
+
+    // The user's drag: pressed on the backup's line, moved past the drag distance, released on
+    // the yellow zone. The offscreen platform's drag ends as it starts, with no target, so the
+    // drag the list really started is carried to the zone as the system's drag would carry it.
+    void dragWithTheMouse(TRestauration *d, const QString &name) const
+    {
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        const QPoint from = list->visualItemRect(found[0]).center();
+        // The list's children made during the drag (a child is told while it is still being made,
+        // so the drag is told apart once the move is over).
+        QList<QPointer<QObject>> made;
+        struct Watch : QObject {
+            QList<QPointer<QObject>> *made;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::ChildAdded)
+                    *made << static_cast<QChildEvent *>(e)->child();
+                return false;
+            }
+        } watch;
+        watch.made = &made;
+        list->installEventFilter(&watch);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        const int distance = QApplication::startDragDistance() + 4;
+        QTest::mouseMove(list->viewport(), from + QPoint(distance / 2, 0));
+        QTest::mouseMove(list->viewport(), from + QPoint(distance, distance));
+        list->removeEventFilter(&watch);
+        QDrag *drag = nullptr;
+        for (const QPointer<QObject> &child : made)
+            if (auto *d = qobject_cast<QDrag *>(child.data()))
+                drag = d;
+        ASSERT_TRUE(drag) << "the list started no drag";
+        ASSERT_EQ(drag->source(), list);
+        const QMimeData *mime = drag->mimeData();
+        QListWidget *zone = d->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        const QPoint at(10, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(zone->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(zone->viewport(), &move);
+        ASSERT_TRUE(move.isAccepted()) << "the zone refused the list's drag";
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::NoButton, {});
+        QApplication::sendEvent(zone->viewport(), &drop);
+        QTest::mouseRelease(zone->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(zone->count(), 1);
+        EXPECT_EQ(zone->item(0)->text(), path(QStringLiteral("Param/") + name));
+    }
+
+    // The backup dragged onto the zone and restored with "Validation...", the confirmation
+    // answered Oui and then whatever else the restore asks; how many times the program ended.
+    int restore(const QString &backup, const std::function<void()> &then)
+    {
+        EndCounter ends;
+        prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
+        then();
+        WhenModal<TRestauration> act([&](TRestauration *d) {
+            dragWithTheMouse(d, backup);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+            d->reject();
+        });
+        trigger("Restaurationdesparamtresderglages1");
+        EXPECT_TRUE(act.done());
+        return ends.ends();
+    }
+
+    // Enter in the amount field ("Valider"), then Ctrl+P, as the user prints.
+    void printAsTheUser()
+    {
+        QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
+        QApplication::setActiveWindow(w());
+        amount->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    }
+};
+
+} // namespace
+
+// The journal J_AXA-Banque1.txt (or the one that holds the account's cheques) has n° 0000098 and
+// 0000099; the backup would start again at 0000098. One notice names the account, the journal and
+// 0000100; answered Oui, the program started again on the restored file journals its next cheque
+// as n° 0000100, in the journal it really writes to.
+TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTheNextFreeOne)
+{
+    const QStringList used{QStringLiteral("0000098"), QStringLiteral("0000099")};
+    const QString axa = QStringLiteral("Compte AXA Banque");
+    // The common journal also holds the second account and another format, further on.
+    const QByteArray common = entries(axa, used) + entries(QStringLiteral("Compte 2 AXA Banque"), {"0000500"}) +
+                              entries(QStringLiteral("Compte BNP PARIBAS"), {"0000700"});
+    const QByteArray lastRound =
+        with(with(kSettings, "NumChqEnCours=0000100\r\n", ""), "Cheque1AXA=0000100", "Cheque1AXA=0000098");
+    const auto unique = [](const QByteArray &settings) {
+        return with(settings, "[SHOW]\r\n", "[SHOW]\r\nJournalUnique=1\r\n");
+    };
+    struct Case {
+        const char *what;
+        QByteArray settings, backup;
+        QMap<QString, QByteArray> journals;
+        const char *namedJournal; // in the notice; none: no notice
+        const char *writtenJournal;
+    };
+    const Case cases[] = {
+        {"the backup of last round: Cheque1AXA=0000098, no NumChqEnCours",
+         kSettings,
+         lastRound,
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt"},
+        {"Cheque1AXA=0000098 with NumChqEnCours=0000100",
+         kSettings,
+         with(kSettings, "Cheque1AXA=0000100", "Cheque1AXA=0000098"),
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt"},
+        {"renamed since the backup",
+         kSettings + "[NOMS BANQUES]\r\nAxa=AXA Perso\r\n",
+         lastRound,
+         {{"J_AXA-Perso1.txt", entries(QStringLiteral("Compte AXA Perso"), used)}},
+         "J_AXA-Perso1.txt",
+         "J_AXA-Banque1.txt"},
+        {"the common journal, asked for by both",
+         unique(kSettings),
+         unique(lastRound),
+         {{"Journal.TXT", common}},
+         "Journal.TXT",
+         "Journal.TXT"},
+        {"the common journal, asked for before the backup only",
+         unique(kSettings),
+         lastRound,
+         {{"Journal.TXT", common}},
+         "Journal.TXT",
+         "J_AXA-Banque1.txt"},
+        {"a backup past the journal",
+         kSettings,
+         kSettings,
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         nullptr,
+         "J_AXA-Banque1.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &folder : {path(QStringLiteral("Param")), home() + QStringLiteral("/Desktop")}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        giveSettings(c.settings);
+        for (auto it = c.journals.begin(); it != c.journals.end(); ++it)
+            writeFile(QStringLiteral("Param/") + it.key(), it.value());
+        writeFile(QStringLiteral("Param/Quilpar1.bak"), c.backup);
+        ASSERT_TRUE(create());
+        show();
+        RecordingShell shell;
+        const qsizetype before = prompter().prompts().size();
+        ASSERT_EQ(restore(QStringLiteral("Quilpar1.bak"),
+                          [&] {
+                              if (c.namedJournal)
+                                  prompter().expectMessage(
+                                      QStringLiteral("AXA Banque, compte 1 : n° 0000098, alors que le journal %1 va "
+                                                     "jusqu'au n° 0000099 ; prochain numéro libre : 0000100.")
+                                          .arg(QLatin1String(c.namedJournal)),
+                                      B::Yes);
+                          }),
+                  1);
+        ASSERT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(prompter().prompts().size() - before, c.namedJournal ? 2 : 1) << "one notice at most";
+        if (c.namedJournal)
+            EXPECT_EQ(prompter().prompts().last().text.count(QStringLiteral("\r\n- ")), 1)
+                << prompter().prompts().last().text.toStdString();
+        close();
+
+        // The program started again on the restored file.
+        const QString written = QStringLiteral("Param/") + QLatin1String(c.writtenJournal);
+        const QByteArray journalBefore = readFile(written);
+        ASSERT_TRUE(create());
+        show();
+        if (journalBefore.isEmpty())
+            prompter().expectMessage(QStringLiteral("Le journal nommé %1 vient d'être créé").arg(c.writtenJournal),
+                                     B::Ok);
+        printAsTheUser();
+        ASSERT_EQ(prompter().pending(), 0);
+        const QStringList numbers = ChequeRecords::journaledNumbers(readFile(written));
+        ASSERT_FALSE(numbers.isEmpty());
+        EXPECT_EQ(numbers.last(), QStringLiteral("0000100"));
+        EXPECT_EQ(ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini"))), QStringLiteral("101"));
+        close();
+    }
+}
