@@ -331,17 +331,12 @@ void TRestauration::btnRestaurClick()
 
 RestoredNumbers::Names TRestauration::knownNames() const
 {
-    // A format renamed in this session has its journals under the menu's name, which reaches
-    // the settings file only at the close.
+    // The journals follow the menu's names at once, also when a rename of this session has not
+    // reached the settings file yet.
     RestoredNumbers::Names names;
-    const IniFile ini(SettingsFile::path());
-    for (const BankFormat &f : BankFormatTable::rows()) {
-        QStringList &n = names[f.BankFormatIndex];
-        n << QString(m_w.formats().formatItem(f.BankFormatIndex)->text()).remove(QLatin1Char('&'));
-        const QString saved = ini.ReadString(QStringLiteral("NOMS BANQUES"), f.NomsKey, f.DefaultName);
-        if (!n.contains(saved))
-            n << saved;
-    }
+    for (const BankFormat &f : BankFormatTable::rows())
+        names[f.BankFormatIndex]
+            << QString(m_w.formats().formatItem(f.BankFormatIndex)->text()).remove(QLatin1Char('&'));
     return names;
 }
 

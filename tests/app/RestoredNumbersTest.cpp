@@ -7,6 +7,7 @@
 #include "support/ChequeRecords.h"
 #include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuChoice.h"
 #include "support/RecordingShell.h"
 #include "WhenModal.h"
 
@@ -149,17 +150,21 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
     const QStringList used{QStringLiteral("0000098"), QStringLiteral("0000099")};
     const QString axa = QStringLiteral("Compte AXA Banque");
     // The common journal also holds the second account and another format, further on.
-    const QByteArray common = entries(axa, used) + entries(QStringLiteral("Compte 2 AXA Banque"), {"0000500"}) +
+    const QByteArray others = entries(QStringLiteral("Compte 2 AXA Banque"), {"0000500"}) +
                               entries(QStringLiteral("Compte BNP PARIBAS"), {"0000700"});
+    const QByteArray common = entries(axa, used) + others;
     const QByteArray lastRound =
         with(with(kSettings, "NumChqEnCours=0000100\r\n", ""), "Cheque1AXA=0000100", "Cheque1AXA=0000098");
     const auto unique = [](const QByteArray &settings) {
         return with(settings, "[SHOW]\r\n", "[SHOW]\r\nJournalUnique=1\r\n");
     };
+    const QByteArray perso = "[NOMS BANQUES]\r\nAxa=AXA Perso\r\n";
     struct Case {
         const char *what;
         QByteArray settings, backup;
         QMap<QString, QByteArray> journals;
+        bool renamedInSession;    // AXA Banque renamed AXA Perso in the dialog before the restore
+        const char *shownName;    // of the format, in the notice
         const char *namedJournal; // in the notice; none: no notice
         const char *writtenJournal;
     };
@@ -168,36 +173,88 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
          kSettings,
          lastRound,
          {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         false,
+         "AXA Banque",
          "J_AXA-Banque1.txt",
          "J_AXA-Banque1.txt"},
         {"Cheque1AXA=0000098 with NumChqEnCours=0000100",
          kSettings,
          with(kSettings, "Cheque1AXA=0000100", "Cheque1AXA=0000098"),
          {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         false,
+         "AXA Banque",
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt"},
+        {"NumChqEnCours=0000098 without Cheque1AXA",
+         kSettings,
+         with(with(kSettings, "Cheque1AXA=0000100\r\n", ""), "NumChqEnCours=0000100", "NumChqEnCours=0000098"),
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         false,
+         "AXA Banque",
          "J_AXA-Banque1.txt",
          "J_AXA-Banque1.txt"},
         {"renamed since the backup",
-         kSettings + "[NOMS BANQUES]\r\nAxa=AXA Perso\r\n",
+         kSettings + perso,
          lastRound,
          {{"J_AXA-Perso1.txt", entries(QStringLiteral("Compte AXA Perso"), used)}},
+         false,
+         "AXA Banque",
          "J_AXA-Perso1.txt",
+         "J_AXA-Banque1.txt"},
+        {"named in the backup only",
+         kSettings,
+         lastRound + perso,
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         false,
+         "AXA Perso",
+         "J_AXA-Banque1.txt",
+         "J_AXA-Perso1.txt"},
+        {"renamed in this session, not saved yet",
+         kSettings,
+         lastRound,
+         {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         true,
+         "AXA Banque",
+         "J_AXA-Perso1.txt",
+         "J_AXA-Banque1.txt"},
+        {"the journal of before version 6",
+         kSettings,
+         lastRound,
+         {{"J_AXABA1.TXT", entries(axa, used)}},
+         false,
+         "AXA Banque",
+         "J_AXABA1.TXT",
          "J_AXA-Banque1.txt"},
         {"the common journal, asked for by both",
          unique(kSettings),
          unique(lastRound),
          {{"Journal.TXT", common}},
+         false,
+         "AXA Banque",
          "Journal.TXT",
          "Journal.TXT"},
         {"the common journal, asked for before the backup only",
          unique(kSettings),
          lastRound,
          {{"Journal.TXT", common}},
+         false,
+         "AXA Banque",
          "Journal.TXT",
          "J_AXA-Banque1.txt"},
+        {"the common journal, its entries under the name of now",
+         unique(kSettings + perso),
+         unique(lastRound),
+         {{"Journal.TXT", entries(QStringLiteral("Compte AXA Perso"), used) + others}},
+         false,
+         "AXA Banque",
+         "Journal.TXT",
+         "Journal.TXT"},
         {"a backup past the journal",
          kSettings,
          kSettings,
          {{"J_AXA-Banque1.txt", entries(axa, used)}},
+         false,
+         "AXA Banque",
          nullptr,
          "J_AXA-Banque1.txt"},
     };
@@ -213,15 +270,27 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
         writeFile(QStringLiteral("Param/Quilpar1.bak"), c.backup);
         ASSERT_TRUE(create());
         show();
+        if (c.renamedInSession) {
+            ModalDriver renaming;
+            renaming.then(QStringLiteral("ModifNomBq"), [](QDialog *d) {
+                auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtAXA"));
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AXA Perso"));
+                QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
+            });
+            ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
+            ASSERT_EQ(readFile(QStringLiteral("Param/J_AXA-Perso1.txt")), c.journals.first());
+        }
         RecordingShell shell;
         const qsizetype before = prompter().prompts().size();
         ASSERT_EQ(restore(QStringLiteral("Quilpar1.bak"),
                           [&] {
                               if (c.namedJournal)
                                   prompter().expectMessage(
-                                      QStringLiteral("AXA Banque, compte 1 : n° 0000098, alors que le journal %1 va "
+                                      QStringLiteral("%1, compte 1 : n° 0000098, alors que le journal %2 va "
                                                      "jusqu'au n° 0000099 ; prochain numéro libre : 0000100.")
-                                          .arg(QLatin1String(c.namedJournal)),
+                                          .arg(QString::fromUtf8(c.shownName), QLatin1String(c.namedJournal)),
                                       B::Yes);
                           }),
                   1);

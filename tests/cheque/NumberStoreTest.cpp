@@ -48,6 +48,7 @@ TEST_F(NumberStoreTest, TheNextNumberIsTheOneTheStartUpShows)
         {"the second account current", "Banque=2\r\nCompte=2\r\nNumChqEnCours=0000100\r\nCheque1AXA=0000098\r\n",
          "0000098", "0000100", "0000100"},
         {"no account stored: the first", "Banque=2\r\nNumChqEnCours=0000100\r\n", "0000100", "", "0000100"},
+        {"account 10: the first", "Banque=2\r\nCompte=10\r\nNumChqEnCours=0000100\r\n", "0000100", "", "0000100"},
         {"account 0: the first", "Banque=2\r\nCompte=0\r\nNumChqEnCours=0000100\r\n", "0000100", "", "0000100"},
         {"low bytes of both", "Banque=258\r\nCompte=258\r\nNumChqEnCours=0000100\r\n", "", "0000100", "0000100"},
         {"another format current", "Banque=7\r\nCompte=1\r\nNumChqEnCours=0000100\r\nCheque2AXA=0000050\r\n", "",
