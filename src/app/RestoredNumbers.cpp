@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+
 #include <map>
 #include <memory>
 
