@@ -186,6 +186,7 @@ private:
     void EditPiocheChange();
     void hideWordsAndPrint();
     void ItemCollerClick();
+    void pasteAmount(const QString &text);
     void ItemEffacerClick();
     void PPM_CollerPopup();
     void cbDecimalOptionClick(const char *other);
