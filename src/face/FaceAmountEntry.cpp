@@ -377,3 +377,20 @@ void FaceArea::CheckBoxActiveSomClick()
     }
     setAmount(amount.replace(QLatin1Char('.'), QLatin1Char(',')));
 }
+
+bool FaceArea::takesPickedAmount(const QString &amount)
+{
+    if (!fitsField("EditSaisieSomme", amount))
+        return false;
+    // With decimals refused the field would drop them after its notice, and the cheque would
+    // carry the whole euros of another amount; zero decimals change nothing.
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    if (decimals() != AmountDecimals::None || comma < 0 ||
+        amount.mid(comma + 1).count(QLatin1Char('0')) == amount.size() - comma - 1)
+        return true;
+    SoundCues::JoueSon000();
+    Prompter::instance()->warning(AmountConversion::InvalidDecimalsCaption,
+                                  QStringLiteral("Montant « %1 » refusé.\r\n\r\n").arg(amount) +
+                                      AmountConversion::invalidDecimalsMessage(0));
+    return false;
+}

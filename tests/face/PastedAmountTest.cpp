@@ -1,6 +1,7 @@
 // A text reaches the amount by every road of a paste (Ctrl+V, Shift+Insert, the field's menu, the
 // middle click of the desktop's selection, a drop) only when it is an amount; anything else is
-// refused by name and the field keeps its text.
+// refused by name and the field keeps its text. A pick from the lists with decimals refused is
+// refused the same way.
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
@@ -203,5 +204,70 @@ TEST_F(PastedAmountTest, ThePrintedChequeCarriesTheAmountAsPasted)
         EXPECT_TRUE(pdf.allText().contains(QLatin1String(c.words))) << pdf.allText().toStdString();
         EXPECT_FALSE(pdf.allText().contains(QStringLiteral("CINQUANTE EUROS"))) << pdf.allText().toStdString();
         QFile::remove(pdfPath());
+    }
+}
+
+// With decimals refused, an amount with decimals picked from the amount list or the recurring
+// payments is refused by name and the cheque keeps its amount and payee; whole euros still go.
+TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
+{
+    writeFile(QStringLiteral("Param/ListRec.cfg"),
+              "[GESTILISTREC]\r\nCol10=Cantine\r\nCol11=Loyer\r\nCol20=Mairie\r\nCol21=SCI\r\nCol30=12,50\r\n"
+              "Col31=12\r\n");
+    start(kBanquePostale + "YesDecimal=1\r\n[LISTSOMMES]\r\nLS0=12,50\r\nLS1=12\r\n");
+    type("EditBeneficiaire", QStringLiteral("Dupont"));
+    auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
+    const std::function<void(int)> pickFromList = [&](int row) {
+        w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
+        ASSERT_TRUE(amounts->view()->isVisible());
+        ASSERT_EQ(amounts->count(), 2);
+        // The stored order: 12,50, then 12.
+        QTest::keyClick(amounts->view(), row == 0 ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClick(amounts->view(), Qt::Key_Return);
+    };
+    const std::function<void(int)> chooseRecurring = [&](int record) {
+        ModalDriver driver;
+        driver.then([&](QDialog *d) {
+            QApplication::setActiveWindow(d);
+            d->findChild<QTabWidget *>(QStringLiteral("PageCtrl_PR"))->setCurrentIndex(1);
+            auto *list = d->findChild<QListWidget *>(QStringLiteral("listboxPRChoix"));
+            const QRect r = list->visualItemRect(list->item(record + 2));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+            if (d->isVisible())
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w()->ctl<QAction>(QStringLiteral("ListPaieRecur"))->trigger();
+        QApplication::setActiveWindow(w());
+        EXPECT_EQ(driver.ran(), 1);
+    };
+    struct Case {
+        const char *road;
+        std::function<void(int)> pick;
+        int row;
+        const char *amount; // nullptr: refused
+        const char *payee;  // the payee afterwards
+    };
+    const Case cases[] = {
+        {"list", pickFromList, 0, nullptr, "Dupont"},
+        {"list", pickFromList, 1, "12", "Dupont"},
+        {"recurring", chooseRecurring, 0, nullptr, "Dupont"},
+        {"recurring", chooseRecurring, 1, "12", "SCI"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.road) + " row " + std::to_string(c.row));
+        type("EditBeneficiaire", QStringLiteral("Dupont"));
+        type("EditSaisieSomme", QStringLiteral("7"));
+        if (!c.amount)
+            prompter().expectMessage(QStringLiteral("Montant « 12,50 » refusé."), B::Ok);
+        c.pick(c.row);
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(amount()->text(), QLatin1String(c.amount ? c.amount : "7"));
+        // A conversion fills the payee's line with stars after the name.
+        EXPECT_EQ(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text().remove(u'*').trimmed(),
+                  QLatin1String(c.payee));
+        enter();
+        EXPECT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(wordsLine(), QStringLiteral("*** %1\u00A0***").arg(c.amount ? "DOUZE EUROS" : "SEPT EUROS"));
     }
 }
