@@ -213,16 +213,18 @@ TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
 {
     writeFile(QStringLiteral("Param/ListRec.cfg"),
               "[GESTILISTREC]\r\nCol10=Cantine\r\nCol11=Loyer\r\nCol20=Mairie\r\nCol21=SCI\r\nCol30=12,50\r\n"
-              "Col31=12\r\n");
-    start(kBanquePostale + "YesDecimal=1\r\n[LISTSOMMES]\r\nLS0=12,50\r\nLS1=12\r\n");
+              "Col31=12\r\nCol12=Gaz\r\nCol22=EDF\r\nCol32=12,00\r\n");
+    start(kBanquePostale + "YesDecimal=1\r\n[LISTSOMMES]\r\nLS0=12,50\r\nLS1=12\r\nLS2=12,00\r\n");
     type("EditBeneficiaire", QStringLiteral("Dupont"));
     auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
     const std::function<void(int)> pickFromList = [&](int row) {
         w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
         ASSERT_TRUE(amounts->view()->isVisible());
-        ASSERT_EQ(amounts->count(), 2);
-        // The stored order: 12,50, then 12.
-        QTest::keyClick(amounts->view(), row == 0 ? Qt::Key_Home : Qt::Key_End);
+        ASSERT_EQ(amounts->count(), 3);
+        // The stored order: 12,50, 12, 12,00.
+        QTest::keyClick(amounts->view(), Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(amounts->view(), Qt::Key_Down);
         QTest::keyClick(amounts->view(), Qt::Key_Return);
     };
     const std::function<void(int)> chooseRecurring = [&](int record) {
@@ -249,10 +251,9 @@ TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
         const char *payee;  // the payee afterwards
     };
     const Case cases[] = {
-        {"list", pickFromList, 0, nullptr, "Dupont"},
-        {"list", pickFromList, 1, "12", "Dupont"},
-        {"recurring", chooseRecurring, 0, nullptr, "Dupont"},
-        {"recurring", chooseRecurring, 1, "12", "SCI"},
+        {"list", pickFromList, 0, nullptr, "Dupont"},   {"list", pickFromList, 1, "12", "Dupont"},
+        {"list", pickFromList, 2, "12", "Dupont"},      {"recurring", chooseRecurring, 0, nullptr, "Dupont"},
+        {"recurring", chooseRecurring, 1, "12", "SCI"}, {"recurring", chooseRecurring, 2, "12", "EDF"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.road) + " row " + std::to_string(c.row));
@@ -260,6 +261,9 @@ TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
         type("EditSaisieSomme", QStringLiteral("7"));
         if (!c.amount)
             prompter().expectMessage(QStringLiteral("Montant « 12,50 » refusé."), B::Ok);
+        // Zero decimals keep the value: the field drops them after its notice, as when typed.
+        if (c.row == 2)
+            prompter().expectMessage(QStringLiteral("Cette saisie sera affichée sans la partie décimale."), B::Ok);
         c.pick(c.row);
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_EQ(amount()->text(), QLatin1String(c.amount ? c.amount : "7"));
