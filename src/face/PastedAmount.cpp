@@ -28,11 +28,12 @@ PastedAmount::Result PastedAmount::read(const QString &text)
         return r;
     }
     // Blanks are the space, the no-break space and the narrow no-break space; groups after the
-    // first are of three digits, so "12 50" is two numbers, not 1 250.
+    // first are of three digits, so "12 50" is two numbers, not 1 250. The number begins
+    // with a digit, or with its separator and a digit (".5").
     static const QRegularExpression amount(
         QStringLiteral("^[ \u00A0\u202F]*(?:\\+[ \u00A0\u202F]*)?"
                        "(?:(?<before>€|EUR|euros?)[ \u00A0\u202F]*)?"
-                       "(?<integer>[0-9]{1,3}(?:[ \u00A0\u202F'\u2019][0-9]{3})+|[0-9]*)"
+                       "(?=[.,]?[0-9])(?<integer>[0-9]{1,3}(?:[ \u00A0\u202F'\u2019][0-9]{3})+|[0-9]*)"
                        "(?<decimals>[.,][0-9]*)?"
                        "(?:[ \u00A0\u202F]*(?<after>€|EUR|euros?))?"
                        "[ \u00A0\u202F]*(?:\r\n|\n|\r)?\\z"),
@@ -43,8 +44,6 @@ PastedAmount::Result PastedAmount::read(const QString &text)
     QString figures = m.captured(u"integer");
     figures.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     figures += m.captured(u"decimals");
-    if (!figures.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-        return r;
     r.reading = Reading::Amount;
     r.figures = figures;
     return r;
