@@ -151,7 +151,7 @@ void ChequeLists::payeePicked(int index)
 void ChequeLists::amountPicked(int index)
 {
     const QString amount = amounts()->itemText(index);
-    if (!m_w.face().fitsField("EditSaisieSomme", amount))
+    if (!m_w.face().takesPickedAmount(amount))
         return;
     auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
     field->setText(amount);

@@ -6,6 +6,7 @@
 #include "face/AmountListText.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
+#include "face/PastedAmount.h"
 #include "platform/Controls.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -170,12 +170,15 @@ void FaceArea::WarnCapa10()
     amount->setCursorPosition(qMax(0, int(amount->text().size()) - 4));
 }
 
-// The one paste of the amount (menu, Ctrl+V, Shift+Insert): blanks, currency signs and other
-// characters are dropped, then the number is taken whole or refused with a message; the amount
-// keeps its text on a refusal.
 void FaceArea::ItemCollerClick()
 {
-    const QString clip = QGuiApplication::clipboard()->text();
+    pasteAmount(QGuiApplication::clipboard()->text());
+}
+
+// The one paste of the amount, whatever its road (the menu, Ctrl+V, Shift+Insert, the middle
+// click, a drop): a text that is no amount is refused by name, and the amount keeps its text.
+void FaceArea::pasteAmount(const QString &clip)
+{
     if (clip.isEmpty())
         return;
     QLineEdit *holder = edit("EditCollerValide");
@@ -185,40 +188,39 @@ void FaceArea::ItemCollerClick()
         Prompter::instance()->warning(QString(), message);
         holder->clear();
     };
-    // Dropping the other characters would turn a credit note into a payment, and two cells of a
-    // spreadsheet into one number.
-    const QString pasted = clip.trimmed();
-    if (pasted.contains(QLatin1Char('-')) || pasted.contains(QChar(0x2212)))
+    const QString quoted = clip.trimmed().left(40);
+    const PastedAmount::Result read = PastedAmount::read(clip);
+    switch (read.reading) {
+    case PastedAmount::Reading::MinusSign:
+        // A credit note would go out as a payment.
         return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" porte un signe moins : la "
                                      "somme d'un chèque ne peut pas être négative.")
-                          .arg(pasted.left(40)));
-    static const QRegularExpression twoNumbers(QStringLiteral("[0-9][^0-9]*[\r\n\t][^0-9]*[0-9]"));
-    if (pasted.contains(twoNumbers))
+                          .arg(quoted));
+    case PastedAmount::Reading::SeveralNumbers:
         return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" contient plusieurs nombres, "
                                      "séparés par un retour à la ligne ou une tabulation : collez une seule somme.")
-                          .arg(pasted.left(40)));
-    QString text;
-    for (QChar c : pasted)
-        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char(',') || c == QLatin1Char('.'))
-            text += c;
+                          .arg(quoted));
+    case PastedAmount::Reading::NotAnAmount:
+        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" n'est pas un montant : "
+                                     "chiffres et une seule virgule seulement.")
+                          .arg(quoted));
+    case PastedAmount::Reading::Amount:
+        break;
+    }
+    const QString text = read.figures;
     if (text.startsWith(QLatin1Char('0')) && text.size() > 1 && text.at(1).isDigit())
         return refuse(QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
     if (text.startsWith(QLatin1Char('.')))
         return refuse(QStringLiteral("Saisie non valide : \".\" en début du nombre !"));
     if (text.startsWith(QLatin1Char(',')))
         return refuse(QStringLiteral("Saisie non valide : \",\" en début du nombre !"));
-    static const QRegularExpression amountForm(QStringLiteral("^([0-9]+)(?:[.,]([0-9]*))?$"));
-    const QRegularExpressionMatch m = amountForm.match(text);
-    if (!m.hasMatch())
-        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" n'est pas un montant : "
-                                     "chiffres et une seule virgule seulement.")
-                          .arg(clip.trimmed().left(40)));
     const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
     // Zeros after the decimals the mode writes change nothing: 85,000 is 85,00.
     const QString amount = AmountFigures::withoutZeroExtraDecimals(
         QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
-    if (m.captured(1).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) || amount.size() > 14)
+    if (AmountFigures::integerPart(amount).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) ||
+        amount.size() > 14)
         return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
                                      "(10 avant la virgule et %2 après au plus).")
                           .arg(text.left(40))
@@ -374,4 +376,21 @@ void FaceArea::CheckBoxActiveSomClick()
         break;
     }
     setAmount(amount.replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+bool FaceArea::takesPickedAmount(const QString &amount)
+{
+    if (!fitsField("EditSaisieSomme", amount))
+        return false;
+    // With decimals refused the field would drop them after its notice, and the cheque would
+    // carry the whole euros of another amount; zero decimals change nothing.
+    const qsizetype comma = amount.indexOf(QLatin1Char(','));
+    if (decimals() != AmountDecimals::None || comma < 0 ||
+        amount.mid(comma + 1).count(QLatin1Char('0')) == amount.size() - comma - 1)
+        return true;
+    SoundCues::JoueSon000();
+    Prompter::instance()->warning(AmountConversion::InvalidDecimalsCaption,
+                                  QStringLiteral("Montant « %1 » refusé.\r\n\r\n").arg(amount) +
+                                      AmountConversion::invalidDecimalsMessage(0));
+    return false;
 }

@@ -18,12 +18,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -351,6 +356,21 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
                 setPayee(edit("EditBenefPrioritaire")->text());
         });
         return false;
+    }
+    // The desktop's middle-click paste of the selection and a dropped text are pastes too: the
+    // edit's own would bypass the amount's rules.
+    if (watched == m_amountEdit && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+        if (QGuiApplication::clipboard()->supportsSelection())
+            HandlerGuard::run([this] { pasteAmount(QGuiApplication::clipboard()->text(QClipboard::Selection)); });
+        return true;
+    }
+    if (watched == m_amountEdit && event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        HandlerGuard::run([&] { pasteAmount(drop->mimeData()->text()); });
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        return true;
     }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);

@@ -119,6 +119,9 @@ public:
     // A priority amount the decimal options would not keep as it stands (not a number, or
     // decimals that would be rounded or dropped): refused by name and its switch unchecked.
     bool refusesPriorityAmount(const QString &text);
+    // An amount picked from a list, refused by name when the field cannot hold it whole or when
+    // the decimals are refused and it has some: the field keeps its text.
+    bool takesPickedAmount(const QString &amount);
     // Shows the print button when payee, place and date are filled.
     void BtnTestSiEditsPleinsClick();
     void GommeSaisieSomme();
@@ -186,6 +189,7 @@ private:
     void EditPiocheChange();
     void hideWordsAndPrint();
     void ItemCollerClick();
+    void pasteAmount(const QString &text);
     void ItemEffacerClick();
     void PPM_CollerPopup();
     void cbDecimalOptionClick(const char *other);

@@ -64,8 +64,7 @@ void TListRecur::choose(int record)
 {
     SoundCues::JoueSon011();
     // The payment is taken whole or not at all.
-    if (!m_w.face().fitsField("EditSaisieSomme", records().col3[record]) ||
-        !m_w.face().takeListPayee(records().col2[record]))
+    if (!m_w.face().takesPickedAmount(records().col3[record]) || !m_w.face().takeListPayee(records().col2[record]))
         return;
     m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(records().col3[record]);
     accept();

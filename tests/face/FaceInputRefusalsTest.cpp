@@ -96,7 +96,7 @@ TEST_F(FaceInputRefusalsTest, APasteWithASignOrTwoNumbersIsRefusedByName)
         {QStringLiteral("12\t50"), "Le texte collé \"12\t50\" contient plusieurs nombres", "7"},
         {QStringLiteral("12,50\r\n"), nullptr, "12,50"},
         {QStringLiteral(" 1 234,50 \u20AC"), nullptr, "1234,50"},
-        {QStringLiteral("Montant :\t50"), nullptr, "50"},
+        {QStringLiteral("Montant :\t50"), "Le texte collé \"Montant :\t50\" n'est pas un montant", "7"},
         {QStringLiteral("85,000"), nullptr, "85,00"},
         {QStringLiteral("12,001"), "trop de chiffres", "7"},
     };

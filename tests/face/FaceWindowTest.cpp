@@ -270,7 +270,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
         {"12,34", nullptr, "12,34"},
         {"1 234,56", nullptr, "1234,56"},
         {"12,50 \xE2\x82\xAC", nullptr, "12,50"},
-        {"12a", nullptr, "12"},
+        {"12a", "Le texte collé \"12a\" n'est pas un montant", "0,00"},
         {"-5", "signe moins", "0,00"},
         {"abc", "Saisie incorrecte", "0,00"},
         {"12,3456", "trop de chiffres", "0,00"},
