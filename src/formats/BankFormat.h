@@ -36,6 +36,10 @@ struct BankFormat {
     QString JournalInfix;  // between the display name and the account digit
     QString BanquesPrefix; // layout keys in [BANQUES]: prefix + field number
     QString SpinSuffix;    // layout edits Edit<N>Bq<SpinSuffix>
+    // Place of the layout in the settings load and save (CESU's, last, loads after the display
+    // names), and the splash bar's value once it is loaded.
+    int SettingsOrder;
+    int LoadSplashValue;
     QString ResetButton;   // factory reset button
     // Where the shape does not place the reset button: its own left edge and width, 0 for the
     // shape's; its own hint, empty for the common one.

@@ -436,7 +436,8 @@ TEST(BankFormatTable, EveryRowFillsEveryColumnAndHasItsFactoryLayout)
 
     // Each order column gives every row a place of its own among the places 0..Count-1.
     const std::pair<const char *, int BankFormat::*> orders[] = {{"TabOrder", &BankFormat::TabOrder},
-                                                                 {"PrintOrder", &BankFormat::PrintOrder}};
+                                                                 {"PrintOrder", &BankFormat::PrintOrder},
+                                                                 {"SettingsOrder", &BankFormat::SettingsOrder}};
     for (const auto &[column, place] : orders) {
         QSet<int> places;
         for (const BankFormat &f : BankFormatTable::rows()) {
