@@ -40,6 +40,7 @@ struct BankFormat {
     // names), and the splash bar's value once it is loaded.
     int SettingsOrder;
     int LoadSplashValue;
+    int EmptyFiguresTop;   // what the layout edit 10 (top of the figures) shows once emptied
     QString ResetButton;   // factory reset button
     // Where the shape does not place the reset button: its own left edge and width, 0 for the
     // shape's; its own hint, empty for the common one.
