@@ -92,7 +92,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(16);
             title->setFont(font);
-            title->setText(QStringLiteral("Chèque Emploi Service Universel"));
+            title->setText(f.DefaultName);
             pend(f, page);
         }
 }
