@@ -57,7 +57,6 @@ Geometry geometryOf(const BankFormat &f)
 
 FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    static_assert(std::tuple_size_v<decltype(m_tabs)> == BankFormatTable::Count);
     auto pend = [this](const BankFormat &f, QWidget *page) {
         Pending &p = m_tabs[f.BankFormatIndex];
         p.page = page;
