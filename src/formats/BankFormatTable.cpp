@@ -157,6 +157,7 @@ const RowText kRows[] = {
      {-2, -3, -4, -2, -2, 0, 1, 1, 1}, "NEUFL", "", "", "NS", "NS", 14, 28, 0,
      "BtnNSParDefaut", 0, 0, nullptr, "Neuflize", "Neuflize", "Neuflize", 3,
      "edtNeuflize", nullptr, "format Neuflize OBC", Std},
+    // Its renaming edit was drawn without the blank before the bracket.
     {"SocieteGenerale", "Société Générale [=]", "SG", "Société Générale [ = ]",
      "Format Société Générale [Lieu et Date disposition verticale]",
      "OngletSG", "OngletS", "PageControlS", 23, "InterfaceSocieteGenerale", "PrintChqSocieteGenerale", 14,
