@@ -42,40 +42,12 @@ void check(TMainFormQL &w, const char *button, Compare how, std::initializer_lis
     b->setProperty("enabled", false);
 }
 
-// The order in which the formats are tested.
-const char *const kFormatOrder[] = {"AXA",
-                                    "Kolb",
-                                    "BNP",
-                                    "BanquePopulaire",
-                                    "RhoneAlpes",
-                                    "ScalbertDupont",
-                                    "Neuflize",
-                                    "CaisseEpargne",
-                                    "CreditAgricole",
-                                    "CreditAgricole_",
-                                    "CreditAgricole3L",
-                                    "Caixa",
-                                    "CreditCooperatif",
-                                    "CIC",
-                                    "CreditMaritime",
-                                    "CreditMutuel",
-                                    "CreditNord",
-                                    "Fortis",
-                                    "HSBC",
-                                    "LaBanquePostale",
-                                    "CreditLyonnais",
-                                    "CreditLyonnais_",
-                                    "Lyonnaise",
-                                    "SocieteGenerale",
-                                    "SocieteGenerale_",
-                                    "CESU"};
-
 } // namespace
 
 void FactoryValuesCheck(TMainFormQL &w)
 {
-    for (const char *item : kFormatOrder) {
-        const BankFormat *f = BankFormatTable::byMenuItem(QLatin1String(item));
+    // The formats in the order of their tabs.
+    for (const BankFormat *f : BankFormatTable::inTabOrder()) {
         const FormatLayout layout(*f);
         const bool atFactory = FactoryLayout::matches(
             f->BankFormatIndex, [&](LayoutFieldNumber n) { return w.layoutTabs().editText(layout.editName(n)); });

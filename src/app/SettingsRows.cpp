@@ -5,6 +5,7 @@
 #include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "face/ListSection.h"
+#include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
@@ -114,16 +115,13 @@ std::vector<SettingsRow> shellSettingsRows()
     using namespace LoadOrder;
     std::vector<SettingsRow> t;
     // The splash steps of the whole load, each after the keys it follows.
-    const std::pair<int, const char *> formats[] = {
-        {3, "BP"},   {4, "K"},     {5, "SD"},     {6, "CEE"},   {8, "BNP"}, {10, "HSBC"}, {12, "CA"},
-        {14, "CA_"}, {16, "CA3L"}, {18, "LCL"},   {20, "LCL_"}, {22, "CM"}, {24, "CX"},   {26, "LB"},
-        {28, "NS"},  {30, "SoGe"}, {32, "SoGe_"}, {34, "CIC"},  {36, "Ax"}, {38, "Fo"},   {40, "CCo"},
-        {42, "CMa"}, {44, "CNo"},  {46, "LBP"},   {50, "BRA"}};
-    for (int k = 0; k < int(std::size(formats)); ++k)
-        t.push_back(splashStep(
-            splashAfterFormat(k), formats[k].first,
-            QStringLiteral("Chargement paramètres ReadString(%1 ... )").arg(QLatin1String(formats[k].second))));
-    t.push_back(splashStep(splashAfterCesu(), 54, QStringLiteral("Chargement paramètres ReadString(CESU ... )")));
+    int k = 0;
+    for (const BankFormat *f : BankFormatTable::inSettingsOrder()) {
+        const QString text = QStringLiteral("Chargement paramètres ReadString(%1 ... )").arg(f->SpinSuffix);
+        const bool cesu = f->Shape == LayoutShape::Cesu;
+        t.push_back(splashStep(cesu ? splashAfterCesu() : splashAfterFormat(k), f->LoadSplashValue, text));
+        ++k;
+    }
     const std::tuple<int, int, const char *> rows[] = {
         {4, 56, "ReadString(Monnaies ... )"},
         {6, 58, "ReadString(Devises ... )"},

@@ -27,6 +27,7 @@
 #include "face/ChequeLists.h"
 #include "face/GiantDisplay.h"
 #include "face/SlantedLabel.h"
+#include "formats/BankFormatTable.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -288,9 +289,12 @@ void TMainFormQL::FormShow()
 
     m_printing->selectRememberedPrinter();
 
-    auto *ca3l = qobject_cast<QAction *>(findControl(QStringLiteral("CreditAgricole3L")));
-    if (!ca3l || !ca3l->isChecked())
-        m_face->lineLengthLabel(3)->clear();
+    for (const BankFormat &f : BankFormatTable::rows())
+        if (f.Shape == LayoutShape::ThreeLine) {
+            auto *item = qobject_cast<QAction *>(findControl(f.MenuItem));
+            if (!item || !item->isChecked())
+                m_face->lineLengthLabel(3)->clear();
+        }
 }
 
 void TMainFormQL::FormPaint()

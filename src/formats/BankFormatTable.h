@@ -43,6 +43,14 @@ public:
     // anything else none.
     static std::optional<int> formatFromChoiceValue(int stored);
 
-    // The letter tabs A, B, C, F, H, L, S in PageCtrlBase order (OngletCESU follows them).
+    // The rows in the order of their layout tabs: letter tab by letter tab, CESU last.
+    static const std::array<const BankFormat *, Count> &inTabOrder();
+    // The rows in the order in which the print dispatch tests their menu items.
+    static const std::array<const BankFormat *, Count> &inPrintOrder();
+    // The rows in the order in which the settings load and save take their layouts.
+    static const std::array<const BankFormat *, Count> &inSettingsOrder();
+
+    // The letter tabs A, B, C, F, H, L, S in PageCtrlBase order (OngletCESU follows them), each
+    // with the formats whose LetterTab it is, in tab order.
     static const std::vector<LetterTabGroup> &letterTabs();
 };

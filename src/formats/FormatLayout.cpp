@@ -47,7 +47,7 @@ QString FormatLayout::loadDefault(LayoutFieldNumber number) const
 
 QString FormatLayout::emptyEditText(LayoutFieldNumber number) const
 {
-    if (number == 10 && m_format->MenuItem == QLatin1String("CreditLyonnais_"))
-        return QStringLiteral("10");
+    if (number == 10)
+        return QString::number(m_format->EmptyFiguresTop);
     return QStringLiteral("0");
 }

@@ -46,12 +46,10 @@ Geometry geometryOf(const BankFormat &f)
         g = Geometry{-1, 102, {14, 35, 56, 77}, 444, 407, 9, 12};
     else if (f.Shape == LayoutShape::Cesu)
         g = Geometry{27, 94, {16, 40, 64, 0}, 450, 411, 32, 12};
-    if (f.ResetButton == QLatin1String("BtnAxParDefaut")) {
-        g.resetLeft = 408;
-        g.resetWidth = 11;
-    } else if (f.ResetButton == QLatin1String("BtnLCL_ParDefaut")) {
-        g.resetWidth = 13;
-    }
+    if (f.ResetButtonLeft)
+        g.resetLeft = f.ResetButtonLeft;
+    if (f.ResetButtonWidth)
+        g.resetWidth = f.ResetButtonWidth;
     return g;
 }
 
@@ -59,7 +57,6 @@ Geometry geometryOf(const BankFormat &f)
 
 FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    static_assert(std::tuple_size_v<decltype(m_tabs)> == BankFormatTable::Count);
     auto pend = [this](const BankFormat &f, QWidget *page) {
         Pending &p = m_tabs[f.BankFormatIndex];
         p.page = page;
@@ -94,7 +91,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(16);
             title->setFont(font);
-            title->setText(QStringLiteral("Chèque Emploi Service Universel"));
+            title->setText(f.DefaultName);
             pend(f, page);
         }
 }
@@ -235,8 +232,8 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page, const Pendin
     reset->setText(QStringLiteral(" "));
     if (values)
         reset->setEnabled(values->resetEnabled);
-    Controls::hint(reset, f.ResetButton == QLatin1String("BtnCAParDefaut")
-                              ? QStringLiteral("Remise aux valeurs par défaut à ce format de chèques")
+    Controls::hint(reset, !f.ResetButtonHint.isEmpty()
+                              ? f.ResetButtonHint
                               : QStringLiteral("Remise aux valeurs du réglage par défaut, correspondant à seulement "
                                                "ce format de chèques"));
     connect(reset, &QToolButton::clicked, this, guarded([this, &f] { resetClick(f); }));

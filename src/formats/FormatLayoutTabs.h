@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "formats/BankFormatTable.h"
 #include "formats/LayoutField.h"
 
 #include <array>
@@ -12,7 +13,6 @@ class QLabel;
 class QWidget;
 class SpinEdit;
 class TMainFormQL;
-struct BankFormat;
 
 // The layout tabs of the 26 formats in the settings panel: for each format its spin edits
 // Edit<N>Bq<SpinSuffix> in two group boxes and its factory reset button, all built from the
@@ -65,7 +65,7 @@ private:
 
     TMainFormQL &m_w;
     QLabel *m_cesuTitle = nullptr;
-    std::array<Pending, 26> m_tabs;
+    std::array<Pending, BankFormatTable::Count> m_tabs;
     QHash<QString, EditOf> m_edits;   // every layout edit's name
     QHash<QString, int> m_otherNames; // the group boxes and reset buttons, by name
 };

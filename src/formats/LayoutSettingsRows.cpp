@@ -22,20 +22,6 @@ bool isWholeNumber(QStringView text)
     return true;
 }
 
-// The order in which the load and the save take the formats' layouts; CESU comes after the
-// display names.
-const char *const kLoadOrder[] = {"BP",  "BK",   "SD",  "CEE", "BNP", "CCF", "CA",   "CA_",   "CA3L",
-                                  "LCL", "LCL_", "CM",  "CX",  "LB",  "NS",  "SoGe", "SoGe_", "CIC",
-                                  "Ax",  "Fo",   "CCo", "CMa", "CNo", "LBP", "BRA"};
-
-const BankFormat &byPrefix(const QString &prefix)
-{
-    for (const BankFormat &f : BankFormatTable::rows())
-        if (f.BanquesPrefix == prefix)
-            return f;
-    Q_UNREACHABLE();
-}
-
 // A stored layout value must be a whole number of millimetres that the readers can convert (within
 // the integer range): anything else loads as the factory value, with one notice for the whole load.
 SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, int saveOrder)
@@ -94,8 +80,7 @@ std::vector<SettingsRow> layoutSettingsRows()
 {
     std::vector<SettingsRow> t;
     int k = 0;
-    for (const char *prefix : kLoadOrder)
-        addFormat(t, byPrefix(QString::fromLatin1(prefix)), k++, false);
-    addFormat(t, byPrefix(QStringLiteral("CESU")), k, true);
+    for (const BankFormat *f : BankFormatTable::inSettingsOrder())
+        addFormat(t, *f, k++, f->Shape == LayoutShape::Cesu);
     return t;
 }

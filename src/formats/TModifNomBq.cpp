@@ -24,22 +24,6 @@
 
 using Controls::make;
 
-const char *const TModifNomBq::kEditNames[26] = {
-    "edtAXA",          "edtBanquePopulaire",
-    "edtKolb",         "edtRhoneAlpes",
-    "edtScalbert",     "edtBNP",
-    "edtEcureuil",     "edtCaixa",
-    "edtCIC",          "edtCA",
-    "edtCA_",          "edtCA3L",
-    "edtCreditCoop",   "edtCreditLyon",
-    "edtCreditLyon_",  "edtCreditMarit",
-    "edtCreditMut",    "edtCreditNord",
-    "edtFortis",       "edtHSBC",
-    "edtLBP",          "edtLyonnaise",
-    "edtNeuflize",     "edtSocieteGale",
-    "edtSocieteGale_", "edtCESU",
-};
-
 TModifNomBq::TModifNomBq(TMainFormQL &w) : QDialog(&w), m_w(w)
 {
     setObjectName(QStringLiteral("ModifNomBq"));
@@ -78,11 +62,12 @@ void TModifNomBq::build()
         p.setColor(QPalette::Window, Qt::white);
         side->setPalette(p);
     }
+    // Half the formats on each side, one under the other.
+    constexpr int perSide = (BankFormatTable::Count + 1) / 2;
     for (int i = 0; i < BankFormatTable::Count; ++i) {
         const BankFormat &f = BankFormatTable::at(i);
-        auto *e = make<QLineEdit>(sides[i / 13], QString::fromLatin1(kEditNames[i]), 8, 8 + 30 * (i % 13), 274, 22);
-        // The Société Générale [=] edit was drawn without the blank before its bracket.
-        e->setText(i == 23 ? QString(f.DefaultName).replace(QStringLiteral(" ["), QStringLiteral("[")) : f.DefaultName);
+        auto *e = make<QLineEdit>(sides[i / perSide], f.RenameEdit, 8, 8 + 30 * (i % perSide), 274, 22);
+        e->setText(f.RenameEditText);
         e->setEnabled(false);
         e->setStatusTip(f.DefaultName);
         e->setToolTip(f.DefaultName);

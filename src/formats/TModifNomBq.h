@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include <QDialog>
 #include <QStringList>
+
+#include "formats/BankFormatTable.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,9 +18,6 @@ class TModifNomBq : public QDialog
     Q_OBJECT
 public:
     explicit TModifNomBq(TMainFormQL &w);
-
-    // The name edits in BankFormatIndex order.
-    static const char *const kEditNames[26];
 
 protected:
     void done(int result) override;
@@ -34,7 +35,7 @@ private:
     QLineEdit *edit(int index) const { return m_edits[index]; }
 
     TMainFormQL &m_w;
-    QLineEdit *m_edits[26] = {};
+    std::array<QLineEdit *, BankFormatTable::Count> m_edits{}; // in BankFormatIndex order
     QPushButton *m_valider = nullptr;
     QStringList AnciensNoms;
 };

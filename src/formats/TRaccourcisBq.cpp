@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/MainShell.h"
+#include "formats/BankFormatTable.h"
 #include "formats/BankShortcuts.h"
 #include "formats/FormatsArea.h"
 #include "platform/Controls.h"
@@ -27,35 +28,6 @@
 #include <QPushButton>
 
 using Controls::make;
-
-const char *const TRaccourcisBq::kFormatItems[26] = {
-    "format AXA",
-    "format Banque Populaire",
-    "format Banque Kolb",
-    "format Banque Rhône-Alpes",
-    "format Scalbert Dupont",
-    "format BNP PARIBAS",
-    "format Caisse d'Épargne Écureuil",
-    "format CaixaBank",
-    "format CIC",
-    "format Crédit Agricole [=]",
-    "format Crédit Agricole [-- --]",
-    "format CA [3 lignes en lettres]",
-    "format Crédit Coopératif",
-    "format Crédit Lyonnais LCL [=]",
-    "format Crédit Lyonnais LCL [-- --]",
-    "format Crédit Maritime",
-    "format Crédit Mutuel",
-    "format Crédit du Nord",
-    "format Fortis Banque",
-    "format HSBC",
-    "format La Banque Postale",
-    "format Lyonnaise de Banque",
-    "format Neuflize OBC",
-    "format Société Générale [=]",
-    "format Société Générale [-- --]",
-    "format Chèque Emploi Service Universel",
-};
 
 const char *const TRaccourcisBq::kCells[10] = {"ImageUne", "ImageDeux", "ImageTrois", "ImageQuatre", "ImageCinq",
                                                "ImageSix", "ImageSept", "ImageHuit",  "ImageNeuf",   "ImageDix"};
@@ -99,8 +71,8 @@ void TRaccourcisBq::build()
     Controls::hint(m_number, QStringLiteral("Deuxième étape : choisir l'ordre de raccourci de 1 à 7"));
     m_format = make<QComboBox>(this, QStringLiteral("cbbFormatBq"), 290, 60, 300, 22);
     m_format->setPlaceholderText(QStringLiteral("choix format bancaire"));
-    for (const char *f : kFormatItems)
-        m_format->addItem(QString::fromUtf8(f));
+    for (const BankFormat &f : BankFormatTable::rows())
+        m_format->addItem(f.ShortcutItem);
     m_format->setCurrentIndex(-1);
     Controls::hint(m_format,
                    QStringLiteral("Troisième étape, choisir le format bancaire correspondant à ce raccourci"));

@@ -17,8 +17,6 @@ class TRaccourcisBq : public QDialog
 public:
     explicit TRaccourcisBq(TMainFormQL &w);
 
-    // The fixed captions of the format list, in BankFormatIndex order.
-    static const char *const kFormatItems[26];
     // The removal cells, shortcut 1 to 10.
     static const char *const kCells[10];
 

@@ -1,37 +1,19 @@
 #include "printing/FacePrintRow.h"
 
+#include "formats/BankFormatTable.h"
 #include "printing/PrinterGeometry.h"
 
 const std::vector<FacePrintRow> &FacePrintRow::all()
 {
-    static const std::vector<FacePrintRow> rows{
-        {QStringLiteral("BP"), -3, -4, -4, -3, -3, 0, 0, 0, 0},
-        {QStringLiteral("BNP"), -2, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("CEE"), -3, -4, -5, -3, -3, 0, 1, 1, 1},
-        {QStringLiteral("HSBC"), -2, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("CIC"), -2, -3, -3, -3, -3, 0, 0, 0, 0},
-        {QStringLiteral("CM"), -3, -3, -4, -2, -2, 1, 1, 0, 1},
-        {QStringLiteral("LCL"), -3, -4, -4, -3, -3, 0, 1, 1, 1},
-        {QStringLiteral("LCL_"), -3, -4, -4, -3, -3, 0, 1, 1, 1},
-        {QStringLiteral("CA"), -3, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("CA_"), -3, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("CA3L"), -2, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("CX"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("CNo"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("LBP"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("LB"), -2, -3, -4, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("SD"), -2, -3, -4, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("NS"), -2, -3, -4, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("SoGe"), -2, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("SoGe_"), -2, -3, -3, -2, -2, 0, 1, 1, 1},
-        {QStringLiteral("K"), -2, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("Fo"), -2, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("Ax"), -2, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("CCo"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("CMa"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("BRA"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-        {QStringLiteral("CESU"), -3, -3, -3, -2, -2, 0, 0, 0, 0},
-    };
+    static const std::vector<FacePrintRow> rows = [] {
+        std::vector<FacePrintRow> out;
+        for (const BankFormat &f : BankFormatTable::rows()) {
+            const FacePrintCorrection &c = f.PrintCorrection;
+            out.push_back({f.SpinSuffix, c.wordsY, c.payeeY, c.figuresY, c.placeY, c.dateY, c.payeeX, c.figuresX,
+                           c.placeX, c.dateX});
+        }
+        return out;
+    }();
     return rows;
 }
 

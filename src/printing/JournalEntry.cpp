@@ -38,7 +38,7 @@ QString wordsText(const JournalEntry &e)
     QString line2 = e.wordsLines[1];
     line2.remove(star);
     QString line3 = e.wordsLines[2];
-    if (e.selection.format && e.selection.format->MenuItem == QLatin1String("CreditAgricole3L"))
+    if (e.selection.format && e.selection.format->Shape == LayoutShape::ThreeLine)
         line3.remove(star);
     return line1 + line2 + line3;
 }

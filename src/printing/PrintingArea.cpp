@@ -367,37 +367,11 @@ void PrintingArea::PanneauAlertPrint()
 
 bool PrintingArea::PrintCheque()
 {
-    static const char *const order[] = {"BanquePopulaire",
-                                        "ScalbertDupont",
-                                        "BNP",
-                                        "CaisseEpargne",
-                                        "HSBC",
-                                        "CreditAgricole",
-                                        "CreditAgricole_",
-                                        "CreditAgricole3L",
-                                        "CreditLyonnais",
-                                        "CreditLyonnais_",
-                                        "CreditMutuel",
-                                        "Caixa",
-                                        "Lyonnaise",
-                                        "Neuflize",
-                                        "SocieteGenerale",
-                                        "SocieteGenerale_",
-                                        "Kolb",
-                                        "AXA",
-                                        "Fortis",
-                                        "CreditCooperatif",
-                                        "CreditMaritime",
-                                        "CreditNord",
-                                        "RhoneAlpes",
-                                        "LaBanquePostale",
-                                        "CIC",
-                                        "CESU"};
     int printed = 0;
-    for (const char *item : order) {
-        auto *a = qobject_cast<QAction *>(m_w.findControl(QString::fromLatin1(item)));
+    for (const BankFormat *f : BankFormatTable::inPrintOrder()) {
+        auto *a = qobject_cast<QAction *>(m_w.findControl(f->MenuItem));
         if (a && a->isChecked())
-            printed += PrintChq(*BankFormatTable::byMenuItem(QLatin1String(item))) ? 1 : 0;
+            printed += PrintChq(*f) ? 1 : 0;
     }
     if (printed == 0)
         return false;

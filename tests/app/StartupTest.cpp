@@ -292,6 +292,61 @@ TEST(SettingsRowsTable, SplashStepsRunFrom3To100InOrder)
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 
+// The layouts load format after format, each followed by its splash step; CESU's comes after the
+// display names. The save takes them in the same order.
+TEST(SettingsRowsTable, LayoutsLoadAndSaveFormatByFormatEachWithItsSplashStep)
+{
+    const QStringList prefixes = {"BP",  "BK",   "SD",  "CEE", "BNP", "CCF", "CA",   "CA_",   "CA3L",
+                                  "LCL", "LCL_", "CM",  "CX",  "LB",  "NS",  "SoGe", "SoGe_", "CIC",
+                                  "Ax",  "Fo",   "CCo", "CMa", "CNo", "LBP", "BRA"};
+    const std::pair<int, const char *> splashes[] = {
+        {3, "BP"},   {4, "K"},     {5, "SD"},     {6, "CEE"},   {8, "BNP"}, {10, "HSBC"}, {12, "CA"},
+        {14, "CA_"}, {16, "CA3L"}, {18, "LCL"},   {20, "LCL_"}, {22, "CM"}, {24, "CX"},   {26, "LB"},
+        {28, "NS"},  {30, "SoGe"}, {32, "SoGe_"}, {34, "CIC"},  {36, "Ax"}, {38, "Fo"},   {40, "CCo"},
+        {42, "CMa"}, {44, "CNo"},  {46, "LBP"},   {50, "BRA"}};
+    auto splash = [](int value, const char *name) {
+        return QStringLiteral("%1 Chargement paramètres ReadString(%2 ... )").arg(value).arg(QLatin1String(name));
+    };
+    QStringList expected;
+    for (int k = 0; k < prefixes.size(); ++k)
+        expected << prefixes[k] << splash(splashes[k].first, splashes[k].second);
+    expected << QStringLiteral("NOMS BANQUES") << QStringLiteral("CESU") << splash(54, "CESU");
+
+    // The load, up to the splash step after CESU's layout.
+    QStringList loaded;
+    auto prefixOf = [](QString key) {
+        while (!key.isEmpty() && key.back().isDigit())
+            key.chop(1);
+        return key;
+    };
+    for (const SettingsRow &r : SettingsRows::table()) {
+        QString step;
+        if (r.section == QLatin1String("BANQUES"))
+            step = prefixOf(r.key);
+        else if (r.section == QLatin1String("NOMS BANQUES"))
+            step = r.section;
+        else if (r.carrier == Carrier::Splash)
+            step = QString::number(r.splashValue) + QLatin1Char(' ') + r.key;
+        if (!step.isEmpty() && (loaded.isEmpty() || loaded.back() != step))
+            loaded << step;
+        if (r.carrier == Carrier::Splash && r.splashValue == 54)
+            break;
+    }
+    EXPECT_EQ(loaded, expected);
+
+    std::vector<const SettingsRow *> saved;
+    for (const SettingsRow &r : SettingsRows::table())
+        if (r.section == QLatin1String("BANQUES") && r.saveOrder >= 0)
+            saved.push_back(&r);
+    std::stable_sort(saved.begin(), saved.end(),
+                     [](const SettingsRow *a, const SettingsRow *b) { return a->saveOrder < b->saveOrder; });
+    QStringList savedPrefixes;
+    for (const SettingsRow *r : saved)
+        if (savedPrefixes.isEmpty() || savedPrefixes.back() != prefixOf(r->key))
+            savedPrefixes << prefixOf(r->key);
+    EXPECT_EQ(savedPrefixes, prefixes + QStringList{"CESU"});
+}
+
 TEST(SettingsRowsTable, EveryKeyIsLoadedAndSavedByOneRowOnly)
 {
     QSet<QString> loaded;

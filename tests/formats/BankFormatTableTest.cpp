@@ -1,9 +1,12 @@
 #include "formats/BankFormatTable.h"
 
+#include "formats/FactoryLayout.h"
+#include "formats/FormatLayout.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -276,6 +279,8 @@ TEST(BankFormatTable, NamesAndKeysAreUnique)
         {"ChoixKey", [](const BankFormat &f) { return f.ChoixKey; }},
         {"SlotPrefix", [](const BankFormat &f) { return f.SlotPrefix; }},
         {"StubPrefix", [](const BankFormat &f) { return f.StubPrefix; }},
+        {"RenameEdit", [](const BankFormat &f) { return f.RenameEdit; }},
+        {"ShortcutItem", [](const BankFormat &f) { return f.ShortcutItem; }},
         {"drawItemHandler", [](const BankFormat &f) { return f.drawItemHandler(); }},
         {"resetHandler", [](const BankFormat &f) { return f.resetHandler(); }},
     };
@@ -379,4 +384,145 @@ TEST(BankFormatTable, LetterTabsHoldEveryFormatButCesuOnceInTabOrder)
     }
     EXPECT_EQ(seen.size(), BankFormatTable::Count - 1);
     EXPECT_FALSE(seen.contains(25));
+}
+
+// What a new row must fill in: the test names the row and the column that is missing or wrong.
+TEST(BankFormatTable, EveryRowFillsEveryColumnAndHasItsFactoryLayout)
+{
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        SCOPED_TRACE(f.MenuItem.toStdString());
+        const bool cesu = f.Shape == LayoutShape::Cesu;
+        const std::pair<const char *, QString> needed[] = {
+            {"MenuItem", f.MenuItem},
+            {"DefaultName", f.DefaultName},
+            {"NomsKey", f.NomsKey},
+            {"TabCaption", f.TabCaption},
+            {"TabHint", f.TabHint},
+            {"FormatTab", f.FormatTab},
+            {"SelectionHandler", f.SelectionHandler},
+            {"PrintRoutine", f.PrintRoutine},
+            {"LegacyJournalCode", f.LegacyJournalCode},
+            {"BanquesPrefix", f.BanquesPrefix},
+            {"SpinSuffix", f.SpinSuffix},
+            {"ResetButton", f.ResetButton},
+            {"ChoixKey", f.ChoixKey},
+            {"SlotPrefix", f.SlotPrefix},
+            {"StubPrefix", f.StubPrefix},
+            {"RenameEdit", f.RenameEdit},
+            {"RenameEditText", f.RenameEditText},
+            {"ShortcutItem", f.ShortcutItem},
+        };
+        for (const auto &[column, value] : needed)
+            EXPECT_FALSE(value.isEmpty()) << column;
+        // Only CESU's tab lies directly in PageCtrlBase.
+        EXPECT_EQ(f.LetterTab.isEmpty(), cesu);
+        EXPECT_EQ(f.PageControl.isEmpty(), cesu);
+        EXPECT_TRUE(f.AccountCount == 3 || f.AccountCount == 9) << f.AccountCount;
+        EXPECT_TRUE(f.ShortcutItem.startsWith(QLatin1String("format "))) << f.ShortcutItem.toStdString();
+        EXPECT_TRUE(f.RenameEdit.startsWith(QLatin1String("edt"))) << f.RenameEdit.toStdString();
+
+        // Vertical corrections are zero or negative, horizontal ones zero or one.
+        const FacePrintCorrection &c = f.PrintCorrection;
+        for (int y : {c.wordsY, c.payeeY, c.figuresY, c.placeY, c.dateY})
+            EXPECT_LE(y, 0);
+        for (int x : {c.payeeX, c.figuresX, c.placeX, c.dateX})
+            EXPECT_TRUE(x == 0 || x == 1) << x;
+
+        // The factory layout row that follows the table's row, with a value for every field.
+        EXPECT_EQ(FactoryLayout::rowMenuItem(f.BankFormatIndex), f.MenuItem);
+        for (LayoutFieldNumber n : FormatLayout(f).numbers())
+            EXPECT_TRUE(FactoryLayout::value(f.BankFormatIndex, n).has_value()) << "N=" << n;
+    }
+
+    // Each order column gives every row a place of its own among the places 0..Count-1.
+    const std::pair<const char *, int BankFormat::*> orders[] = {{"TabOrder", &BankFormat::TabOrder},
+                                                                 {"PrintOrder", &BankFormat::PrintOrder},
+                                                                 {"SettingsOrder", &BankFormat::SettingsOrder}};
+    for (const auto &[column, place] : orders) {
+        QSet<int> places;
+        for (const BankFormat &f : BankFormatTable::rows()) {
+            const int at = f.*place;
+            EXPECT_TRUE(at >= 0 && at < BankFormatTable::Count && !places.contains(at))
+                << f.MenuItem.toStdString() << ": " << column << " " << at;
+            places.insert(at);
+        }
+    }
+}
+
+TEST(BankFormatTable, TabsAndPrintDispatchTakeTheFormatsInTheirGivenOrders)
+{
+    auto menuItems = [](const std::array<const BankFormat *, BankFormatTable::Count> &rows) {
+        QStringList items;
+        for (const BankFormat *f : rows)
+            items << (f ? f->MenuItem : QStringLiteral("(none)"));
+        return items;
+    };
+    // Letter tab by letter tab, each in its page control's order, then CESU.
+    const QStringList tabs = {"AXA",
+                              "Kolb",
+                              "BNP",
+                              "BanquePopulaire",
+                              "RhoneAlpes",
+                              "ScalbertDupont",
+                              "Neuflize",
+                              "CaisseEpargne",
+                              "CreditAgricole",
+                              "CreditAgricole_",
+                              "CreditAgricole3L",
+                              "Caixa",
+                              "CreditCooperatif",
+                              "CIC",
+                              "CreditMaritime",
+                              "CreditMutuel",
+                              "CreditNord",
+                              "Fortis",
+                              "HSBC",
+                              "LaBanquePostale",
+                              "CreditLyonnais",
+                              "CreditLyonnais_",
+                              "Lyonnaise",
+                              "SocieteGenerale",
+                              "SocieteGenerale_",
+                              "CESU"};
+    EXPECT_EQ(menuItems(BankFormatTable::inTabOrder()), tabs);
+    const QStringList dispatch = {"BanquePopulaire",
+                                  "ScalbertDupont",
+                                  "BNP",
+                                  "CaisseEpargne",
+                                  "HSBC",
+                                  "CreditAgricole",
+                                  "CreditAgricole_",
+                                  "CreditAgricole3L",
+                                  "CreditLyonnais",
+                                  "CreditLyonnais_",
+                                  "CreditMutuel",
+                                  "Caixa",
+                                  "Lyonnaise",
+                                  "Neuflize",
+                                  "SocieteGenerale",
+                                  "SocieteGenerale_",
+                                  "Kolb",
+                                  "AXA",
+                                  "Fortis",
+                                  "CreditCooperatif",
+                                  "CreditMaritime",
+                                  "CreditNord",
+                                  "RhoneAlpes",
+                                  "LaBanquePostale",
+                                  "CIC",
+                                  "CESU"};
+    EXPECT_EQ(menuItems(BankFormatTable::inPrintOrder()), dispatch);
+
+    // A row's place in the tab order follows its letter tab: the letters one after the other.
+    const auto &groups = BankFormatTable::letterTabs();
+    int lastGroup = 0;
+    for (const BankFormat *f : BankFormatTable::inTabOrder()) {
+        SCOPED_TRACE(f->MenuItem.toStdString());
+        const auto g = std::find_if(groups.begin(), groups.end(),
+                                    [&](const LetterTabGroup &group) { return group.LetterTab == f->LetterTab; });
+        const int at = f->LetterTab.isEmpty() ? int(groups.size()) : int(g - groups.begin());
+        ASSERT_TRUE(f->LetterTab.isEmpty() || g != groups.end()) << "no letter tab " << f->LetterTab.toStdString();
+        EXPECT_GE(at, lastGroup);
+        lastGroup = at;
+    }
 }

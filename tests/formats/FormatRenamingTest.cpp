@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using B = Prompter::Button;
@@ -172,6 +174,37 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RenameWindowTest, TheNameEditsStandInFormatOrderThirteenOnEachSide)
+{
+    const QStringList left = {
+        "edtAXA",       "edtBanquePopulaire", "edtKolb", "edtRhoneAlpes", "edtScalbert", "edtBNP",
+        "edtEcureuil",  "edtCaixa",           "edtCIC",  "edtCA",         "edtCA_",      "edtCA3L",
+        "edtCreditCoop"};
+    const QStringList right = {"edtCreditLyon",  "edtCreditLyon_",  "edtCreditMarit", "edtCreditMut", "edtCreditNord",
+                               "edtFortis",      "edtHSBC",         "edtLBP",         "edtLyonnaise", "edtNeuflize",
+                               "edtSocieteGale", "edtSocieteGale_", "edtCESU"};
+    rename([&](QDialog *d, QLineEdit *) {
+        for (const auto &[side, names] : {std::pair{"pnlGauche", left}, std::pair{"pnlDroit", right}}) {
+            SCOPED_TRACE(side);
+            QList<QLineEdit *> edits =
+                d->findChild<QWidget *>(QLatin1String(side))->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly);
+            std::sort(edits.begin(), edits.end(), [](QLineEdit *a, QLineEdit *b) { return a->y() < b->y(); });
+            QStringList shown;
+            for (QLineEdit *e : edits) {
+                shown << e->objectName();
+                EXPECT_EQ(e->y(), 8 + 30 * edits.indexOf(e)) << e->objectName().toStdString();
+            }
+            EXPECT_EQ(shown, names);
+        }
+        // Each edit's hint is its format's own name.
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtEcureuil"))->toolTip(),
+                  QStringLiteral("Caisse d'Épargne Écureuil"));
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtCreditLyon_"))->toolTip(),
+                  QStringLiteral("Crédit Lyonnais LCL [--]"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}
 
 TEST_F(RenameWindowTest, EnterAppliesTheNewNameToCaptionsAndJournals)
 {

@@ -50,6 +50,33 @@ TEST_F(LayoutTabsTest, AFreshInstallHoldsTheFactoryLayoutsAndNoFormatLooksChange
     }
 }
 
+TEST_F(LayoutTabsTest, EachResetButtonStandsBetweenItsGroupsWithItsHint)
+{
+    const QString common =
+        QStringLiteral("Remise aux valeurs du réglage par défaut, correspondant à seulement ce format de chèques");
+    struct Case {
+        const char *menuItem;
+        QRect geometry;
+        QString hint;
+    };
+    const Case cases[] = {
+        {"BanquePopulaire", {407, 9, 12, 89}, common},
+        {"CreditAgricole3L", {407, 9, 12, 89}, common},
+        {"AXA", {408, 9, 11, 89}, common},
+        {"CreditLyonnais_", {407, 9, 13, 89}, common},
+        {"CESU", {411, 32, 12, 89}, common},
+        {"CreditAgricole", {407, 9, 12, 89}, QStringLiteral("Remise aux valeurs par défaut à ce format de chèques")},
+    };
+    ASSERT_TRUE(create());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        QToolButton *reset = resetButton(w(), c.menuItem);
+        const QRect r = reset->geometry();
+        EXPECT_EQ(r, c.geometry) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(reset->toolTip(), c.hint);
+    }
+}
+
 TEST_F(LayoutTabsTest, TheFirstChangeAdvisesABackupOnceAndEnablesTheReset)
 {
     ASSERT_TRUE(create());

@@ -233,6 +233,45 @@ TEST_F(ShortcutsTest, ValidatingCopiesThePictureStoresTheShortcutAndAClickSelect
     EXPECT_EQ(w()->ctl<QTabWidget>(cic.PageControl)->currentWidget()->objectName(), cic.FormatTab);
 }
 
+// The list keeps its own captions in format order, whatever the formats are called now.
+TEST_F(ShortcutsTest, TheFormatListHoldsItsFixedCaptionsInFormatOrder)
+{
+    start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[NOMS BANQUES]\r\nBNP=Ma banque\r\n");
+    const QStringList expected = {"format AXA",
+                                  "format Banque Populaire",
+                                  "format Banque Kolb",
+                                  "format Banque Rhône-Alpes",
+                                  "format Scalbert Dupont",
+                                  "format BNP PARIBAS",
+                                  "format Caisse d'Épargne Écureuil",
+                                  "format CaixaBank",
+                                  "format CIC",
+                                  "format Crédit Agricole [=]",
+                                  "format Crédit Agricole [-- --]",
+                                  "format CA [3 lignes en lettres]",
+                                  "format Crédit Coopératif",
+                                  "format Crédit Lyonnais LCL [=]",
+                                  "format Crédit Lyonnais LCL [-- --]",
+                                  "format Crédit Maritime",
+                                  "format Crédit Mutuel",
+                                  "format Crédit du Nord",
+                                  "format Fortis Banque",
+                                  "format HSBC",
+                                  "format La Banque Postale",
+                                  "format Lyonnaise de Banque",
+                                  "format Neuflize OBC",
+                                  "format Société Générale [=]",
+                                  "format Société Générale [-- --]",
+                                  "format Chèque Emploi Service Universel"};
+    openDialog([&](QDialog *d) {
+        auto *format = d->findChild<QComboBox *>(QStringLiteral("cbbFormatBq"));
+        QStringList items;
+        for (int i = 0; i < format->count(); ++i)
+            items << format->itemText(i);
+        EXPECT_EQ(items, expected);
+    });
+}
+
 TEST_F(ShortcutsTest, TheStoredFormatNumberSelectsOnlyAFormatOfTheTable)
 {
     start("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[RACTOOLBAR]\r\n"
