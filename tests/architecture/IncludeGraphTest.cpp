@@ -16,90 +16,6 @@ namespace {
 
 using Edge = std::pair<std::string, std::string>;
 
-// Which folder of src/ includes which other one, from the #include "folder/..." lines.
-std::set<Edge> folderEdges()
-{
-    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([a-z_]+)/)"),
-                                            QRegularExpression::MultilineOption);
-    std::set<Edge> edges;
-    const QDir src(QStringLiteral(SOURCE_ROOT "/src"));
-    for (const QString &folder : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDirIterator it(src.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            auto m = include.globalMatch(QString::fromUtf8(f.readAll()));
-            while (m.hasNext()) {
-                const QString to = m.next().captured(1);
-                if (to != folder && src.exists(to))
-                    edges.insert({folder.toStdString(), to.toStdString()});
-            }
-        }
-    }
-    return edges;
-}
-
-// The edges that lie on a cycle: the folder included reaches back to the one that includes it.
-std::set<Edge> edgesOnCycles(const std::set<Edge> &edges)
-{
-    std::map<std::string, std::set<std::string>> next;
-    for (const auto &[from, to] : edges)
-        next[from].insert(to);
-    auto reaches = [&](const std::string &from, const std::string &target) {
-        std::set<std::string> seen;
-        std::vector<std::string> stack{from};
-        while (!stack.empty()) {
-            const std::string at = stack.back();
-            stack.pop_back();
-            if (at == target)
-                return true;
-            if (seen.insert(at).second)
-                stack.insert(stack.end(), next[at].begin(), next[at].end());
-        }
-        return false;
-    };
-    std::set<Edge> cyclic;
-    for (const Edge &e : edges)
-        if (reaches(e.second, e.first))
-            cyclic.insert(e);
-    return cyclic;
-}
-
-// The folder includes that still close a cycle. A new one fails; one that no longer closes a
-// cycle must leave the list, so that the list only shrinks.
-const std::set<Edge> kKnownCycleEdges = {
-    {"app", "face"},
-    {"app", "formats"},
-    {"app", "printing"},
-    {"app", "series"},
-    {"app", "stub_back"},
-    {"app", "supervision"},
-    {"face", "app"},
-    {"face", "formats"},
-    {"face", "printing"},
-    {"face", "stub_back"},
-    {"formats", "app"},
-    {"formats", "face"},
-    {"formats", "printing"},
-    {"formats", "stub_back"},
-    {"printing", "app"},
-    {"printing", "face"},
-    {"printing", "formats"},
-    {"printing", "stub_back"},
-    {"printing", "supervision"},
-    {"series", "app"},
-    {"series", "face"},
-    {"series", "formats"},
-    {"series", "printing"},
-    {"stub_back", "app"},
-    {"stub_back", "face"},
-    {"stub_back", "formats"},
-    {"stub_back", "printing"},
-    {"supervision", "app"},
-    {"supervision", "printing"},
-};
-
 // A module is a .h/.cpp pair of src/, named by its path without the suffix ("face/FaceArea"); a
 // .cpp without a header of its own is a module that nobody includes.
 using Graph = std::map<std::string, std::set<std::string>>;
@@ -251,25 +167,6 @@ const std::vector<std::set<std::string>> kKnownKnots = {
     {"platform/HttpGet", "platform/net/NetModule"},
 };
 
-// The drawn order of the folders, from the bottom: a folder includes only folders below it or
-// beside it. The areas sit beside each other.
-int folderRank(const std::string &folder)
-{
-    if (folder == "platform")
-        return 0;
-    if (folder == "cheque")
-        return 1;
-    if (folder == "app" || folder == "migraport")
-        return 3;
-    return 2;
-}
-
-// The area folders that still include the program body above them; the list only shrinks.
-const std::set<Edge> kKnownUpwardEdges = {
-    {"face", "app"},   {"formats", "app"},   {"printing", "app"},
-    {"series", "app"}, {"stub_back", "app"}, {"supervision", "app"},
-};
-
 // The modules of quillane_core, from its list of sources.
 std::set<std::string> coreModules()
 {
@@ -290,23 +187,75 @@ std::set<std::string> coreModules()
     return modules;
 }
 
-} // namespace
-
-TEST(Architecture, NoFolderIncludeClosesANewCycle)
+std::string folderOf(const std::string &module)
 {
-    const std::set<Edge> edges = folderEdges();
-    ASSERT_FALSE(edges.empty());
-    const std::set<Edge> cyclic = edgesOnCycles(edges);
-    for (const Edge &e : cyclic)
-        EXPECT_TRUE(kKnownCycleEdges.count(e))
-            << "src/" << e.first << " now includes src/" << e.second << ", which includes it back";
-    for (const Edge &e : kKnownCycleEdges)
-        EXPECT_TRUE(cyclic.count(e)) << "src/" << e.first << " -> src/" << e.second
-                                     << " no longer closes a cycle: take it off the list";
-    // The platform layer sits below every area.
-    for (const auto &[from, to] : edges)
-        EXPECT_NE(from, "platform") << "src/platform includes src/" << to;
+    return module.substr(0, module.find('/'));
 }
+
+// The drawn order, from the bottom: the platform layer; the core logic (quillane_core's modules,
+// wherever their folder, and the headers beside them that include no window code); the areas'
+// windows; the program body. A module includes only modules drawn below it or beside it.
+enum Layer { Platform, Core, Area, Body };
+
+const char *layerName(Layer l)
+{
+    static const char *const names[] = {"platform", "core logic", "area", "program body"};
+    return names[l];
+}
+
+struct Drawn {
+    std::map<std::string, Layer> layer;
+    // quillane_core's modules and the headers alone that include no window code and only these.
+    std::set<std::string> core;
+};
+
+Drawn drawn(const Graph &graph)
+{
+    Drawn d;
+    d.core = coreModules();
+    static const QRegularExpression windows(QStringLiteral(
+        R"(#\s*include\s*[<"](Qt(Widgets|PrintSupport|Network|Multimedia)/|Q(Widget|Application|Dialog|Label|LineEdit|PushButton|Action|Menu|Printer)\b))"));
+    const QString src = QStringLiteral(SOURCE_ROOT "/src/");
+    std::set<std::string> headers;
+    for (const auto &entry : graph) {
+        const QString base = src + QString::fromStdString(entry.first);
+        QFile f(base + QStringLiteral(".h"));
+        if (!QFile::exists(base + QStringLiteral(".cpp")) && f.open(QIODevice::ReadOnly) &&
+            !windows.match(QString::fromUtf8(f.readAll())).hasMatch())
+            headers.insert(entry.first);
+    }
+    d.core.insert(headers.cbegin(), headers.cend());
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const std::string &h : headers)
+            if (d.core.count(h) && std::any_of(graph.at(h).cbegin(), graph.at(h).cend(),
+                                               [&](const std::string &t) { return !d.core.count(t); })) {
+                d.core.erase(h);
+                changed = true;
+            }
+    }
+    for (const auto &entry : graph) {
+        const std::string &m = entry.first;
+        const std::string folder = folderOf(m);
+        if (folder == "platform")
+            d.layer[m] = Platform;
+        else if (folder == "cheque" || d.core.count(m))
+            d.layer[m] = Core;
+        else if (folder == "app" || folder == "migraport")
+            d.layer[m] = Body;
+        else
+            d.layer[m] = Area;
+    }
+    return d;
+}
+
+// The area folders whose windows still include the program body's; the list only shrinks.
+const std::set<Edge> kKnownUpwardEdges = {
+    {"face", "app"},   {"formats", "app"},   {"printing", "app"},
+    {"series", "app"}, {"stub_back", "app"}, {"supervision", "app"},
+};
+
+} // namespace
 
 TEST(Architecture, NoModuleKnotAppearsOrGrows)
 {
@@ -330,6 +279,13 @@ TEST(Architecture, NoModuleKnotAppearsOrGrows)
     for (const std::set<std::string> &known : kKnownKnots) {
         if (std::find(measured.cbegin(), measured.cend(), known) != measured.cend())
             continue;
+        // A knot that grew out of it is told above.
+        const bool grown = std::any_of(measured.cbegin(), measured.cend(), [&](const auto &knot) {
+            return !std::includes(known.cbegin(), known.cend(), knot.cbegin(), knot.cend()) &&
+                   std::any_of(knot.cbegin(), knot.cend(), [&](const std::string &m) { return known.count(m) > 0; });
+        });
+        if (grown)
+            continue;
         std::string parts;
         for (const std::set<std::string> &knot : measured)
             if (std::includes(known.cbegin(), known.cend(), knot.cbegin(), knot.cend()))
@@ -340,56 +296,26 @@ TEST(Architecture, NoModuleKnotAppearsOrGrows)
     }
 }
 
-TEST(Architecture, EachFolderIncludesOnlyTheFoldersDrawnBelowOrBesideIt)
-{
-    const std::set<Edge> edges = folderEdges();
-    ASSERT_FALSE(edges.empty());
-    std::set<Edge> upward;
-    for (const Edge &e : edges)
-        if (folderRank(e.second) > folderRank(e.first))
-            upward.insert(e);
-    for (const Edge &e : upward)
-        EXPECT_TRUE(kKnownUpwardEdges.count(e))
-            << "src/" << e.first << " includes src/" << e.second << ", which is drawn above it";
-    for (const Edge &e : kKnownUpwardEdges)
-        EXPECT_TRUE(upward.count(e)) << "src/" << e.first << " no longer includes src/" << e.second
-                                     << ": take it off the list";
-}
-
-// The core logic of every folder sits below the windows: a module of quillane_core includes
-// only the core's own modules and the headers beside them that include no window header.
-TEST(Architecture, CoreModulesIncludeOnlyCoreModules)
+TEST(Architecture, EachModuleIncludesOnlyWhatIsDrawnBelowOrBesideIt)
 {
     const Graph graph = moduleGraph();
-    const std::set<std::string> core = coreModules();
-    ASSERT_GT(core.size(), 20u);
-    // A header alone belongs to the core when it and all it includes do.
-    static const QRegularExpression windows(QStringLiteral(
-        R"(#\s*include\s*[<"](Qt(Widgets|PrintSupport|Network|Multimedia)/|Q(Widget|Application|Dialog|Label|LineEdit|PushButton|Action|Menu|Printer)\b))"));
-    std::set<std::string> headerOnly;
-    for (const auto &[module, next] : graph)
-        if (!QFile::exists(QStringLiteral(SOURCE_ROOT "/src/") + QString::fromStdString(module) +
-                           QStringLiteral(".cpp")))
-            headerOnly.insert(module);
-    std::set<std::string> below = core;
-    for (const std::string &h : headerOnly) {
-        QFile f(QStringLiteral(SOURCE_ROOT "/src/") + QString::fromStdString(h) + QStringLiteral(".h"));
-        if (f.open(QIODevice::ReadOnly) && !windows.match(QString::fromUtf8(f.readAll())).hasMatch())
-            below.insert(h);
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const std::string &h : headerOnly)
-            if (below.count(h) && std::any_of(graph.at(h).cbegin(), graph.at(h).cend(),
-                                              [&](const std::string &t) { return !below.count(t); })) {
-                below.erase(h);
-                changed = true;
-            }
-    }
-    for (const std::string &module : core) {
-        const auto at = graph.find(module);
-        ASSERT_NE(at, graph.end()) << module;
-        for (const std::string &to : at->second)
-            EXPECT_TRUE(below.count(to)) << module << " of the core includes " << to << ", which is window code";
-    }
+    const Drawn d = drawn(graph);
+    ASSERT_GT(d.core.size(), 20u);
+    std::set<Edge> upward;
+    for (const auto &[from, next] : graph)
+        for (const std::string &to : next) {
+            // The core, the platform's part of it included, links without windows.
+            EXPECT_TRUE(!d.core.count(from) || d.core.count(to))
+                << from << " of the core includes " << to << ", which is not in the core";
+            if (d.layer.at(to) <= d.layer.at(from))
+                continue;
+            const Edge folders{folderOf(from), folderOf(to)};
+            upward.insert(folders);
+            EXPECT_TRUE(kKnownUpwardEdges.count(folders))
+                << from << " (" << layerName(d.layer.at(from)) << ") includes " << to << " ("
+                << layerName(d.layer.at(to)) << "), which is drawn above it";
+        }
+    for (const Edge &e : kKnownUpwardEdges)
+        EXPECT_TRUE(upward.count(e)) << "src/" << e.first << " no longer includes src/" << e.second
+                                     << " from below: take it off the list";
 }
