@@ -29,3 +29,24 @@ TEST(Architecture, TheCoreAndItsTestsLoadNoWidgetsNorWindowLibrary)
             EXPECT_FALSE(loaded.contains(name)) << name << " in\n" << loaded.toStdString();
     }
 }
+
+// The same on the build's own terms, what each of them is linked with, all the way down: the
+// linker drops a library nothing calls yet, which the loader then never shows.
+TEST(Architecture, TheCoreAndItsTestsAreLinkedWithNoWidgetsNorWindowLibrary)
+{
+    QFile list(QStringLiteral(CORE_LINKS_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList programs = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(programs.size(), 1);
+    const QStringList forbidden = {QStringLiteral("Qt6::Widgets"),         QStringLiteral("Qt6::PrintSupport"),
+                                   QStringLiteral("Qt6::Network"),         QStringLiteral("Qt6::Multimedia"),
+                                   QStringLiteral("quillane_platform"),    QStringLiteral("quillane_gui"),
+                                   QStringLiteral("quillane_test_support")};
+    for (const QString &line : programs) {
+        const QStringList targets = line.split(' ', Qt::SkipEmptyParts);
+        SCOPED_TRACE(targets.value(0).toStdString());
+        EXPECT_TRUE(targets.contains(QStringLiteral("quillane_core")));
+        for (const QString &name : forbidden)
+            EXPECT_FALSE(targets.contains(name)) << name.toStdString() << " in " << line.toStdString();
+    }
+}
