@@ -89,8 +89,7 @@ void BM_ReadJournal(benchmark::State &state)
     for (auto _ : state) {
         QStringList lines;
         JournalFile::readLines(folder.journal, &lines);
-        benchmark::DoNotOptimize(JournalFile::countEntries(lines));
-        benchmark::DoNotOptimize(JournalFile::withoutStubLines(lines).size());
+        benchmark::DoNotOptimize(lines.size());
     }
 }
 BENCHMARK(BM_ReadJournal)->Unit(benchmark::kMillisecond);

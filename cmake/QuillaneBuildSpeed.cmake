@@ -25,15 +25,16 @@ if(QUILLANE_TESTS)
 endif()
 
 # The Qt headers nearly every file includes, compiled once per kind: <kind> is core (Qt Core and
-# Gui only, for quillane_core), widgets (the other two libraries) or tests (the test support library
-# and every test program). The first target of a kind compiles the header; the others of that kind
-# reuse it, since a precompiled header costs as much as a dozen files to make.
+# Gui only, for quillane_core), widgets (the other two libraries), tests (the test support library
+# and every test program over the windows) or core_tests (the core's test programs and their
+# support). The first target of a kind compiles the header; the others of that kind reuse it, since
+# a precompiled header costs as much as a dozen files to make.
 option(QUILLANE_PCH "Precompile the common Qt headers" ON)
 function(quillane_precompile_headers target kind)
   if(NOT QUILLANE_PCH)
     return()
   endif()
-  if(kind STREQUAL tests)
+  if(kind MATCHES "tests$")
     # Qt Test names each target's own folders in two macros, which QTest's header reads: one value
     # for all (none; no test looks for its data that way) lets them share the header.
     target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
@@ -46,13 +47,15 @@ function(quillane_precompile_headers target kind)
   set_property(GLOBAL PROPERTY QUILLANE_PCH_OWNER_${kind} ${target})
   set(headers <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString>
               <QStringList> <QTimer> <QColor> <QImage> <QPainter> <functional> <memory> <vector>)
-  if(NOT kind STREQUAL core)
+  if(NOT kind MATCHES "^core")
     list(APPEND headers <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QKeyEvent>
          <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPlainTextEdit> <QPushButton> <QRadioButton> <QStyle>
          <QToolButton> <QWidget>)
   endif()
   if(kind STREQUAL tests)
     list(APPEND headers <QTest> <QSignalSpy> <gtest/gtest.h>)
+  elseif(kind STREQUAL core_tests)
+    list(APPEND headers <gtest/gtest.h>)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()

@@ -6,8 +6,24 @@ include(GoogleTest)
 function(quillane_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE quillane_gui quillane_test_support GTest::gtest GTest::gmock Qt6::Test)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
   quillane_precompile_headers(${name} tests)
+  quillane_register_test(${name})
+endfunction()
+
+# quillane_add_core_test(<name> <sources...>): the same for a test of the core, which links
+# quillane_core alone (no Widgets, no platform or window library), so that a core file calling
+# window code does not link, and a test file needing windows does not either.
+function(quillane_add_core_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE quillane_core quillane_core_test_support quillane_core_test_main GTest::gtest
+                                        GTest::gmock Qt6::Test)
+  quillane_precompile_headers(${name} core_tests)
+  quillane_register_test(${name})
+  set_property(GLOBAL APPEND PROPERTY QUILLANE_CORE_TESTS ${name})
+endfunction()
+
+function(quillane_register_test name)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"

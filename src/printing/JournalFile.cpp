@@ -196,22 +196,3 @@ QStringList JournalFile::splitLines(const QString &text)
         lines << text.mid(start);
     return lines;
 }
-
-int JournalFile::countEntries(const QStringList &lines)
-{
-    int count = 0;
-    for (const QString &line : lines)
-        if (line.contains(QStringLiteral("Chèque n°")))
-            ++count;
-    return count;
-}
-
-QStringList JournalFile::withoutStubLines(const QStringList &lines)
-{
-    QStringList kept;
-    kept.reserve(lines.size());
-    for (const QString &line : lines)
-        if (!line.contains(QChar(JournalEntry::StubMark)))
-            kept << line;
-    return kept;
-}

@@ -64,10 +64,6 @@ public:
     // without an ending counts. A missing file gives no lines.
     static bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
     static QStringList splitLines(const QString &text);
-    // The journal window counts entries by the lines holding "Chèque n°".
-    static int countEntries(const QStringList &lines);
-    // The lines without the upper-stub lines, on which the readers count their line positions.
-    static QStringList withoutStubLines(const QStringList &lines);
 
     static QString writeFailureMessage(const QString &path);
 };

@@ -4,7 +4,7 @@
 #include "app/TLicence.h"
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
-#include "WhenModal.h"
+#include "support/ModalDriver.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -52,7 +52,8 @@ TEST_F(InformationWindowsTest, TheAboutBoxFillsItsFactsAtEveryShowing)
     qunsetenv("PROCESSOR_REVISION");
     qputenv("PROCESSOR_IDENTIFIER", "x86_64 Family 6");
     for (int i = 0; i < 2; ++i) {
-        WhenModal<TAboutBox> act([&](TAboutBox *d) {
+        ModalDriver act;
+        act.thenOn<TAboutBox>([&](TAboutBox *d) {
             auto text = [d](const char *name) { return d->findChild<QLabel *>(QString::fromLatin1(name))->text(); };
             EXPECT_TRUE(text("PhysMem").endsWith(QStringLiteral(" Ko"))) << text("PhysMem").toStdString();
             EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ %$")).match(text("FreeRes")).hasMatch());
@@ -65,7 +66,7 @@ TEST_F(InformationWindowsTest, TheAboutBoxFillsItsFactsAtEveryShowing)
             escape(d);
         });
         trigger("Apropos1");
-        ASSERT_TRUE(act.done());
+        ASSERT_EQ(act.ran(), 1);
     }
     EXPECT_EQ(cues().count("Ring06.wav"), 2);
     qunsetenv("PROCESSOR_IDENTIFIER");
@@ -73,7 +74,8 @@ TEST_F(InformationWindowsTest, TheAboutBoxFillsItsFactsAtEveryShowing)
 
 TEST_F(InformationWindowsTest, CreditsAndLicenceSoundOnceAndCloseWithEsc)
 {
-    WhenModal<TCredit> credits([&](TCredit *d) {
+    ModalDriver credits;
+    credits.thenOn<TCredit>([&](TCredit *d) {
         const QString text = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
         EXPECT_TRUE(text.startsWith(QStringLiteral("       ---  SINCÈRES REMERCIEMENTS  ---")));
         for (const char *project : {"Qt", "libjpeg", "zlib", "Liberation"})
@@ -81,10 +83,11 @@ TEST_F(InformationWindowsTest, CreditsAndLicenceSoundOnceAndCloseWithEsc)
         escape(d);
     });
     trigger("ppmCredits");
-    ASSERT_TRUE(credits.done());
+    ASSERT_EQ(credits.ran(), 1);
     EXPECT_EQ(cues().count("Ring06.wav"), 1);
 
-    WhenModal<TLicence> licence([&](TLicence *d) {
+    ModalDriver licence;
+    licence.thenOn<TLicence>([&](TLicence *d) {
         const QString text = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
         EXPECT_TRUE(text.contains(QStringLiteral("LICENCE MIT")));
         EXPECT_TRUE(text.contains(QStringLiteral("SANS GARANTIE D'AUCUNE SORTE")));
@@ -92,7 +95,7 @@ TEST_F(InformationWindowsTest, CreditsAndLicenceSoundOnceAndCloseWithEsc)
         escape(d);
     });
     trigger("Licence1");
-    ASSERT_TRUE(licence.done());
+    ASSERT_EQ(licence.ran(), 1);
     EXPECT_EQ(cues().count("Ring06.wav"), 2);
 }
 

@@ -3,8 +3,8 @@
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +55,8 @@ TEST_F(LaunchersTest, ARememberedProgramStartsWithOneClick)
         .expectMessage(QStringLiteral("Le chemin de ce premier programme à lancer est enregistré."), B::Ok)
         .expectOpenFile(QString(), page)
         .expectMessage(QStringLiteral("Le chemin de ce second programme à lancer est enregistré."), B::Ok);
-    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
+    ModalDriver act;
+    act.thenOn<TLiensProgrLance>([&](TLiensProgrLance *d) {
         QTest::mouseClick(in<QPushButton>(d, "BtnChemin1"), Qt::LeftButton);
         EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), program);
         EXPECT_EQ(key("Progr1"), QStringLiteral("absent")) << "nothing written before the window closes";
@@ -64,9 +65,10 @@ TEST_F(LaunchersTest, ARememberedProgramStartsWithOneClick)
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Mon outil"));
         QTest::keyClick(name, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << "Esc closes the window";
     });
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemMemoryProgrLanc")));
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
     EXPECT_EQ(key("Progr1"), program);
     EXPECT_EQ(key("Progr1Name"), QStringLiteral("Mon outil"));
     EXPECT_EQ(key("Progr2"), page);
@@ -96,7 +98,8 @@ TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
     w()->ctl<QLabel>("LabelNameLien1")->setText(QStringLiteral("Outil"));
 
     prompter().expectMessage(QStringLiteral("Désirez-vous vraiment effacer ce chemin de lancement ?"), B::Yes);
-    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
+    ModalDriver act;
+    act.thenOn<TLiensProgrLance>([&](TLiensProgrLance *d) {
         EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), path("outil.sh"));
         EXPECT_EQ(in<QLineEdit>(d, "EditNameLien1")->text(), QStringLiteral("Outil"));
         QTest::mouseClick(in<QToolButton>(d, "GommeProgr1"), Qt::LeftButton);
@@ -106,7 +109,7 @@ TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
         d->reject();
     });
     w()->ctl<QAction>("Mmoriserdeuxprogrammeslancer1")->trigger();
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
     EXPECT_TRUE(cues().contains("Son003.wav"));
 
     prompter().expectMessage(QStringLiteral("AUCUN CHEMIN N°1 N'EST ENCORE MÉMORISÉ !"), B::Ok);
@@ -141,8 +144,10 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
     Prompter *const scripted = Prompter::instance();
     Prompter::setInstance(nullptr);
     QString told;
-    WhenModal<TLiensProgrLance> act([&](TLiensProgrLance *d) {
-        WhenModal<QFileDialog> chooser([&](QFileDialog *f) {
+    ModalDriver act;
+    act.thenOn<TLiensProgrLance>([&](TLiensProgrLance *d) {
+        ModalDriver chooserThenBox;
+        chooserThenBox.thenOn<QFileDialog>([&](QFileDialog *f) {
             // The name box takes the focus once the chooser is on screen.
             auto *name = f->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             for (int i = 0; i < 200 && QApplication::focusWidget() != name; ++i)
@@ -155,18 +160,19 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
                 f->reject();
             }
         });
-        WhenModal<QMessageBox> box([&](QMessageBox *b) {
+        chooserThenBox.thenOn<QMessageBox>([&](QMessageBox *b) {
             told = b->text();
             QTest::keyClick(b, Qt::Key_Return);
         });
         QTest::mouseClick(in<QPushButton>(d, "BtnChemin1"), Qt::LeftButton);
-        EXPECT_TRUE(chooser.done());
+        EXPECT_EQ(chooserThenBox.ran(), 2);
         EXPECT_EQ(in<QLabel>(d, "EditLienProgr1")->text(), program);
         QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << "Esc closes the window";
     });
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemMemoryProgrLanc")));
     Prompter::setInstance(scripted);
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
     EXPECT_EQ(told, QStringLiteral("Le chemin de ce premier programme à lancer est enregistré."));
     EXPECT_EQ(key("Progr1"), program);
 

@@ -9,8 +9,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,14 +125,15 @@ protected:
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
         if (then)
             then();
-        WhenModal<TRestauration> act([&](TRestauration *d) {
+        ModalDriver act;
+        act.thenOn<TRestauration>([&](TRestauration *d) {
             if (before)
                 before(d);
             dropAndValidate(d, backup);
             d->reject();
         });
         trigger("Restaurationdesparamtresderglages1");
-        EXPECT_TRUE(act.done());
+        EXPECT_EQ(act.ran(), 1);
         return ends.ends();
     }
 };

@@ -7,8 +7,8 @@
 #include "platform/SingleInstance.h"
 #include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,13 +69,14 @@ protected:
     {
         EndCounter ended;
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
-        WhenModal<TRestauration> act([&](TRestauration *d) {
+        ModalDriver act;
+        act.thenOn<TRestauration>([&](TRestauration *d) {
             dragToZone(d, backup);
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
             d->reject();
         });
         trigger("Restaurationdesparamtresderglages1");
-        EXPECT_TRUE(act.done());
+        EXPECT_EQ(act.ran(), 1);
         return ended.ends();
     }
     static QString zoneText(TRestauration *d)
@@ -212,7 +213,8 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
 
     prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar2.bak\""), B::Yes);
-    WhenModal<TRestauration> act([&](TRestauration *d) {
+    ModalDriver act;
+    act.thenOn<TRestauration>([&](TRestauration *d) {
         auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
@@ -237,7 +239,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
         d->reject();
     });
     trigger("Restaurationdesparamtresderglages1");
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
 
     const QByteArray restored =
         "[SHOW]\r\nBack=65280\r\nBakIni=Quilpar2.bak\r\nTipOfDay_Show=1\r\n[PRINT]\r\nMigr4To5=1\r\n";
@@ -262,7 +264,8 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
     EndCounter ended;
     const QByteArray before = settingsBytes();
 
-    WhenModal<TRestauration> act([&](TRestauration *d) {
+    ModalDriver act;
+    act.thenOn<TRestauration>([&](TRestauration *d) {
         // The last step refused: the settings file stays as it was and the marked copy waits in Param.
         dragToZone(d, "Quilpar1.bak");
         FileFaults::setReadOnly(path("Param/Quilpar.ini"));
@@ -273,7 +276,7 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
         d->reject();
     });
     trigger("Restaurationdesparamtresderglages1");
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(readFile("Param/QuilparCopie.bak"), "[SHOW]\r\nBack=1\r\nBakIni=Quilpar1.bak\r\n");
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), "[SHOW]\r\nBack=1\r\n");
@@ -284,7 +287,8 @@ TEST_F(SettingsBackupTest, ARestoreThatCannotStartLeavesTheSettingsWhole)
 TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
 {
     IniFile(path("Param/Quilpar.ini")).WriteString("SHOW", "BakIni", "Quilpar7.bak");
-    WhenModal<TRestauration> act([&](TRestauration *d) {
+    ModalDriver act;
+    act.thenOn<TRestauration>([&](TRestauration *d) {
         EXPECT_EQ(
             d->findChild<QLabel *>(QStringLiteral("lblIndicFichRestaur"))->text(),
             QStringLiteral("Le fichier Quilpar7.bak est restauré dans le fichier Quilpar.ini en cours de lecture"));
@@ -294,7 +298,7 @@ TEST_F(SettingsBackupTest, TheRestoreDialogShowsTheLastRestoredFile)
         EXPECT_FALSE(d->isVisible()) << "Esc closes the dialog";
     });
     trigger("Restaurationdesparamtresderglages1");
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
 }
 
 TEST_F(SettingsBackupTest, ABackupRestoredLaterComesBackByteForByte)
@@ -339,7 +343,8 @@ TEST_F(SettingsBackupTest, ARenameOntoAnotherBackupIsRefusedAndTheSessionGoesOn)
     Prompter *const scripted = Prompter::instance();
     Prompter::setInstance(nullptr);
     QString told;
-    WhenModal<TRestauration> act([&](TRestauration *d) {
+    ModalDriver act;
+    act.thenOn<TRestauration>([&](TRestauration *d) {
         d->activateWindow();
         QApplication::processEvents();
         auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
@@ -352,22 +357,24 @@ TEST_F(SettingsBackupTest, ARenameOntoAnotherBackupIsRefusedAndTheSessionGoesOn)
         ASSERT_TRUE(editor && editor->isVisible()) << "F2 opens the name for editing";
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("Quilpar3.bak"));
-        WhenModal<QMessageBox> ok([&](QMessageBox *box) {
+        ModalDriver ok;
+        ok.thenOn<QMessageBox>([&](QMessageBox *box) {
             told = box->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(ok.done());
+        QTRY_VERIFY(ok.ran() == 1);
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->item(i)->text();
         EXPECT_EQ(shown, QStringList({"Quilpar1.bak", "Quilpar3.bak"}));
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << "Esc closes the dialog";
     });
     trigger("Restaurationdesparamtresderglages1");
     Prompter::setInstance(scripted);
-    ASSERT_TRUE(act.done());
+    ASSERT_EQ(act.ran(), 1);
     EXPECT_EQ(told, QStringLiteral("Le fichier Quilpar1.bak n'a pas pu être renommé en Quilpar3.bak."));
     EXPECT_EQ(readFile("Param/Quilpar1.bak"), "un");
     EXPECT_EQ(readFile("Param/Quilpar3.bak"), "trois");
