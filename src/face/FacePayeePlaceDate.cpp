@@ -80,7 +80,6 @@ void FaceArea::GommeBeneficiaireClick()
         m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
     }
     m_w.PayeeCopy.clear();
-    edit("edtBen")->clear();
     payee->setFocus();
 }
 
@@ -113,6 +112,8 @@ bool FaceArea::takeListPayee(const QString &payee)
 {
     if (!fitsField("EditBeneficiaire", payee))
         return false;
+    // A payee put whole by the program is all name, whatever it ends with.
+    m_payeeFill.clear();
     edit("EditBeneficiaire")->setText(payee);
     m_w.PayeeCopy = payee.left(150);
     return true;
@@ -120,9 +121,29 @@ bool FaceArea::takeListPayee(const QString &payee)
 
 void FaceArea::setPayee(const QString &text)
 {
+    m_payeeFill.clear();
     edit("EditBeneficiaire")->setText(text);
     m_w.PayeeCopy = text.left(150);
-    edit("edtBen")->setText(text);
+}
+
+QString FaceArea::payeeAsPrinted() const
+{
+    return m_payeeEdit->text();
+}
+
+QString FaceArea::payeeAsTyped() const
+{
+    const QString field = m_payeeEdit->text();
+    if (!m_payeeFill.isEmpty() && field.size() > m_payeeFill.size() && field.endsWith(m_payeeFill))
+        return field.chopped(m_payeeFill.size());
+    return field;
+}
+
+void FaceArea::followPayeeField()
+{
+    if (!m_payeeEdit->text().endsWith(m_payeeFill))
+        m_payeeFill.clear();
+    m_headerPayeeEdit->setText(payeeAsTyped());
 }
 
 void FaceArea::CheckBoxActiveBenefClick()
