@@ -156,7 +156,8 @@ void FaceArea::connectHandlers()
                              "EditEuro2", "EditSaisieMonnaieConvertie", "editAngleTextOut"})
         Cp1252Field::install(edit(name));
 
-    connect(m_payeeEdit, &QLineEdit::textChanged, this, guarded([this] { followPayeeField(); }));
+    connect(m_payeeEdit, &QLineEdit::textChanged, this,
+            guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
     connect(m_payeeEdit, &QLineEdit::textEdited, this, guarded([this] { m_w.PayeeCopy = payeeAsTyped().left(150); }));

@@ -208,9 +208,6 @@ private:
 
     // FacePayeePlaceDate.cpp
     void fieldKey(int key, const char *up, const char *down, const char *enter);
-    // After every change of the payee field: the fill stays the program's only while the field
-    // ends with it (typed before it, the name grows; typed after it, the stars are the user's).
-    void followPayeeField();
     void DatageClick(const char *item);
     void CheckBoxActiveBenefClick();
 
@@ -248,7 +245,7 @@ private:
     QRadioButton *m_slantedShownRadio = nullptr;
     QLabel *m_slantedLabel = nullptr;
     QString m_starFill;
-    // What the last fill appended to the payee field, while the field still ends with it.
+    // What the last fill appended to the payee field; the program's only while the field ends with it.
     QString m_payeeFill;
     QString m_unitWord = QStringLiteral(" euros");
     QString m_centsWord = QStringLiteral(" centimes");

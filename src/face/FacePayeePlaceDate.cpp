@@ -112,8 +112,6 @@ bool FaceArea::takeListPayee(const QString &payee)
 {
     if (!fitsField("EditBeneficiaire", payee))
         return false;
-    // A payee put whole by the program is all name, whatever it ends with.
-    m_payeeFill.clear();
     edit("EditBeneficiaire")->setText(payee);
     m_w.PayeeCopy = payee.left(150);
     return true;
@@ -121,7 +119,6 @@ bool FaceArea::takeListPayee(const QString &payee)
 
 void FaceArea::setPayee(const QString &text)
 {
-    m_payeeFill.clear();
     edit("EditBeneficiaire")->setText(text);
     m_w.PayeeCopy = text.left(150);
 }
@@ -133,17 +130,9 @@ QString FaceArea::payeeAsPrinted() const
 
 QString FaceArea::payeeAsTyped() const
 {
+    // Typed before the fill, the name grows; typed after it, the stars are the user's.
     const QString field = m_payeeEdit->text();
-    if (!m_payeeFill.isEmpty() && field.size() > m_payeeFill.size() && field.endsWith(m_payeeFill))
-        return field.chopped(m_payeeFill.size());
-    return field;
-}
-
-void FaceArea::followPayeeField()
-{
-    if (!m_payeeEdit->text().endsWith(m_payeeFill))
-        m_payeeFill.clear();
-    m_headerPayeeEdit->setText(payeeAsTyped());
+    return field.endsWith(m_payeeFill) ? field.chopped(m_payeeFill.size()) : field;
 }
 
 void FaceArea::CheckBoxActiveBenefClick()

@@ -406,7 +406,7 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
 // of a millimetre or by more, it is refused by name and nothing is printed.
 TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrinted)
 {
-    start("1");
+    start("1\r\n[SHOW]\r\nJournal=1");
     const QString name = QStringLiteral("Monsieur et Madame SCI Les Tilleuls");
     struct Case {
         const char *line; // the payee line's length; nullptr: the format's own
@@ -461,6 +461,14 @@ TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrint
             EXPECT_LT(onCheque->right, figures->left) << onCheque->text.toStdString();
             EXPECT_NEAR(onCheque->right - onCheque->left, line, 2.5) << onCheque->text.toStdString();
         }
+    }
+    // The journal keeps the name as completed, without the fill it had when it was completed.
+    const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
+    ASSERT_EQ(journals.size(), 2);
+    for (const QString &journal : journals) {
+        const QString text = Cp1252::decode(readFile(QStringLiteral("Param/") + journal));
+        EXPECT_EQ(text.count(QStringLiteral("Bénéficiaire : ")), 2) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Bénéficiaire : %1\r\n").arg(name)), 2) << text.toStdString();
     }
 }
 
