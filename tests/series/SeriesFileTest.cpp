@@ -248,9 +248,10 @@ TEST(SeriesFileTest, APayeeThatDoesNotFitTheFieldOrItsLineIsRefused)
                                                 "millimètres : la ligne du bénéficiaire du format en cours en mesure "
                                                 "100.")},
         {QStringLiteral("Abcd"), QString(), 101},
-        {QStringLiteral("Abcde"), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 125,3 "
-                                                 "millimètres : la ligne du bénéficiaire du format en cours en mesure "
-                                                 "125."),
+        {QStringLiteral("Abcde"),
+         QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 125,3 "
+                        "millimètres : la ligne du bénéficiaire du format en cours en mesure "
+                        "125."),
          125},
         {QString(118, QLatin1Char('x')), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte "
                                                         "118 caractères : le champ du bénéficiaire en reçoit 117 au "
