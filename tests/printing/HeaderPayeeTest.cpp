@@ -2,6 +2,7 @@
 // whatever road the payee took to the cheque.
 #include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
+#include "printing/TRTF_Editor.h"
 #include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
@@ -107,13 +108,23 @@ protected:
         EXPECT_EQ(driver.ran(), 1);
     }
 
-    // The amount converted with Enter, then Ctrl+P.
-    void convertAndPrint()
+    // The amount converted with Enter, the header editor looked at, then Ctrl+P.
+    void convertAndPrint(const QString &payee)
     {
         QLineEdit *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
         amount->setFocus();
         amount->end(false);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The editor's panel shows the payee the header will print.
+        ModalDriver driver;
+        driver.thenOn<TRTF_Editor>([&](TRTF_Editor *editor) {
+            EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("benef"))->text(), payee);
+            editor->done(0);
+        });
+        w()->ctl<QAction>("Editeur_sa")->trigger();
+        EXPECT_EQ(driver.ran(), 1);
+        QApplication::setActiveWindow(w());
+        amount->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     }
 
@@ -201,7 +212,7 @@ TEST_F(HeaderPayeeTest, TheLetterNamesThePayeeOfItsChequeByEveryRoad)
             // The recurring payment brings its amount; the other roads bring none.
             if (!w()->ctl<QLineEdit>("EditSaisieSomme")->text().startsWith(QLatin1String("99")))
                 type("EditSaisieSomme", QStringLiteral("99"));
-            convertAndPrint();
+            convertAndPrint(road.payee);
         }
         EXPECT_EQ(prompter().pending(), 0);
 
