@@ -189,21 +189,10 @@ void ChequeLists::ListeSommesTrieOrdre()
     setItems(amounts(), AmountListText::sortedByValue(itemsOf(amounts())));
 }
 
-QString ChequeLists::typedPayee(const TMainFormQL &w)
-{
-    const QString field = w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->text();
-    const QString &typed = w.PayeeCopy;
-    // The fill follows the name after a blank: stars, or the name again.
-    if (!typed.isEmpty() && field.size() > typed.size() && field.startsWith(typed) &&
-        field.at(typed.size()) == QLatin1Char(' '))
-        return typed;
-    return field;
-}
-
 void ChequeLists::PPMAjoutlisteClick()
 {
     SoundCues::JoueSon011();
-    payees()->addItem(typedPayee(m_w));
+    payees()->addItem(m_w.face().payeeAsTyped());
     DedoublonnageLB();
 }
 

@@ -34,8 +34,6 @@ public:
 
     // The stored amount list keeps only amounts: the other entries go, told in one notice.
     static void dropStoredNonAmounts(TMainFormQL &w);
-    // The payee as typed, without the fill a conversion added to the field.
-    static QString typedPayee(const TMainFormQL &w);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -161,12 +161,11 @@ void FaceArea::connectHandlers()
                              "EditEuro2", "EditSaisieMonnaieConvertie", "editAngleTextOut"})
         Cp1252Field::install(edit(name));
 
+    connect(m_payeeEdit, &QLineEdit::textChanged, this,
+            guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
-    connect(edit("EditBeneficiaire"), &QLineEdit::textEdited, this, guarded([this](const QString &payee) {
-                m_w.PayeeCopy = payee.left(150);
-                edit("edtBen")->setText(payee);
-            }));
+    connect(m_payeeEdit, &QLineEdit::textEdited, this, guarded([this] { m_w.PayeeCopy = payeeAsTyped().left(150); }));
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
     // After the change handler, so that the line reads the amount as that handler leaves it.
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { followAmountInConversionLine(); }));

@@ -62,8 +62,14 @@ public:
     QLabel *wordsLabel(int line) const { return m_wordsLabels.at(std::size_t(line - 1)); }
     // EditCurrency: the amount in figures grouped by thousands, as printed.
     QLineEdit *groupedAmountEdit() const { return m_groupedAmountEdit; }
-    // edtBen: the payee as typed or put by the program, for the letter header.
+    // edtBen: mirrors payeeAsTyped() for what reads the control by its name.
     QLineEdit *headerPayeeEdit() const { return m_headerPayeeEdit; }
+    // The payee as the user typed it or the program put it (list, recurring payment, priority
+    // payee, series), without the fill the program added after it: what the letter names and
+    // what the width check holds against the payee line.
+    QString payeeAsTyped() const;
+    // The payee as the page draws it: the name and its fill.
+    QString payeeAsPrinted() const;
     // edtSom: the grouped amount, for the letter header.
     QLineEdit *headerAmountEdit() const { return m_headerAmountEdit; }
     // LieuDate: "À <place>, le <date>".
@@ -133,10 +139,10 @@ public:
     // The font list command: the sample list on the desktop, then opened.
     void ListePolicesClick();
 
-    // Measured lengths in millimetres of a payee and of a place in their printed fonts: the print
+    // Widths in millimetres, unrounded, of a payee and of a place in their printed fonts: the print
     // and the series hold them against the lines of the format with this one measure.
-    quint16 payeeLength(const QString &text) const;
-    quint16 placeLength(const QString &text) const;
+    double payeeMillimetres(const QString &text) const;
+    double placeMillimetres(const QString &text) const;
     // The printed font of the payee (place: of the place and date): name and point size.
     QString printedFontName() const;
     int payeePointSize() const;
@@ -243,6 +249,8 @@ private:
     QRadioButton *m_slantedShownRadio = nullptr;
     QLabel *m_slantedLabel = nullptr;
     QString m_starFill;
+    // What the last fill appended to the payee field; the program's only while the field ends with it.
+    QString m_payeeFill;
     QString m_unitWord = QStringLiteral(" euros");
     QString m_centsWord = QStringLiteral(" centimes");
     bool m_decimalsFull = false;

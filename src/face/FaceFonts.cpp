@@ -131,14 +131,16 @@ int FaceArea::placePointSize() const
     return checked("cbFontDefaut") ? 10 : fontSize("seSizeFontCustomLD");
 }
 
-quint16 FaceArea::payeeLength(const QString &text) const
+double FaceArea::payeeMillimetres(const QString &text) const
 {
-    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), payeePointSize(), false)(text));
+    return WordsLineFitting::PixelsToExactMillimetres(
+        TextWidthAt100Dpi(printedFontName(), payeePointSize(), false)(text));
 }
 
-quint16 FaceArea::placeLength(const QString &text) const
+double FaceArea::placeMillimetres(const QString &text) const
 {
-    return WordsLineFitting::PixelsToMillimetres(TextWidthAt100Dpi(printedFontName(), placePointSize(), false)(text));
+    return WordsLineFitting::PixelsToExactMillimetres(
+        TextWidthAt100Dpi(printedFontName(), placePointSize(), false)(text));
 }
 
 void FaceArea::EcrireListePolices(const QString &path)

@@ -80,7 +80,6 @@ void FaceArea::GommeBeneficiaireClick()
         m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
     }
     m_w.PayeeCopy.clear();
-    edit("edtBen")->clear();
     payee->setFocus();
 }
 
@@ -122,7 +121,18 @@ void FaceArea::setPayee(const QString &text)
 {
     edit("EditBeneficiaire")->setText(text);
     m_w.PayeeCopy = text.left(150);
-    edit("edtBen")->setText(text);
+}
+
+QString FaceArea::payeeAsPrinted() const
+{
+    return m_payeeEdit->text();
+}
+
+QString FaceArea::payeeAsTyped() const
+{
+    // Typed before the fill, the name grows; typed after it, the stars are the user's.
+    const QString field = m_payeeEdit->text();
+    return field.endsWith(m_payeeFill) ? field.chopped(m_payeeFill.size()) : field;
 }
 
 void FaceArea::CheckBoxActiveBenefClick()

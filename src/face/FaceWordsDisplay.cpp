@@ -186,7 +186,9 @@ bool FaceArea::GetTo3Lines()
         in.layout.line3 = in.layout.threeLines ? length(15) : 0;
         in.layout.payee = length(16);
     }
-    in.payee = edit("EditBeneficiaire")->text();
+    // Filled afresh from the name: a name edited before its old fill gets the fill of its own width.
+    const QString typed = payeeAsTyped();
+    in.payee = typed;
     in.payeeTags = checked("rbTags")       ? WordsLineFitting::PayeeTags::None
                    : checked("rbTagsLine") ? WordsLineFitting::PayeeTags::FollowingText
                                            : WordsLineFitting::PayeeTags::IdenticalChars;
@@ -204,6 +206,8 @@ bool FaceArea::GetTo3Lines()
     label("Label9")->setText(out.label9);
     label("Label10")->setText(out.label10);
     if (out.filled) {
+        // Known before the field takes it, so that the field's handlers read the name without it.
+        m_payeeFill = out.payee.mid(typed.size());
         edit("EditBeneficiaire")->setText(out.payee);
         // A text set by the program shows from its start, as a Windows edit does; Qt would
         // leave the view on the stars and hide the name's first letters.

@@ -4,7 +4,6 @@
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
 #include "face/AmountListText.h"
-#include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
@@ -443,7 +442,7 @@ void ThreeColumnList::listboxDelDblClick(int line)
     if (storedIndex() >= m_records.size())
         m_index->setText(QStringLiteral("-1"));
     // After a conversion the field carries its fill: the copy keeps the payee as typed.
-    m_w.PayeeCopy = ChequeLists::typedPayee(m_w).left(150);
+    m_w.PayeeCopy = m_w.face().payeeAsTyped().left(150);
     fillList(m_delete, m_deleteStatus, true);
     SoundCues::JoueSon011();
 }

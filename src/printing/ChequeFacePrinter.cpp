@@ -4,9 +4,9 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "cheque/NumberStore.h"
-#include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
+#include "face/MillimetresText.h"
 #include "formats/BankFormat.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
@@ -38,7 +38,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -92,7 +91,7 @@ std::optional<int> layoutValue(const TMainFormQL &w, const FormatLayout &layout,
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-void refuseTooWide(const QString &field, const QString &text, quint16 length, int room, const QString &font, int size)
+void refuseTooWide(const QString &field, const QString &text, double length, int room, const QString &font, int size)
 {
     SoundCues::JoueSon004();
     Prompter::Message m;
@@ -102,7 +101,7 @@ void refuseTooWide(const QString &field, const QString &text, quint16 length, in
                             "déborderait sur les autres champs du chèque : l'impression est donc refusée.\r\n\r\n"
                             "Veuillez raccourcir ce texte, ou bien réduire la taille %5 de cette fonte.")
                  .arg(field, text)
-                 .arg(length)
+                 .arg(MillimetresText(length))
                  .arg(font)
                  .arg(size)
                  .arg(room);
@@ -118,15 +117,11 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
         return true;
     const FormatLayout layout(format);
     const FaceArea &face = w.face();
-    // The payee as typed: the fill after it is cut to the line by the program. A payee the
-    // program set has no copy of its own: its star fill comes off here.
-    QString payee = ChequeLists::typedPayee(w);
-    if (payee == face.payeeEdit()->text()) {
-        static const QRegularExpression starFill(QStringLiteral(" \\*+$"));
-        payee.remove(starFill);
-    }
+    // The name without its fill: the conversion that comes before every print has filled it
+    // afresh for this name, so the page draws this name and a fill that ends at the line.
+    const QString payee = face.payeeAsTyped();
     if (const std::optional<int> line = layoutValue(w, layout, 16); line && !payee.isEmpty()) {
-        const quint16 length = face.payeeLength(payee);
+        const double length = face.payeeMillimetres(payee);
         if (length > *line) {
             refuseTooWide(QStringLiteral("Le bénéficiaire"), payee, length, *line, face.printedFontName(),
                           face.payeePointSize());
@@ -147,7 +142,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     const double rowHeight = face.placePointSize() * 25.4 / 72.0;
     const bool dateAfterOnRow = dateX > x && std::abs(dateY - y) < rowHeight;
     const int room = (dateAfterOnRow ? dateX : kChequeWidth) - x;
-    const quint16 length = face.placeLength(place);
+    const double length = face.placeMillimetres(place);
     if (length <= room)
         return true;
     refuseTooWide(QStringLiteral("Le lieu"), place, length, room, face.printedFontName(), face.placePointSize());
@@ -167,7 +162,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     };
     if (format.Shape == LayoutShape::ThreeLine)
         fields.push_back({Element::Words3, face.wordsLabel(3)->text()});
-    fields.push_back({Element::Payee, face.payeeEdit()->text()});
+    fields.push_back({Element::Payee, face.payeeAsPrinted()});
     fields.push_back({Element::Figures, QStringLiteral("***") + face.groupedAmountEdit()->text() + face.StarFill()});
     fields.push_back({Element::Place, face.placeEdit()->text()});
     fields.push_back({Element::Date, face.dateEdit()->text()});

@@ -35,7 +35,7 @@ HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
 {
     HeaderValues v;
     const FaceArea &face = w.face();
-    v.insert(QStringLiteral("$ben$"), face.headerPayeeEdit()->text());
+    v.insert(QStringLiteral("$ben$"), face.payeeAsTyped());
     v.insert(QStringLiteral("$som$"), face.headerAmountEdit()->text());
     v.insert(QStringLiteral("$date$"), face.dateEdit()->text());
     v.insert(QStringLiteral("$lieu$"), face.placeEdit()->text());

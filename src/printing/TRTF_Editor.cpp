@@ -776,23 +776,23 @@ void TRTF_Editor::FormShow()
     GetPathParam();
     const FaceArea &face = m_w.face();
     const FormatsArea &formats = m_w.formats();
-    const std::pair<const char *, const QObject *> fields[] = {
-        {"lieu_date", face.placeDateLabel()},
-        {"benef", face.headerPayeeEdit()},
-        {"somme", face.amountEdit()},
-        {"lieu", face.placeEdit()},
-        {"date", face.dateEdit()},
-        {"num_chq", formats.chequeNumberPanel()},
-        {"nom_bq", formats.chosenFormatLabel()},
-        {"num_cpt", formats.accountNumberPanel()},
-        {"polit_1", m_w.findControl(QStringLiteral("polit_1"))},
-        {"polit_2", m_w.findControl(QStringLiteral("polit_2"))},
-        {"polit_3", m_w.findControl(QStringLiteral("polit_3"))},
-        {"polit_4", m_w.findControl(QStringLiteral("polit_4"))},
-        {"polit_5", m_w.findControl(QStringLiteral("polit_5"))},
+    auto textOf = [](const QObject *source) { return source ? source->property("text").toString() : QString(); };
+    const std::pair<const char *, QString> fields[] = {
+        {"lieu_date", textOf(face.placeDateLabel())},
+        {"benef", face.payeeAsTyped()},
+        {"somme", textOf(face.amountEdit())},
+        {"lieu", textOf(face.placeEdit())},
+        {"date", textOf(face.dateEdit())},
+        {"num_chq", textOf(formats.chequeNumberPanel())},
+        {"nom_bq", textOf(formats.chosenFormatLabel())},
+        {"num_cpt", textOf(formats.accountNumberPanel())},
+        {"polit_1", textOf(m_w.findControl(QStringLiteral("polit_1")))},
+        {"polit_2", textOf(m_w.findControl(QStringLiteral("polit_2")))},
+        {"polit_3", textOf(m_w.findControl(QStringLiteral("polit_3")))},
+        {"polit_4", textOf(m_w.findControl(QStringLiteral("polit_4")))},
+        {"polit_5", textOf(m_w.findControl(QStringLiteral("polit_5")))},
     };
-    for (const auto &[field, source] : fields) {
-        const QString value = source ? source->property("text").toString() : QString();
+    for (const auto &[field, value] : fields) {
         if (!value.isEmpty())
             findChild<QLineEdit *>(QString::fromLatin1(field))->setText(value);
     }

@@ -1,6 +1,7 @@
 #include "series/SeriesFile.h"
 
 #include "face/AmountFigures.h"
+#include "face/MillimetresText.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFileEncoding.h"
 #include "series/SeriesTag.h"
@@ -348,12 +349,12 @@ bool SeriesFile::payeeFault(const QString &line, const QString &payee, QList<Ser
     }
     if (!m_rules.payeeLength)
         return false;
-    const quint16 length = m_rules.payeeLength(payee);
+    const double length = m_rules.payeeLength(payee);
     if (length <= m_rules.payeeLineLength)
         return false;
     faults << lineFault(line, QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure %1 "
                                              "millimètres : la ligne du bénéficiaire du format en cours en mesure %2.")
-                                  .arg(length)
+                                  .arg(MillimetresText(length))
                                   .arg(m_rules.payeeLineLength));
     return true;
 }

@@ -36,10 +36,10 @@ struct SeriesStart {
 struct SeriesRules {
     AmountDecimals decimals = AmountDecimals::Two; // cb3decimal / cbNoDecimal
     int payeeMaxLength = 117;                      // the payee field's length
-    // The payee line of the current format and the measured length of a text in the payee's font,
+    // The payee line of the current format and the width of a text in the payee's font, unrounded,
     // both in millimetres; without a measure the line is not checked.
     quint16 payeeLineLength = 0;
-    std::function<quint16(const QString &)> payeeLength;
+    std::function<double(const QString &)> payeeLength;
 };
 
 // One cheque as its line gives it.

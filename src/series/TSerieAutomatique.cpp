@@ -395,7 +395,7 @@ SeriesRules TSerieAutomatique::rules() const
     if (!ok || length < 0)
         return r;
     r.payeeLineLength = static_cast<quint16>(length);
-    r.payeeLength = [&face](const QString &text) { return face.payeeLength(text); };
+    r.payeeLength = [&face](const QString &text) { return face.payeeMillimetres(text); };
     return r;
 }
 

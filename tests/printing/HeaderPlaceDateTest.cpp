@@ -86,3 +86,22 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
     EXPECT_TRUE(page.contains(QStringLiteral("LIEU Lyon DATE 14 juillet 2027"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("Villeneuve"))) << page.toStdString();
 }
+
+// Only the place changes, the date left as the window showed it: the header's place-and-date
+// text follows the place all the same.
+TEST_F(HeaderPlaceDateTest, TheHeaderTakesThePlaceWhenOnlyThePlaceChanges)
+{
+    const QString date = w()->ctl<QLineEdit>("EditDate")->text();
+    ASSERT_FALSE(date.isEmpty());
+    typeInto("EditLieu", QStringLiteral("Lyon"));
+    typeInto("EditBeneficiaire", QStringLiteral("Dupont SA"));
+    typeInto("EditSaisieSomme", QStringLiteral("345"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prompter().pending(), 0);
+    const QString page = printedPage();
+    EXPECT_TRUE(page.contains(QStringLiteral("ENTETE À Lyon, le ") + date)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("LIEU Lyon DATE ") + date)) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("Villeneuve"))) << page.toStdString();
+}

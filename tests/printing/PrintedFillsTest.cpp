@@ -25,7 +25,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <iostream>
 #include <map>
+#include <optional>
 
 using B = Prompter::Button;
 
@@ -395,4 +397,131 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
     // Emptying the payee hides it again.
     w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
     EXPECT_TRUE(picto->isHidden());
+}
+
+// A payee completed at its start after its fill (the stars are added by Enter, then Home and
+// "Monsieur et Madame " are typed) is held against its line as the page prints it: "Monsieur et
+// Madame SCI Les Tilleuls" measures 70.6 mm in the payee's font. Within its line it is printed with
+// a fill of its own that ends at the line, short of the figures; wider than its line, by a fraction
+// of a millimetre or by more, it is refused by name and nothing is printed.
+TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrinted)
+{
+    start("1\r\n[SHOW]\r\nJournal=1");
+    const QString name = QStringLiteral("Monsieur et Madame SCI Les Tilleuls");
+    struct Case {
+        const char *line; // the payee line's length; nullptr: the format's own
+        bool printed;
+    };
+    const Case cases[] = {{nullptr, true}, {"72", true}, {"70", false}, {"69", false}};
+    for (const char *format : {"LaBanquePostale", "SocieteGenerale"}) {
+        choose(format);
+        const BankFormat &f = *BankFormatTable::byMenuItem(QString::fromLatin1(format));
+        QLineEdit *lineEdit = w()->ctl<QLineEdit>(FormatLayout(f).editName(16));
+        bool journalMade = false, layoutChanged = false;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(format) + " " + (c.line ? c.line : "factory"));
+            if (c.line) {
+                if (!layoutChanged)
+                    prompter().expectMessage(QStringLiteral("IL EST CONSEILLÉ"), B::Ok);
+                layoutChanged = true;
+                lineEdit->setText(QString::fromLatin1(c.line));
+            }
+            const int line = lineEdit->text().toInt();
+            if (!c.printed)
+                prompter().expectMessage(QStringLiteral("Le bénéficiaire « %1 » mesure 70,").arg(name), B::Ok);
+            else if (!journalMade)
+                prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+            journalMade = journalMade || c.printed;
+            QFile::remove(path(QStringLiteral("cheque.pdf")));
+
+            type("EditBeneficiaire", QStringLiteral("SCI Les Tilleuls"));
+            type("EditSaisieSomme", QStringLiteral("99"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QLineEdit *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
+            ASSERT_TRUE(payee->text().startsWith(QStringLiteral("SCI Les Tilleuls *"))) << payee->text().toStdString();
+            payee->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Monsieur et Madame "));
+            auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
+            ASSERT_FALSE(print->isHidden());
+            QTest::mouseClick(print, Qt::LeftButton);
+            EXPECT_EQ(prompter().pending(), 0);
+
+            const PdfText pdf(path(QStringLiteral("cheque.pdf")));
+            if (!c.printed) {
+                EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
+                continue;
+            }
+            ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+            const std::vector<PageLine> lines = pageLines(pdf);
+            const PageLine *onCheque = lineWith(lines, QStringLiteral("Monsieur"));
+            const PageLine *figures = lineWith(lines, QStringLiteral("***99,00"));
+            ASSERT_TRUE(onCheque && figures) << pdf.allText().toStdString();
+            EXPECT_TRUE(onCheque->text.startsWith(name + QStringLiteral(" *"))) << onCheque->text.toStdString();
+            EXPECT_LT(onCheque->right, figures->left) << onCheque->text.toStdString();
+            EXPECT_NEAR(onCheque->right - onCheque->left, line, 2.5) << onCheque->text.toStdString();
+        }
+    }
+    // The journal keeps the name as completed, without the fill it had when it was completed.
+    const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
+    ASSERT_EQ(journals.size(), 2);
+    for (const QString &journal : journals) {
+        const QString text = Cp1252::decode(readFile(QStringLiteral("Param/") + journal));
+        EXPECT_EQ(text.count(QStringLiteral("Bénéficiaire : ")), 2) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Bénéficiaire : %1\r\n").arg(name)), 2) << text.toStdString();
+    }
+}
+
+// A place is held against its room unrounded: on the Banque Populaire cheque it is printed at
+// 95 mm and the date at 134 mm on the same row, and "Saint-Jean-de-Maurienne" measures 39.9 mm
+// in the place's font, "Saint-Martin-de-Belleville" 39.4 mm. What fits ends before the date.
+TEST_F(PrintedFillsTest, APlaceIsHeldAgainstItsRoomUnrounded)
+{
+    start("1");
+    choose("BanquePopulaire");
+    const BankFormat &f = *BankFormatTable::byMenuItem(QStringLiteral("BanquePopulaire"));
+    QLineEdit *dateX = w()->ctl<QLineEdit>(FormatLayout(f).editName(6));
+    struct Case {
+        const char *place;
+        const char *dateX; // nullptr: the format's own, 134
+        bool printed;
+    };
+    const Case cases[] = {
+        {"Saint-Jean-de-Maurienne", nullptr, false},    // 39 mm of room
+        {"Saint-Martin-de-Belleville", nullptr, false}, // 39 mm
+        {"Saint-Jean-de-Maurienne", "133", false},      // 38 mm
+        {"Saint-Jean-de-Maurienne", "136", true},       // 41 mm
+        {"Saint-Jean-de-Maurienne", "135", true},       // 40 mm
+    };
+    bool journalMade = false, layoutChanged = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + (c.dateX ? c.dateX : "factory"));
+        if (c.dateX) {
+            if (!layoutChanged)
+                prompter().expectMessage(QStringLiteral("IL EST CONSEILLÉ"), B::Ok);
+            layoutChanged = true;
+            dateX->setText(QString::fromLatin1(c.dateX));
+        }
+        type("EditLieu", QString::fromLatin1(c.place));
+        type("EditDate", QStringLiteral("14 juillet 2027"));
+        if (!c.printed)
+            prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure 39,").arg(QLatin1String(c.place)), B::Ok);
+        else if (!journalMade)
+            prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+        journalMade = journalMade || c.printed;
+        QFile::remove(path(QStringLiteral("cheque.pdf")));
+        w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
+        const PdfText pdf = fillAndPrint(QStringLiteral("Dupont"), QStringLiteral("99"));
+        EXPECT_EQ(prompter().pending(), 0);
+        if (!c.printed) {
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("cheque.pdf"))));
+            continue;
+        }
+        ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
+        const std::optional<PdfWord> place = pdf.find(QString::fromLatin1(c.place));
+        const std::optional<PdfWord> date = pdf.find(QStringLiteral("14"));
+        ASSERT_TRUE(place && date) << pdf.allText().toStdString();
+        EXPECT_NEAR(place->yMin, date->yMin, 1.0);
+        EXPECT_LT(place->xMax, date->xMin);
+    }
 }

@@ -235,23 +235,31 @@ TEST(SeriesFileTest, APayeeThatDoesNotFitTheFieldOrItsLineIsRefused)
 {
     SeriesRules rules;
     rules.payeeMaxLength = 117;
-    rules.payeeLineLength = 100;
-    rules.payeeLength = [](const QString &text) { return quint16(text.size() * 25 + 1); };
+    // 25 mm a letter and 1 mm more, or a fraction of a millimetre more for five letters.
+    rules.payeeLength = [](const QString &text) { return text.size() * 25 + (text.size() == 5 ? 0.3 : 1); };
     struct Case {
         QString payee;
         QString reason; // empty: accepted
+        quint16 line = 100;
     };
     const Case cases[] = {
         {QStringLiteral("Abc"), QString()},
         {QStringLiteral("Abcd"), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 101 "
                                                 "millimètres : la ligne du bénéficiaire du format en cours en mesure "
                                                 "100.")},
+        {QStringLiteral("Abcd"), QString(), 101},
+        {QStringLiteral("Abcde"),
+         QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 125,3 "
+                        "millimètres : la ligne du bénéficiaire du format en cours en mesure "
+                        "125."),
+         125},
         {QString(118, QLatin1Char('x')), QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" compte "
                                                         "118 caractères : le champ du bénéficiaire en reçoit 117 au "
                                                         "plus.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.payee.toStdString());
+        rules.payeeLineLength = c.line;
         const QString line = QStringLiteral("<BEN>%1</BEN><SOM>12</SOM><PRINT>").arg(c.payee);
         const SeriesLine l = SeriesFile({QStringLiteral("<START>"), line, QStringLiteral("</END>")}, rules).line(1);
         if (c.reason.isEmpty()) {

@@ -732,6 +732,22 @@ TEST_F(SeriesRunnerTest, ALineTheChequeCannotCarryAsWrittenIsRefusedBeforeItReac
     EXPECT_EQ(prompter().pending(), 0);
 }
 
+// The payee's line holds the payee's width unrounded: "Monsieur et Madame SCI Les Tilleuls", 70.6 mm
+// in the payee's font, is refused on a line of 70 mm before it reaches the cheque.
+TEST_F(SeriesRunnerTest, APayeeAFractionWiderThanItsLineIsRefusedBeforeItReachesTheCheque)
+{
+    start();
+    ASSERT_NE(pdfPrinter(), nullptr);
+    prompter().expectMessage(QStringLiteral("IL EST CONSEILLÉ"), B::Ok);
+    w()->ctl<QLineEdit>(QStringLiteral("Edit16BqAx"))->setText(QStringLiteral("70"));
+    EXPECT_EQ(prompter().pending(), 0);
+    const QString line = QStringLiteral("<BEN>Monsieur et Madame SCI Les Tilleuls</BEN><SOM>12</SOM><PRINT>");
+    expectRefusedBeforePrinting(writeSeriesBytes(aroundRefused(line.toUtf8())), line,
+                                QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 70,7 "
+                                               "millimètres : la ligne du bénéficiaire du format en cours en mesure "
+                                               "70."));
+}
+
 // With "Refuser les décimales" on, an amount with decimals would print its whole euros only: the
 // line is refused and the run stops; zero decimals print as they read, without the notice.
 TEST_F(SeriesRunnerTest, WithDecimalsRefusedAnAmountWithDecimalsStopsTheRun)
