@@ -8,8 +8,8 @@
 #include "support/EndCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,13 +118,14 @@ protected:
         EndCounter ends;
         prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"%1\"").arg(backup), B::Yes);
         then();
-        WhenModal<TRestauration> act([&](TRestauration *d) {
+        ModalDriver act;
+        act.thenOn<TRestauration>([&](TRestauration *d) {
             dragWithTheMouse(d, backup);
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
             d->reject();
         });
         trigger("Restaurationdesparamtresderglages1");
-        EXPECT_TRUE(act.done());
+        EXPECT_EQ(act.ran(), 1);
         return ends.ends();
     }
 
