@@ -3,6 +3,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/PrintOutcome.h"
 #include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
@@ -13,6 +14,7 @@
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
+#include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -205,6 +207,14 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         return false;
     }
 
+    // A journal that is no file would refuse the entry only once the paper is used.
+    if (const QString what = FileOps::notAFileMessage(JournalFile::GetPathJournal(journalEntry(w).selection));
+        !what.isEmpty()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), what + QStringLiteral("\r\n\r\nAucun chèque n'a été imprimé."));
+        return false;
+    }
+
     PrinterDevice *device = Printers::current();
     if (!device)
         return false;
@@ -258,13 +268,15 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         giveBack(w, taken);
         throw;
     }
-    if (QString error; !device->endJob(&error)) {
+    const PrintOutcome outcome = outcomeOf(*device, number);
+    if (!outcome.counts()) {
         giveBack(w, taken);
         PrintStopPoint::reached("failed");
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : il n'est "
-                                                                      "pas inscrit au journal et son numéro ne change "
-                                                                      "pas."));
+        Prompter::instance()->error(QString(),
+                                    outcome.reason() + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : "
+                                                                      "il n'est pas inscrit au journal et "
+                                                                      "son numéro ne change pas."));
         return false;
     }
     PrintStopPoint::reached("printed");
@@ -277,7 +289,29 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (taken.mark)
         PrintInProgress::clear(SettingsFile::path());
     PrintStopPoint::reached("done");
+    if (!outcome.reason().isEmpty())
+        Prompter::instance()->information(QString(), outcome.reason() + QStringLiteral("\r\n\r\nCe chèque est compté "
+                                                                                       "comme imprimé : il est inscrit "
+                                                                                       "au journal et son numéro "
+                                                                                       "avance."));
     return true;
+}
+
+PrintOutcome ChequeFacePrinter::outcomeOf(PrinterDevice &device, const QString &number)
+{
+    const PrintOutcome outcome = PrintOutcome::of(device.endJobFollowed());
+    if (outcome.kind() != PrintOutcome::Kind::Unknown)
+        return outcome;
+    // Only the user can tell whether the paper was used; its number stays taken until then.
+    SoundCues::JoueSon004();
+    Prompter::Message m;
+    m.caption = QStringLiteral("IMPRESSION INCERTAINE...");
+    m.text = outcome.question(number);
+    m.icon = Prompter::Icon::Question;
+    m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+    // A cheque that may be out in the world is better journaled than forgotten.
+    m.defaultButton = Prompter::Button::Yes;
+    return outcome.answered(Prompter::instance()->message(m) == Prompter::Button::Yes);
 }
 
 bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken)

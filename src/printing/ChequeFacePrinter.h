@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class PrintOutcome;
+class PrinterDevice;
 class QPainter;
 class TMainFormQL;
 struct BankFormat;
@@ -19,7 +21,8 @@ class ChequeFacePrinter
 {
 public:
     // False when nothing was printed: a layout value that is not a number, a payee or place wider
-    // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the job and is raised.
+    // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the
+    // job and is raised.
     static bool print(TMainFormQL &w, const BankFormat &format);
 
     // False, the user told, when the payee or the place is wider than its line on the cheque of
@@ -38,6 +41,10 @@ public:
     static void checkInterruptedPrint(TMainFormQL &w);
 
 private:
+    // Ends the running job: what became of cheque n° number. Where the printing system cannot say,
+    // the user is asked whether it came out of the printer, and their word decides.
+    static PrintOutcome outcomeOf(PrinterDevice &device, const QString &number);
+
     struct TakenNumber {
         std::optional<PrintInProgress::Mark> mark; // none when nothing was stored
         std::optional<QString> before;             // the account's stored number before, if any
