@@ -3,6 +3,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeRun.h"
 #include "cheque/PrintOutcome.h"
 #include "face/ChequeLists.h"
 #include "face/FaceArea.h"
@@ -268,7 +269,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         giveBack(w, taken);
         throw;
     }
-    const PrintOutcome outcome = outcomeOf(*device, number);
+    const PrintOutcome outcome = ChequeRun(*device, number, cameOut).finish();
     if (!outcome.counts()) {
         giveBack(w, taken);
         PrintStopPoint::reached("failed");
@@ -297,21 +298,17 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     return true;
 }
 
-PrintOutcome ChequeFacePrinter::outcomeOf(PrinterDevice &device, const QString &number)
+bool ChequeFacePrinter::cameOut(const QString &question)
 {
-    const PrintOutcome outcome = PrintOutcome::of(device.endJobFollowed());
-    if (outcome.kind() != PrintOutcome::Kind::Unknown)
-        return outcome;
-    // Only the user can tell whether the paper was used; its number stays taken until then.
     SoundCues::JoueSon004();
     Prompter::Message m;
     m.caption = QStringLiteral("IMPRESSION INCERTAINE...");
-    m.text = outcome.question(number);
+    m.text = question;
     m.icon = Prompter::Icon::Question;
     m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
     // A cheque that may be out in the world is better journaled than forgotten.
     m.defaultButton = Prompter::Button::Yes;
-    return outcome.answered(Prompter::instance()->message(m) == Prompter::Button::Yes);
+    return Prompter::instance()->message(m) == Prompter::Button::Yes;
 }
 
 bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken)

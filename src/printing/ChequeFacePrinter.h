@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class PrintOutcome;
-class PrinterDevice;
 class QPainter;
 class TMainFormQL;
 struct BankFormat;
@@ -41,9 +39,8 @@ public:
     static void checkInterruptedPrint(TMainFormQL &w);
 
 private:
-    // Ends the running job: what became of cheque n° number. Where the printing system cannot say,
-    // the user is asked whether it came out of the printer, and their word decides.
-    static PrintOutcome outcomeOf(PrinterDevice &device, const QString &number);
+    // Asks whether the cheque whose paper the printing system cannot account for came out.
+    static bool cameOut(const QString &question);
 
     struct TakenNumber {
         std::optional<PrintInProgress::Mark> mark; // none when nothing was stored

@@ -561,6 +561,25 @@ INSTANTIATE_TEST_SUITE_P(
              {QStringLiteral("Le système d'impression CUPS s'est arrêté pendant le travail d'impression n° ")},
              true,
              1},
+        // The scheduler comes back without the cheque's job.
+        Fate{"SchedulerRestartedWithoutTheJob",
+             Backend::Capture,
+             {},
+             true,
+             [](PrivateCupsScheduler &c, int &step) {
+                 if (step != 0 || chequeJob(c) == 0)
+                     return;
+                 step = 1;
+                 c.kill();
+                 QString error;
+                 ASSERT_TRUE(c.start(&error)) << error.toStdString();
+                 ASSERT_TRUE(c.addQueue(kQueue, Backend::Capture));
+             },
+             {},
+             {{kCameOut, B::No}, {kNotCounted, B::Ok}},
+             {QStringLiteral("CUPS ne connaît plus le travail d'impression n° ")},
+             false,
+             0},
         // The scheduler comes back without the cheque's job; another program's job gets its id and
         // completes.
         Fate{"JobIdReusedAfterARestart",
