@@ -290,11 +290,13 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (taken.mark)
         PrintInProgress::clear(SettingsFile::path());
     PrintStopPoint::reached("done");
-    if (!outcome.reason().isEmpty())
+    if (!outcome.reason().isEmpty()) {
+        SoundCues::JoueSon011();
         Prompter::instance()->information(QString(), outcome.reason() + QStringLiteral("\r\n\r\nCe chèque est compté "
                                                                                        "comme imprimé : il est inscrit "
                                                                                        "au journal et son numéro "
                                                                                        "avance."));
+    }
     return true;
 }
 
