@@ -393,6 +393,48 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
     EXPECT_EQ(w()->printedChequeCount(), 1);
 }
 
+// A series on a queue whose backend fails once each job is sent: the user's word on each cheque
+// decides whether the series goes on.
+TEST_F(CupsPrintTest, ASeriesGoesOnOnlyAfterAChequeTheUserSawComeOut)
+{
+    writeFile(QStringLiteral("Doc/serie.txt"), "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
+                                               "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
+                                               "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
+    start();
+    ASSERT_TRUE(m_cups->run(QStringLiteral("lpadmin"),
+                            QStringList{QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
+                                        m_cups->deviceUri(kQueue, Backend::CaptureThenFailing)} +
+                                QStringList{QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}));
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(kCameOut, B::Yes);
+    prompter().expectMessage(QStringLiteral("Le chèque n° 101 est-il sorti de l'imprimante ?"), B::No);
+    prompter().expectMessage(kNotCounted, B::Ok);
+    prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
+    bool ran = false;
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        ran = true;
+        auto &r = *static_cast<TSerieAutomatique *>(d);
+        click(&r, "BtnPrintChq_DIRECT");
+        ASSERT_EQ(driver.pending(), 0) << "the launch prompt did not open";
+        r.TimerBoucleTimer();
+        EXPECT_FALSE(r.stopped());
+        EXPECT_TRUE(r.findChild<QTimer *>(QStringLiteral("TimerBoucle"))->isActive());
+        ASSERT_EQ(w()->printedChequeCount(), 1);
+        r.TimerBoucleTimer();
+        EXPECT_TRUE(r.stopped());
+        EXPECT_FALSE(r.findChild<QTimer *>(QStringLiteral("TimerBoucle"))->isActive());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+    });
+    driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
+    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(m_cups->captured(kQueue).size(), 2);
+    expectCounted();
+}
+
 namespace {
 
 // How a job of the cheque's ends, as the test's own scheduler answers, and what the user reads and
