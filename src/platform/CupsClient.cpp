@@ -13,8 +13,11 @@ class Connection
 {
 public:
     Connection()
-        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr))
+        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              CupsClient::RequestTimeoutSeconds * 1000, nullptr))
     {
+        if (m_http)
+            httpSetTimeout(m_http, CupsClient::RequestTimeoutSeconds, giveUp, nullptr);
     }
     ~Connection()
     {
@@ -27,6 +30,9 @@ public:
     http_t *http() const { return m_http; }
 
 private:
+    // Called when the scheduler has not answered for the timeout: the request fails.
+    static int giveUp(http_t *, void *) { return 0; }
+
     http_t *m_http;
 };
 
@@ -116,7 +122,7 @@ CupsClient::JobState stateOf(int ipp)
 
 // Sends the file as the job's last document; the error when it did not go through.
 bool sendDocument(http_t *http, const QString &queue, int jobId, const QString &title, const QString &file,
-                  QString *said)
+                  QString *said, bool *whole)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -139,6 +145,7 @@ bool sendDocument(http_t *http, const QString &queue, int jobId, const QString &
             written = false;
         }
     }
+    *whole = written;
     // The request is ended either way; a document cut short is refused by the scheduler.
     const ipp_status_t status = cupsFinishDocument(http, queue.toUtf8().constData());
     if (written && status > IPP_STATUS_OK_CONFLICTING) {
@@ -180,35 +187,56 @@ CupsClient::Submitted CupsClient::submit(const QString &queue, const QString &ti
         return s;
     }
     ippDelete(response);
-    if (!sendDocument(c.http(), queue, jobId, title, file, &s.said)) {
+    // The reply to the creation does not give the uuid: asked before any data goes out.
+    ipp_t *ask = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId);
+    want(ask, {"job-uuid"});
+    response = cupsDoRequest(c.http(), ask, "/");
+    const QByteArray uuid = response && !failed() ? textOf(response, "job-uuid").toUtf8() : QByteArray();
+    ippDelete(response);
+    bool wholeDocument = false;
+    if (uuid.isEmpty())
+        s.said = lastError();
+    if (uuid.isEmpty() || !sendDocument(c.http(), queue, jobId, title, file, &s.said, &wholeDocument)) {
         // A job without its document must not stay in the queue.
         ippDelete(cupsDoRequest(c.http(), newRequest(IPP_OP_CANCEL_JOB, uri, jobId), "/"));
+        s.mayPrint = wholeDocument && failed();
         s.printerMessage = printerState(c.http(), uri).message;
         return s;
     }
     s.jobId = jobId;
+    s.uuid = uuid;
     return s;
 }
 
-CupsClient::JobStatus CupsClient::job(const QString &queue, int jobId)
+CupsClient::JobStatus CupsClient::job(const QString &queue, int jobId, const QByteArray &uuid)
 {
     JobStatus s;
     Connection c;
     if (!c.http()) {
+        s.gone = true;
         s.error = lastError();
         return s;
     }
     const QByteArray uri = printerUri(queue);
     ipp_t *request = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri, jobId);
-    want(request, {"job-state", "job-printer-state-message", "job-state-message"});
+    want(request, {"job-uuid", "job-state", "time-at-processing", "job-printer-state-message", "job-state-message"});
     ipp_t *response = cupsDoRequest(c.http(), request, "/");
     if (!response || failed()) {
+        s.lost = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
         s.error = lastError();
+        ippDelete(response);
+        return s;
+    }
+    // After a restart of the scheduler, the id may name another job.
+    if (textOf(response, "job-uuid").toUtf8() != uuid) {
+        s.lost = true;
         ippDelete(response);
         return s;
     }
     if (ipp_attribute_t *a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
         s.state = stateOf(ippGetInteger(a, 0));
+    // No value until the processing begins.
+    s.started = ippFindAttribute(response, "time-at-processing", IPP_TAG_INTEGER) != nullptr;
     s.message = textOf(response, "job-printer-state-message");
     if (s.message.isEmpty())
         s.message = textOf(response, "job-state-message");

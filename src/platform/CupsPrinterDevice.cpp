@@ -11,6 +11,10 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 namespace {
 
 using State = CupsClient::JobState;
@@ -76,6 +80,48 @@ protected:
     }
 };
 
+using JobEnd = PrinterDevice::JobEnd;
+
+JobEnd endOf(JobEnd::Paper paper, const QString &said = QString())
+{
+    JobEnd e;
+    e.paper = paper;
+    e.said = said;
+    return e;
+}
+
+// One call to CUPS on a thread of its own, so that a scheduler that hangs never freezes the
+// window; the call gives up by its own timeout. What it shares lives as long as the thread.
+template <class T> class OffThread
+{
+public:
+    explicit OffThread(std::function<T()> call) : m_state(std::make_shared<State>())
+    {
+        std::thread([state = m_state, call = std::move(call)] {
+            state->value = call();
+            state->done.store(true);
+        }).detach();
+    }
+    bool done() const { return m_state->done.load(); }
+    T take() { return std::move(m_state->value); }
+
+private:
+    struct State {
+        std::atomic<bool> done{false};
+        T value{};
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// The answer of the call, the window going on meanwhile.
+template <class T> T answerOf(std::function<T()> call)
+{
+    OffThread<T> c(std::move(call));
+    while (!c.done())
+        Clock::sleepProcessing(CupsPrinterDevice::AnswerStepMs);
+    return c.take();
+}
+
 } // namespace
 
 CupsPrinterDevice::CupsPrinterDevice(const QString &name, const QPrinterInfo &info)
@@ -97,7 +143,20 @@ bool CupsPrinterDevice::endJob(QString *error)
 {
     if (m_following)
         return fail(error, QStringLiteral("L'imprimante %1 est déjà en cours d'impression.").arg(name()));
+    m_end = JobEnd();
     return QtPrinterDevice::endJob(error);
+}
+
+PrinterDevice::JobEnd CupsPrinterDevice::endJobFollowed()
+{
+    QString error;
+    const bool printed = endJob(&error);
+    JobEnd end = m_end;
+    if (printed)
+        end.paper = JobEnd::Paper::Printed;
+    else if (end.paper != JobEnd::Paper::Unknown)
+        end = endOf(JobEnd::Paper::NotPrinted, error);
+    return end;
 }
 
 void CupsPrinterDevice::abortJob()
@@ -134,8 +193,20 @@ bool CupsPrinterDevice::finishJob(bool completed, QString *error)
                                           "entier dans le dossier temporaire %2 : le disque est peut-être plein.")
                                .arg(name(), QDir::toNativeSeparators(QDir::tempPath())));
     ReentryGuard following(m_following);
-    const CupsClient::Submitted job = CupsClient::submit(m_queue, printer().docName(), file->fileName(), options());
+    const InputHold hold;
+    const QString queue = m_queue, title = printer().docName(), path = file->fileName();
+    const CupsClient::Options given = options();
+    const CupsClient::Submitted job = answerOf<CupsClient::Submitted>(
+        [queue, title, path, given] { return CupsClient::submit(queue, title, path, given); });
     file.reset();
+    if (job.mayPrint) {
+        m_end = endOf(JobEnd::Paper::Unknown,
+                      QStringLiteral("Le travail d'impression a été envoyé en entier à l'imprimante %1, mais CUPS n'a "
+                                     "pas confirmé l'avoir reçu et il n'a pas pu être retiré de la file d'attente%2 : "
+                                     "il a pu s'imprimer.")
+                          .arg(name(), quoted(job.said)));
+        return fail(error, m_end.said);
+    }
     if (job.unreachable)
         return fail(error, QStringLiteral("Le système d'impression CUPS ne répond pas : le travail n'a pas pu être "
                                           "envoyé à l'imprimante %1%2.")
@@ -147,7 +218,8 @@ bool CupsPrinterDevice::finishJob(bool completed, QString *error)
             text += QStringLiteral("\r\nÉtat de l'imprimante : « %1 »").arg(job.printerMessage);
         return fail(error, text + QLatin1Char('.'));
     }
-    return follow(job.jobId, error);
+    m_end = follow(job.jobId, job.uuid);
+    return m_end.paper == JobEnd::Paper::Printed || fail(error, m_end.said);
 }
 
 CupsClient::Options CupsPrinterDevice::options() const
@@ -186,30 +258,36 @@ CupsClient::Options CupsPrinterDevice::options() const
     return o;
 }
 
-bool CupsPrinterDevice::follow(int jobId, QString *error)
+PrinterDevice::JobEnd CupsPrinterDevice::follow(int jobId, const QByteArray &uuid)
 {
-    const InputHold hold;
+    const QString queue = m_queue;
+    const std::function<CupsClient::JobStatus()> look = [queue, jobId, uuid] {
+        return CupsClient::job(queue, jobId, uuid);
+    };
+    std::optional<OffThread<CupsClient::JobStatus>> asked;
+    CupsClient::JobStatus s;
+    bool answered = false;
+    bool started = false;
     int waited = 0;
     for (;;) {
-        const CupsClient::JobStatus s = CupsClient::job(m_queue, jobId);
-        const QString ended = QStringLiteral("L'impression sur l'imprimante %1 n'a pas abouti : CUPS a %2 le travail "
-                                             "n° %3%4.");
-        switch (s.state) {
-        case State::Completed:
-            return true;
-        case State::Cancelled:
-            return fail(error, ended.arg(name(), QStringLiteral("annulé")).arg(jobId).arg(quoted(s.message)));
-        case State::Aborted:
-            return fail(error, ended.arg(name(), QStringLiteral("abandonné")).arg(jobId).arg(quoted(s.message)));
-        case State::Stopped:
-            // A stopped job would print once the printer goes on, under a number given back.
-            return withdraw(jobId, ended.arg(name(), QStringLiteral("arrêté")).arg(jobId).arg(quoted(s.message)),
-                            error);
-        default:
-            break;
+        if (!asked)
+            asked.emplace(look);
+        Clock::sleepProcessing(PollMs);
+        waited += PollMs;
+        if (asked->done()) {
+            s = asked->take();
+            asked.reset();
+            answered = true;
+            started = started || s.started || s.state == State::Processing;
+            if (std::optional<JobEnd> end = ended(s, jobId, uuid, started))
+                return *end;
         }
-        if (waited >= AskAfterMs) {
-            QString where;
+        if (waited < AskAfterMs)
+            continue;
+        QString where;
+        if (asked || !answered) {
+            where = QStringLiteral("le système d'impression CUPS ne répond pas");
+        } else {
             switch (s.state) {
             case State::Pending:
                 where = QStringLiteral("il est en attente");
@@ -227,42 +305,110 @@ bool CupsPrinterDevice::follow(int jobId, QString *error)
             if (s.printerStopped)
                 where += QStringLiteral(", la file d'attente de l'imprimante est arrêtée");
             where += quoted(s.message);
-            Prompter::Message m;
-            m.caption = QStringLiteral("IMPRESSION EN ATTENTE...");
-            m.text = QStringLiteral("Le travail d'impression n° %1 attend toujours sur l'imprimante %2 : %3.\r\n\r\n"
-                                    "Voulez-vous attendre encore ?\r\n\r\n"
-                                    "Oui : attendre la fin de son impression.\r\n"
-                                    "Non : l'abandonner ; il est alors retiré de la file d'attente et ne sera pas "
-                                    "imprimé.")
-                         .arg(jobId)
-                         .arg(name(), where);
-            m.icon = Prompter::Icon::Question;
-            m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
-            m.defaultButton = Prompter::Button::Yes;
-            if (Prompter::instance()->message(m) != Prompter::Button::Yes)
-                return withdraw(jobId,
-                                QStringLiteral("Vous avez abandonné le travail d'impression n° %1 sur l'imprimante %2.")
-                                    .arg(jobId)
-                                    .arg(name()),
-                                error);
-            waited = 0;
-            continue;
         }
-        Clock::sleepProcessing(PollMs);
-        waited += PollMs;
+        Prompter::Message m;
+        m.caption = QStringLiteral("IMPRESSION EN ATTENTE...");
+        m.text = QStringLiteral("Le travail d'impression n° %1 attend toujours sur l'imprimante %2 : %3.\r\n\r\n"
+                                "Voulez-vous attendre encore ?\r\n\r\n"
+                                "Oui : attendre la fin de son impression.\r\n"
+                                "Non : l'abandonner ; il est alors retiré de la file d'attente et ne sera pas "
+                                "imprimé.")
+                     .arg(jobId)
+                     .arg(name(), where);
+        m.icon = Prompter::Icon::Question;
+        m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+        m.defaultButton = Prompter::Button::Yes;
+        const bool keep = Prompter::instance()->message(m) == Prompter::Button::Yes;
+        // The job went on while the user read: it is decided from what CUPS says now.
+        while (asked && !asked->done())
+            Clock::sleepProcessing(AnswerStepMs);
+        asked.reset();
+        s = answerOf(look);
+        started = started || s.started || s.state == State::Processing;
+        if (std::optional<JobEnd> end = ended(s, jobId, uuid, started)) {
+            if (!keep && end->paper == JobEnd::Paper::Printed)
+                end->said = QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 pendant "
+                                           "que vous répondiez : il est imprimé.")
+                                .arg(jobId)
+                                .arg(name());
+            return *end;
+        }
+        if (!keep)
+            return withdraw(jobId, uuid,
+                            QStringLiteral("Vous avez abandonné le travail d'impression n° %1 sur l'imprimante %2.")
+                                .arg(jobId)
+                                .arg(name()),
+                            started);
+        waited = 0;
     }
 }
 
-bool CupsPrinterDevice::withdraw(int jobId, const QString &why, QString *error)
+std::optional<PrinterDevice::JobEnd> CupsPrinterDevice::ended(const CupsClient::JobStatus &s, int jobId,
+                                                              const QByteArray &uuid, bool started)
 {
-    QString said;
-    const bool cancelled = CupsClient::cancel(m_queue, jobId, &said);
-    const State after = CupsClient::job(m_queue, jobId).state;
-    if (after == State::Completed)
-        return true;
-    if (cancelled || after == State::Cancelled || after == State::Aborted)
-        return fail(error, why + QStringLiteral(" Il a été retiré de la file d'attente : il ne sera pas imprimé."));
-    return fail(error, why + QStringLiteral(" Il n'a pas pu être retiré de la file d'attente%1 : il peut encore "
-                                            "s'imprimer. Annulez-le dans la file d'attente de l'imprimante %2.")
-                                 .arg(quoted(said), name()));
+    if (s.gone)
+        return endOf(JobEnd::Paper::Unknown,
+                     QStringLiteral("Le système d'impression CUPS s'est arrêté pendant le travail d'impression n° %1 "
+                                    "sur l'imprimante %2%3 : il a pu s'imprimer.")
+                         .arg(jobId)
+                         .arg(name(), quoted(s.error)));
+    if (s.lost)
+        return endOf(JobEnd::Paper::Unknown,
+                     QStringLiteral("CUPS ne connaît plus le travail d'impression n° %1 de l'imprimante %2 (le système "
+                                    "d'impression a sans doute redémarré) : il a pu s'imprimer.")
+                         .arg(jobId)
+                         .arg(name()));
+    const QString ended = QStringLiteral("L'impression sur l'imprimante %1 n'a pas abouti : CUPS a %2 le travail "
+                                         "n° %3%4%5.");
+    const QString afterStart = QStringLiteral(" alors que son impression avait commencé");
+    switch (s.state) {
+    case State::Completed:
+        return endOf(JobEnd::Paper::Printed);
+    case State::Cancelled:
+    case State::Aborted: {
+        const QString verb = s.state == State::Cancelled ? QStringLiteral("annulé") : QStringLiteral("abandonné");
+        // Once its data went out, the printer may have used the paper.
+        if (started)
+            return endOf(JobEnd::Paper::Unknown, ended.arg(name(), verb).arg(jobId).arg(afterStart, quoted(s.message)));
+        return endOf(JobEnd::Paper::NotPrinted, ended.arg(name(), verb).arg(jobId).arg(QString(), quoted(s.message)));
+    }
+    case State::Stopped:
+        // A stopped job would print once the printer goes on, under a number given back.
+        return withdraw(jobId, uuid,
+                        ended.arg(name(), QStringLiteral("arrêté")).arg(jobId).arg(QString(), quoted(s.message)), true);
+    default:
+        return std::nullopt;
+    }
+}
+
+PrinterDevice::JobEnd CupsPrinterDevice::withdraw(int jobId, const QByteArray &uuid, const QString &why, bool started)
+{
+    const QString queue = m_queue;
+    const auto [cancelled, said] = answerOf<std::pair<bool, QString>>([queue, jobId] {
+        QString said;
+        const bool done = CupsClient::cancel(queue, jobId, &said);
+        return std::pair{done, said};
+    });
+    const CupsClient::JobStatus after =
+        answerOf<CupsClient::JobStatus>([queue, jobId, uuid] { return CupsClient::job(queue, jobId, uuid); });
+    started = started || after.started;
+    if (after.state == State::Completed && !after.lost)
+        return endOf(JobEnd::Paper::Printed,
+                     QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 avant d'avoir pu "
+                                    "être retiré de la file d'attente : il est imprimé.")
+                         .arg(jobId)
+                         .arg(name()));
+    const bool gone = after.gone || after.lost;
+    if (!gone && (cancelled || after.state == State::Cancelled || after.state == State::Aborted)) {
+        if (started)
+            return endOf(JobEnd::Paper::Unknown,
+                         why + QStringLiteral(" Il a été retiré de la file d'attente alors que son impression avait "
+                                              "commencé : il a pu s'imprimer en partie ou en entier."));
+        return endOf(JobEnd::Paper::NotPrinted,
+                     why + QStringLiteral(" Il a été retiré de la file d'attente : il ne sera pas imprimé."));
+    }
+    return endOf(JobEnd::Paper::Unknown, why + QStringLiteral(" Il n'a pas pu être retiré de la file d'attente%1 : il "
+                                                              "peut encore s'imprimer. Annulez-le dans la file "
+                                                              "d'attente de l'imprimante %2.")
+                                                   .arg(quoted(said), name()));
 }

@@ -41,6 +41,24 @@ public:
     // Ends the job and hands it over; a system printer's returns once the job is printed. False,
     // with a French message, when it could not be handed over or printed (then nothing counts).
     virtual bool endJob(QString *error = nullptr) = 0;
+
+    // What became of the paper of a job that ended.
+    struct JobEnd {
+        enum class Paper { Printed, NotPrinted, Unknown };
+        Paper paper = Paper::NotPrinted;
+        // French: why not printed, why the printing system cannot say, or a notice about a job that
+        // printed (empty when there is nothing to tell).
+        QString said;
+    };
+    // As endJob, but a printer that cannot say whether the paper was used says so instead of
+    // failing (the scheduler lost the job, or it ended in error after its data went out).
+    virtual JobEnd endJobFollowed()
+    {
+        JobEnd end;
+        if (endJob(&end.said))
+            end.paper = JobEnd::Paper::Printed;
+        return end;
+    }
     // Drops the running job; does nothing while not printing.
     virtual void abortJob() = 0;
     virtual bool printing() const = 0;

@@ -3,7 +3,9 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeRun.h"
 #include "cheque/NumberStore.h"
+#include "cheque/PrintOutcome.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
 #include "face/MillimetresText.h"
@@ -14,6 +16,7 @@
 #include "formats/FormatLayout.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
+#include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -201,6 +204,14 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         return false;
     }
 
+    // A journal that is no file would refuse the entry only once the paper is used.
+    if (const QString what = FileOps::notAFileMessage(JournalFile::GetPathJournal(journalEntry(w).selection));
+        !what.isEmpty()) {
+        SoundCues::JoueSon004();
+        Prompter::instance()->error(QString(), what + QStringLiteral("\r\n\r\nAucun chèque n'a été imprimé."));
+        return false;
+    }
+
     PrinterDevice *device = Printers::current();
     if (!device)
         return false;
@@ -254,13 +265,15 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         giveBack(w, taken);
         throw;
     }
-    if (QString error; !device->endJob(&error)) {
+    const PrintOutcome outcome = ChequeRun(*device, number, cameOut).finish();
+    if (!outcome.counts()) {
         giveBack(w, taken);
         PrintStopPoint::reached("failed");
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : il n'est "
-                                                                      "pas inscrit au journal et son numéro ne change "
-                                                                      "pas."));
+        Prompter::instance()->error(QString(),
+                                    outcome.reason() + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : "
+                                                                      "il n'est pas inscrit au journal et "
+                                                                      "son numéro ne change pas."));
         return false;
     }
     PrintStopPoint::reached("printed");
@@ -273,7 +286,27 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (taken.mark)
         PrintInProgress::clear(SettingsFile::path());
     PrintStopPoint::reached("done");
+    if (!outcome.reason().isEmpty()) {
+        SoundCues::JoueSon011();
+        Prompter::instance()->information(QString(), outcome.reason() + QStringLiteral("\r\n\r\nCe chèque est compté "
+                                                                                       "comme imprimé : il est inscrit "
+                                                                                       "au journal et son numéro "
+                                                                                       "avance."));
+    }
     return true;
+}
+
+bool ChequeFacePrinter::cameOut(const QString &question)
+{
+    SoundCues::JoueSon004();
+    Prompter::Message m;
+    m.caption = QStringLiteral("IMPRESSION INCERTAINE...");
+    m.text = question;
+    m.icon = Prompter::Icon::Question;
+    m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
+    // A cheque that may be out in the world is better journaled than forgotten.
+    m.defaultButton = Prompter::Button::Yes;
+    return Prompter::instance()->message(m) == Prompter::Button::Yes;
 }
 
 bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken)

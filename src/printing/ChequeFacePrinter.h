@@ -19,7 +19,8 @@ class ChequeFacePrinter
 {
 public:
     // False when nothing was printed: a layout value that is not a number, a payee or place wider
-    // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the job and is raised.
+    // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the
+    // job and is raised.
     static bool print(TMainFormQL &w, const BankFormat &format);
 
     // False, the user told, when the payee or the place is wider than its line on the cheque of
@@ -38,6 +39,9 @@ public:
     static void checkInterruptedPrint(TMainFormQL &w);
 
 private:
+    // Asks whether the cheque whose paper the printing system cannot account for came out.
+    static bool cameOut(const QString &question);
+
     struct TakenNumber {
         std::optional<PrintInProgress::Mark> mark; // none when nothing was stored
         std::optional<QString> before;             // the account's stored number before, if any

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using B = Prompter::Button;
 using Backend = PrivateCupsScheduler::Backend;
@@ -44,6 +51,7 @@ const QString kJournal = QStringLiteral("Param/J_AXA-Banque1.txt");
 const QString kNotCounted = QStringLiteral("Ce chèque n'est pas imprimé : il n'est pas inscrit au journal et son "
                                            "numéro ne change pas.");
 const QString kWaits = QStringLiteral("attend toujours sur l'imprimante Cheques");
+const QString kCameOut = QStringLiteral("Le chèque n° 0000100 est-il sorti de l'imprimante ?");
 
 // Lowercase letters and figures only: words split over the two lines compare as one.
 QString squeezed(const QString &text)
@@ -111,14 +119,8 @@ protected:
     }
 
     QString shownNumber() const { return w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(); }
-    QString storedNumber() const
-    {
-        return ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini")));
-    }
-    QStringList journaledNumbers() const
-    {
-        return ChequeRecords::journaledNumbers(readFile(kJournal));
-    }
+    QString storedNumber() const { return ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini"))); }
+    QStringList journaledNumbers() const { return ChequeRecords::journaledNumbers(readFile(kJournal)); }
 
     // Nothing of the cheque counts: no entry, the number as it was, the count unchanged, nothing
     // on paper.
@@ -130,6 +132,16 @@ protected:
         EXPECT_EQ(w()->printedChequeCount(), 0);
         EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->text(), QStringLiteral("0"));
         EXPECT_EQ(m_cups->captured(kQueue), QStringList());
+    }
+
+    // Counted as printed: its entry, the next number, the count.
+    void expectCounted()
+    {
+        EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+        EXPECT_EQ(shownNumber(), QStringLiteral("101"));
+        EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+        EXPECT_EQ(w()->printedChequeCount(), 1);
+        EXPECT_EQ(w()->ctl<QLabel>(QStringLiteral("lblNbrChqPrint"))->text(), QStringLiteral("1"));
     }
 
     // The last box: an error naming the queue, with each fragment, and the cheque not counted.
@@ -239,16 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {QStringLiteral("L'imprimante Cheques a refusé le travail d'impression. CUPS répond : « "),
                  QStringLiteral("not accepting jobs"), QStringLiteral("Plus de chèques ce soir")}},
-        Refusal{"BackendFailing",
-                [](PrivateCupsScheduler &c) {
-                    ASSERT_TRUE(
-                        c.run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
-                                                          c.deviceUri(kQueue, Backend::Failing), QStringLiteral("-o"),
-                                                          QStringLiteral("printer-error-policy=abort-job")}));
-                },
-                {QStringLiteral("L'impression sur l'imprimante Cheques n'a pas abouti : CUPS a abandonné le travail "
-                                "n° "),
-                 QStringLiteral("« Bourrage papier »")}},
         Refusal{"QueueDeleted",
                 [](PrivateCupsScheduler &c) {
                     ASSERT_TRUE(c.run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), kQueue}));
@@ -353,6 +355,7 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
                                                "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
     start();
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(QStringLiteral("Le chèque n° 101 est-il sorti de l'imprimante ?"), B::No);
     prompter().expectMessage(kNotCounted, B::Ok);
     prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
     bool ran = false;
@@ -389,3 +392,389 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
     EXPECT_EQ(w()->printedChequeCount(), 1);
 }
+
+// A series on a queue whose backend fails once each job is sent: the user's word on each cheque
+// decides whether the series goes on.
+TEST_F(CupsPrintTest, ASeriesGoesOnOnlyAfterAChequeTheUserSawComeOut)
+{
+    writeFile(QStringLiteral("Doc/serie.txt"), "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
+                                               "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
+                                               "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
+    start();
+    ASSERT_TRUE(m_cups->run(QStringLiteral("lpadmin"),
+                            QStringList{QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
+                                        m_cups->deviceUri(kQueue, Backend::CaptureThenFailing)} +
+                                QStringList{QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}));
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(kCameOut, B::Yes);
+    prompter().expectMessage(QStringLiteral("Le chèque n° 101 est-il sorti de l'imprimante ?"), B::No);
+    prompter().expectMessage(kNotCounted, B::Ok);
+    prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
+    bool ran = false;
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        ran = true;
+        auto &r = *static_cast<TSerieAutomatique *>(d);
+        click(&r, "BtnPrintChq_DIRECT");
+        ASSERT_EQ(driver.pending(), 0) << "the launch prompt did not open";
+        r.TimerBoucleTimer();
+        EXPECT_FALSE(r.stopped());
+        EXPECT_TRUE(r.findChild<QTimer *>(QStringLiteral("TimerBoucle"))->isActive());
+        ASSERT_EQ(w()->printedChequeCount(), 1);
+        r.TimerBoucleTimer();
+        EXPECT_TRUE(r.stopped());
+        EXPECT_FALSE(r.findChild<QTimer *>(QStringLiteral("TimerBoucle"))->isActive());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+    });
+    driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
+    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(m_cups->captured(kQueue).size(), 2);
+    expectCounted();
+}
+
+namespace {
+
+// How a job of the cheque's ends, as the test's own scheduler answers, and what the user reads and
+// answers then. The world acts at each look the program takes at the job (meanwhile, with the
+// step it reached) and while a question is open (whileOpen).
+struct Fate {
+    const char *name;
+    Backend backend;
+    QStringList queueOptions; // given to lpadmin for the queue
+    bool disabled;            // the queue disabled before the print
+    std::function<void(PrivateCupsScheduler &, int &step)> meanwhile;
+    std::function<void(PrivateCupsScheduler &, const ScriptedPrompter::Record &)> whileOpen;
+    QList<QPair<QString, B>> asked; // each box in order (its text holds the first), with its answer
+    QStringList told;               // fragments of the first box
+    bool counted;
+    int onPaper; // jobs the printer received
+};
+
+void PrintTo(const Fate &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class CupsFateTest : public CupsPrintTest, public ::testing::WithParamInterface<Fate>
+{
+};
+
+const QStringList kAbortJob{QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")};
+
+// The job of the cheque, once the scheduler holds it.
+int chequeJob(PrivateCupsScheduler &c)
+{
+    const QList<int> jobs = c.waitingJobs(kQueue);
+    return jobs.size() == 1 ? jobs.first() : 0;
+}
+
+} // namespace
+
+TEST_P(CupsFateTest, TheChequeCountsOnlyWhenItsPaperWasUsed)
+{
+    const Fate &f = GetParam();
+    start();
+    ASSERT_TRUE(m_cups->run(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
+                                                                   m_cups->deviceUri(kQueue, f.backend)} +
+                                                           f.queueOptions));
+    if (f.disabled)
+        ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    int step = 0;
+    clock().onSleep = [&](int index) {
+        if (clock().sleeps()[index] != CupsPrinterDevice::PollMs)
+            return;
+        // The look just sent has its answer first.
+        QThread::msleep(40);
+        if (f.meanwhile)
+            f.meanwhile(*m_cups, step);
+    };
+    if (f.whileOpen)
+        prompter().whileOpen = [&](const ScriptedPrompter::Record &r) { f.whileOpen(*m_cups, r); };
+    for (const auto &[match, answer] : f.asked)
+        prompter().expectMessage(match, answer);
+    printAsTheUser();
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(prompter().prompts().size(), f.asked.size());
+    const ScriptedPrompter::Record &first = prompter().prompts().first();
+    for (const QString &t : f.told)
+        EXPECT_TRUE(first.text.contains(t)) << "missing: " << t.toStdString() << "\nin: " << first.text.toStdString();
+    if (first.text.contains(kCameOut)) {
+        EXPECT_EQ(first.buttons, (Prompter::Buttons{B::Yes, B::No}));
+        EXPECT_EQ(first.defaultButton, B::Yes);
+    }
+    if (f.counted) {
+        expectCounted();
+    } else {
+        EXPECT_EQ(journaledNumbers(), QStringList());
+        EXPECT_EQ(shownNumber(), QStringLiteral("0000100"));
+        EXPECT_EQ(storedNumber(), QStringLiteral("0000100"));
+        EXPECT_EQ(w()->printedChequeCount(), 0);
+        EXPECT_TRUE(prompter().prompts().last().text.contains(kNotCounted))
+            << prompter().prompts().last().text.toStdString();
+    }
+    EXPECT_EQ(m_cups->captured(kQueue).size(), f.onPaper) << m_cups->log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cups, CupsFateTest,
+    ::testing::Values(
+        Fate{"CancelledWhileItWaits",
+             Backend::Capture,
+             {},
+             true,
+             [](PrivateCupsScheduler &c, int &step) {
+                 if (step == 0 && chequeJob(c) > 0 && c.run(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue}))
+                     step = 1;
+             },
+             {},
+             {{kNotCounted, B::Ok}},
+             {QStringLiteral("L'impression sur l'imprimante Cheques n'a pas abouti : CUPS a annulé le travail n° ")},
+             false,
+             0},
+        Fate{"HeldThenGivenUp",
+             Backend::Capture,
+             {},
+             true,
+             [](PrivateCupsScheduler &c, int &step) {
+                 if (const int job = chequeJob(c); step == 0 && job > 0) {
+                     EXPECT_TRUE(c.run(QStringLiteral("lp"),
+                                       {QStringLiteral("-i"), QStringLiteral("%1-%2").arg(kQueue).arg(job),
+                                        QStringLiteral("-H"), QStringLiteral("indefinite")}));
+                     EXPECT_TRUE(c.run(QStringLiteral("cupsenable"), {kQueue}));
+                     step = 1;
+                 }
+             },
+             {},
+             {{QStringLiteral("il est retenu dans la file d'attente"), B::No}, {kNotCounted, B::Ok}},
+             {kWaits},
+             false,
+             0},
+        // The whole cheque went to the printer, then the backend failed.
+        Fate{"AbortedAfterItsDataWentOutAndCameOut",
+             Backend::CaptureThenFailing,
+             kAbortJob,
+             false,
+             {},
+             {},
+             {{kCameOut, B::Yes}},
+             {QStringLiteral("CUPS a abandonné le travail n° "),
+              QStringLiteral("alors que son impression avait commencé"), QStringLiteral("« Fin de ruban »")},
+             true,
+             1},
+        Fate{"AbortedOnAPaperJamAndDidNotComeOut",
+             Backend::Failing,
+             kAbortJob,
+             false,
+             {},
+             {},
+             {{kCameOut, B::No}, {kNotCounted, B::Ok}},
+             {QStringLiteral("CUPS a abandonné le travail n° "), QStringLiteral("« Bourrage papier »")},
+             false,
+             0},
+        // The backend's failure stops the printer: the job waits again, its data already sent once.
+        Fate{"StoppedByItsPrinterThenGivenUp",
+             Backend::CaptureThenFailing,
+             {QStringLiteral("-o"), QStringLiteral("printer-error-policy=stop-printer")},
+             false,
+             {},
+             {},
+             {{QStringLiteral("la file d'attente de l'imprimante est arrêtée (« Fin de ruban »)"), B::No},
+              {kCameOut, B::Yes}},
+             {kWaits},
+             true,
+             1},
+        // Its backend goes on alone and prints the whole cheque.
+        Fate{"SchedulerKilledWhileItsBackendPrints",
+             Backend::Slow,
+             {},
+             false,
+             [](PrivateCupsScheduler &c, int &step) {
+                 if (step == 0 && c.captured(kQueue).size() == 1) {
+                     c.kill();
+                     c.release(kQueue);
+                     step = 1;
+                 }
+             },
+             {},
+             {{kCameOut, B::Yes}},
+             {QStringLiteral("Le système d'impression CUPS s'est arrêté pendant le travail d'impression n° ")},
+             true,
+             1},
+        // The scheduler comes back without the cheque's job.
+        Fate{"SchedulerRestartedWithoutTheJob",
+             Backend::Capture,
+             {},
+             true,
+             [](PrivateCupsScheduler &c, int &step) {
+                 if (step != 0 || chequeJob(c) == 0)
+                     return;
+                 step = 1;
+                 c.kill();
+                 QString error;
+                 ASSERT_TRUE(c.start(&error)) << error.toStdString();
+                 ASSERT_TRUE(c.addQueue(kQueue, Backend::Capture));
+             },
+             {},
+             {{kCameOut, B::No}, {kNotCounted, B::Ok}},
+             {QStringLiteral("CUPS ne connaît plus le travail d'impression n° ")},
+             false,
+             0},
+        // The scheduler comes back without the cheque's job; another program's job gets its id and
+        // completes.
+        Fate{"JobIdReusedAfterARestart",
+             Backend::Capture,
+             {},
+             true,
+             [](PrivateCupsScheduler &c, int &step) {
+                 const int job = step == 0 ? chequeJob(c) : 0;
+                 if (job == 0)
+                     return;
+                 step = 1;
+                 c.kill();
+                 QString error;
+                 ASSERT_TRUE(c.start(&error)) << error.toStdString();
+                 ASSERT_TRUE(c.addQueue(kQueue, Backend::Capture));
+                 const QString other =
+                     QDir::temp().filePath(QStringLiteral("autre-%1.txt").arg(QCoreApplication::applicationPid()));
+                 QFile f(other);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                 f.write("un autre document\n");
+                 f.close();
+                 EXPECT_EQ(c.lp(kQueue, other), job);
+                 EXPECT_TRUE(c.waitForCaptured(kQueue, 1));
+                 EXPECT_EQ(c.unfinishedJobs(), QString());
+                 QFile::remove(other);
+             },
+             {},
+             {{kCameOut, B::No}, {kNotCounted, B::Ok}},
+             {QStringLiteral("CUPS ne connaît plus le travail d'impression n° ")},
+             false,
+             1},
+        // Given up as it completes: the state is read again after the answer.
+        Fate{"CompletedWhileTheUserGivesItUp",
+             Backend::Capture,
+             {},
+             true,
+             {},
+             [](PrivateCupsScheduler &c, const ScriptedPrompter::Record &r) {
+                 if (!r.text.contains(kWaits))
+                     return;
+                 EXPECT_TRUE(c.run(QStringLiteral("cupsenable"), {kQueue}));
+                 EXPECT_TRUE(c.waitForCaptured(kQueue, 1));
+                 for (int i = 0; i < 200 && !c.unfinishedJobs().isEmpty(); ++i)
+                     QThread::msleep(10);
+             },
+             {{kWaits, B::No},
+              {QStringLiteral("s'est achevé sur l'imprimante Cheques pendant que vous répondiez : il est imprimé."),
+               B::Ok}},
+             {kWaits},
+             true,
+             1}),
+    [](const ::testing::TestParamInfo<Fate> &info) { return std::string(info.param.name); });
+
+// A scheduler that hangs (stopped by its pid) leaves the window working: events are delivered
+// while the print waits, the waiting question comes, and the job counts once the scheduler is back.
+TEST_F(CupsPrintTest, AHungSchedulerNeitherFreezesTheWindowNorKeepsTheQuestionAway)
+{
+    start();
+    // The job waits, so that it is still to be followed once the scheduler hangs.
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    bool paused = false, resumed = false, delivered = false, deliveredWhileHung = false;
+    clock().onSleep = [&](int index) {
+        const bool poll = clock().sleeps()[index] == CupsPrinterDevice::PollMs;
+        if (poll)
+            QThread::msleep(20);
+        if (!paused && poll) {
+            paused = true;
+            m_cups->pause();
+            // Posted now, delivered by the window's loop while no answer can come.
+            QTimer::singleShot(0, w(), [&] {
+                delivered = true;
+                deliveredWhileHung = !resumed;
+            });
+        }
+        if (paused && !resumed && prompter().pending() == 0) {
+            resumed = true;
+            m_cups->resume();
+            EXPECT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
+        }
+    };
+    prompter().expectMessage(QStringLiteral("le système d'impression CUPS ne répond pas"), B::Yes);
+    printAsTheUser();
+    m_cups->resume();
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(deliveredWhileHung);
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    EXPECT_TRUE(prompter().prompts().first().text.contains(kWaits));
+    expectCounted();
+    EXPECT_EQ(m_cups->captured(kQueue).size(), 1);
+}
+
+namespace {
+
+// What stands where the journal should be, and what the refusal calls it.
+struct NotAFile {
+    const char *name;
+    std::function<bool(const QString &path)> make;
+    QString what;
+};
+
+void PrintTo(const NotAFile &n, std::ostream *os)
+{
+    *os << n.name;
+}
+
+class CupsJournalNotAFileTest : public CupsPrintTest, public ::testing::WithParamInterface<NotAFile>
+{
+};
+
+} // namespace
+
+// The journal could not take the entry: the cheque is refused before its job goes out.
+TEST_P(CupsJournalNotAFileTest, IsRefusedBeforeTheJobGoesOut)
+{
+    const QString journal = path(kJournal);
+    ASSERT_TRUE(QFile::remove(journal));
+    ASSERT_TRUE(GetParam().make(journal));
+    start();
+    prompter().expectMessage(QStringLiteral("n'est pas un fichier : c'est %1.").arg(GetParam().what), B::Ok);
+    printAsTheUser();
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(prompter().prompts().size(), 1);
+    const ScriptedPrompter::Record &box = prompter().prompts().first();
+    EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(journal))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Aucun chèque n'a été imprimé."))) << box.text.toStdString();
+    EXPECT_EQ(m_cups->captured(kQueue), QStringList());
+    EXPECT_EQ(m_cups->unfinishedJobs(), QString());
+    EXPECT_EQ(shownNumber(), QStringLiteral("0000100"));
+    EXPECT_EQ(storedNumber(), QStringLiteral("0000100"));
+    EXPECT_EQ(w()->printedChequeCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cups, CupsJournalNotAFileTest,
+    ::testing::Values(
+        NotAFile{"Fifo", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0644) == 0; },
+                 QStringLiteral("un tube nommé (FIFO)")},
+        NotAFile{"Folder", [](const QString &p) { return QDir().mkpath(p); }, QStringLiteral("un dossier")},
+        NotAFile{"Socket",
+                 [](const QString &p) {
+                     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                     sockaddr_un a{};
+                     a.sun_family = AF_UNIX;
+                     const QByteArray name = QFile::encodeName(p);
+                     if (s < 0 || size_t(name.size()) >= sizeof a.sun_path)
+                         return false;
+                     std::memcpy(a.sun_path, name.constData(), size_t(name.size()));
+                     const bool bound = ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+                     ::close(s);
+                     return bound;
+                 },
+                 QStringLiteral("une prise de communication (socket)")},
+        NotAFile{"Device", [](const QString &p) { return QFile::link(QStringLiteral("/dev/null"), p); },
+                 QStringLiteral("un périphérique")}),
+    [](const ::testing::TestParamInfo<NotAFile> &info) { return std::string(info.param.name); });

@@ -232,10 +232,12 @@ TEST_F(PrintingWindowTest, AnUnwritableJournalStillAdvancesTheChequeNumberAndNam
     w()->ctl<QWidget>("LedU")->show();
     w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("41"));
     fillFace(QStringLiteral("10"));
-    // A folder where the journal should be: the journal alone cannot be written.
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Param/J_BNP-PARIBAS1.txt"))));
+    // A journal that refuses to be written: the journal alone cannot be written.
+    writeFile(QStringLiteral("Param/J_BNP-PARIBAS1.txt"), QByteArray());
+    FileFaults::setReadOnly(path(QStringLiteral("Param/J_BNP-PARIBAS1.txt")));
     prompter().expectMessage(QStringLiteral("J_BNP-PARIBAS1.txt"), B::Ok);
     print();
+    FileFaults::clear();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(QFile::exists(pdfPath())) << "the cheque is on paper";
     EXPECT_EQ(w()->ctl<QLabel>("RbPanelNumeroChq")->text(), QStringLiteral("42"));

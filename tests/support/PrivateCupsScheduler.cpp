@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
+
+#include <signal.h>
 
 namespace {
 
@@ -27,6 +30,22 @@ const char *const kFailing = R"(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct failing "Unknown" "Failing"'; exit 0; fi
 echo "ERROR: Bourrage papier" >&2
 exit 1
+)";
+
+const char *const kCaptureThenFailing = R"(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct capturefailing "Unknown" "Capture then failing"'; exit 0; fi
+folder="${DEVICE_URI#capturefailing:}"
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/$1.job" || exit 1
+echo "ERROR: Fin de ruban" >&2
+exit 1
+)";
+
+const char *const kSlow = R"(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct slow "Unknown" "Slow"'; exit 0; fi
+folder="${DEVICE_URI#slow:}"
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
+mv "$folder/.$1.part" "$folder/$1.job"
+while [ ! -e "$folder/release" ]; do sleep 0.05; done
 )";
 
 bool writeText(const QString &path, const QByteArray &text, QFileDevice::Permissions permissions = {})
@@ -86,7 +105,9 @@ bool PrivateCupsScheduler::start(QString *error)
     // Mode 0700: cupsd runs such a backend as root, so it may write into this folder.
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     if (!writeText(path(QStringLiteral("bin/backend/capture")), kCapture, ownerOnly) ||
-        !writeText(path(QStringLiteral("bin/backend/failing")), kFailing, ownerOnly))
+        !writeText(path(QStringLiteral("bin/backend/failing")), kFailing, ownerOnly) ||
+        !writeText(path(QStringLiteral("bin/backend/capturefailing")), kCaptureThenFailing, ownerOnly) ||
+        !writeText(path(QStringLiteral("bin/backend/slow")), kSlow, ownerOnly))
         return failed(QStringLiteral("cannot write the backends"));
 
     const QByteArray files = "ServerRoot " + QFile::encodeName(path(QStringLiteral("etc"))) + "\nRequestRoot " +
@@ -140,11 +161,68 @@ void PrivateCupsScheduler::stop()
     }
 }
 
+void PrivateCupsScheduler::kill()
+{
+    if (!m_cupsd || m_cupsd->state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_cupsd->processId()), SIGKILL);
+    m_cupsd->waitForFinished(5000);
+}
+
+void PrivateCupsScheduler::pause()
+{
+    if (m_cupsd && m_cupsd->state() == QProcess::Running)
+        ::kill(pid_t(m_cupsd->processId()), SIGSTOP);
+}
+
+void PrivateCupsScheduler::resume()
+{
+    if (m_cupsd && m_cupsd->state() == QProcess::Running)
+        ::kill(pid_t(m_cupsd->processId()), SIGCONT);
+}
+
+void PrivateCupsScheduler::release(const QString &queue)
+{
+    writeText(path(QStringLiteral("capture/") + queue + QStringLiteral("/release")), QByteArray());
+}
+
+int PrivateCupsScheduler::lp(const QString &queue, const QString &file) const
+{
+    QString out;
+    if (!run(QStringLiteral("lp"), {QStringLiteral("-d"), queue, file}, &out))
+        return 0;
+    const QRegularExpression id(QStringLiteral("request id is .*-(\\d+) "));
+    const QRegularExpressionMatch m = id.match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QList<int> PrivateCupsScheduler::waitingJobs(const QString &queue) const
+{
+    QString out;
+    run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), queue},
+        &out);
+    QList<int> ids;
+    const QRegularExpression id(QStringLiteral("^") + QRegularExpression::escape(queue) + QStringLiteral("-(\\d+)\\s"),
+                                QRegularExpression::MultilineOption);
+    for (auto it = id.globalMatch(out); it.hasNext();)
+        ids << it.next().captured(1).toInt();
+    return ids;
+}
+
 QString PrivateCupsScheduler::deviceUri(const QString &queue, Backend backend) const
 {
-    if (backend == Backend::Failing)
+    const QString folder = path(QStringLiteral("capture/") + queue);
+    switch (backend) {
+    case Backend::Failing:
         return QStringLiteral("failing:/");
-    return QStringLiteral("capture:") + path(QStringLiteral("capture/") + queue);
+    case Backend::CaptureThenFailing:
+        return QStringLiteral("capturefailing:") + folder;
+    case Backend::Slow:
+        return QStringLiteral("slow:") + folder;
+    case Backend::Capture:
+        break;
+    }
+    return QStringLiteral("capture:") + folder;
 }
 
 bool PrivateCupsScheduler::addQueue(const QString &name, Backend backend, const QStringList &more)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -9,14 +10,16 @@
 #include <memory>
 
 // A CUPS scheduler of the test's own: its configuration, spool, state and a socket in a temporary
-// folder, and two backends of its own: "capture" copies each job to a file of the queue's folder,
-// "failing" says "Bourrage papier" on its error output and exits 1. While it runs, CUPS_SERVER
+// folder, and backends of its own: "capture" copies each job to a file of the queue's folder,
+// "failing" says "Bourrage papier" on its error output and exits 1, "capturefailing" copies the
+// job whole, then says "Fin de ruban" and exits 1, "slow" copies the job, then goes on printing
+// until release() lets it end. While it runs, CUPS_SERVER
 // names its socket for this process (libcups and Qt's printer list read it again); the previous
 // value comes back when it is destroyed, which also ends cupsd.
 class PrivateCupsScheduler
 {
 public:
-    enum class Backend { Capture, Failing };
+    enum class Backend { Capture, Failing, CaptureThenFailing, Slow };
 
     static QString cupsd();
     // cupsd and the CUPS commands are there.
@@ -31,6 +34,14 @@ public:
     bool start(QString *error);
     // Ends cupsd and waits for it to go.
     void stop();
+    // SIGKILL to cupsd by its pid, waited for: its running backends go on alone. start() again
+    // brings up a new scheduler on the same folders.
+    void kill();
+    // SIGSTOP and SIGCONT to cupsd by its pid: a hung scheduler, and back.
+    void pause();
+    void resume();
+    // Lets the slow backend of the queue end its jobs.
+    void release(const QString &queue);
 
     // A raw queue on that backend, enabled and accepting jobs; extra lpadmin arguments after.
     bool addQueue(const QString &name, Backend backend, const QStringList &more = {});
@@ -44,6 +55,10 @@ public:
     QStringList captured(const QString &queue) const;
     // Waits for real until the queue holds that many captured jobs; false when time ran out.
     bool waitForCaptured(const QString &queue, int count, int timeoutMs = 10000) const;
+    // Prints the file with lp on the queue: the job's id, 0 when refused.
+    int lp(const QString &queue, const QString &file) const;
+    // The ids of the queue's jobs that have not ended.
+    QList<int> waitingJobs(const QString &queue) const;
     // The jobs that have not ended, as lpstat lists them.
     QString unfinishedJobs() const;
     // The scheduler's log, for failure messages.

@@ -117,6 +117,8 @@ Prompter::Button ScriptedPrompter::message(const Message &given)
         ADD_FAILURE() << "the scripted answer is not a button of " << describe(m_prompts.constLast());
         return escapeButton(m);
     }
+    if (whileOpen)
+        whileOpen(m_prompts.constLast());
     return e->button;
 }
 
@@ -161,7 +163,8 @@ ScriptedPrompter &ScriptedPrompter::expectInput(const QString &match, std::optio
     return expect({Kind::Input, match, Button::Ok, std::move(text), {}, {}, false});
 }
 
-std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const QString &prompt, const QString &initial)
+std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const QString &prompt,
+                                                   const QString &initial)
 {
     const auto e = take({Kind::Input, caption, prompt + QStringLiteral("\n") + initial, Icon::None, {}, Button::Ok});
     return e ? e->path : std::nullopt;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Answers the program's prompts from a queue instead of a user, while it exists. Each prompt must
@@ -47,6 +48,10 @@ public:
     ScriptedPrompter &expectPrint(const QString &match, bool accept);
     // An input box whose prompt or caption holds the match; nothing answers Cancel.
     ScriptedPrompter &expectInput(const QString &match, std::optional<QString> text);
+
+    // Runs while each message box is open, before its answer is given: what the world does while
+    // the user reads.
+    std::function<void(const Record &)> whileOpen;
 
     const QList<Record> &prompts() const { return m_prompts; }
     qsizetype pending() const { return m_expected.size(); }
