@@ -155,8 +155,13 @@ public:
     // Tells the user once that the settings file cannot be written.
     void reportSettingsWriteFailure(const QString &detail);
 
+    // Whether the user can see the control: shown, not on the settings panel while it is closed,
+    // and not wholly covered or cut off by the controls around it. Tab goes only to those.
+    bool inSight(const QWidget *control) const;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
