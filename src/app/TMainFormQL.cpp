@@ -41,6 +41,7 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/ChequeFacePrinter.h"
+#include "printing/PrintInProgress.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
@@ -464,7 +465,11 @@ QString TMainFormQL::writeClosingSettings()
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
     SettingsRows::save(*this, batch);
-    if (!batch.save() && failure.isEmpty())
+    if (m_printMarkToClear)
+        batch.EraseSection(PrintInProgress::Section);
+    if (batch.save())
+        m_printMarkToClear = false;
+    else if (failure.isEmpty())
         failure = batch.errorString();
 
     if (m_face->facePanel()->isHidden())
