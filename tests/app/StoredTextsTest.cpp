@@ -63,17 +63,20 @@ protected:
 } // namespace
 
 // Every stored text of a limited field, by each road its load takes (a row of its own, a priority
-// text with its switch on or off, the validation button's caption copied into its edit): whole in
-// its field at the start, whole in the file after the close, whole again at the next start.
+// text with its switch off, on, or on and refused, the validation button's caption copied into its
+// edit): whole in its field at the start, whole in the file after the close, whole again at the
+// next start.
 TEST_F(StoredTextsTest, EveryStoredTextLongerThanItsFieldIsKeptThroughTheStartAndTheClose)
 {
     struct Case {
         const char *road;
         QByteArray switches;
         std::vector<Row> rows;
+        QStringList told; // what the first start says of them
+        bool toldAgain;   // and the next, the switch left on
     };
     const Case cases[] = {
-        {"switches on",
+        {"own rows, priority payee on",
          "BenefPrior=1\r\n",
          {{"BenefPriorText", "EditBenefPrioritaire", 50,
            "Association des parents d'élèves du Collège Jean Moulin, Rennes"},
@@ -85,19 +88,42 @@ TEST_F(StoredTextsTest, EveryStoredTextLongerThanItsFieldIsKeptThroughTheStartAn
           {"Preposition", "EditDoro", 3, "de l'"},
           {"ValueConvert", "EditSaisieValeurConversion", 10, "6,559570000"},
           {"LabelFrancConvert", "EditSaisieMonnaieConvertie", 20, "anciens francs français"},
-          {"Lieu", "EditLieu", 30, "Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson"}}},
-        {"switches off",
+          {"Lieu", "EditLieu", 30, "Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson"}},
+         {},
+         false},
+        {"priority texts off",
          "BenefPrior=0\r\nSomPrior=0\r\n",
          {{"BenefPriorText", "EditBenefPrioritaire", 50,
            "Association des parents d'élèves du Collège Jean Moulin, Rennes"},
-          {"SomPriorText", "EditSomPrioritaire", 14, "000000000001234,50"}}},
+          {"SomPriorText", "EditSomPrioritaire", 14, "000000000001234,50"}},
+         {},
+         false},
+        // On the amount, its 14 figures before the comma are refused as too many.
+        {"priority amount on",
+         "SomPrior=1\r\n",
+         {{"SomPriorText", "EditSomPrioritaire", 14, "00000000001234,50"}},
+         {QStringLiteral("EconvertError #3"), QStringLiteral("DÉPASSEMENT DE CAPACITÉ")},
+         true},
+        {"priority amount refused",
+         "SomPrior=1\r\n",
+         {{"SomPriorText", "EditSomPrioritaire", 14, "douze euros cinquante"}},
+         {QStringLiteral("Montant prioritaire « douze euros cinquante » refusé.")},
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.road);
-        start(settingsOf(c.rows, c.switches));
-        EXPECT_EQ(prompter().prompts().size(), 0);
         for (int run = 0; run < 2; ++run) {
             SCOPED_TRACE(run == 0 ? "first start" : "next start");
+            if (run == 0 || c.toldAgain)
+                for (const QString &text : c.told)
+                    prompter().expectMessage(text, B::Ok);
+            if (run == 0) {
+                start(settingsOf(c.rows, c.switches));
+            } else {
+                ASSERT_TRUE(create());
+                show();
+            }
+            EXPECT_EQ(prompter().pending(), 0);
             for (const Row &r : c.rows) {
                 const QString text = QString::fromUtf8(r.text);
                 ASSERT_GT(text.size(), r.limit) << r.key;
@@ -112,10 +138,7 @@ TEST_F(StoredTextsTest, EveryStoredTextLongerThanItsFieldIsKeptThroughTheStartAn
             const QByteArray saved = settingsBytes();
             for (const Row &r : c.rows)
                 EXPECT_TRUE(saved.contains("\r\n" + line(r) + "\r\n")) << r.key << "\n" << saved.toStdString();
-            ASSERT_TRUE(create());
-            show();
         }
-        close();
     }
 }
 
