@@ -244,50 +244,69 @@ QMap<QString, QString> layoutTexts(TMainFormQL *w)
 }
 } // namespace
 
-// Crédit Mutuel chosen, the panel closed: Tab and Shift+Tab from the amount go round the controls
-// of the cheque the user sees, never into the closed panel nor onto the back under the face, and a
-// "5" typed after any number of Tabs moves no field of the format.
-TEST_F(SettingsPanelTest, TabFromTheAmountStaysOnWhatTheUserSees)
+// Crédit Mutuel chosen, the panel closed, in each state of the cheque (the upper stub hidden or
+// shown, the back turned up): Tab and Shift+Tab go round the controls the user sees, never into the
+// closed panel nor onto the side of the cheque under the other, and a "5" typed after any number of
+// Tabs moves no field of the format.
+TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
 {
-    giveSettings("[CHOIX BANQUE]\r\nBanque=18\r\nCompte=1\r\n[BANQUES]\r\nCM3=10\r\n");
-    ASSERT_TRUE(create());
-    show();
-    QApplication::setActiveWindow(w());
-    ASSERT_EQ(w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(), QStringLiteral("Crédit Mutuel"));
-    ASSERT_EQ(w()->outerHeight(), 420);
-    auto *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    const QMap<QString, QString> layout = layoutTexts(w());
-    ASSERT_EQ(layout.value(QStringLiteral("Edit3BqCM")), QStringLiteral("10"));
-
-    int rounds = 0;
-    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
-        QTest::mouseClick(amount, Qt::LeftButton);
-        ASSERT_EQ(QApplication::focusWidget(), amount);
-        QStringList stops;
-        for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != amount); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            QWidget *f = QApplication::focusWidget();
-            ASSERT_TRUE(f && inView(w(), f))
-                << "after " << stops.join(' ').toStdString() << ": " << nameOf(f).toStdString();
-            stops << f->objectName();
+    struct State {
+        const char *name;
+        QByteArray settings;
+        bool back;         // turned over with F2
+        const char *start; // where the user starts, by a click
+        const char *seen;  // a control the round passes
+    };
+    const State states[] = {
+        {"face", "", false, "EditSaisieSomme", "EditDate"},
+        {"face and upper stub", "[SOUCHESUP]\r\nSoucheHaute=1\r\n", false, "EditSaisieSomme", "EditDate"},
+        {"back", "", true, "EditDosLigne1", "EditDosLigne4"},
+    };
+    for (const State &st : states) {
+        SCOPED_TRACE(st.name);
+        giveSettings("[CHOIX BANQUE]\r\nBanque=18\r\nCompte=1\r\n[BANQUES]\r\nCM3=10\r\n" + st.settings);
+        ASSERT_TRUE(create());
+        show();
+        QApplication::setActiveWindow(w());
+        ASSERT_EQ(w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(), QStringLiteral("Crédit Mutuel"));
+        if (st.back) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            ASSERT_FALSE(w()->faceShown());
         }
-        EXPECT_EQ(QApplication::focusWidget(), amount) << "round: " << stops.join(' ').toStdString();
-        EXPECT_TRUE(stops.contains(QStringLiteral("EditLieu")) && stops.contains(QStringLiteral("EditDate")))
-            << stops.join(' ').toStdString();
-        rounds = int(stops.size());
-    }
+        ASSERT_EQ(w()->outerHeight(), 420);
+        auto *from = w()->ctl<QLineEdit>(QString::fromLatin1(st.start));
+        const QMap<QString, QString> layout = layoutTexts(w());
+        ASSERT_EQ(layout.value(QStringLiteral("Edit3BqCM")), QStringLiteral("10"));
 
-    for (int tabs = 1; tabs <= rounds; ++tabs) {
-        QTest::mouseClick(amount, Qt::LeftButton);
-        for (int i = 0; i < tabs; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        int rounds = 0;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+            QTest::mouseClick(from, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), from);
+            QStringList stops;
+            for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != from); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QWidget *f = QApplication::focusWidget();
+                ASSERT_TRUE(f && inView(w(), f))
+                    << "after " << stops.join(' ').toStdString() << ": " << nameOf(f).toStdString();
+                stops << f->objectName();
+            }
+            EXPECT_EQ(QApplication::focusWidget(), from) << "round: " << stops.join(' ').toStdString();
+            EXPECT_TRUE(stops.contains(QString::fromLatin1(st.seen))) << stops.join(' ').toStdString();
+            rounds = int(stops.size());
+        }
+
+        for (int tabs = 1; tabs <= rounds; ++tabs) {
+            QTest::mouseClick(from, Qt::LeftButton);
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        }
+        EXPECT_EQ(prompter().prompts().size(), 0) << "no advice on a layout change";
+        EXPECT_EQ(layoutTexts(w()), layout);
+        close();
+        EXPECT_TRUE(settingsBytes().contains("\r\nCM3=10\r\n")) << settingsBytes().toStdString();
     }
-    EXPECT_EQ(prompter().prompts().size(), 0) << "no advice on a layout change";
-    EXPECT_EQ(layoutTexts(w()), layout);
-    close();
-    EXPECT_TRUE(settingsBytes().contains("\r\nCM3=10\r\n")) << settingsBytes().toStdString();
 }
 
 // Open, the panel's controls are in the round again; closed while one of them has the focus, the
