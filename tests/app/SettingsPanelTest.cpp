@@ -319,14 +319,17 @@ TEST_F(SettingsPanelTest, ThePanelsControlsAreInTheRoundOnlyWhileItIsOpen)
     QTest::mouseClick(w()->panel().showButton(), Qt::LeftButton);
     ASSERT_EQ(w()->outerHeight(), 592);
     QTest::mouseClick(amount, Qt::LeftButton);
-    bool inPanel = false;
-    for (int i = 0; i < 300 && !inPanel; ++i) {
+    int inPanel = 0;
+    QStringList stops;
+    for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != amount); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        inPanel = w()->shell().PageCtrlBase()->isAncestorOf(QApplication::focusWidget());
-        if (QApplication::focusWidget() == amount)
-            break;
+        ASSERT_TRUE(QApplication::focusWidget()->isEnabled()) << nameOf(QApplication::focusWidget()).toStdString();
+        stops << QApplication::focusWidget()->objectName();
+        if (w()->shell().PageCtrlBase()->isAncestorOf(QApplication::focusWidget()))
+            ++inPanel;
     }
-    EXPECT_TRUE(inPanel) << "Tab reaches the open panel's layout edits";
+    EXPECT_EQ(QApplication::focusWidget(), amount) << "round: " << stops.join(' ').toStdString();
+    EXPECT_GT(inPanel, 0) << "Tab reaches the open panel's layout edits";
 
     ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("Preferences")));
     ASSERT_EQ(w()->outerHeight(), 592);
