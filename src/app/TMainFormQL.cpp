@@ -187,19 +187,23 @@ bool TMainFormQL::focusNextPrevChild(bool next)
     QWidget *from = QApplication::focusWidget();
     if (!from || from->window() != this)
         return QMainWindow::focusNextPrevChild(next);
-    QWidget *to = nullptr;
+    QList<QWidget *> candidates;
     for (QWidget *c = from->nextInFocusChain(); c && c != from; c = c->nextInFocusChain()) {
         if (c->isWindow() || c->window() != this || c->focusProxy() || !c->isEnabled() ||
             (c->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !inSight(c))
             continue;
-        to = c;
         if (next)
-            break;
+            candidates.append(c);
+        else
+            candidates.prepend(c);
     }
-    if (!to)
-        return false;
-    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    // A control that does not keep the focus given to it yields its turn to the next one.
+    for (QWidget *to : std::as_const(candidates)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (QApplication::focusWidget() == to)
+            return true;
+    }
+    return false;
 }
 
 void TMainFormQL::setStubBand(int pixels)

@@ -285,10 +285,14 @@ TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
             ASSERT_EQ(QApplication::focusWidget(), from);
             QStringList stops;
             for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != from); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), key);
+                QWidget *before = QApplication::focusWidget();
+                QTest::keyClick(before, key);
                 QWidget *f = QApplication::focusWidget();
                 ASSERT_TRUE(f && inView(w(), f))
                     << "after " << stops.join(' ').toStdString() << ": " << nameOf(f).toStdString();
+                ASSERT_NE(f, before) << "the key leaves " << nameOf(f).toStdString() << " after "
+                                     << stops.join(' ').toStdString() << "; active window "
+                                     << nameOf(QApplication::activeWindow()).toStdString();
                 stops << f->objectName();
             }
             EXPECT_EQ(QApplication::focusWidget(), from) << "round: " << stops.join(' ').toStdString();
@@ -322,7 +326,11 @@ TEST_F(SettingsPanelTest, ThePanelsControlsAreInTheRoundOnlyWhileItIsOpen)
     int inPanel = 0;
     QStringList stops;
     for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != amount); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before)
+            << "the key leaves " << nameOf(before).toStdString() << " after " << stops.join(' ').toStdString()
+            << "; active window " << nameOf(QApplication::activeWindow()).toStdString();
         ASSERT_TRUE(QApplication::focusWidget()->isEnabled()) << nameOf(QApplication::focusWidget()).toStdString();
         stops << QApplication::focusWidget()->objectName();
         if (w()->shell().PageCtrlBase()->isAncestorOf(QApplication::focusWidget()))
