@@ -177,7 +177,7 @@ bool TMainFormQL::inSight(const QWidget *control) const
 {
     // Shown is not seen: the closed panel lies below the window's edge, the back of the cheque
     // and the default button under the face's panels.
-    return control->isVisibleTo(this) && !m_panel->hides(control) && !control->visibleRegion().isEmpty();
+    return control->isVisibleTo(this) && !control->visibleRegion().isEmpty();
 }
 
 bool TMainFormQL::focusNextPrevChild(bool next)

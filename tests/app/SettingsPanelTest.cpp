@@ -279,6 +279,7 @@ TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
         ASSERT_EQ(layout.value(QStringLiteral("Edit3BqCM")), QStringLiteral("10"));
 
         int rounds = 0;
+        QStringList forward;
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
             QTest::mouseClick(from, Qt::LeftButton);
@@ -298,6 +299,14 @@ TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
             EXPECT_EQ(QApplication::focusWidget(), from) << "round: " << stops.join(' ').toStdString();
             EXPECT_TRUE(stops.contains(QString::fromLatin1(st.seen))) << stops.join(' ').toStdString();
             rounds = int(stops.size());
+            if (key == Qt::Key_Tab) {
+                forward = stops;
+            } else {
+                // Shift+Tab goes the same round the other way.
+                QStringList back(stops.crbegin() + 1, stops.crend());
+                back << stops.last();
+                EXPECT_EQ(back, forward);
+            }
         }
 
         for (int tabs = 1; tabs <= rounds; ++tabs) {
