@@ -187,23 +187,19 @@ bool TMainFormQL::focusNextPrevChild(bool next)
     QWidget *from = QApplication::focusWidget();
     if (!from || from->window() != this)
         return QMainWindow::focusNextPrevChild(next);
-    QList<QWidget *> candidates;
+    QWidget *to = nullptr;
     for (QWidget *c = from->nextInFocusChain(); c && c != from; c = c->nextInFocusChain()) {
         if (c->isWindow() || c->window() != this || c->focusProxy() || !c->isEnabled() ||
             (c->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !inSight(c))
             continue;
+        to = c;
         if (next)
-            candidates.append(c);
-        else
-            candidates.prepend(c);
+            break;
     }
-    // A control that does not keep the focus given to it yields its turn to the next one.
-    for (QWidget *to : std::as_const(candidates)) {
-        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        if (QApplication::focusWidget() == to)
-            return true;
-    }
-    return false;
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TMainFormQL::setStubBand(int pixels)
