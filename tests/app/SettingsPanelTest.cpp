@@ -353,6 +353,14 @@ TEST_F(SettingsPanelTest, ThePanelsControlsAreInTheRoundOnlyWhileItIsOpen)
     auto *unit = w()->ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"));
     QTest::mouseClick(unit, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), unit);
+    // The stub hidden while the panel is open leaves the focus in the panel.
+    auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
+    ASSERT_TRUE(chooseInContextMenu(face, QStringLiteral("ItemSoucheHaute"), QPoint(300, 240)));
+    ASSERT_FALSE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
+    QTest::mouseClick(unit, Qt::LeftButton);
+    ASSERT_TRUE(chooseInContextMenu(face, QStringLiteral("ItemSoucheHaute"), QPoint(300, 240)));
+    ASSERT_TRUE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), unit) << nameOf(QApplication::focusWidget()).toStdString();
     ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("Preferences")));
     ASSERT_EQ(w()->outerHeight(), 420);
     EXPECT_EQ(QApplication::focusWidget(), amount) << nameOf(QApplication::focusWidget()).toStdString();
