@@ -22,7 +22,14 @@ done
 if ((${#missing[@]})); then
   echo "Installation des paquets manquants : ${missing[*]}"
   SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Impossible d'installer ces paquets : vous n'êtes pas root et sudo n'est pas installé." >&2
+      echo "Lancez $0 en tant que root, ou installez sudo (en tant que root : apt-get install sudo), puis relancez-le." >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 
+#include "app/SettingsBackup.h"
 #include "app/SettingsFile.h"
 #include "platform/FileOps.h"
 #include "platform/IniFile.h"
@@ -39,8 +40,11 @@ void LeftoverFiles::removeAll()
     if (desktop.isEmpty())
         return;
     removeAtomicWriteLeftovers(desktop, false);
-    // A folder copy killed before its end left its marked folder.
+    // A folder copy killed before its end left its marked folder, named after the copy's folder
+    // and nothing more: a folder of another name is the user's, whatever it holds.
+    const QString copyFolder = QStringLiteral(".") + SettingsBackup::DesktopCopyName + FileOps::TemporaryMark;
     for (const QFileInfo &sub : QDir(desktop).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (!sub.isSymLink() && FileOps::isTemporaryName(sub.fileName()))
+        if (!sub.isSymLink() && FileOps::isTemporaryName(sub.fileName()) && sub.fileName().startsWith(copyFolder) &&
+            sub.fileName().size() == copyFolder.size() + 6)
             QDir(sub.filePath()).removeRecursively();
 }

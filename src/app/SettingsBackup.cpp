@@ -222,7 +222,7 @@ void SettingsBackup::CopyFolderPersoToDesktopClick()
     if (desktop.isEmpty())
         return;
     const QString source = DonneFolderAppli() + QStringLiteral("Param/");
-    const QString destination = desktop + QStringLiteral("/Quillane");
+    const QString destination = desktop + QLatin1Char('/') + DesktopCopyName;
     const QString caption = QStringLiteral("Quillane et copie de dossier...");
     if (QFileInfo::exists(destination)) {
         const QString text = QStringLiteral(

@@ -124,6 +124,11 @@ bool SettingsPanel::isOpen() const
     return m_w.outerHeight() == TMainFormQL::kOpenHeight;
 }
 
+bool SettingsPanel::hides(const QWidget *control) const
+{
+    return !isOpen() && m_w.shell().PageCtrlBase()->isAncestorOf(control);
+}
+
 void SettingsPanel::setOpenButtons()
 {
     m_showOnBackButton->hide();

@@ -18,6 +18,8 @@ public:
     explicit SettingsPanel(TMainFormQL &w);
 
     bool isOpen() const;
+    // Whether the control lies on the panel while it is closed, out of the user's sight.
+    bool hides(const QWidget *control) const;
 
     // The arrow buttons that open and close the panel, under the face and on the back.
     QToolButton *showButton() const { return m_showButton; }             // BtnMontrerVolet

@@ -10,6 +10,7 @@
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
+#include "platform/StoredText.h"
 #include "printing/PrintingArea.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <memory>
 #include <tuple>
 
 namespace {
@@ -257,25 +257,6 @@ std::vector<SettingsRow> shellSettingsRows()
 }
 
 namespace {
-// The edit holds a text of that length until an edit of the user's own is within its limit again.
-void liftLengthLimit(QLineEdit *e, int length)
-{
-    static const char *const kOwnLimit = "quillaneTypingLimit";
-    if (!e->property(kOwnLimit).isValid()) {
-        e->setProperty(kOwnLimit, e->maxLength());
-        auto restore = std::make_shared<QMetaObject::Connection>();
-        *restore = QObject::connect(e, &QLineEdit::textEdited, e, [e, restore](const QString &text) {
-            const int limit = e->property(kOwnLimit).toInt();
-            if (text.size() > limit)
-                return;
-            e->setMaxLength(limit);
-            e->setProperty(kOwnLimit, QVariant());
-            QObject::disconnect(*restore);
-        });
-    }
-    e->setMaxLength(length);
-}
-
 std::vector<SettingsRow> buildTable()
 {
     std::vector<SettingsRow> t;
@@ -324,12 +305,11 @@ void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
     case Carrier::Text:
     case Carrier::Number:
         value = ini.ReadString(r.section, r.key, r.def);
-        // A stored text is kept whole, even longer than its field: the limit is the typing's, and
-        // the print refuses what does not fit its line. Once the user brings it within the
-        // limit, the limit is back.
-        if (auto *e = qobject_cast<QLineEdit *>(c); e && value.size() > e->maxLength())
-            liftLengthLimit(e, int(value.size()));
-        c->setProperty("text", value);
+        // Kept whole, even longer than its field: the print refuses what does not fit its line.
+        if (auto *e = qobject_cast<QLineEdit *>(c))
+            StoredText::set(e, value);
+        else
+            c->setProperty("text", value);
         break;
     case Carrier::Bool:
     case Carrier::BoolInverted: {

@@ -42,7 +42,9 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "printing/ChequeFacePrinter.h"
+#include "printing/PrintInProgress.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QPushButton>
@@ -163,6 +165,42 @@ void TMainFormQL::setOuterHeight(int height)
 {
     m_outerHeight = height;
     setFixedSize(kWidth - kFrameWidth, height - kFrameHeight + m_stubBand);
+    // Keys typed after the panel closed go to the cheque, not to a control out of sight.
+    if (QWidget *focused = QApplication::focusWidget(); m_panel && focused && m_panel->hides(focused)) {
+        if (faceShown())
+            m_face->amountEdit()->setFocus();
+        else if (QWidget *line = m_stubBack->back().line(1))
+            line->setFocus();
+    }
+}
+
+bool TMainFormQL::inSight(const QWidget *control) const
+{
+    // Shown is not seen: the closed panel lies below the window's edge, the back of the cheque
+    // and the default button under the face's panels.
+    return control->isVisibleTo(this) && !control->visibleRegion().isEmpty();
+}
+
+bool TMainFormQL::focusNextPrevChild(bool next)
+{
+    // Qt's own chain takes every shown control, also those the panel or the face keep out of
+    // sight: the same walk, with that test too.
+    QWidget *from = QApplication::focusWidget();
+    if (!from || from->window() != this)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget *to = nullptr;
+    for (QWidget *c = from->nextInFocusChain(); c && c != from; c = c->nextInFocusChain()) {
+        if (c->isWindow() || c->window() != this || c->focusProxy() || !c->isEnabled() ||
+            (c->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !inSight(c))
+            continue;
+        to = c;
+        if (next)
+            break;
+    }
+    if (!to)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TMainFormQL::setStubBand(int pixels)
@@ -431,7 +469,11 @@ QString TMainFormQL::writeClosingSettings()
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
     SettingsRows::save(*this, batch);
-    if (!batch.save() && failure.isEmpty())
+    if (m_printMarkToClear)
+        batch.EraseSection(PrintInProgress::Section);
+    if (batch.save())
+        m_printMarkToClear = false;
+    else if (failure.isEmpty())
         failure = batch.errorString();
 
     if (m_face->facePanel()->isHidden())

@@ -154,9 +154,17 @@ public:
 
     // Tells the user once that the settings file cannot be written.
     void reportSettingsWriteFailure(const QString &detail);
+    // The mark of a print whose end the user has heard of could not be taken out of the settings
+    // file: the closing save takes it out, so the next start does not tell of a print cut short.
+    void keepPrintMarkToClear() { m_printMarkToClear = true; }
+
+    // Whether the user can see the control: shown, not on the settings panel while it is closed,
+    // and not wholly covered or cut off by the controls around it. Tab goes only to those.
+    bool inSight(const QWidget *control) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -182,6 +190,7 @@ private:
     bool m_paintQueued = false;
     bool m_closing = false;
     bool m_settingsWriteReported = false;
+    bool m_printMarkToClear = false;
     bool m_endedWithoutSave = false;
     bool m_startupDone = false;
     int m_printedChequeCount = 0;

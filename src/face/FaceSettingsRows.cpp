@@ -6,6 +6,7 @@
 #include "face/SlantedLabel.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
+#include "platform/StoredText.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
@@ -43,7 +44,7 @@ SettingsRow priorityRow(int loadOrder, const char *boolKey, const char *textKey,
             w.ctl<QObject>(QString::fromLatin1(box))->setProperty("checked", true);
             apply(w, text);
         } else {
-            edit(w, field)->setText(text);
+            StoredText::set(edit(w, field), text);
         }
     };
     r.save = [=](TMainFormQL &w, IniFile &ini) {
@@ -93,7 +94,7 @@ std::vector<SettingsRow> faceSettingsRows()
                           saveStep(10)));
     t.push_back(priorityRow(row(26), "BenefPrior", "BenefPriorText", "CheckBoxActiveBenef", "EditBenefPrioritaire",
                             saveStep(12, 0), [](TMainFormQL &w, const QString &text) {
-                                edit(w, "EditBenefPrioritaire")->setText(text);
+                                StoredText::set(edit(w, "EditBenefPrioritaire"), text);
                                 w.face().setPayee(text);
                             }));
     t.push_back(
@@ -101,13 +102,13 @@ std::vector<SettingsRow> faceSettingsRows()
                     [](TMainFormQL &w, const QString &text) {
                         // The start refuses what the switch's click refuses.
                         if (!text.isEmpty() && w.face().refusesPriorityAmount(text)) {
-                            edit(w, "EditSomPrioritaire")->setText(text);
+                            StoredText::set(edit(w, "EditSomPrioritaire"), text);
                             return;
                         }
                         QLineEdit *amount = edit(w, "EditSaisieSomme");
-                        amount->setText(text);
+                        StoredText::set(amount, text);
                         for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit", "EditNoVirgule"})
-                            edit(w, name)->setText(amount->text());
+                            StoredText::set(edit(w, name), amount->text());
                         w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
                     }));
     {
@@ -115,7 +116,7 @@ std::vector<SettingsRow> faceSettingsRows()
         r.load = [](TMainFormQL &w, IniFile &ini) {
             auto *button = w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"));
             button->setText(ini.ReadString(Show, QStringLiteral("LabelBtnValid"), QStringLiteral("Valider")));
-            edit(w, "EditEuro2")->setText(button->text());
+            StoredText::set(edit(w, "EditEuro2"), button->text());
         };
         r.save = [](TMainFormQL &w, IniFile &ini) {
             ini.WriteString(Show, QStringLiteral("LabelBtnValid"), edit(w, "EditEuro2")->text());

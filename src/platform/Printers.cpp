@@ -4,6 +4,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/QtPrinterDevice.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
@@ -203,6 +204,10 @@ bool Printers::showProperties(const QString &name, QWidget *parent)
     QPrintDialog dialog(&qt->qprinter(), parent);
     dialog.setWindowTitle(QStringLiteral("Propriétés de l'imprimante %1").arg(name));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The settings of this printer only: the program's printer is chosen in its own list, and
+    // another one picked here would be dropped.
+    for (QComboBox *choice : dialog.findChildren<QComboBox *>(QStringLiteral("printers")))
+        choice->setEnabled(false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     qt->restoreOutput();
     return accepted;

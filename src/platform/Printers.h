@@ -43,8 +43,9 @@ public:
     // was. False, and nothing changes, when the index is outside the list or a job is running.
     static bool setCurrentIndex(int index);
 
-    // The printer's settings dialog (paper, tray, quality), owned by the parent. On the current
-    // printer the settings stay for its next jobs. True when accepted.
+    // The printer's settings dialog (paper, tray, quality), owned by the parent, where no other
+    // printer can be picked. On the current printer the settings stay for its next jobs. True when
+    // accepted.
     static bool showProperties(const QString &name, QWidget *parent);
 
     // What the system reports: its printers and the name of its default one (empty if none).

@@ -283,8 +283,8 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     PrintStopPoint::reached("journaled");
     // A taken number is stored already, with the mark that goes now.
     w.formats().IncrementerChqMemory(!taken.mark);
-    if (taken.mark)
-        PrintInProgress::clear(SettingsFile::path());
+    if (taken.mark && !PrintInProgress::clear(SettingsFile::path()))
+        w.keepPrintMarkToClear();
     PrintStopPoint::reached("done");
     if (!outcome.reason().isEmpty()) {
         SoundCues::JoueSon011();
@@ -362,8 +362,10 @@ void ChequeFacePrinter::checkInterruptedPrint(TMainFormQL &w)
         m.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(m);
     }
-    if (!PrintInProgress::clear(path))
+    if (!PrintInProgress::clear(path)) {
         w.reportSettingsWriteFailure(FileWriteError(path).text());
+        w.keepPrintMarkToClear();
+    }
 }
 
 JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)

@@ -192,3 +192,90 @@ TEST_F(ProgramProcessTest, TheNextStartRemovesTheLeftoverOfAKilledSeriesSaveBesi
     left.sort();
     EXPECT_EQ(left, (QStringList{otherFile, QStringLiteral("Paie.txt"), QStringLiteral("Paie.txt.AbCdEf")}));
 }
+
+// The start-up clean-up over every shape a desktop or the Param folder holds: it removes what the
+// program's own killed writes leave (a file's temporary copy, a print job's file, the folder of a
+// copy to the desktop) and nothing of the user's: no folder, dot-file, link or look-alike name, nor
+// anything inside the user's folders.
+TEST_F(ProgramProcessTest, TheStartUpCleanUpRemovesOnlyTheProgramsOwnLeftovers)
+{
+    const QString mark = FileOps::TemporaryMark;
+    struct Shape {
+        QString where; // below the desktop ("Bureau/") or the program folder
+        bool folder;   // a folder holding a file, else a file
+        bool removed;
+    };
+    const QString d = QStringLiteral("Bureau/");
+    const Shape shapes[] = {
+        // The program's own.
+        {QStringLiteral("Param/.Quilpar.ini") + mark + QStringLiteral("AbC123"), false, true},
+        {QStringLiteral("Param/Logos/.Logo1.jpg") + mark + QStringLiteral("x9Y8z7"), false, true},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("Zz0011.pdf"), false, true},
+        {d + QStringLiteral(".Export.csv") + mark + QStringLiteral("Qq1234"), false, true},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("Ab12Cd"), true, true},
+        // The user's folders, and what they hold.
+        {d + QStringLiteral("Photos"), true, false},
+        {d + QStringLiteral("Photos/.Quillane") + mark + QStringLiteral("AbCdEf.pdf"), false, false},
+        {d + QStringLiteral("Quillane"), true, false},
+        {d + QStringLiteral(".config"), true, false},
+        {QStringLiteral("Param/Logos"), true, false},
+        // Dot-files.
+        {d + QStringLiteral(".directory"), false, false},
+        {d + QStringLiteral(".Quilpar.ini"), false, false},
+        {QStringLiteral("Param/.Quilpar.ini"), false, false},
+        // Look-alike names, files and folders.
+        {d + QStringLiteral("Quillane") + mark + QStringLiteral("AbCdEf"), false, false},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("AbCdE"), false, false},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("AbCdEfG"), false, false},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("AbC_Ef"), false, false},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("AbCdEf.txt"), false, false},
+        {d + mark + QStringLiteral("AbCdEf"), false, false},
+        {d + QStringLiteral(".Rapport-2026ab"), false, false},
+        {d + QStringLiteral(".Vacances.AbC123"), false, false},
+        {d + QStringLiteral("Quillane-20261217-101010-1.pdf"), false, false},
+        {d + QStringLiteral(".Photos.AbC123"), true, false},
+        {d + QStringLiteral("Projet") + mark + QStringLiteral("AbCdEf"), true, false},
+        {d + QStringLiteral(".Photos") + mark + QStringLiteral("AbCdEf"), true, false},
+        {d + QStringLiteral(".Quillane") + mark + QStringLiteral("AbCdEf.pdf"), true, false},
+        {QStringLiteral("Param/.Logos") + mark + QStringLiteral("AbCdEf"), true, false},
+    };
+    // The desktop is a folder of the home folder's; its test name keeps the table short.
+    const auto full = [this](const QString &where) {
+        return where.startsWith(QStringLiteral("Bureau/")) ? desktop() + where.mid(6) : path(where);
+    };
+    for (const Shape &s : shapes) {
+        const QString p = full(s.where);
+        if (s.folder) {
+            ASSERT_TRUE(QDir().mkpath(p)) << p.toStdString();
+            QFile inside(p + QStringLiteral("/photo.jpg"));
+            ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+            inside.write("a moi");
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(p).absolutePath()));
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
+            f.write("a moi");
+        }
+    }
+    // Links of leftover names to the user's files and folders stay, and so do their targets.
+    const QString links[] = {desktop() + QStringLiteral("/.Lien") + mark + QStringLiteral("AbCdEf.pdf"),
+                             desktop() + QStringLiteral("/.Quillane") + mark + QStringLiteral("Ln1234")};
+    ASSERT_TRUE(QFile::link(full(d + QStringLiteral(".directory")), links[0]));
+    ASSERT_TRUE(QFile::link(full(d + QStringLiteral("Photos")), links[1]));
+
+    QProcess p;
+    start(p, "QUILLANE_QUIT_AFTER_FIRST_PAINT");
+    ASSERT_TRUE(p.waitForFinished(kTimeoutMs)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    for (const Shape &s : shapes) {
+        const QFileInfo left(full(s.where));
+        EXPECT_EQ(left.exists(), !s.removed) << s.where.toStdString();
+        if (!s.removed && s.folder) {
+            EXPECT_TRUE(QFile::exists(left.filePath() + QStringLiteral("/photo.jpg"))) << s.where.toStdString();
+        }
+    }
+    for (const QString &link : links)
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kSettings);
+}

@@ -7,6 +7,9 @@
 #include "support/MenuChoice.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QApplication>
 #include <QSet>
 #include <QTabBar>
@@ -209,4 +212,158 @@ TEST_F(SettingsPanelTest, TheTabStripReachesEveryTabWithItsArrowsAndTheKeyboard)
     EXPECT_EQ(reached.size(), bar->count());
     EXPECT_EQ(bar->count(), 22) << "every tab but the private one, which is never shown";
     EXPECT_FALSE(reached.contains(w()->ctl<QWidget>(QStringLiteral("OngletPRIVE"))));
+}
+
+namespace {
+// What the user sees of the control: it is shown, its centre lies inside the window, and no other
+// control covers it there.
+bool inView(QWidget *window, QWidget *control)
+{
+    if (!control->isVisible())
+        return false;
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QWidget *top = window->rect().contains(centre) ? window->childAt(centre) : nullptr;
+    return top && (top == control || control->isAncestorOf(top));
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w ? w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
+                   QLatin1Char(')')
+             : QStringLiteral("nothing");
+}
+
+// The texts of the layout edits of the panel, by name.
+QMap<QString, QString> layoutTexts(TMainFormQL *w)
+{
+    QMap<QString, QString> texts;
+    for (QLineEdit *e : w->shell().PageCtrlBase()->findChildren<QLineEdit *>())
+        if (e->objectName().startsWith(QStringLiteral("Edit")) && e->objectName().contains(QStringLiteral("Bq")))
+            texts.insert(e->objectName(), e->text());
+    return texts;
+}
+} // namespace
+
+// Crédit Mutuel chosen, the panel closed, in each state of the cheque (the upper stub hidden or
+// shown, the back turned up): Tab and Shift+Tab go round the controls the user sees, never into the
+// closed panel nor onto the side of the cheque under the other, and a "5" typed after any number of
+// Tabs moves no field of the format.
+TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
+{
+    struct State {
+        const char *name;
+        QByteArray settings;
+        bool back;         // turned over with F2
+        const char *start; // where the user starts, by a click
+        const char *seen;  // a control the round passes
+    };
+    const State states[] = {
+        {"face", "", false, "EditSaisieSomme", "EditDate"},
+        {"face and upper stub", "[SOUCHESUP]\r\nSoucheHaute=1\r\n", false, "EditSaisieSomme", "EditDate"},
+        {"back", "", true, "EditDosLigne1", "EditDosLigne4"},
+    };
+    for (const State &st : states) {
+        SCOPED_TRACE(st.name);
+        giveSettings("[CHOIX BANQUE]\r\nBanque=18\r\nCompte=1\r\n[BANQUES]\r\nCM3=10\r\n" + st.settings);
+        ASSERT_TRUE(create());
+        show();
+        QApplication::setActiveWindow(w());
+        ASSERT_EQ(w()->ctl<QLabel>(QStringLiteral("lblBqChoisie"))->text(), QStringLiteral("Crédit Mutuel"));
+        if (st.back) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            ASSERT_FALSE(w()->faceShown());
+        }
+        ASSERT_EQ(w()->outerHeight(), 420);
+        auto *from = w()->ctl<QLineEdit>(QString::fromLatin1(st.start));
+        const QMap<QString, QString> layout = layoutTexts(w());
+        ASSERT_EQ(layout.value(QStringLiteral("Edit3BqCM")), QStringLiteral("10"));
+
+        int rounds = 0;
+        QStringList forward;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+            QTest::mouseClick(from, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), from);
+            QStringList stops;
+            for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != from); ++i) {
+                QWidget *before = QApplication::focusWidget();
+                QTest::keyClick(before, key);
+                QWidget *f = QApplication::focusWidget();
+                ASSERT_TRUE(f && inView(w(), f))
+                    << "after " << stops.join(' ').toStdString() << ": " << nameOf(f).toStdString();
+                ASSERT_NE(f, before) << "the key leaves " << nameOf(f).toStdString() << " after "
+                                     << stops.join(' ').toStdString() << "; active window "
+                                     << nameOf(QApplication::activeWindow()).toStdString();
+                stops << f->objectName();
+            }
+            EXPECT_EQ(QApplication::focusWidget(), from) << "round: " << stops.join(' ').toStdString();
+            EXPECT_TRUE(stops.contains(QString::fromLatin1(st.seen))) << stops.join(' ').toStdString();
+            rounds = int(stops.size());
+            if (key == Qt::Key_Tab) {
+                forward = stops;
+            } else {
+                // Shift+Tab goes the same round the other way.
+                QStringList back(stops.crbegin() + 1, stops.crend());
+                back << stops.last();
+                EXPECT_EQ(back, forward);
+            }
+        }
+
+        for (int tabs = 1; tabs <= rounds; ++tabs) {
+            QTest::mouseClick(from, Qt::LeftButton);
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        }
+        EXPECT_EQ(prompter().prompts().size(), 0) << "no advice on a layout change";
+        EXPECT_EQ(layoutTexts(w()), layout);
+        close();
+        EXPECT_TRUE(settingsBytes().contains("\r\nCM3=10\r\n")) << settingsBytes().toStdString();
+    }
+}
+
+// Open, the panel's controls are in the round again; closed while one of them has the focus, the
+// keys go back to the amount and change nothing of the panel.
+TEST_F(SettingsPanelTest, ThePanelsControlsAreInTheRoundOnlyWhileItIsOpen)
+{
+    startWithFormatChosen();
+    QApplication::setActiveWindow(w());
+    auto *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
+    QTest::mouseClick(w()->panel().showButton(), Qt::LeftButton);
+    ASSERT_EQ(w()->outerHeight(), 592);
+    QTest::mouseClick(amount, Qt::LeftButton);
+    int inPanel = 0;
+    QStringList stops;
+    for (int i = 0; i < 300 && (i == 0 || QApplication::focusWidget() != amount); ++i) {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before)
+            << "the key leaves " << nameOf(before).toStdString() << " after " << stops.join(' ').toStdString()
+            << "; active window " << nameOf(QApplication::activeWindow()).toStdString();
+        ASSERT_TRUE(QApplication::focusWidget()->isEnabled()) << nameOf(QApplication::focusWidget()).toStdString();
+        stops << QApplication::focusWidget()->objectName();
+        if (w()->shell().PageCtrlBase()->isAncestorOf(QApplication::focusWidget()))
+            ++inPanel;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), amount) << "round: " << stops.join(' ').toStdString();
+    EXPECT_GT(inPanel, 0) << "Tab reaches the open panel's layout edits";
+
+    ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("Preferences")));
+    ASSERT_EQ(w()->outerHeight(), 592);
+    auto *unit = w()->ctl<QLineEdit>(QStringLiteral("EditMonaieSingul"));
+    QTest::mouseClick(unit, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), unit);
+    // The stub hidden while the panel is open leaves the focus in the panel.
+    auto *face = w()->ctl<QWidget>("RbPanelFaceCheque");
+    ASSERT_TRUE(chooseInContextMenu(face, QStringLiteral("ItemSoucheHaute"), QPoint(300, 240)));
+    ASSERT_FALSE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
+    QTest::mouseClick(unit, Qt::LeftButton);
+    ASSERT_TRUE(chooseInContextMenu(face, QStringLiteral("ItemSoucheHaute"), QPoint(300, 240)));
+    ASSERT_TRUE(w()->ctl<QWidget>("RbPanelSoucheHaute")->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), unit) << nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("Preferences")));
+    ASSERT_EQ(w()->outerHeight(), 420);
+    EXPECT_EQ(QApplication::focusWidget(), amount) << nameOf(QApplication::focusWidget()).toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(unit->text(), QStringLiteral("euro"));
 }

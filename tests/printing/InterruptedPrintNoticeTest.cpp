@@ -1,6 +1,7 @@
 // The real program killed in the middle of a print, then started again: the user hears of the
 // cheque that may be on paper, and of a missing journal entry only when there is a journal.
 #include "app/TMainFormQL.h"
+#include "platform/FileFaults.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramProcessFixture.h"
 #include "support/ScriptedPrompter.h"
@@ -53,4 +54,29 @@ TEST_F(InterruptedPrintNoticeTest, TheNoticeSpeaksOfTheJournalOnlyWhenItIsOn)
             << text.toStdString();
         close();
     }
+}
+
+// The notice told at a start whose Param folder is read-only: the mark cannot go then, so the
+// close takes it out once the folder can be written again, and the next start tells of it no more.
+TEST_F(InterruptedPrintNoticeTest, TheNoticeToldWhileParamIsReadOnlyIsNotToldAgain)
+{
+    giveSettings(settings(false));
+    ASSERT_TRUE(runUntil("numbered"));
+    kill();
+
+    FileFaults::setReadOnly(path(QStringLiteral("Param")));
+    prompter().expectMessage(QStringLiteral("Le programme s'est arrêté pendant l'impression du chèque n° 101"),
+                             Prompter::Button::Ok);
+    prompter().expectMessage(QStringLiteral("Les paramètres ne peuvent pas être enregistrés"), Prompter::Button::Ok);
+    ASSERT_TRUE(create());
+    show();
+    FileFaults::clear();
+    ASSERT_EQ(prompter().pending(), 0);
+    close();
+
+    const qsizetype told = prompter().prompts().size();
+    ASSERT_TRUE(create());
+    show();
+    EXPECT_EQ(prompter().prompts().size(), told) << prompter().prompts().last().text.toStdString();
+    close();
 }

@@ -1,8 +1,10 @@
 // What a print leaves behind when the disk is full or the program is killed: the cheque files on
 // the desktop, the journal and the stored cheque number must tell the same story, and the user
 // must hear of a cheque that may be on paper without its entry.
+#include "app/PrintStopPoint.h"
 #include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
+#include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "support/ChequeRecords.h"
 #include "support/FileSizeLimit.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -250,5 +253,60 @@ TEST_F(ProgramProcessTest, AKillAtAnyPointOfAPrintLeavesRecordsThatAgree)
         start();
         EXPECT_EQ(prompter().pending(), 0);
         close();
+    }
+}
+
+namespace {
+
+// What turns the Param folder unwritable once the cheque is on paper, before its journal entry.
+enum class ParamFault { ReadOnly, DiskFull };
+ParamFault g_fault = ParamFault::ReadOnly;
+QString g_paramFolder;
+
+void faultOnceOnPaper(const char *point)
+{
+    if (qstrcmp(point, "printed") != 0)
+        return;
+    if (g_fault == ParamFault::ReadOnly)
+        FileFaults::setReadOnly(g_paramFolder);
+    else
+        FileFaults::setDiskFull(true);
+}
+
+} // namespace
+
+// The Param folder read-only, or the disk full, once the cheque is on paper: the user is told once
+// that its journal entry is missing; with room again the close saves, and the next start of the
+// real program tells of no print cut short, since there was none.
+TEST_F(ProgramProcessTest, AJournalWriteThatFailedIsToldOnceAndNotAgainAtTheNextStart)
+{
+    for (const ParamFault fault : {ParamFault::ReadOnly, ParamFault::DiskFull}) {
+        SCOPED_TRACE(fault == ParamFault::ReadOnly ? "read-only Param" : "full disk");
+        giveSettings(kSettings);
+        writeFile(kJournal, QByteArray());
+        start();
+        g_fault = fault;
+        g_paramFolder = path(QStringLiteral("Param"));
+        PrintStopPoint::install(faultOnceOnPaper);
+        const qsizetype before = prompter().prompts().size();
+        prompter().expectMessage(QStringLiteral("n'a pas pu être enregistrée dans le journal"), B::Ok);
+        printAsTheUser();
+        PrintStopPoint::install(nullptr);
+        FileFaults::clear();
+        ASSERT_EQ(prompter().pending(), 0);
+        EXPECT_EQ(prompter().prompts().size() - before, 1) << "told once";
+        EXPECT_EQ(readFile(kJournal), QByteArray()) << "the entry could not be written";
+        EXPECT_EQ(desktopFiles().size(), 1) << "the cheque is on paper";
+        close();
+
+        QProcess next;
+        ASSERT_TRUE(startProgram(next, {QStringLiteral("QUILLANE_QUIT_AFTER_FIRST_PAINT")}));
+        const QByteArray said = ProgramProcess::errorsUntil(next, "pendant l'impression");
+        EXPECT_FALSE(said.contains("pendant l'impression")) << said.toStdString();
+        if (next.state() != QProcess::NotRunning)
+            ProgramProcess::killByPid(next);
+        EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+        for (const QString &f : desktopFiles())
+            QFile::remove(desktop() + QLatin1Char('/') + f);
     }
 }

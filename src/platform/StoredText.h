@@ -1,0 +1,13 @@
+#pragma once
+
+class QLineEdit;
+class QString;
+
+// A text read from a file into an entry field: shown and kept whole, even when it is longer than
+// the field's typing limit, so that saving it again writes what was read. The limit is the
+// user's: it comes back once the field's text is within it again.
+class StoredText
+{
+public:
+    static void set(QLineEdit *edit, const QString &text);
+};
