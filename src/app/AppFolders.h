@@ -12,3 +12,5 @@ QString DonneFolderAppli();
 QString SpecialFolder(int csidl);
 // The desktop folder the program writes to, as SpecialFolder(0) finds it, without creating it.
 QString DesktopFolderPath();
+// The desktop folder that the copy of the program folder goes to.
+inline const QString DesktopCopyName = QStringLiteral("Quillane");

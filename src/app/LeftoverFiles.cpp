@@ -2,7 +2,6 @@
 
 #include "app/AppFolders.h"
 
-#include "app/SettingsBackup.h"
 #include "app/SettingsFile.h"
 #include "platform/FileOps.h"
 #include "platform/IniFile.h"
@@ -42,7 +41,7 @@ void LeftoverFiles::removeAll()
     removeAtomicWriteLeftovers(desktop, false);
     // A folder copy killed before its end left its marked folder, named after the copy's folder
     // and nothing more: a folder of another name is the user's, whatever it holds.
-    const QString copyFolder = QStringLiteral(".") + SettingsBackup::DesktopCopyName + FileOps::TemporaryMark;
+    const QString copyFolder = QStringLiteral(".") + DesktopCopyName + FileOps::TemporaryMark;
     for (const QFileInfo &sub : QDir(desktop).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         if (!sub.isSymLink() && FileOps::isTemporaryName(sub.fileName()) && sub.fileName().startsWith(copyFolder) &&
             sub.fileName().size() == copyFolder.size() + 6)

@@ -18,8 +18,6 @@ public:
     static void SaveDirectINI(TMainFormQL &w);
     static void MsgConfirmCopyINI(TMainFormQL &w);
     void CopyFolderPersoToDesktopClick();
-    // The desktop folder that copy goes to.
-    static inline const QString DesktopCopyName = QStringLiteral("Quillane");
     void RestaurationINI();
 
     // Copies the folder source into destination (created when missing), replacing files of the
