@@ -4,9 +4,8 @@
 #include "support/ErrorBoxRecorder.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
+#include "support/PrivateProcessHome.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,16 +13,8 @@
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // Before the application object exists, the process gets a private runtime folder and HOME;
-    // each fixture then gives every test its own.
     QTemporaryDir scratch;
-    QDir(scratch.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path() + QStringLiteral("/runtime")));
-    qputenv("HOME", QFile::encodeName(scratch.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usePrivateProcessHome(scratch.path());
 
     QuillaneApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
