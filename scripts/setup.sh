@@ -9,6 +9,8 @@ PACKAGES=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev fonts-liber
           qt6-translations-l10n libcups2-dev)
 if [ "$MODE" = all ]; then
   PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-dev lld openssl)
+  # The middle-click paste is tested on a private X server.
+  PACKAGES+=(xvfb xauth)
   # The print tests start a CUPS scheduler of their own.
   PACKAGES+=(cups-daemon cups-client)
 fi
