@@ -137,7 +137,7 @@ template <typename F> void JournalSchema::forEachKeptLine(QByteArrayView journal
     const char *d = journal.constData();
     const qsizetype n = journal.size();
     qsizetype start = 0;
-    auto emit = [&](qsizetype end) {
+    auto visit = [&](qsizetype end) {
         const QByteArrayView v(d + start, end - start);
         if (!v.contains(StubMarkByte))
             return f(v, end);
@@ -147,12 +147,12 @@ template <typename F> void JournalSchema::forEachKeptLine(QByteArrayView journal
         const char c = d[i];
         if (c != '\r' && c != '\n')
             continue;
-        if (!emit(i))
+        if (!visit(i))
             return;
         if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        emit(n);
+        visit(n);
 }
