@@ -1,5 +1,6 @@
 #include "app/RestoredNumbers.h"
 
+#include "cheque/JournalSchema.h"
 #include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
 #include "platform/IniFile.h"
@@ -37,19 +38,16 @@ struct JournalNumbers {
 
     explicit JournalNumbers(const QStringList &lines)
     {
-        const QString account = QStringLiteral("Compte");
-        const QString cheque = JournalEntry::chequeLineStart();
-        const QString beforeNumber = QStringLiteral(" n° ");
         QString accountLine;
         for (const QString &line : lines) {
-            if (line.startsWith(account)) {
-                const qsizetype end = line.lastIndexOf(beforeNumber);
-                accountLine = end < 0 ? QString() : line.left(end + beforeNumber.size());
+            if (const std::optional<QString> start = JournalSchema::accountOf(line)) {
+                accountLine = *start;
                 continue;
             }
-            if (!line.startsWith(cheque))
+            const std::optional<QString> cheque = JournalSchema::valueOf(JournalField::Cheque, line);
+            if (!cheque)
                 continue;
-            const QString number = line.mid(cheque.size()).trimmed();
+            const QString number = cheque->trimmed();
             if (!isNumber(number))
                 continue;
             if (greater(number, all))

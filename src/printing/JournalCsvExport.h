@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cheque/JournalSchema.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The journal as a spreadsheet file: one row per entry (number, date, place, account, cheque,
 // payee, amount), in one of eight variants stored as [SHOW] Csv, then two footer lines that leave
@@ -16,11 +19,18 @@
 class JournalCsvExport
 {
 public:
-    enum class Optional { None, SecondLine, LastColumn, ThirdColumn };
+    // A row is the entry's number "N° k", then one column per field of the list, then, in the
+    // variants that put it there, the optional text on a line of its own.
     struct Variant {
         char separator = ';';
-        Optional optional = Optional::None;
-        int footerSeparators = 6; // footer line 1; line 2 has one fewer
+        std::vector<JournalField> columns;
+        bool optionalOnSecondLine = false;
+        bool dateUnblanked = false; // the date without the blanks that follow its label
+
+        // Footer line 1 has this many separators, line 2 one fewer: the underscores fall in the
+        // amount column, "Total à effectuer :" in the one before it.
+        int footerSeparators() const;
+        bool readsOptional() const;
     };
     // The variant of a stored value (only its low byte counts, as a signed byte); nothing for a
     // value that exports nothing.

@@ -1,5 +1,6 @@
 #include "printing/JournalEntry.h"
 
+#include "cheque/JournalSchema.h"
 #include "platform/Cp1252.h"
 
 #include <QLocale>
@@ -43,21 +44,23 @@ QString wordsText(const JournalEntry &e)
     return line1 + line2 + line3;
 }
 
-void appendStubBlock(const JournalEntry &e, QStringList &lines)
+QStringList stubBlock(const JournalEntry &e)
 {
-    const QString mark = QString(QChar(JournalEntry::StubMark));
+    using S = JournalSchema::StubLine;
+    QStringList lines;
     const bool anyEdit = !e.stubLines[0].isEmpty() || !e.stubLines[1].isEmpty() || !e.stubLines[2].isEmpty();
     if (e.cbDateSouche || e.cbBenSouche || e.cbSomSouche || anyEdit)
-        lines << mark + QStringLiteral("      IMPRIMÉ SUR CETTE SOUCHE");
+        lines << JournalSchema::stubLine(S::Header);
     if (e.cbDateSouche)
-        lines << mark + QStringLiteral("Date indiquée ");
+        lines << JournalSchema::stubLine(S::Date);
     if (e.cbBenSouche)
-        lines << mark + QStringLiteral("Bénéficiaire indiqué");
+        lines << JournalSchema::stubLine(S::Payee);
     if (e.cbSomSouche)
-        lines << mark + QStringLiteral("Somme indiquée");
+        lines << JournalSchema::stubLine(S::Amount);
     for (int i = 0; i < 3; ++i)
         if (stubLinePresent(e.stubLines[i]))
-            lines << mark + QStringLiteral("Ligne %1 : ").arg(i + 1) + e.stubLines[i];
+            lines << JournalSchema::stubTextLine(i + 1, e.stubLines[i]);
+    return lines;
 }
 
 } // namespace
@@ -92,27 +95,27 @@ QString JournalEntry::GetTagCompteJournal(int account)
 
 QString JournalEntry::accountLineStart(int account, const QString &displayName)
 {
-    return QStringLiteral("Compte") + GetTagCompteJournal(account) + displayName + QStringLiteral(" n° ");
+    return JournalSchema::accountLineStart(GetTagCompteJournal(account), displayName);
 }
 
 QString JournalEntry::text() const
 {
-    QStringList lines;
-    lines << QStringLiteral("       ÉDITÉ LE ") + DatagePrecis(writtenAt)
-          << QStringLiteral("       (Semaine n° %1)").arg(NumeroSemaine(writtenAt.date()))
-          << QStringLiteral("Activation tags en zone sensible : ") + fillModeText(*this)
-          << QStringLiteral("Ligne optionnelle : ") + optionalLine
-          << accountLineStart(selection.account, selection.displayName) + accountNumber
-          << chequeLineStart() + chequeNumber;
-    if (stubShown)
-        appendStubBlock(*this, lines);
-    lines << QStringLiteral("       IMPRIMÉ SUR CE CHÈQUE") << wordsText(*this)
-          << QStringLiteral("Somme en ") + currencyPlural + QStringLiteral(" : ") + amountFigures
-          << QStringLiteral("Bénéficiaire : ") + (payeeFromSeries ? payee : payee.left(kPayeeCopyLength))
-          << QStringLiteral("Lieu : ") + place.left(kPlaceDateLength)
-          << QStringLiteral("Date : ") + date.left(kPlaceDateLength) << QString() << QString() << QString();
-    const QString crlf = QStringLiteral("\r\n");
-    return lines.join(crlf) + crlf;
+    using F = JournalField;
+    JournalSchema::Values v;
+    const auto set = [&v](F f, const QString &value) { v[size_t(f)] = value; };
+    set(F::WrittenAt, DatagePrecis(writtenAt));
+    set(F::Week, QString::number(NumeroSemaine(writtenAt.date())));
+    set(F::FillMode, fillModeText(*this));
+    set(F::OptionalLine, optionalLine);
+    set(F::Account,
+        JournalSchema::accountValue(GetTagCompteJournal(selection.account), selection.displayName, accountNumber));
+    set(F::Cheque, chequeNumber);
+    set(F::Words, wordsText(*this));
+    set(F::Amount, JournalSchema::amountValue(currencyPlural, amountFigures));
+    set(F::Payee, payeeFromSeries ? payee : payee.left(kPayeeCopyLength));
+    set(F::Place, place.left(kPlaceDateLength));
+    set(F::Date, date.left(kPlaceDateLength));
+    return JournalSchema::write(v, stubShown ? stubBlock(*this) : QStringList());
 }
 
 QByteArray JournalEntry::bytes() const

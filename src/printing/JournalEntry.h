@@ -9,11 +9,9 @@
 #include <array>
 
 // One printed cheque as the journal records it. The window code fills it from the controls
-// (names in the comments) right after the print job; JournalFile writes it.
+// (names in the comments) right after the print job; JournalFile writes it, in the layout of
+// JournalSchema.
 struct JournalEntry {
-    // Starts every upper-stub line of an entry; the CSV export drops every line holding it.
-    static constexpr char16_t StubMark = 0x02C6; // byte 0x88 in Windows-1252
-
     JournalSelection selection;
     bool journalOn = false; // LedU visible: an entry is written only then
     bool inverted = false;  // cbInversEcritures: the new entry goes first in the file
@@ -55,6 +53,4 @@ struct JournalEntry {
     // How the account line of an entry starts, up to the account number; the readers find an
     // account's entries by it.
     static QString accountLineStart(int account, const QString &displayName);
-    // How the cheque line of an entry starts, before the number.
-    static QString chequeLineStart() { return QStringLiteral("Chèque n° "); }
 };

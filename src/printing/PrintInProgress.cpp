@@ -1,5 +1,6 @@
 #include "printing/PrintInProgress.h"
 
+#include "cheque/JournalSchema.h"
 #include "formats/AccountNumberKeys.h"
 #include "platform/IniFile.h"
 #include "printing/JournalFile.h"
@@ -93,7 +94,7 @@ bool PrintInProgress::journaled(const Mark &mark)
     QStringList lines;
     if (!JournalFile::readLines(path, &lines))
         return false;
-    return lines.contains(QStringLiteral("Chèque n° ") + mark.number);
+    return lines.contains(JournalSchema::labelled(JournalField::Cheque, mark.number));
 }
 
 QString PrintInProgress::notice(const Mark &mark)

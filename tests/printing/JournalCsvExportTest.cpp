@@ -203,3 +203,56 @@ TEST(JournalCsvExportTest, FieldsAreQuotedOnlyWhenTheyMustBe)
         EXPECT_EQ(JournalCsvExport::field(QByteArray(c.text), c.sep[0]), QByteArray(c.out))
             << c.text;
 }
+
+TEST(JournalCsvExportTest, EveryVariantHasTheHeaderAndFootersOfItsColumns)
+{
+    // An empty journal: the header, an empty line and the two footer lines, whose underscores fall
+    // in the amount column and "Total à effectuer :" in the one before it.
+    const QString total = QString(42, QLatin1Char(' ')) + QStringLiteral("Total à effectuer :\r\n");
+    const QString under = QString(19, QLatin1Char('_')) + QStringLiteral("\r\n");
+    const QString semi = "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN FRANCS\r\n\r\n";
+    const QString comma = "ECRITURE,DATE,LIEU,BANQUE & NUMÉRO DE COMPTE,CHÈQUE N°,BÉNÉFICIAIRE,SOMME EN FRANCS\r\n\r\n";
+    const QString tab =
+        "ECRITURE\tDATE\tLIEU\tBANQUE & NUMÉRO DE COMPTE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN FRANCS\r\n\r\n";
+    const struct {
+        int stored;
+        QString text;
+    } cases[] = {
+        {1, semi + ";;;;;;" + under + ";;;;;" + total},
+        {2, semi + ";;;;;;" + under + ";;;;;" + total},
+        {3, comma + ",,,,,," + under + ",,,,," + total},
+        {4, comma + ",,,,,," + under + ",,,,," + total},
+        {5, tab + "\t\t\t\t\t\t" + under + "\t\t\t\t\t" + total},
+        {6, tab + "\t\t\t\t\t\t" + under + "\t\t\t\t\t" + total},
+        {77, "ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN FRANCS\tLIGNE OPTIONNELLE\r\n\r\n\t\t\t\t" + under +
+                 "\t\t\t" + total},
+        {78, "ECRITURE;DATE;LIGNE OPTIONNELLE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN "
+             "FRANCS\r\n\r\n;;;;;;;" +
+                 under + ";;;;;;" + total},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto v = JournalCsvExport::variant(c.stored);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(csvText(JournalCsvExport::build(*v, {}, QStringLiteral("francs"))), c.text);
+    }
+}
+
+TEST(JournalCsvExportTest, EntriesAreCountedTheSameSliceBySlice)
+{
+    const QByteArray journal = journalOf({entry(QStringLiteral("Durand"), QStringLiteral("6,00"), "Loyer"),
+                                          entry(QStringLiteral("Martin"), QStringLiteral("7,00")),
+                                          entry(QStringLiteral("Petit"), QStringLiteral("8,00"))});
+    // One line per slice, in a buffer that the next slice overwrites.
+    JournalCsvExport::EntryCounter counter;
+    QByteArray buffer;
+    for (qsizetype start = 0; start < journal.size();) {
+        const qsizetype end = journal.indexOf('\n', start) + 1;
+        buffer.fill('x');
+        buffer = journal.mid(start, end - start);
+        counter.add(buffer);
+        buffer.fill('x');
+        start = end;
+    }
+    EXPECT_EQ(counter.entries(), 3);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// What a journal entry records, one labelled line per field.
+enum class JournalField {
+    WrittenAt,
+    Week,
+    FillMode,
+    OptionalLine,
+    Account,
+    Cheque,
+    Printed,
+    Words,
+    Amount,
+    Payee,
+    Place,
+    Date,
+};
+
+// The layout of a journal entry, the one the writer follows and every reader relies on: the
+// labelled lines in their order, the upper-stub block, the empty lines that end an entry.
+class JournalSchema
+{
+public:
+    // How the readers find a field's line.
+    enum class Found {
+        Unread,  // by no reader
+        ByHead,  // it starts with the label but for the label's last blank, which the value keeps
+        ByLabel, // it starts with the whole label
+        Alone,   // it is the label alone, blanks around it aside
+    };
+    struct Line {
+        JournalField field;
+        QStringView label; // written before the value
+        QStringView after; // written after the value
+        Found found;
+    };
+    static constexpr int FieldCount = 12;
+    // In the order of writing; a field's line is Lines[int(field)].
+    static constexpr std::array<Line, FieldCount> Lines{{
+        {JournalField::WrittenAt, u"       ÉDITÉ LE ", u"", Found::Unread},
+        {JournalField::Week, u"       (Semaine n° ", u")", Found::Unread},
+        {JournalField::FillMode, u"Activation tags en zone sensible : ", u"", Found::Unread},
+        {JournalField::OptionalLine, u"Ligne optionnelle : ", u"", Found::ByHead},
+        {JournalField::Account, u"Compte", u"", Found::ByLabel},
+        {JournalField::Cheque, u"Chèque n° ", u"", Found::ByHead},
+        {JournalField::Printed, u"       IMPRIMÉ SUR CE CHÈQUE", u"", Found::Alone},
+        {JournalField::Words, u"", u"", Found::Unread},
+        {JournalField::Amount, u"Somme en ", u"", Found::ByLabel},
+        {JournalField::Payee, u"Bénéficiaire : ", u"", Found::ByHead},
+        {JournalField::Place, u"Lieu : ", u"", Found::ByHead},
+        {JournalField::Date, u"Date : ", u"", Found::ByHead},
+    }};
+    static constexpr const Line &line(JournalField f) { return Lines[size_t(f)]; }
+
+    // The account line is its label, the account tag, the format's display name, this and the
+    // account number; the amount line its label, the plural currency name, this and the figures.
+    static constexpr QStringView AccountNumberSeparator = u" n° ";
+    static constexpr QStringView AmountSeparator = u" : ";
+    // The word of the optional line's label that tells an entry written since that line exists.
+    static constexpr QStringView OptionalWord = u"optionnelle";
+    static constexpr int EmptyLinesAfter = 3;
+
+    // The upper-stub block stands right above this field's line; each of its lines starts with
+    // the mark, so that the readers leave them out.
+    static constexpr JournalField StubBlockBefore = JournalField::Printed;
+    static constexpr char16_t StubMark = 0x02C6; // byte 0x88 in Windows-1252
+    static constexpr char StubMarkByte = '\x88';
+    enum class StubLine { Header, Date, Payee, Amount };
+    static QString stubLine(StubLine which);
+    // Stub line n (1 to 3) with its text.
+    static QString stubTextLine(int n, const QString &text);
+
+    // Writing. The values of the fields, by field, without their labels.
+    using Values = std::array<QString, FieldCount>;
+    static QString labelled(JournalField f, const QString &value);
+    // The whole entry, every line ended by CR LF, the stub block (its lines as stubLine gives
+    // them) in its place.
+    static QString write(const Values &values, const QStringList &stubBlock);
+    // The values of the account and amount lines.
+    static QString accountValue(const QString &accountTag, const QString &displayName, const QString &number);
+    static QString amountValue(const QString &currencyPlural, const QString &figures);
+    // How the account line starts, up to the account number.
+    static QString accountLineStart(const QString &accountTag, const QString &displayName);
+
+    // Reading one line, labels compared as written: the value, or nothing when the line is not
+    // the field's.
+    static std::optional<QString> valueOf(JournalField f, const QString &line);
+    // The start of the account line up to its number, or nothing.
+    static std::optional<QString> accountOf(const QString &line);
+
+    // What the readers of a journal's bytes find a field's line by and take away from it to read
+    // its value, and the same in Windows-1252.
+    static QString key(JournalField f);
+    static const QByteArray &keyBytes(JournalField f);
+    // What they take away from the amount line: its label, the plural currency name and " :".
+    static QString amountKey(const QString &currencyPlural);
+    // Where a field's line stands above the date line, the stub lines left out.
+    static constexpr int above(JournalField f) { return int(JournalField::Date) - int(f); }
+
+    // An entry found in a journal's bytes: the lines it is given (the kept lines, in order) end
+    // an entry when the last one is a date line with the other read lines in their places.
+    class Window
+    {
+    public:
+        static constexpr int Depth = int(JournalField::Date) - int(JournalField::OptionalLine) + 1;
+        void push(QByteArrayView line);
+        bool atEntry() const;
+        // The field's line in the entry that ends at the last line; empty when there is none.
+        bool has(JournalField f) const { return above(f) < m_filled; }
+        QByteArrayView line(JournalField f) const { return has(f) ? m_line[size_t(above(f))] : QByteArrayView(); }
+        // The lines outlive the buffer they were given in.
+        void keepCopies();
+
+    private:
+        std::array<QByteArrayView, Depth> m_line; // [0] the last one
+        std::array<QByteArray, Depth> m_kept;
+        int m_filled = 0;
+    };
+    // The text without its first key, compared ignoring case.
+    static QByteArray withoutKey(QByteArrayView text, QByteArrayView key);
+    // Calls f(line, end) for every line of the journal but the upper-stub lines, until f gives
+    // false; CR LF, LF or CR end a line, a last line without an ending counts.
+    template <typename F> static void forEachKeptLine(QByteArrayView journal, F &&f);
+};
+
+template <typename F> void JournalSchema::forEachKeptLine(QByteArrayView journal, F &&f)
+{
+    const char *d = journal.constData();
+    const qsizetype n = journal.size();
+    qsizetype start = 0;
+    auto visit = [&](qsizetype end) {
+        const QByteArrayView v(d + start, end - start);
+        if (!v.contains(StubMarkByte))
+            return f(v, end);
+        return true;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = d[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (!visit(i))
+            return;
+        if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        visit(n);
+}
