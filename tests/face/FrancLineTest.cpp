@@ -7,6 +7,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowFromMenu.h"
+#include "support/TypedText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -53,10 +54,10 @@ protected:
     void validate345()
     {
         w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont SA"));
+        typeText(QStringLiteral("Dupont SA"));
         amount()->setFocus();
         amount()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("345"));
+        typeText(QStringLiteral("345"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(francLine()->text(), k345);
         ASSERT_TRUE(francLine()->isVisible());

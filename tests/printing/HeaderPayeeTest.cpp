@@ -10,7 +10,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
 
-#include "../face/TypedText.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,16 +69,6 @@ protected:
     }
 
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
-
-    // The field's text replaced by what the user types, accents included.
-    void typeIn(const char *field, const QString &text)
-    {
-        QApplication::setActiveWindow(w());
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        e->setFocus();
-        e->selectAll();
-        typeText(text);
-    }
 
     // The payee list opened by its menu item, its entry picked with the keys.
     void pickFromPayeeList()
@@ -204,7 +194,7 @@ TEST_F(HeaderPayeeTest, TheLetterNamesThePayeeOfItsChequeByEveryRoad)
         journalMade = true;
         QFile::remove(pdfPath());
         if (!road.typedFirst.isEmpty()) {
-            typeIn("EditBeneficiaire", road.typedFirst);
+            type("EditBeneficiaire", road.typedFirst);
             type("EditSaisieSomme", QStringLiteral("99"));
         }
         road.take();
