@@ -9,6 +9,7 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,7 +164,7 @@ TEST_F(MainCommandsTest, WindowKeysOpenTheirWindowsFromEveryControl)
         {Qt::Key_O, "ChoixOrientPrint"}, // the print-position button's dialog
         {Qt::Key_P, "AlertePrint"},      // the print of the face, its button shown
     };
-    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    typeText(edit("EditSaisieSomme"), QStringLiteral("12"));
     w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
     for (const char *from : kPlaces)
         for (const Case &c : cases) {
@@ -210,7 +211,7 @@ TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
     start();
     // Any window that Ctrl+P opens where it must not fails the test at once.
     ModalDriver driver;
-    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    typeText(edit("EditSaisieSomme"), QStringLiteral("12"));
     w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
     control("BtnPrintCheque")->hide();
     press(control("EditBeneficiaire"), Qt::Key_P);
@@ -258,7 +259,7 @@ TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShownAndCtrlPPrintsTheBack)
     EXPECT_TRUE(w()->faceShown());
     press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
     ASSERT_FALSE(w()->faceShown());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Payable a Paris"));
+    typeText(QStringLiteral("Payable a Paris"));
     press(back1, Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(w()->faceShown());
 
