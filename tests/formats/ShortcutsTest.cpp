@@ -14,6 +14,7 @@
 #include "support/ResidentPeak.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,7 +201,7 @@ TEST_F(ShortcutsTest, ValidatingCopiesThePictureStoresTheShortcutAndAClickSelect
 
         choose(number, 2);
         number->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rs"));
+        typeText(QStringLiteral("rs"));
         EXPECT_EQ(number->currentText(), QStringLiteral("raccourci position trois")) << "typing does nothing";
         choose(format, 8);
         EXPECT_FALSE(valider->isEnabled());
