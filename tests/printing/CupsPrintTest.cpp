@@ -14,6 +14,7 @@
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,11 +108,11 @@ protected:
     {
         QApplication::setActiveWindow(w());
         w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jean Dupont"));
+        typeText(QStringLiteral("Jean Dupont"));
         QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
         amount->setFocus();
         amount->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234,50"));
+        typeText(QStringLiteral("1234,50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
         ASSERT_TRUE(print->isVisible());
@@ -311,7 +312,7 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
         if (!typed) {
             typed = true;
             auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
-            QTest::keyClicks(payee, QStringLiteral(" et fils"));
+            typeText(payee, QStringLiteral(" et fils"));
             auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
             EXPECT_TRUE(print->isVisible());
             QTest::mouseClick(print, Qt::LeftButton);

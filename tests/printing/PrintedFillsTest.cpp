@@ -10,6 +10,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,13 +107,13 @@ protected:
         QApplication::setActiveWindow(w());
         if (!payee.isEmpty()) {
             w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-            QTest::keyClicks(QApplication::focusWidget(), payee);
+            typeText(payee);
             settle();
         }
         QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
         a->setFocus();
         a->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), amount);
+        typeText(amount);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
         EXPECT_FALSE(print->isHidden());
@@ -219,11 +220,11 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
     QApplication::setActiveWindow(w());
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
     payee->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont SA"));
+    typeText(QStringLiteral("Dupont SA"));
     QLineEdit *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
     amount->setFocus();
     amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    typeText(QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Dupont SA *"))) << payee->text().toStdString();
 
@@ -376,11 +377,11 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
     QWidget *picto = w()->ctl<QWidget>("ImgVert");
     EXPECT_TRUE(picto->isHidden());
     w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    typeText(QStringLiteral("Dupont"));
     QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
     a->setFocus();
     a->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    typeText(QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(picto->isHidden());
     for (const char *other : {"ImgHoriz", "ImgVert2", "imgVert3", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
@@ -441,7 +442,7 @@ TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrint
             ASSERT_TRUE(payee->text().startsWith(QStringLiteral("SCI Les Tilleuls *"))) << payee->text().toStdString();
             payee->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Monsieur et Madame "));
+            typeText(QStringLiteral("Monsieur et Madame "));
             auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
             ASSERT_FALSE(print->isHidden());
             QTest::mouseClick(print, Qt::LeftButton);
