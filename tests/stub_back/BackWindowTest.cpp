@@ -13,6 +13,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,6 @@ protected:
         w()->activateWindow();
         edit("EditSaisieSomme")->setFocus();
     }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     QLineEdit *line(int n) const { return w()->ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n)); }
     bool shown(const char *name) const { return !w()->ctl<QWidget>(QString::fromLatin1(name))->isHidden(); }
     bool backShown() const { return w()->ctl<QWidget>("RbPanelFaceCheque")->isHidden(); }
@@ -64,12 +64,7 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, Qt::Key(key), mods);
     }
-    void type(const QString &text)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClicks(focus, text);
-    }
+    static void type(const QString &text) { typeText(text); }
     // A plain picture of one colour, in the BMP form the back takes.
     QString picture(const QString &relative, int width, int height, QColor colour = Qt::red) const
     {
