@@ -11,6 +11,7 @@
 #include "support/PdfText.h"
 #include "support/PrintPositionChoice.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,7 +198,7 @@ protected:
             asked = true;
             EXPECT_EQ(QApplication::focusWidget(), child(p, "EditLigneOptionnelle"));
             if (!optional.isEmpty())
-                QTest::keyClicks(QApplication::focusWidget(), optional);
+                typeText(optional);
             click(p, "BtnOUI");
         });
         click(&r, "BtnPrintChq_DIRECT");
@@ -622,7 +623,7 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
         // Esc in the optional line closes the prompt; the line still reaches the main window.
         ModalDriver driver;
         whenModal(driver, QStringLiteral("LancerSerieAuto"), [&](QDialog *) {
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Note"));
+            typeText(QStringLiteral("Note"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         click(&r, "BtnPrintChq_DIRECT");
@@ -658,11 +659,11 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
 
     QApplication::setActiveWindow(w());
     w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), payee);
+    typeText(payee);
     QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
     amount->setFocus();
     amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    typeText(QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
 
