@@ -9,6 +9,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -406,10 +407,7 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
             ASSERT_EQ(QApplication::focusWidget(), e);
         };
         backToField();
-        for (QChar ch : QStringLiteral("Zoë\u2603 €")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
+        typeText(QStringLiteral("Zoë\u2603 €"));
         backToField();
         QGuiApplication::clipboard()->setText(QStringLiteral(" \u0141\u00F3d\u017A"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
