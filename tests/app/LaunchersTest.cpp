@@ -108,7 +108,7 @@ TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
         QTest::mouseClick(in<QToolButton>(d, "GommeProgr2"), Qt::LeftButton); // empty: no question
         d->reject();
     });
-    w()->ctl<QAction>("Mmoriserdeuxprogrammeslancer1")->trigger();
+    trigger("Mmoriserdeuxprogrammeslancer1");
     ASSERT_EQ(act.ran(), 1);
     EXPECT_TRUE(cues().contains("Son003.wav"));
 

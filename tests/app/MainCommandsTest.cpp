@@ -306,7 +306,7 @@ TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
     const std::pair<const char *, const char *> items[] = {
         {"FAQ", "faq_ql.html"}, {"PrincipeFonctionnement", "pf_ql.html"}, {"SurLeWeb", "quillane.php"}};
     for (const auto &[item, page] : items)
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
     QTest::mouseClick(control("LogoBrackenfold"), Qt::LeftButton);
     ASSERT_EQ(shell.opened().size(), 4);
     for (int i = 0; i < 3; ++i)
@@ -320,13 +320,13 @@ TEST_F(MainCommandsTest, NotesOpenTheFileOrNameTheFolderWhereItBelongs)
     start();
     RecordingShell shell;
     prompter().expectMessage(QStringLiteral("EST INTROUVABLE"), B::Ok);
-    w()->ctl<QAction>("Notes")->trigger();
+    trigger("Notes");
     ASSERT_EQ(prompter().prompts().size(), 1);
     EXPECT_TRUE(prompter().prompts()[0].text.endsWith(programFolder() + QStringLiteral("Doc/")));
     EXPECT_TRUE(shell.opened().isEmpty());
 
     writeFile(QStringLiteral("Doc/Notes.txt"), "Mes notes\r\n");
-    w()->ctl<QAction>("Notes")->trigger();
+    trigger("Notes");
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_EQ(shell.opened()[0].toLocalFile(), path(QStringLiteral("Doc/Notes.txt")));
 }
@@ -352,7 +352,7 @@ TEST_F(MainCommandsTest, WeekItemShowsItsNoticeForSevenSeconds)
                 shown = t->findChild<QLabel *>(QStringLiteral("Message"))->text();
     };
     const int before = clock().sleepCount();
-    w()->ctl<QAction>("Semaine")->trigger();
+    trigger("Semaine");
     EXPECT_EQ(clock().sleepCount() - before, 701);
     EXPECT_EQ(shown, QStringLiteral("\nSemaine en cours numéro %1").arg(QDate::currentDate().weekNumber()));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));

@@ -210,7 +210,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     RecordingShell shell;
     EndCounter ended;
     // The tip window of this run writes its key into the restored file as the program ends.
-    w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
+    trigger("ppmAstuceDuJour");
 
     prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar2.bak\""), B::Yes);
     ModalDriver act;

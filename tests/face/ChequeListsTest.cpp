@@ -259,7 +259,7 @@ protected:
     // Opens the list through its menu item and picks a row with the keys.
     void pickFromList(const char *item, QComboBox *list, Qt::Key row)
     {
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
         ASSERT_TRUE(list->view()->isVisible());
         QTest::keyClick(list->view(), row);
         QTest::keyClick(list->view(), Qt::Key_Return);
@@ -279,7 +279,7 @@ protected:
             if (dialog->isVisible())
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         });
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
         EXPECT_EQ(driver.ran(), 1) << item;
     }
 };

@@ -189,7 +189,7 @@ TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
     int printed = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + (c.place ? c.place : "stored"));
-        w()->ctl<QAction>(QString::fromLatin1(c.format))->trigger();
+        trigger(c.format);
         settle();
         if (c.place)
             type("EditLieu", QString::fromLatin1(c.place));
@@ -291,7 +291,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
     type("EditBeneficiaire", QStringLiteral("Dupont"));
     auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
     auto pickAmount = [&](Qt::Key row) {
-        w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
+        trigger("VoirListeSommes");
         ASSERT_TRUE(amounts->view()->isVisible());
         QTest::keyClick(amounts->view(), row);
         QTest::keyClick(amounts->view(), Qt::Key_Return);
@@ -327,7 +327,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         });
-        w()->ctl<QAction>(QStringLiteral("ListPaieRecur"))->trigger();
+        trigger("ListPaieRecur");
         QApplication::setActiveWindow(w());
         EXPECT_EQ(driver.ran(), 1);
     };

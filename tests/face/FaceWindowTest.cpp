@@ -375,7 +375,7 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
     start();
     prompter().expectMessage("\"Liste_Polices.rtf\", de présentation", B::Ok);
     w()->ctl<QLineEdit>("EditMonaiePluriel")->setText(QStringLiteral("€uros {x}\\"));
-    w()->ctl<QAction>("itemListePolices")->trigger();
+    trigger("itemListePolices");
     EXPECT_TRUE(cues().contains("Ring06.wav"));
     QFile file(home() + "/Desktop/Liste_Polices.rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -410,7 +410,7 @@ TEST_F(FaceWindowTest, WithoutADesktopTheFontListSaysSoAndWritesNothing)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", "/");
     prompter().expectMessage("Votre bureau est introuvable", B::Ok);
-    w()->ctl<QAction>("itemListePolices")->trigger();
+    trigger("itemListePolices");
     qputenv("HOME", home);
     EXPECT_TRUE(shell.opened().isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("/Liste_Polices.rtf")));

@@ -91,7 +91,7 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
         {"amount list",
          [this] {
              auto *list = w()->ctl<QComboBox>("cbbListSom");
-             w()->ctl<QAction>("VoirListeSommes")->trigger();
+             trigger("VoirListeSommes");
              ASSERT_TRUE(list->view()->isVisible());
              QTest::keyClick(list->view(), Qt::Key_Home);
              QTest::keyClick(list->view(), Qt::Key_Return);
@@ -147,7 +147,7 @@ TEST_F(FrancLineTest, ADebugSeriesPassShowsTheFrancsOfTheChequeShown)
         EXPECT_TRUE(francLine()->isVisible());
         QTest::keyClick(r, Qt::Key_Escape);
     });
-    w()->ctl<QAction>("SerieAuto")->trigger();
+    trigger("SerieAuto");
     EXPECT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
 }

@@ -167,7 +167,7 @@ protected:
             if (d->isVisible())
                 QTest::keyClick(d, Qt::Key_Escape);
         });
-        w()->ctl<QAction>("ItemMemoryRaccourcisBq")->trigger();
+        trigger("ItemMemoryRaccourcisBq");
         ASSERT_EQ(driver.ran(), 1);
         settle();
     }

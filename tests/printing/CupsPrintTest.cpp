@@ -382,7 +382,7 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
         EXPECT_FALSE(d->isVisible());
     });
     driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    trigger("SerieAuto");
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
     const QStringList jobs = m_cups->captured(kQueue);
@@ -429,7 +429,7 @@ TEST_F(CupsPrintTest, ASeriesGoesOnOnlyAfterAChequeTheUserSawComeOut)
         QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
     });
     driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    trigger("SerieAuto");
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(m_cups->captured(kQueue).size(), 2);

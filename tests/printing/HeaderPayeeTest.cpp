@@ -74,7 +74,7 @@ protected:
     void pickFromPayeeList()
     {
         auto *list = w()->ctl<QComboBox>("cbbListBenef");
-        w()->ctl<QAction>("VoirListeBenef")->trigger();
+        trigger("VoirListeBenef");
         ASSERT_TRUE(list->view()->isVisible());
         QTest::keyClick(list->view(), Qt::Key_Home);
         QTest::keyClick(list->view(), Qt::Key_Return);
@@ -93,7 +93,7 @@ protected:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         });
-        w()->ctl<QAction>("ListPaieRecur")->trigger();
+        trigger("ListPaieRecur");
         QApplication::setActiveWindow(w());
         EXPECT_EQ(driver.ran(), 1);
     }
@@ -111,7 +111,7 @@ protected:
             EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("benef"))->text(), payee);
             editor->done(0);
         });
-        w()->ctl<QAction>("Editeur_sa")->trigger();
+        trigger("Editeur_sa");
         EXPECT_EQ(driver.ran(), 1);
         QApplication::setActiveWindow(w());
         amount->setFocus();
@@ -139,7 +139,7 @@ protected:
             if (open && open->isVisible())
                 QTest::keyClick(d, Qt::Key_Escape);
         });
-        w()->ctl<QAction>("SerieAuto")->trigger();
+        trigger("SerieAuto");
         EXPECT_EQ(driver.ran(), 1);
     }
 

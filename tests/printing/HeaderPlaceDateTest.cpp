@@ -64,7 +64,7 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
         EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("lieu"))->text(), QStringLiteral("Lyon"));
         editor->done(0);
     });
-    w()->ctl<QAction>("Editeur_sa")->trigger();
+    trigger("Editeur_sa");
     EXPECT_EQ(driver.ran(), 1);
     QApplication::setActiveWindow(w());
 

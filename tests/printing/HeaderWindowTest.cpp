@@ -115,7 +115,7 @@ protected:
             if (editor->isVisible())
                 editor->done(0);
         });
-        w()->ctl<QAction>("Editeur_sa")->trigger();
+        trigger("Editeur_sa");
         EXPECT_EQ(driver.ran(), 1);
     }
 
@@ -173,7 +173,7 @@ TEST_F(HeaderWindowTest, NoHeaderOutsideTheLowA4PositionAndNoSeriesRead)
     chooseAxa();
     writeTemplate("{\\rtf1 ENTETE $ben$\\par}");
     writeSeries({"<div_2>Lu</div_2>"});
-    w()->ctl<QAction>("PrintHorizontal")->trigger();
+    trigger("PrintHorizontal");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
     const PdfText pdf(pdfPath());

@@ -373,7 +373,7 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
 {
     start("1");
     choose("AXA");
-    w()->ctl<QAction>("PrintVertical")->trigger();
+    trigger("PrintVertical");
     QWidget *picto = w()->ctl<QWidget>("ImgVert");
     EXPECT_TRUE(picto->isHidden());
     w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();

@@ -184,7 +184,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
         });
-        w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+        trigger("SerieAuto");
         EXPECT_TRUE(ran);
         EXPECT_EQ(SerieAutomatique, nullptr);
     }

@@ -158,7 +158,7 @@ TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
     edit("spedHauteurSouche")->setText("22");
 
     // A format change saves the slot left before the new one loads.
-    w()->ctl<QAction>("BNP")->trigger();
+    trigger("BNP");
     EXPECT_EQ(stored("AXACpt1SoucheL1Text"), "Ligne AXA un");
     EXPECT_EQ(stored("AXACpt1SoucheH.Text"), "22");
     EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "");
@@ -174,7 +174,7 @@ TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
     EXPECT_EQ(stored("BNPCpt2SoucheL1Text"), "Ligne BNP deux");
     EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "Ligne BNP un");
 
-    w()->ctl<QAction>("AXA")->trigger();
+    trigger("AXA");
     EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "Ligne AXA un");
     EXPECT_EQ(edit("spedHauteurSouche")->text(), "22");
     edit("EditLigne2SoucheHaute")->setText("Fin");
@@ -290,8 +290,8 @@ TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
     EXPECT_TRUE(edit("edtLibelle2Souche")->text().startsWith("Recevez ce chèque de $som$"));
 
     edit("EditLigne2SoucheHaute")->setText("Début ");
-    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
-    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
+    trigger("ppmLibel4SoucheItem2");
+    trigger("ppmLibel4SoucheItem2");
     const QString s4 = edit("edtLibelle4Souche")->text();
     EXPECT_EQ(edit("EditLigne2SoucheHaute")->text(), "Début " + s4 + s4);
 
@@ -386,7 +386,7 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
         {"EditLigne1SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL1Text"},
         {"EditLigne2SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL2Text"},
         {"EditLigne3SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL3Text"},
-        {"editAngleTextOut", [this] { w()->ctl<QAction>("ppmAngleTextOut")->trigger(); }, "SHOW", "AngleTOString"},
+        {"editAngleTextOut", [this] { trigger("ppmAngleTextOut"); }, "SHOW", "AngleTOString"},
         {"EditDosLigne1", [&] { key(Qt::Key_F2); }, "DOS CHEQUE", "AXACpt1DosChqL1"},
         {"EditDosLigne2", [] {}, "DOS CHEQUE", "AXACpt1DosChqL2"},
         {"EditDosLigne3", [] {}, "DOS CHEQUE", "AXACpt1DosChqL3"},

@@ -509,7 +509,7 @@ TEST_F(SupervisionConsoleTest, IpPcrReadsTheLastAddressPageWithoutDownloading)
         EXPECT_TRUE(ipLines()[0].startsWith(QStringLiteral("L'IP locale de votre réseau est : ")));
         EXPECT_EQ(ipLines().mid(1), (QStringList{QString(), QStringLiteral("L'IP Internet de votre PC est : échoué")}));
     });
-    w()->ctl<QAction>(QStringLiteral("DetectIP"))->trigger();
+    trigger("DetectIP");
     const qsizetype asked = server.requests().size();
     withConsole([&] {
         run(QStringLiteral("IP PCR"));
