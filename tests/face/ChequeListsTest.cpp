@@ -91,7 +91,7 @@ TEST_F(ChequeListsTest, AmountImportSkipsWhatIsNoAmountAndSortsByValue)
         .expectOpenFile(home() + QStringLiteral("/Desktop"), file)
         .expectMessage(QStringLiteral("Merci de vérifier, si la somme ci-dessous est bien conforme"), B::Ok)
         .expectMessage(QStringLiteral("2 ligne(s)"), B::Ok);
-    item("ImportListSom")->trigger();
+    trigger("ImportListSom");
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"9,50", "10", "100", "12345678901234567"}));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
@@ -152,9 +152,9 @@ TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
         .expectInput(QStringLiteral("accord"), QString())
         .expectInput(QStringLiteral("accord"), QStringLiteral("accord"))
         .expectMessage(QStringLiteral("Votre liste de bénéficiaires est effacée."), B::Ok);
-    item("CleanListBenef")->trigger();
+    trigger("CleanListBenef");
     EXPECT_EQ(payees()->count(), 3);
-    item("CleanListBenef")->trigger();
+    trigger("CleanListBenef");
     EXPECT_EQ(payees()->count(), 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(ChequeListsTest, OpeningTheMenuLeavesTheClipboardAlone)
     openContextMenu();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mien"));
     ASSERT_TRUE(item("PPMPasteSommelettres")->isEnabled());
-    item("PPMPasteSommelettres")->trigger();
+    trigger("PPMPasteSommelettres");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("DOUZE EUROS"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ChequeListsTest, AmountEditorTakesOnlyAmountsAndSortsOnClose)
         EXPECT_EQ(itemsOf(list), (QStringList{"50", "20", "12,34"}));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    item("GererListeSommes")->trigger();
+    trigger("GererListeSommes");
     EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"12,34", "20", "50"}));
 }
@@ -237,7 +237,7 @@ TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
     });
-    item("GestionListeBenef")->trigger();
+    trigger("GestionListeBenef");
     EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
