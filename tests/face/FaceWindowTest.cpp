@@ -215,8 +215,7 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
     if (QWidget *menu = QApplication::activePopupWidget())
         QTest::keyClick(menu, Qt::Key_Escape);
     choose("AXA");
-    edit("EditBeneficiaire")->setFocus();
-    typeText(QStringLiteral("Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("2147483648"));
     prompter()
         .expectMessage(QStringLiteral("EconvertError #2"), B::Ok)
@@ -433,9 +432,7 @@ TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
     typeText(QStringLiteral("5"));
     edit("EditLieu")->setFocus();
     EXPECT_EQ(size->text(), QStringLiteral("8"));
-    size->setFocus();
-    size->selectAll();
-    typeText(QStringLiteral("30"));
+    typeOver(size, QStringLiteral("30"));
     edit("EditLieu")->setFocus();
     EXPECT_EQ(size->text(), QStringLiteral("22"));
 
@@ -460,8 +457,7 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(edit("EditBeneficiaire")->text(), QString()) << "the start-up leaves the payee alone";
 
     QLineEdit *payee = edit("EditBeneficiaire");
-    payee->setFocus();
-    typeText(QStringLiteral("Martin"));
+    typeText(payee, QStringLiteral("Martin"));
     QLineEdit *prior = edit("EditBenefPrioritaire");
     prior->setFocus();
     prior->end(false);
@@ -472,11 +468,9 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
 
     w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
     EXPECT_FALSE(w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->isChecked()) << "no priority text";
-    prior->setFocus();
-    typeText(QStringLiteral("Du"));
+    typeText(prior, QStringLiteral("Du"));
     w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
-    prior->setFocus();
-    typeText(QStringLiteral("rand"));
+    typeText(prior, QStringLiteral("rand"));
     EXPECT_EQ(payee->text(), QStringLiteral("Durand"));
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }

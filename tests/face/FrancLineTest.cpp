@@ -53,11 +53,8 @@ protected:
     // The payee and 345 typed, then Enter ("Valider") in the amount field.
     void validate345()
     {
-        w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-        typeText(QStringLiteral("Dupont SA"));
-        amount()->setFocus();
-        amount()->selectAll();
-        typeText(QStringLiteral("345"));
+        typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), QStringLiteral("Dupont SA"));
+        typeOver(amount(), QStringLiteral("345"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(francLine()->text(), k345);
         ASSERT_TRUE(francLine()->isVisible());

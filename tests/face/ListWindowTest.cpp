@@ -352,8 +352,7 @@ TEST_F(ListWindowTest, TheFieldsRefuseCharactersOutsideTheCodePage)
         const QString typed[3] = {QStringLiteral("Fournisseur \u65E5"),
                                   QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"), QStringLiteral("12")};
         for (int c = 0; c < 3; ++c) {
-            child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData())->setFocus();
-            typeText(typed[c]);
+            typeText(child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData()), typed[c]);
         }
         QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
 
@@ -411,9 +410,7 @@ TEST_F(ListWindowTest, DeletingARecordAfterAConversionKeepsThePayeeAsTyped)
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
     typeText(payee, QStringLiteral("Boulangerie Dupont"));
     auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-    amount->setFocus();
-    amount->selectAll();
-    typeText(QStringLiteral("12"));
+    typeOver(amount, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Boulangerie Dupont *"))) << payee->text().toStdString();
 
