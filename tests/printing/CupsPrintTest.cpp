@@ -107,12 +107,9 @@ protected:
     void printAsTheUser()
     {
         QApplication::setActiveWindow(w());
-        w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-        typeText(QStringLiteral("Jean Dupont"));
+        typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), QStringLiteral("Jean Dupont"));
         QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-        amount->setFocus();
-        amount->selectAll();
-        typeText(QStringLiteral("1234,50"));
+        typeOver(amount, QStringLiteral("1234,50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
         ASSERT_TRUE(print->isVisible());

@@ -106,14 +106,11 @@ protected:
         // Back to the cheque after the last print's notices, as the user clicks on it.
         QApplication::setActiveWindow(w());
         if (!payee.isEmpty()) {
-            w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-            typeText(payee);
+            typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), payee);
             settle();
         }
         QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-        a->setFocus();
-        a->selectAll();
-        typeText(amount);
+        typeOver(a, amount);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
         EXPECT_FALSE(print->isHidden());
@@ -219,12 +216,9 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
     show();
     QApplication::setActiveWindow(w());
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
-    payee->setFocus();
-    typeText(QStringLiteral("Dupont SA"));
+    typeText(payee, QStringLiteral("Dupont SA"));
     QLineEdit *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-    amount->setFocus();
-    amount->selectAll();
-    typeText(QStringLiteral("12"));
+    typeOver(amount, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Dupont SA *"))) << payee->text().toStdString();
 
@@ -376,12 +370,9 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
     trigger("PrintVertical");
     QWidget *picto = w()->ctl<QWidget>("ImgVert");
     EXPECT_TRUE(picto->isHidden());
-    w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-    typeText(QStringLiteral("Dupont"));
+    typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), QStringLiteral("Dupont"));
     QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-    a->setFocus();
-    a->selectAll();
-    typeText(QStringLiteral("12"));
+    typeOver(a, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(picto->isHidden());
     for (const char *other : {"ImgHoriz", "ImgVert2", "imgVert3", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
