@@ -282,9 +282,7 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
             ModalDriver renaming;
             renaming.then(QStringLiteral("ModifNomBq"), [](QDialog *d) {
                 auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtAXA"));
-                name->setFocus();
-                name->selectAll();
-                typeText(QStringLiteral("AXA Perso"));
+                typeOver(name, QStringLiteral("AXA Perso"));
                 QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
             });
             ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));

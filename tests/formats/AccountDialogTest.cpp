@@ -278,8 +278,7 @@ TEST_F(AccountDialogTest, AnAccountChangeWithTheBackShownKeepsEachBackUnderItsAc
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_FALSE(w()->faceShown());
     auto *back1 = w()->ctl<QLineEdit>("EditDosLigne1");
-    back1->setFocus();
-    typeText(QStringLiteral("Dos du un"));
+    typeText(back1, QStringLiteral("Dos du un"));
     openDialog([&](QDialog *) {
         QTest::mouseClick(in("RbRBCpt2"), Qt::LeftButton, {}, QPoint(5, 10));
         type("EditSaisieCheque", QStringLiteral("1234567"));

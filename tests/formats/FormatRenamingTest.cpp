@@ -398,9 +398,7 @@ protected:
         ModalDriver driver;
         driver.then([&](QDialog *d) {
             auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(edit));
-            e->setFocus();
-            e->selectAll();
-            typeText(name);
+            typeOver(e, name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (d->isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
@@ -470,9 +468,7 @@ TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
     driver.then([&](QDialog *d) {
         auto *cesu = d->findChild<QLineEdit *>(QStringLiteral("edtCESU"));
         EXPECT_TRUE(cesu->isEnabled());
-        cesu->setFocus();
-        cesu->selectAll();
-        typeText(QStringLiteral("Mon CESU"));
+        typeOver(cesu, QStringLiteral("Mon CESU"));
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
     });
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));

@@ -175,9 +175,7 @@ TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountO
         for (const auto &[field, keys] :
              {std::pair{"EditBeneficiaire", "Dupont"}, std::pair{"EditSaisieSomme", "12"}}) {
             auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-            e->setFocus();
-            e->selectAll();
-            typeText(QString::fromLatin1(keys));
+            typeOver(e, QString::fromLatin1(keys));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         clickPrintAndSayYes(w());

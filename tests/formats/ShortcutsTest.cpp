@@ -200,8 +200,7 @@ TEST_F(ShortcutsTest, ValidatingCopiesThePictureStoresTheShortcutAndAClickSelect
         EXPECT_EQ(format->itemText(8), QStringLiteral("format CIC"));
 
         choose(number, 2);
-        number->setFocus();
-        typeText(QStringLiteral("rs"));
+        typeText(number, QStringLiteral("rs"));
         EXPECT_EQ(number->currentText(), QStringLiteral("raccourci position trois")) << "typing does nothing";
         choose(format, 8);
         EXPECT_FALSE(valider->isEnabled());

@@ -658,12 +658,9 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
     EXPECT_EQ(prompter().pending(), 0);
 
     QApplication::setActiveWindow(w());
-    w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-    typeText(payee);
+    typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), payee);
     QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    amount->setFocus();
-    amount->selectAll();
-    typeText(QStringLiteral("7"));
+    typeOver(amount, QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
 
