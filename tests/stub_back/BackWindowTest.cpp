@@ -64,7 +64,6 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, Qt::Key(key), mods);
     }
-    static void type(const QString &text) { typeText(text); }
     // A plain picture of one colour, in the BMP form the back takes.
     QString picture(const QString &relative, int width, int height, QColor colour = Qt::red) const
     {
@@ -92,7 +91,7 @@ TEST_F(BackWindowTest, EachSlotKeepsItsOwnBackAcrossTurnsAccountsAndRestarts)
     EXPECT_EQ(QApplication::focusWidget(), line(1));
     EXPECT_FALSE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
     EXPECT_TRUE(edit("EditLigne1SoucheHaute")->isHidden());
-    type(QStringLiteral("Jean Martin"));
+    typeText(QStringLiteral("Jean Martin"));
     EXPECT_TRUE(shown("BtnPrintDosChq"));
 
     // The account dialog changes the account without any call of the back.
@@ -110,7 +109,7 @@ TEST_F(BackWindowTest, EachSlotKeepsItsOwnBackAcrossTurnsAccountsAndRestarts)
     EXPECT_EQ(IniFile(SettingsFile::path()).ReadString("SOUCHESUP", "AXACpt1SoucheL1Text", {}), "Souche un");
 
     press(Qt::Key_F2);
-    type(QStringLiteral("Compte deux"));
+    typeText(QStringLiteral("Compte deux"));
     press(Qt::Key_F3);
     EXPECT_EQ(stored("AXACpt2DosChqL1"), "Compte deux");
     EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
@@ -160,7 +159,7 @@ TEST_F(BackWindowTest, AnUnsavedSlotLoadsDefaultsAndAnUntouchedOneIsNotWritten)
     EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
     // A character typed and erased: the next leave writes the empty lines and the numbers.
     press(Qt::Key_F2);
-    type("a");
+    typeText(QStringLiteral("a"));
     press(Qt::Key_Backspace);
     EXPECT_FALSE(shown("BtnPrintDosChq"));
     EXPECT_FALSE(shown("cbDosFontCustom"));
