@@ -38,7 +38,6 @@ protected:
         MainWindowFixture::SetUp();
         startWithFormatChosen();
     }
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     static void escape(QDialog *d)
     {
         QWidget *focus = QApplication::focusWidget();

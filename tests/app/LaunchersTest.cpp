@@ -5,6 +5,7 @@
 #include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,8 +63,7 @@ TEST_F(LaunchersTest, ARememberedProgramStartsWithOneClick)
         EXPECT_EQ(key("Progr1"), QStringLiteral("absent")) << "nothing written before the window closes";
         QTest::mouseClick(in<QPushButton>(d, "BtnChemin2"), Qt::LeftButton);
         QLineEdit *name = in<QLineEdit>(d, "EditNameLien1");
-        name->setFocus();
-        QTest::keyClicks(name, QStringLiteral("Mon outil"));
+        typeText(name, QStringLiteral("Mon outil"));
         QTest::keyClick(name, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible()) << "Esc closes the window";
     });
@@ -108,7 +108,7 @@ TEST_F(LaunchersTest, ErasingThePathDeletesItAtOnceAndTheButtonSaysSo)
         QTest::mouseClick(in<QToolButton>(d, "GommeProgr2"), Qt::LeftButton); // empty: no question
         d->reject();
     });
-    w()->ctl<QAction>("Mmoriserdeuxprogrammeslancer1")->trigger();
+    trigger("Mmoriserdeuxprogrammeslancer1");
     ASSERT_EQ(act.ran(), 1);
     EXPECT_TRUE(cues().contains("Son003.wav"));
 
@@ -153,7 +153,7 @@ TEST_F(LaunchersTest, AProgramWithoutExtensionIsChosenInTheChooserAndStarted)
             for (int i = 0; i < 200 && QApplication::focusWidget() != name; ++i)
                 QTest::qWait(5);
             ASSERT_EQ(QApplication::focusWidget(), name);
-            QTest::keyClicks(name, QStringLiteral("mytool"));
+            typeText(QStringLiteral("mytool"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (f->isVisible()) {
                 ADD_FAILURE() << "the chooser stayed open";

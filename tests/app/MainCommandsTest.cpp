@@ -9,6 +9,7 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,7 +164,7 @@ TEST_F(MainCommandsTest, WindowKeysOpenTheirWindowsFromEveryControl)
         {Qt::Key_O, "ChoixOrientPrint"}, // the print-position button's dialog
         {Qt::Key_P, "AlertePrint"},      // the print of the face, its button shown
     };
-    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    typeText(edit("EditSaisieSomme"), QStringLiteral("12"));
     w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
     for (const char *from : kPlaces)
         for (const Case &c : cases) {
@@ -210,7 +211,7 @@ TEST_F(MainCommandsTest, CtrlPPrintsOnlyWhileThePrintButtonIsShown)
     start();
     // Any window that Ctrl+P opens where it must not fails the test at once.
     ModalDriver driver;
-    QTest::keyClicks(w()->ctl<QLineEdit>("EditSaisieSomme"), "12");
+    typeText(edit("EditSaisieSomme"), QStringLiteral("12"));
     w()->ctl<QLineEdit>("EditBeneficiaire")->setText(QStringLiteral("Jean Dupont"));
     control("BtnPrintCheque")->hide();
     press(control("EditBeneficiaire"), Qt::Key_P);
@@ -258,7 +259,7 @@ TEST_F(MainCommandsTest, TurnOverKeysActOnlyOnTheSideShownAndCtrlPPrintsTheBack)
     EXPECT_TRUE(w()->faceShown());
     press(control("EditSaisieSomme"), Qt::Key_F2, Qt::NoModifier);
     ASSERT_FALSE(w()->faceShown());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Payable a Paris"));
+    typeText(QStringLiteral("Payable a Paris"));
     press(back1, Qt::Key_F2, Qt::NoModifier);
     EXPECT_FALSE(w()->faceShown());
 
@@ -305,7 +306,7 @@ TEST_F(MainCommandsTest, HelpItemsOpenThePublisherPagesWithTheDesktop)
     const std::pair<const char *, const char *> items[] = {
         {"FAQ", "faq_ql.html"}, {"PrincipeFonctionnement", "pf_ql.html"}, {"SurLeWeb", "quillane.php"}};
     for (const auto &[item, page] : items)
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
     QTest::mouseClick(control("LogoBrackenfold"), Qt::LeftButton);
     ASSERT_EQ(shell.opened().size(), 4);
     for (int i = 0; i < 3; ++i)
@@ -319,13 +320,13 @@ TEST_F(MainCommandsTest, NotesOpenTheFileOrNameTheFolderWhereItBelongs)
     start();
     RecordingShell shell;
     prompter().expectMessage(QStringLiteral("EST INTROUVABLE"), B::Ok);
-    w()->ctl<QAction>("Notes")->trigger();
+    trigger("Notes");
     ASSERT_EQ(prompter().prompts().size(), 1);
     EXPECT_TRUE(prompter().prompts()[0].text.endsWith(programFolder() + QStringLiteral("Doc/")));
     EXPECT_TRUE(shell.opened().isEmpty());
 
     writeFile(QStringLiteral("Doc/Notes.txt"), "Mes notes\r\n");
-    w()->ctl<QAction>("Notes")->trigger();
+    trigger("Notes");
     ASSERT_EQ(shell.opened().size(), 1);
     EXPECT_EQ(shell.opened()[0].toLocalFile(), path(QStringLiteral("Doc/Notes.txt")));
 }
@@ -351,7 +352,7 @@ TEST_F(MainCommandsTest, WeekItemShowsItsNoticeForSevenSeconds)
                 shown = t->findChild<QLabel *>(QStringLiteral("Message"))->text();
     };
     const int before = clock().sleepCount();
-    w()->ctl<QAction>("Semaine")->trigger();
+    trigger("Semaine");
     EXPECT_EQ(clock().sleepCount() - before, 701);
     EXPECT_EQ(shown, QStringLiteral("\nSemaine en cours numéro %1").arg(QDate::currentDate().weekNumber()));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));

@@ -9,6 +9,7 @@
 #include "support/PdfText.h"
 #include "support/RecordingShell.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,10 +49,7 @@ protected:
     // The user converts an amount: the notice, the help page and the panel open on the guide's tab.
     void convert()
     {
-        auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-        amount->setFocus();
-        amount->selectAll();
-        QTest::keyClicks(amount, "12");
+        type("EditSaisieSomme", QStringLiteral("12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     void openGuide()
@@ -69,7 +67,7 @@ protected:
         // Ctrl+A is the help menu's key: the text is selected from its end.
         QTest::keyClick(e, Qt::Key_End);
         QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(e, text);
+        typeText(e, text);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +81,6 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     QString desktop(const QString &name = {}) const { return home() + QStringLiteral("/Desktop/") + name; }
     QString chequeKey(const char *key) const
     {
@@ -254,7 +254,7 @@ TEST_F(OwnFilesTest, ABackupMadeBeforeTheFirstCloseHoldsTheSettingsOfNow)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     for (qsizetype i = place->text().size(); i > 0; --i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lyon"));
+    typeText(QStringLiteral("Lyon"));
     ASSERT_EQ(place->text(), QStringLiteral("Lyon"));
     prompter().expectMessage(QStringLiteral("\"Quilpar1.bak\""), B::Yes);
     trigger("Sauv_Restaur");

@@ -10,6 +10,7 @@
 #include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,8 +61,6 @@ QByteArray with(QByteArray bytes, const QByteArray &from, const QByteArray &to)
 class RestoredNumbersTest : public MainWindowFixture
 {
 protected:
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
-
     // The user's drag: pressed on the backup's line, moved past the drag distance, released on
     // the yellow zone. The offscreen platform's drag ends as it starts, with no target, so the
     // drag the list really started is carried to the zone as the system's drag would carry it.
@@ -283,9 +282,7 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
             ModalDriver renaming;
             renaming.then(QStringLiteral("ModifNomBq"), [](QDialog *d) {
                 auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtAXA"));
-                name->setFocus();
-                name->selectAll();
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AXA Perso"));
+                typeOver(name, QStringLiteral("AXA Perso"));
                 QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
             });
             ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));

@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,6 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     QString desktop(const QString &name = {}) const { return home() + QStringLiteral("/Desktop/") + name; }
     static QByteArray fileBytes(const QString &p)
     {
@@ -210,7 +210,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     RecordingShell shell;
     EndCounter ended;
     // The tip window of this run writes its key into the restored file as the program ends.
-    w()->ctl<QAction>("ppmAstuceDuJour")->trigger();
+    trigger("ppmAstuceDuJour");
 
     prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar2.bak\""), B::Yes);
     ModalDriver act;
@@ -356,7 +356,7 @@ TEST_F(SettingsBackupTest, ARenameOntoAnotherBackupIsRefusedAndTheSessionGoesOn)
         auto *editor = list->viewport()->findChild<QLineEdit *>();
         ASSERT_TRUE(editor && editor->isVisible()) << "F2 opens the name for editing";
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, QStringLiteral("Quilpar3.bak"));
+        typeText(editor, QStringLiteral("Quilpar3.bak"));
         ModalDriver ok;
         ok.thenOn<QMessageBox>([&](QMessageBox *box) {
             told = box->text();

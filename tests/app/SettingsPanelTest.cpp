@@ -43,7 +43,7 @@ TEST_F(SettingsPanelTest, TheSameToggleOpensClosesAndOpensAgain)
     EXPECT_TRUE(control());
     EXPECT_EQ(w()->outerHeight(), 592);
 
-    w()->ctl<QAction>("Paramfonte")->trigger();
+    trigger("Paramfonte");
     EXPECT_EQ(w()->outerHeight(), 592) << "another tab switches the page and keeps the panel open";
     EXPECT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletConfigFonte")));
 
@@ -70,7 +70,7 @@ TEST_F(SettingsPanelTest, AFaceTabRefusedWhileTheBackIsShownStaysRefused)
     EXPECT_EQ(w()->outerHeight(), 420) << "the tab is already in front: refused all the same";
     EXPECT_EQ(clock().sleepCount() - again, 101);
 
-    w()->ctl<QAction>("ppmBigAffichage")->trigger();
+    trigger("ppmBigAffichage");
     EXPECT_EQ(w()->outerHeight(), 420) << "the giant display's tab is a face tab too";
 
     w()->ctl<QWidget>("RbPanelFaceCheque")->show();
@@ -88,7 +88,7 @@ TEST_F(SettingsPanelTest, TheGiantDisplayTabStaysRefusedOnTheBackAlsoWhenAlready
     item->trigger();
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
     ASSERT_EQ(w()->shell().PageCtrlBase()->activePage(), w()->ctl<QWidget>(QStringLiteral("OngletAffGeant")));
-    w()->ctl<QAction>("DosCheque")->trigger();
+    trigger("DosCheque");
     ASSERT_FALSE(w()->faceShown()) << "the cheque turned over";
 
     const int sleeps = clock().sleepCount();
@@ -98,7 +98,7 @@ TEST_F(SettingsPanelTest, TheGiantDisplayTabStaysRefusedOnTheBackAlsoWhenAlready
     EXPECT_EQ(clock().sleepCount() - sleeps, 101) << "the refusal notice";
     EXPECT_TRUE(item->isEnabled()) << "nothing was opened that a close would give back";
 
-    w()->ctl<QAction>("DosCheque")->trigger();
+    trigger("DosCheque");
     ASSERT_TRUE(w()->faceShown());
     item->trigger();
     EXPECT_EQ(w()->outerHeight(), 592) << "on the face it opens";
@@ -109,7 +109,7 @@ TEST_F(SettingsPanelTest, TurnOverGuardsCloseOnlyTheirTab)
 {
     ASSERT_TRUE(create());
     show();
-    w()->ctl<QAction>("ppmSignature")->trigger();
+    trigger("ppmSignature");
     w()->panel().WarningParamSignature();
     EXPECT_EQ(w()->outerHeight(), 592) << "open on Signature: the back's guard leaves it";
     w()->panel().WarningParamLogosHB();

@@ -20,7 +20,6 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
     int colour(const char *panel) const { return w()->ctl<ColorPanel>(QString::fromLatin1(panel))->color(); }
     QString stored(const char *k) const
     {

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    void openFromMenu() { w()->ctl<QAction>("ppmAstuceDuJour")->trigger(); }
+    void openFromMenu() { trigger("ppmAstuceDuJour"); }
     QString stored() const
     {
         return IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "TipOfDay_Show", QStringLiteral("absent"));

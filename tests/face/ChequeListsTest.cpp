@@ -4,7 +4,7 @@
 #include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 
-#include "TypedText.h"
+#include "support/TypedText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -91,7 +91,7 @@ TEST_F(ChequeListsTest, AmountImportSkipsWhatIsNoAmountAndSortsByValue)
         .expectOpenFile(home() + QStringLiteral("/Desktop"), file)
         .expectMessage(QStringLiteral("Merci de vérifier, si la somme ci-dessous est bien conforme"), B::Ok)
         .expectMessage(QStringLiteral("2 ligne(s)"), B::Ok);
-    item("ImportListSom")->trigger();
+    trigger("ImportListSom");
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"9,50", "10", "100", "12345678901234567"}));
     EXPECT_TRUE(cues().contains(QStringLiteral("Son011.wav")));
@@ -121,8 +121,7 @@ TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
     EXPECT_FALSE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     EXPECT_FALSE(item("VoirListeBenef")->isEnabled());
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
-    payee->setFocus();
-    QTest::keyClicks(payee, QStringLiteral("Durand"));
+    typeText(payee, QStringLiteral("Durand"));
     ASSERT_TRUE(chooseInContextMenu(w()->ctl<QWidget>("RbPanelFaceCheque"), QStringLiteral("PPMAjoutliste")));
     const QString file = desktopFile("benef.txt", "DURAND\r\nZo\xe9 Martin\r\nAlain\r\n");
     prompter().expectOpenFile(QString(), file);
@@ -153,19 +152,16 @@ TEST_F(ChequeListsTest, PayeesAddPickAndEmpty)
         .expectInput(QStringLiteral("accord"), QString())
         .expectInput(QStringLiteral("accord"), QStringLiteral("accord"))
         .expectMessage(QStringLiteral("Votre liste de bénéficiaires est effacée."), B::Ok);
-    item("CleanListBenef")->trigger();
+    trigger("CleanListBenef");
     EXPECT_EQ(payees()->count(), 3);
-    item("CleanListBenef")->trigger();
+    trigger("CleanListBenef");
     EXPECT_EQ(payees()->count(), 0);
 }
 
 TEST_F(ChequeListsTest, OpeningTheMenuLeavesTheClipboardAlone)
 {
     QApplication::clipboard()->setText(QStringLiteral("mien"));
-    auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-    amount->setFocus();
-    amount->selectAll();
-    QTest::keyClicks(amount, QStringLiteral("12"));
+    type("EditSaisieSomme", QStringLiteral("12"));
     openContextMenu();
     EXPECT_FALSE(item("PPMPasteSommelettres")->isEnabled()); // words not converted yet
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mien"));
@@ -175,7 +171,7 @@ TEST_F(ChequeListsTest, OpeningTheMenuLeavesTheClipboardAlone)
     openContextMenu();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("mien"));
     ASSERT_TRUE(item("PPMPasteSommelettres")->isEnabled());
-    item("PPMPasteSommelettres")->trigger();
+    trigger("PPMPasteSommelettres");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("DOUZE EUROS"));
 }
 
@@ -187,18 +183,18 @@ TEST_F(ChequeListsTest, AmountEditorTakesOnlyAmountsAndSortsOnClose)
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXSommes"));
         QTest::mouseClick(entry, Qt::LeftButton);
         EXPECT_TRUE(entry->text().isEmpty());
-        QTest::keyClicks(entry, QStringLiteral("1x2.3456"));
+        typeText(entry, QStringLiteral("1x2.3456"));
         EXPECT_EQ(entry->text(), QStringLiteral("12,34"));
         QTest::keyClick(entry, Qt::Key_Return);
         EXPECT_TRUE(entry->text().isEmpty());
         prompter().expectMessage(QStringLiteral("\"0\" au début d'une somme"), B::Ok);
-        QTest::keyClicks(entry, QStringLiteral("0"));
+        typeText(entry, QStringLiteral("0"));
         EXPECT_TRUE(entry->text().isEmpty());
         auto *list = dialog->findChild<QComboBox *>(QStringLiteral("ComboBoxGS"));
         EXPECT_EQ(itemsOf(list), (QStringList{"50", "20", "12,34"}));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    item("GererListeSommes")->trigger();
+    trigger("GererListeSommes");
     EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(itemsOf(amounts()), (QStringList{"12,34", "20", "50"}));
 }
@@ -221,7 +217,7 @@ TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
         QTest::mouseClick(entry, Qt::LeftButton);
         EXPECT_TRUE(entry->text().isEmpty());
         EXPECT_FALSE(add->isEnabled());
-        QTest::keyClicks(entry, QStringLiteral("alain"));
+        typeText(entry, QStringLiteral("alain"));
         EXPECT_TRUE(add->isEnabled());
         QTest::keyClick(entry, Qt::Key_Return);
         EXPECT_TRUE(entry->text().isEmpty());
@@ -241,7 +237,7 @@ TEST_F(ChequeListsTest, PayeeEditorAddsAndDeletesThroughItsWindow)
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
     });
-    item("GestionListeBenef")->trigger();
+    trigger("GestionListeBenef");
     EXPECT_EQ(driver.ran(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -260,11 +256,10 @@ protected:
     }
     QComboBox *payees() const { return w()->ctl<QComboBox>("cbbListBenef"); }
     QComboBox *amounts() const { return w()->ctl<QComboBox>("cbbListSom"); }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     // Opens the list through its menu item and picks a row with the keys.
     void pickFromList(const char *item, QComboBox *list, Qt::Key row)
     {
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
         ASSERT_TRUE(list->view()->isVisible());
         QTest::keyClick(list->view(), row);
         QTest::keyClick(list->view(), Qt::Key_Return);
@@ -275,11 +270,6 @@ protected:
         QTimer::singleShot(0, menu, [menu] { menu->close(); });
         menu->exec(QPoint(10, 10));
     }
-    static void typeInto(QWidget *field, const QString &keys)
-    {
-        field->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     // Triggers the menu item and acts in the modal window it opens, then closes it with Escape.
     void inWindow(const char *item, const std::function<void(QDialog *)> &act)
     {
@@ -289,7 +279,7 @@ protected:
             if (dialog->isVisible())
                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         });
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
         EXPECT_EQ(driver.ran(), 1) << item;
     }
 };
@@ -345,7 +335,7 @@ TEST_F(StoredListsTest, StoredEntriesThatAreNoAmountsAreDropped)
 TEST_F(StoredListsTest, APickedAmountWithExtraDecimalsIsRefused)
 {
     start(kAxa + "[LISTSOMMES]\r\nLS0=12,001\r\nLS1=12,5\r\n");
-    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     // With the giant display on (as it starts), a picked amount is converted at once.
     ASSERT_TRUE(w()->ctl<QRadioButton>("rbOkBigChiffres")->isChecked());
     auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
@@ -374,7 +364,7 @@ TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
 {
     const QByteArray longPayee = "Association " + QByteArray(118, 'x');
     start(kAxa + "[LISTBENEF]\r\nLB0=" + longPayee + "\r\nLB1=" + QByteArray(117, 'y') + "\r\n");
-    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     auto pick = [&](Qt::Key row) { pickFromList("VoirListeBenef", payees(), row); };
     prompter().expectMessage(QString::fromLatin1(longPayee.left(40)), B::Ok);
     pick(Qt::Key_Home);
@@ -392,7 +382,7 @@ TEST_F(StoredListsTest, APickedPayeeTooLongForTheChequeIsRefused)
 TEST_F(StoredListsTest, APickedAmountTooLongForTheFieldIsRefused)
 {
     start(kAxa + "[SHOW]\r\nThreeDecimal=1\r\n[LISTSOMMES]\r\nLS0=2000000000,0015\r\nLS1=2000000000,001\r\n");
-    typeInto(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     ASSERT_TRUE(w()->ctl<QCheckBox>("cb3decimal")->isChecked());
     const QString before = edit("EditSaisieSomme")->text();
     auto pick = [&](Qt::Key row) { pickFromList("VoirListeSommes", amounts(), row); };
@@ -411,9 +401,9 @@ TEST_F(StoredListsTest, APickedAmountTooLongForTheFieldIsRefused)
 TEST_F(StoredListsTest, ThePayeeListTakesThePayeeAsTyped)
 {
     start(kAxa);
-    typeInto(edit("EditBeneficiaire"), QStringLiteral("Boulangerie Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Boulangerie Dupont"));
     edit("EditSaisieSomme")->selectAll();
-    typeInto(edit("EditSaisieSomme"), QStringLiteral("12"));
+    typeText(edit("EditSaisieSomme"), QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(edit("EditBeneficiaire")->text().startsWith(QStringLiteral("Boulangerie Dupont *")))
         << edit("EditBeneficiaire")->text().toStdString();
@@ -430,7 +420,7 @@ TEST_F(StoredListsTest, TheEditorsRefuseCharactersOutsideTheCodePage)
     inWindow("GestionListeBenef", [&](QDialog *dialog) {
         auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("EditNXBenef"));
         QTest::mouseClick(entry, Qt::LeftButton);
-        typeText(QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"), entry);
+        typeText(entry, QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"));
         EXPECT_EQ(entry->text(), QStringLiteral("\u00F3d \u2013 SA"));
         QTest::keyClick(entry, Qt::Key_Return);
     });
@@ -452,12 +442,12 @@ TEST_F(StoredListsTest, TheAmountEditorTrimsWhatFollowsTwoDecimals)
         } cases[] = {{"12,34,", "12,34"}, {"12,34,5", "12,34"}, {"1,23,4", "1,23"}};
         for (const auto &c : cases) {
             entry->clear();
-            QTest::keyClicks(entry, QString::fromLatin1(c.keys));
+            typeText(entry, QString::fromLatin1(c.keys));
             EXPECT_EQ(entry->text(), QString::fromLatin1(c.text)) << c.keys;
         }
         entry->clear();
         prompter().expectMessage(QStringLiteral("Saisie incorrecte !"), B::Ok);
-        QTest::keyClicks(entry, QStringLiteral("12,,"));
+        typeText(entry, QStringLiteral("12,,"));
         EXPECT_TRUE(entry->text().isEmpty());
     });
     EXPECT_EQ(prompter().pending(), 0);

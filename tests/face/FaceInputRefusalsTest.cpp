@@ -5,6 +5,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +49,6 @@ protected:
         QApplication::setActiveWindow(w());
     }
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     QString label(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
     QString printedCount() const { return label("lblNbrChqPrint"); }
 
@@ -142,7 +142,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     ASSERT_TRUE(edit("EditBeneficiaire")->text().contains(QStringLiteral("***")));
     edit("EditBeneficiaire")->setFocus();
     edit("EditBeneficiaire")->end(false);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("EDF Entreprises"));
+    typeText(QStringLiteral("EDF Entreprises"));
     prompter().expectMessage(QStringLiteral("Le bénéficiaire « SCI Les Tilleuls *"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
@@ -189,7 +189,7 @@ TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
     int printed = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + (c.place ? c.place : "stored"));
-        w()->ctl<QAction>(QString::fromLatin1(c.format))->trigger();
+        trigger(c.format);
         settle();
         if (c.place)
             type("EditLieu", QString::fromLatin1(c.place));
@@ -233,7 +233,7 @@ TEST_F(FaceInputRefusalsTest, AStoredPlaceLongerThanItsFieldIsKeptAndGuardedAtTh
     for (int i = 0; i < 16; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     ASSERT_EQ(edit("EditLieu")->text(), place.left(29));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    typeText(QStringLiteral("xyz"));
     EXPECT_EQ(edit("EditLieu")->text(), place.left(29) + QStringLiteral("x"));
 }
 
@@ -291,7 +291,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
     type("EditBeneficiaire", QStringLiteral("Dupont"));
     auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
     auto pickAmount = [&](Qt::Key row) {
-        w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
+        trigger("VoirListeSommes");
         ASSERT_TRUE(amounts->view()->isVisible());
         QTest::keyClick(amounts->view(), row);
         QTest::keyClick(amounts->view(), Qt::Key_Return);
@@ -327,7 +327,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         });
-        w()->ctl<QAction>(QStringLiteral("ListPaieRecur"))->trigger();
+        trigger("ListPaieRecur");
         QApplication::setActiveWindow(w());
         EXPECT_EQ(driver.ran(), 1);
     };

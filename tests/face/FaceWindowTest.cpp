@@ -8,7 +8,7 @@
 #include "platform/RtfReader.h"
 #include "platform/TransientNotice.h"
 #include "app/SettingsFile.h"
-#include "TypedText.h"
+#include "support/TypedText.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
@@ -57,7 +57,6 @@ protected:
         ASSERT_TRUE(create());
         show();
     }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     QString label(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
 
     void choose(const char *menuItem) { chooseFormat(w(), QString::fromLatin1(menuItem)); }
@@ -90,7 +89,7 @@ protected:
         QTest::mouseClick(e, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), e);
         e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(value));
+        typeText(QString::number(value));
         ASSERT_EQ(e->text(), QString::number(value));
     }
     // The first change of a format's layout advises a backup, once.
@@ -104,14 +103,7 @@ protected:
                     titles << top->windowTitle();
         };
     }
-    void typeAmount(const QString &keys)
-    {
-        QLineEdit *a = edit("EditSaisieSomme");
-        QApplication::setActiveWindow(w());
-        a->setFocus();
-        a->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
+    void typeAmount(const QString &keys) { type("EditSaisieSomme", keys); }
     // Enter in the amount field converts it.
     void pressEnter()
     {
@@ -165,7 +157,7 @@ TEST_F(FaceWindowTest, TheFirstKeysTypedReplaceTheAmount)
     startWithFormatChosen();
     QApplication::setActiveWindow(w());
     ASSERT_EQ(QApplication::focusWidget(), edit("EditSaisieSomme"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+    typeText(QStringLiteral("1234"));
     EXPECT_EQ(edit("EditSaisieSomme")->text(), QStringLiteral("1234"));
 
     // A click puts the caret where it lands: at the end of two decimals a digit is refused.
@@ -174,7 +166,7 @@ TEST_F(FaceWindowTest, TheFirstKeysTypedReplaceTheAmount)
     QLineEdit *amount = edit("EditSaisieSomme");
     QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(amount->width() - 2, amount->height() / 2));
     ASSERT_EQ(QApplication::focusWidget(), amount);
-    QTest::keyClicks(amount, QStringLiteral("7"));
+    typeText(QStringLiteral("7"));
     EXPECT_EQ(amount->text(), QStringLiteral("5,00"));
 
     // Brought back by the program (the back of the cheque shown with F2, the face again with F3),
@@ -185,7 +177,7 @@ TEST_F(FaceWindowTest, TheFirstKeysTypedReplaceTheAmount)
     settle();
     ASSERT_EQ(QApplication::focusWidget(), amount);
     EXPECT_EQ(amount->text(), QStringLiteral("5,00"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("89"));
+    typeText(QStringLiteral("89"));
     EXPECT_EQ(amount->text(), QStringLiteral("89"));
 }
 
@@ -223,8 +215,7 @@ TEST_F(FaceWindowTest, RefusalsStopThePrint)
     if (QWidget *menu = QApplication::activePopupWidget())
         QTest::keyClick(menu, Qt::Key_Escape);
     choose("AXA");
-    edit("EditBeneficiaire")->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Dupont"));
     typeAmount(QStringLiteral("2147483648"));
     prompter()
         .expectMessage(QStringLiteral("EconvertError #2"), B::Ok)
@@ -383,7 +374,7 @@ TEST_F(FaceWindowTest, TheFontListIsWrittenOnTheDesktopAsRichTextAndOpened)
     start();
     prompter().expectMessage("\"Liste_Polices.rtf\", de présentation", B::Ok);
     w()->ctl<QLineEdit>("EditMonaiePluriel")->setText(QStringLiteral("€uros {x}\\"));
-    w()->ctl<QAction>("itemListePolices")->trigger();
+    trigger("itemListePolices");
     EXPECT_TRUE(cues().contains("Ring06.wav"));
     QFile file(home() + "/Desktop/Liste_Polices.rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -418,7 +409,7 @@ TEST_F(FaceWindowTest, WithoutADesktopTheFontListSaysSoAndWritesNothing)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", "/");
     prompter().expectMessage("Votre bureau est introuvable", B::Ok);
-    w()->ctl<QAction>("itemListePolices")->trigger();
+    trigger("itemListePolices");
     qputenv("HOME", home);
     EXPECT_TRUE(shell.opened().isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("/Liste_Polices.rtf")));
@@ -438,12 +429,10 @@ TEST_F(FaceWindowTest, FontSizeBoxesHoldOnlyTheirRange)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_EQ(w()->face().fontSize("seSizeFontCustomSTL"), 8) << "an empty box is not a size of its own";
     size->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    typeText(QStringLiteral("5"));
     edit("EditLieu")->setFocus();
     EXPECT_EQ(size->text(), QStringLiteral("8"));
-    size->setFocus();
-    size->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    typeOver(size, QStringLiteral("30"));
     edit("EditLieu")->setFocus();
     EXPECT_EQ(size->text(), QStringLiteral("22"));
 
@@ -468,23 +457,20 @@ TEST_F(FaceWindowTest, ThePriorityPayeeIsCopiedOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(edit("EditBeneficiaire")->text(), QString()) << "the start-up leaves the payee alone";
 
     QLineEdit *payee = edit("EditBeneficiaire");
-    payee->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Martin"));
+    typeText(payee, QStringLiteral("Martin"));
     QLineEdit *prior = edit("EditBenefPrioritaire");
     prior->setFocus();
     prior->end(false);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    typeText(QStringLiteral("x"));
     EXPECT_EQ(payee->text(), QStringLiteral("Martin"));
     QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), Qt::LeftButton);
     EXPECT_EQ(payee->text(), QStringLiteral("Martin")) << "the eraser leaves the cheque's payee alone";
 
     w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
     EXPECT_FALSE(w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->isChecked()) << "no priority text";
-    prior->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Du"));
+    typeText(prior, QStringLiteral("Du"));
     w()->ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef"))->setChecked(true);
-    prior->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rand"));
+    typeText(prior, QStringLiteral("rand"));
     EXPECT_EQ(payee->text(), QStringLiteral("Durand"));
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Durand"));
 }
@@ -527,7 +513,7 @@ TEST_F(FaceWindowTest, ThePriorityAmountIsTakenOnlyAsItStands)
             QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
         } else {
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.text));
+            typeText(QString::fromLatin1(c.text));
         }
         ASSERT_EQ(prior->text(), QString::fromLatin1(c.text));
         if (!c.amount)
@@ -572,7 +558,7 @@ TEST_F(FaceWindowTest, KeysMoveBetweenTheFieldsOfTheCheque)
     edit("EditLieu")->setText(QStringLiteral("Villeneuve la Vieille"));
     edit("EditBeneficiaire")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lyon"));
+    typeText(QStringLiteral("Lyon"));
     EXPECT_EQ(edit("EditLieu")->text(), QStringLiteral("Lyon"));
 
     edit("EditSaisieSomme")->setText(QStringLiteral("12"));

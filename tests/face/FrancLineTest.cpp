@@ -7,6 +7,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowFromMenu.h"
+#include "support/TypedText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -52,11 +53,8 @@ protected:
     // The payee and 345 typed, then Enter ("Valider") in the amount field.
     void validate345()
     {
-        w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont SA"));
-        amount()->setFocus();
-        amount()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("345"));
+        typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), QStringLiteral("Dupont SA"));
+        typeOver(amount(), QStringLiteral("345"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(francLine()->text(), k345);
         ASSERT_TRUE(francLine()->isVisible());
@@ -90,7 +88,7 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
         {"amount list",
          [this] {
              auto *list = w()->ctl<QComboBox>("cbbListSom");
-             w()->ctl<QAction>("VoirListeSommes")->trigger();
+             trigger("VoirListeSommes");
              ASSERT_TRUE(list->view()->isVisible());
              QTest::keyClick(list->view(), Qt::Key_Home);
              QTest::keyClick(list->view(), Qt::Key_Return);
@@ -146,7 +144,7 @@ TEST_F(FrancLineTest, ADebugSeriesPassShowsTheFrancsOfTheChequeShown)
         EXPECT_TRUE(francLine()->isVisible());
         QTest::keyClick(r, Qt::Key_Escape);
     });
-    w()->ctl<QAction>("SerieAuto")->trigger();
+    trigger("SerieAuto");
     EXPECT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
 }

@@ -7,7 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/WindowFromMenu.h"
 
-#include "TypedText.h"
+#include "support/TypedText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -58,16 +58,11 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    static void typeInto(QWidget *field, const QString &text)
-    {
-        field->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     static void addRecord(QDialog *d, const QString &c1, const QString &c2, const QString &c3)
     {
-        typeInto(child<QLineEdit>(d, "EditAdd1"), c1);
-        typeInto(child<QLineEdit>(d, "EditAdd2"), c2);
-        typeInto(child<QLineEdit>(d, "EditAdd3"), c3);
+        typeText(child<QLineEdit>(d, "EditAdd1"), c1);
+        typeText(child<QLineEdit>(d, "EditAdd2"), c2);
+        typeText(child<QLineEdit>(d, "EditAdd3"), c3);
         QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
     }
     static void dblClickRow(QListWidget *list, int row)
@@ -151,12 +146,12 @@ TEST_F(ListWindowTest, TheAmountFieldFiltersItsKeys)
         for (const Case &c : cases) {
             w()->ctl<QCheckBox>("cb3decimal")->setChecked(c.three);
             amount->clear();
-            typeInto(amount, QString::fromLatin1(c.keys));
+            typeText(amount, QString::fromLatin1(c.keys));
             EXPECT_EQ(amount->text(), c.text) << c.keys;
         }
         // Missing fields: both messages, nothing added.
         amount->clear();
-        typeInto(child<QLineEdit>(d, "EditAdd1"), "Titre");
+        typeText(child<QLineEdit>(d, "EditAdd1"), "Titre");
         EXPECT_FALSE(child<QPushButton>(d, "btnValidateSaisie")->isEnabled());
     });
     w()->ctl<QCheckBox>("cb3decimal")->setChecked(false);
@@ -186,7 +181,7 @@ TEST_F(ListWindowTest, AModifiedTitleIsConfirmedAndKept)
         EXPECT_EQ(child<QComboBox>(d, "cbb2_Benef")->currentText(), "EDF SA");
         ASSERT_TRUE(title->isEditable());
         title->lineEdit()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), "Electricite");
+        typeText("Electricite");
         ASSERT_TRUE(child<QPushButton>(d, "btnModif1")->isEnabled());
         QTest::mouseClick(child<QPushButton>(d, "btnModif1"), Qt::LeftButton);
         EXPECT_FALSE(child<QPushButton>(d, "btnModif1")->isEnabled());
@@ -245,7 +240,7 @@ TEST_F(ListWindowTest, TheModifyAmountBoxFiltersTheKeysItReceives)
         for (const auto &c : cases) {
             amount->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.keys));
+            typeText(QString::fromLatin1(c.keys));
             EXPECT_EQ(amount->currentText(), c.text) << c.keys;
         }
         auto *modify = child<QPushButton>(d, "btnModif3");
@@ -266,8 +261,8 @@ TEST_F(ListWindowTest, APastedTextThatIsNoAmountIsNeverStored)
     const QByteArray file = "[GESTILISTREC]\r\nCol10=Loyer\r\nCol20=M. Durand\r\nCol30=650,00\r\n";
     writeFile("Param/ListRec.cfg", file);
     inList("ListPaieRecur", [&](QDialog *d) {
-        typeInto(child<QLineEdit>(d, "EditAdd1"), QStringLiteral("Gaz"));
-        typeInto(child<QLineEdit>(d, "EditAdd2"), QStringLiteral("Compagnie du gaz"));
+        typeText(child<QLineEdit>(d, "EditAdd1"), QStringLiteral("Gaz"));
+        typeText(child<QLineEdit>(d, "EditAdd2"), QStringLiteral("Compagnie du gaz"));
         auto *amount = child<QLineEdit>(d, "EditAdd3");
         for (const char *pasted : {"85,0099", "abc", "1,2,3"}) {
             SCOPED_TRACE(pasted);
@@ -357,8 +352,7 @@ TEST_F(ListWindowTest, TheFieldsRefuseCharactersOutsideTheCodePage)
         const QString typed[3] = {QStringLiteral("Fournisseur \u65E5"),
                                   QStringLiteral("\u0141\u00F3d\u017A \u2013 SA\u65E5\u672C"), QStringLiteral("12")};
         for (int c = 0; c < 3; ++c) {
-            child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData())->setFocus();
-            typeText(typed[c]);
+            typeText(child<QLineEdit>(d, QStringLiteral("EditAdd%1").arg(c + 1).toLatin1().constData()), typed[c]);
         }
         QTest::mouseClick(child<QPushButton>(d, "btnValidateSaisie"), Qt::LeftButton);
 
@@ -414,11 +408,9 @@ TEST_F(ListWindowTest, DeletingARecordAfterAConversionKeepsThePayeeAsTyped)
     writeFile("Param/ListRec.cfg", "[GESTILISTREC]\r\nCol10=Loyer\r\nCol11=EDF\r\nCol20=M. Durand\r\nCol21=EDF SA\r\n"
                                    "Col30=650,00\r\nCol31=80,00\r\n");
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
-    typeInto(payee, QStringLiteral("Boulangerie Dupont"));
+    typeText(payee, QStringLiteral("Boulangerie Dupont"));
     auto *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-    amount->setFocus();
-    amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    typeOver(amount, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Boulangerie Dupont *"))) << payee->text().toStdString();
 

@@ -218,7 +218,7 @@ TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
     type("EditBeneficiaire", QStringLiteral("Dupont"));
     auto *amounts = w()->ctl<QComboBox>(QStringLiteral("cbbListSom"));
     const std::function<void(int)> pickFromList = [&](int row) {
-        w()->ctl<QAction>(QStringLiteral("VoirListeSommes"))->trigger();
+        trigger("VoirListeSommes");
         ASSERT_TRUE(amounts->view()->isVisible());
         ASSERT_EQ(amounts->count(), 3);
         // The stored order: 12,50, 12, 12,00.
@@ -239,7 +239,7 @@ TEST_F(PastedAmountTest, WithDecimalsRefusedAPickWithDecimalsIsRefused)
             if (d->isVisible())
                 QTest::keyClick(d, Qt::Key_Escape);
         });
-        w()->ctl<QAction>(QStringLiteral("ListPaieRecur"))->trigger();
+        trigger("ListPaieRecur");
         QApplication::setActiveWindow(w());
         EXPECT_EQ(driver.ran(), 1);
     };

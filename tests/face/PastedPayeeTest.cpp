@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +35,7 @@ protected:
         e->setFocus();
         e->selectAll();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QTest::keyClicks(QApplication::focusWidget(), before);
+        typeText(before);
         QGuiApplication::clipboard()->setText(clip);
         m_notices.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);

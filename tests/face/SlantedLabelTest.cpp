@@ -2,6 +2,7 @@
 
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,7 +60,7 @@ TEST_F(SlantedLabelWindowTest, LabelStandsOnTheScreenChequeAtItsPlace)
     const int oldWidth = label->width();
     auto *text = w()->ctl<QLineEdit>("editAngleTextOut");
     text->selectAll();
-    QTest::keyClicks(text, QStringLiteral("SPÉCIMEN DE CHÈQUE SANS VALEUR"));
+    typeText(text, QStringLiteral("SPÉCIMEN DE CHÈQUE SANS VALEUR"));
     EXPECT_EQ(label->text(), QStringLiteral("SPÉCIMEN DE CHÈQUE SANS VALEUR"));
     EXPECT_GT(label->width(), oldWidth);
     auto *x = w()->ctl<QLineEdit>("seAngleTextOutX");
@@ -105,7 +106,7 @@ TEST_F(SlantedLabelStartTest, ALabelOfItsOwnTextStandsAtItsPlaceFromTheStartAndR
         QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         ASSERT_EQ(QApplication::focusWidget(), e);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        typeText(QString::fromLatin1(c.typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(e->text(), QString::fromLatin1(c.kept));
     }

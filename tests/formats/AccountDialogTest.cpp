@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,11 +53,7 @@ protected:
         return c;
     }
     QString label(const char *name) const { return in<QLabel>(name)->text(); }
-    void type(const char *edit, const QString &keys)
-    {
-        in(edit)->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
+    void type(const char *edit, const QString &keys) { typeText(in(edit), keys); }
     void click(const char *button) { QTest::mouseClick(in(button), Qt::LeftButton); }
     QString mainText(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
     QString stored(const char *key) const
@@ -281,8 +278,7 @@ TEST_F(AccountDialogTest, AnAccountChangeWithTheBackShownKeepsEachBackUnderItsAc
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_FALSE(w()->faceShown());
     auto *back1 = w()->ctl<QLineEdit>("EditDosLigne1");
-    back1->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dos du un"));
+    typeText(back1, QStringLiteral("Dos du un"));
     openDialog([&](QDialog *) {
         QTest::mouseClick(in("RbRBCpt2"), Qt::LeftButton, {}, QPoint(5, 10));
         type("EditSaisieCheque", QStringLiteral("1234567"));

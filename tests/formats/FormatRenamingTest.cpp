@@ -8,6 +8,7 @@
 #include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -157,12 +158,6 @@ protected:
         EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));
         ASSERT_EQ(driver.ran(), 1);
     }
-    static void typeName(QLineEdit *e, const QString &name)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), name);
-    }
     static void pasteName(QLineEdit *e, const QString &name)
     {
         QApplication::clipboard()->setText(name);
@@ -211,9 +206,9 @@ TEST_F(RenameWindowTest, EnterAppliesTheNewNameToCaptionsAndJournals)
     rename([&](QDialog *d, QLineEdit *axa) {
         EXPECT_TRUE(axa->isEnabled());
         EXPECT_FALSE(d->findChild<QLineEdit *>(QStringLiteral("edtBNP"))->isEnabled());
-        typeName(axa, QStringLiteral("Ma & Banque"));
+        typeOver(axa, QStringLiteral("Ma & Banque"));
         EXPECT_EQ(axa->text(), QStringLiteral("Ma  Banque"));
-        typeName(axa, QStringLiteral("Axa banque"));
+        typeOver(axa, QStringLiteral("Axa banque"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(caption(), QStringLiteral("Axa banque"));
@@ -240,7 +235,7 @@ TEST_F(RenameWindowTest, AJournalThatCannotBeRenamedLeavesEverythingAsBefore)
 {
     writeFile(QStringLiteral("Param/J_Neuve2.txt"), "autre");
     rename([&](QDialog *d, QLineEdit *axa) {
-        typeName(axa, QStringLiteral("Neuve"));
+        typeOver(axa, QStringLiteral("Neuve"));
         prompter().expectMessage(QStringLiteral("Impossible de renommer le journal J_AXA-Banque2.txt."), B::Ok);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(d->isVisible());
@@ -251,7 +246,7 @@ TEST_F(RenameWindowTest, AJournalThatCannotBeRenamedLeavesEverythingAsBefore)
         EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve2.txt")), "autre");
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Neuve1.txt"))));
         // Typed back, the name closes the dialog without any change.
-        typeName(axa, QStringLiteral("AXA Banque"));
+        typeOver(axa, QStringLiteral("AXA Banque"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_EQ(prompter().pending(), 0);
@@ -289,7 +284,7 @@ TEST_F(RenameWindowTest, AMissingFirstJournalIsToldAndTheNameStillApplies)
 {
     QFile::remove(path(QStringLiteral("Param/J_AXA-Banque1.txt")));
     rename([&](QDialog *, QLineEdit *axa) {
-        typeName(axa, QStringLiteral("Nouvelle"));
+        typeOver(axa, QStringLiteral("Nouvelle"));
         prompter().expectMessage(QStringLiteral("JOURNAL BANCAIRE INTROUVABLE"), B::Ok);
         QTest::mouseClick(QApplication::activeModalWidget()->findChild<QWidget *>(QStringLiteral("btnValider")),
                           Qt::LeftButton);
@@ -313,7 +308,7 @@ TEST_F(RenameWindowTest, AJournalInUsePutsBackTheOnesAlreadyRenamed)
     const QString tabBefore = tabCaption();
     const QStringList filesBefore = QDir(path(QStringLiteral("Param"))).entryList(QDir::Files, QDir::Name);
     rename([&](QDialog *d, QLineEdit *axa) {
-        typeName(axa, QStringLiteral("Neuve"));
+        typeOver(axa, QStringLiteral("Neuve"));
         prompter().expectMessage(QStringLiteral("Impossible de renommer le journal J_AXA-Banque3.txt."), B::Ok);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());
@@ -346,7 +341,7 @@ TEST_F(RenameWindowTest, TheSettingsFollowTheRenamedJournalsAtOnce)
             .ReadString(QStringLiteral("NOMS BANQUES"), QStringLiteral("Axa"), QString());
     };
     rename([&](QDialog *, QLineEdit *axa) {
-        typeName(axa, QStringLiteral("Neuve"));
+        typeOver(axa, QStringLiteral("Neuve"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(storedName(), QStringLiteral("Neuve"));
@@ -354,7 +349,7 @@ TEST_F(RenameWindowTest, TheSettingsFollowTheRenamedJournalsAtOnce)
 
     const QByteArray settings = settingsBytes();
     rename([&](QDialog *d, QLineEdit *axa) {
-        typeName(axa, QStringLiteral("Banque du disque plein"));
+        typeOver(axa, QStringLiteral("Banque du disque plein"));
         prompter().expectMessage(QStringLiteral("Quilpar.ini"), B::Ok);
         {
             ScopedFileSizeLimit full(settings.size());
@@ -366,7 +361,7 @@ TEST_F(RenameWindowTest, TheSettingsFollowTheRenamedJournalsAtOnce)
         EXPECT_EQ(readFile(QStringLiteral("Param/J_Neuve2.txt")), "deux");
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("Param/J_Banque-du-disque-plein1.txt"))));
         EXPECT_EQ(caption(), QStringLiteral("Neuve"));
-        typeName(axa, QStringLiteral("Neuve"));
+        typeOver(axa, QStringLiteral("Neuve"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_EQ(storedName(), QStringLiteral("Neuve"));
@@ -403,9 +398,7 @@ protected:
         ModalDriver driver;
         driver.then([&](QDialog *d) {
             auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(edit));
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(QApplication::focusWidget(), name);
+            typeOver(e, name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (d->isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
@@ -475,9 +468,7 @@ TEST_F(RenameDialogTest, TheCesuTitleFollowsTheName)
     driver.then([&](QDialog *d) {
         auto *cesu = d->findChild<QLineEdit *>(QStringLiteral("edtCESU"));
         EXPECT_TRUE(cesu->isEnabled());
-        cesu->setFocus();
-        cesu->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mon CESU"));
+        typeOver(cesu, QStringLiteral("Mon CESU"));
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("btnValider")), Qt::LeftButton);
     });
     EXPECT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("ItemModifNomBq")));

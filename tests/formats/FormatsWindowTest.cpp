@@ -15,6 +15,7 @@
 #include "support/PrintClick.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,7 @@ TEST_F(FormatsWindowTest, EachFormatChosenFromTheMenuShowsItsNameAndAccountOneNu
     show();
     PageControl *base = w()->shell().PageCtrlBase();
     // A payee typed before the choice stays, and no selection warns about the fonts.
-    QTest::keyClicks(w()->ctl<QLineEdit>("EditBeneficiaire"), "Jean Dupont");
+    typeText(edit("EditBeneficiaire"), QStringLiteral("Jean Dupont"));
     settle();
 
     for (const BankFormat &f : BankFormatTable::rows()) {
@@ -174,9 +175,7 @@ TEST_F(FormatsWindowTest, ThePrintAdvanceStoresTheNextNumberOfTheCurrentAccountO
         for (const auto &[field, keys] :
              {std::pair{"EditBeneficiaire", "Dupont"}, std::pair{"EditSaisieSomme", "12"}}) {
             auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+            typeOver(e, QString::fromLatin1(keys));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         clickPrintAndSayYes(w());

@@ -12,6 +12,7 @@
 #include "support/MenuChoice.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,7 @@ using B = Prompter::Button;
 
 namespace {
 
-SpinEdit *edit(TMainFormQL *w, const char *menuItem, int n)
+SpinEdit *layoutEdit(TMainFormQL *w, const char *menuItem, int n)
 {
     return w->ctl<SpinEdit>(FormatLayout(*BankFormatTable::byMenuItem(QLatin1String(menuItem))).editName(n));
 }
@@ -82,17 +83,17 @@ TEST_F(LayoutTabsTest, TheFirstChangeAdvisesABackupOnceAndEnablesTheReset)
     ASSERT_TRUE(create());
     show();
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "AXA", 4)->setText(QString());
-    EXPECT_EQ(edit(w(), "AXA", 4)->text(), "0") << "an emptied edit holds 0 at once";
+    layoutEdit(w(), "AXA", 4)->setText(QString());
+    EXPECT_EQ(layoutEdit(w(), "AXA", 4)->text(), "0") << "an emptied edit holds 0 at once";
     ASSERT_EQ(prompter().prompts().size(), 1) << "the nested refill advises once";
     EXPECT_TRUE(prompter().prompts()[0].caption.startsWith("Format de chèques en cours : "));
     EXPECT_TRUE(resetButton(w(), "AXA")->isEnabled());
-    edit(w(), "AXA", 4)->setText("12");
+    layoutEdit(w(), "AXA", 4)->setText("12");
     EXPECT_EQ(prompter().prompts().size(), 1) << "later changes advise nothing";
 
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "CreditLyonnais_", 10)->setText(QString());
-    EXPECT_EQ(edit(w(), "CreditLyonnais_", 10)->text(), "10");
+    layoutEdit(w(), "CreditLyonnais_", 10)->setText(QString());
+    EXPECT_EQ(layoutEdit(w(), "CreditLyonnais_", 10)->text(), "10");
 }
 
 TEST_F(LayoutTabsTest, ResetAsksWithNoAsDefaultAndPutsTheFactoryValuesBack)
@@ -100,12 +101,12 @@ TEST_F(LayoutTabsTest, ResetAsksWithNoAsDefaultAndPutsTheFactoryValuesBack)
     ASSERT_TRUE(create());
     show();
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "CreditAgricole3L", 30)->setText("12");
-    edit(w(), "CreditAgricole3L", 15)->setText("99");
+    layoutEdit(w(), "CreditAgricole3L", 30)->setText("12");
+    layoutEdit(w(), "CreditAgricole3L", 15)->setText("99");
 
     prompter().expectMessage("Souhaitez-vous remettre", B::No);
     resetButton(w(), "CreditAgricole3L")->click();
-    EXPECT_EQ(edit(w(), "CreditAgricole3L", 30)->text(), "12") << "No keeps the values";
+    EXPECT_EQ(layoutEdit(w(), "CreditAgricole3L", 30)->text(), "12") << "No keeps the values";
     EXPECT_TRUE(resetButton(w(), "CreditAgricole3L")->isEnabled());
     EXPECT_EQ(prompter().prompts().back().defaultButton, B::No);
     EXPECT_EQ(prompter().prompts().back().icon, Prompter::Icon::Warning);
@@ -113,12 +114,12 @@ TEST_F(LayoutTabsTest, ResetAsksWithNoAsDefaultAndPutsTheFactoryValuesBack)
 
     prompter().expectMessage("Souhaitez-vous remettre", B::Yes);
     resetButton(w(), "CreditAgricole3L")->click();
-    EXPECT_EQ(edit(w(), "CreditAgricole3L", 30)->text(), "46");
-    EXPECT_EQ(edit(w(), "CreditAgricole3L", 15)->text(), "73");
+    EXPECT_EQ(layoutEdit(w(), "CreditAgricole3L", 30)->text(), "46");
+    EXPECT_EQ(layoutEdit(w(), "CreditAgricole3L", 15)->text(), "73");
     EXPECT_FALSE(resetButton(w(), "CreditAgricole3L")->isEnabled());
 
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "CreditAgricole3L", 1)->setText("70");
+    layoutEdit(w(), "CreditAgricole3L", 1)->setText("70");
     EXPECT_EQ(prompter().pending(), 0) << "after a reset the next change advises again";
 }
 
@@ -127,7 +128,7 @@ TEST_F(LayoutTabsTest, LayoutKeysRoundTripAndASecondSaveChangesNothing)
     ASSERT_TRUE(create());
     show();
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "HSBC", 16)->setText("101");
+    layoutEdit(w(), "HSBC", 16)->setText("101");
     close();
     IniFile ini(SettingsFile::path());
     EXPECT_EQ(ini.ReadSection("BANQUES").size(), 393);
@@ -136,7 +137,7 @@ TEST_F(LayoutTabsTest, LayoutKeysRoundTripAndASecondSaveChangesNothing)
     EXPECT_EQ(ini.ReadString("BANQUES", "BK14", ""), "113");
 
     ASSERT_TRUE(create());
-    EXPECT_EQ(edit(w(), "HSBC", 16)->text(), "101");
+    EXPECT_EQ(layoutEdit(w(), "HSBC", 16)->text(), "101");
     EXPECT_TRUE(resetButton(w(), "HSBC")->isEnabled()) << "a changed format keeps its reset";
     EXPECT_FALSE(resetButton(w(), "AXA")->isEnabled());
     show();
@@ -156,12 +157,12 @@ TEST_F(LayoutTabsTest, AStoredValueThatIsNoNumberLoadsAsFactoryWithOneNoticeAndT
                  "[CHOIX BANQUE]\r\nBanque=10\r\n");
     prompter().expectMessage("n'est pas un nombre entier", B::Ok);
     ASSERT_TRUE(create());
-    EXPECT_EQ(edit(w(), "AXA", 1)->text(), "42");
-    EXPECT_EQ(edit(w(), "BanquePopulaire", 4)->text(), "133");
-    EXPECT_EQ(edit(w(), "Caixa", 7)->text(), "120") << "above the maximum, kept as stored";
-    EXPECT_EQ(edit(w(), "ScalbertDupont", 2)->text(), "0") << "an empty value loads as 0";
-    EXPECT_EQ(edit(w(), "CIC", 1)->text(), "27") << "beyond the integer range";
-    EXPECT_EQ(edit(w(), "CreditAgricole", 4)->text(), "129");
+    EXPECT_EQ(layoutEdit(w(), "AXA", 1)->text(), "42");
+    EXPECT_EQ(layoutEdit(w(), "BanquePopulaire", 4)->text(), "133");
+    EXPECT_EQ(layoutEdit(w(), "Caixa", 7)->text(), "120") << "above the maximum, kept as stored";
+    EXPECT_EQ(layoutEdit(w(), "ScalbertDupont", 2)->text(), "0") << "an empty value loads as 0";
+    EXPECT_EQ(layoutEdit(w(), "CIC", 1)->text(), "27") << "beyond the integer range";
+    EXPECT_EQ(layoutEdit(w(), "CreditAgricole", 4)->text(), "129");
     show();
     EXPECT_TRUE(w()->isVisible()) << "the window opens";
     close();
@@ -175,11 +176,10 @@ TEST_F(LayoutTabsTest, SpinEditsTakeDigitsOnlyAndClampWhenTheUserLeaves)
 {
     ASSERT_TRUE(create());
     show();
-    SpinEdit *e = edit(w(), "AXA", 7); // 0..70
-    e->setFocus();
+    SpinEdit *e = layoutEdit(w(), "AXA", 7); // 0..70
     e->selectAll();
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    QTest::keyClicks(e, "8a5");
+    typeText(e, QStringLiteral("8a5"));
     EXPECT_EQ(e->text(), "85") << "letters are refused, a value above the maximum stays while typing";
     // Leaving the edit, whatever the platform's focus handling.
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
@@ -215,9 +215,9 @@ TEST_F(LayoutTabsTest, AResetChangesOnlyItsOwnFormatsKeys)
     ASSERT_TRUE(create());
     show();
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "Fortis", 1)->setText("9");
+    layoutEdit(w(), "Fortis", 1)->setText("9");
     prompter().expectMessage("IL EST CONSEILLÉ", B::Ok);
-    edit(w(), "CIC", 1)->setText("9");
+    layoutEdit(w(), "CIC", 1)->setText("9");
     prompter().expectMessage("Souhaitez-vous remettre", B::Yes);
     resetButton(w(), "Fortis")->click();
     close();

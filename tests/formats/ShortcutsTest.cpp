@@ -14,6 +14,7 @@
 #include "support/ResidentPeak.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,7 +167,7 @@ protected:
             if (d->isVisible())
                 QTest::keyClick(d, Qt::Key_Escape);
         });
-        w()->ctl<QAction>("ItemMemoryRaccourcisBq")->trigger();
+        trigger("ItemMemoryRaccourcisBq");
         ASSERT_EQ(driver.ran(), 1);
         settle();
     }
@@ -199,8 +200,7 @@ TEST_F(ShortcutsTest, ValidatingCopiesThePictureStoresTheShortcutAndAClickSelect
         EXPECT_EQ(format->itemText(8), QStringLiteral("format CIC"));
 
         choose(number, 2);
-        number->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("rs"));
+        typeText(number, QStringLiteral("rs"));
         EXPECT_EQ(number->currentText(), QStringLiteral("raccourci position trois")) << "typing does nothing";
         choose(format, 8);
         EXPECT_FALSE(valider->isEnabled());

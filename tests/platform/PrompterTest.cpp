@@ -5,6 +5,7 @@
 #include "support/ModalDriver.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QColorDialog>
 #include <QTranslator>
@@ -226,7 +227,7 @@ TEST(RealPrompter, SaveChooserAddsTheSuffixAndLeavesTheReplaceQuestionToTheProgr
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             name->selectAll();
-            QTest::keyClicks(name, typed);
+            typeText(name, typed);
             QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject");
         });
         const auto chosen = real.saveFile({QStringLiteral("Enregistrer votre document RTF"),

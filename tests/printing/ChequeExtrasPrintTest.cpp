@@ -15,6 +15,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintClick.h"
+#include "support/TypedText.h"
 
 #include "PrintingWindowFixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(ChequeExtrasPrintTest, SlantedLabelPrintsAtItsPlaceSizeAndColour)
     click("rbAngleTextOutActiver");
     auto *angle = w()->ctl<QLineEdit>("seAngleTextOut");
     angle->selectAll();
-    QTest::keyClicks(angle, QStringLiteral("0"));
+    typeText(angle, QStringLiteral("0"));
     click("rbAngleTextOutTaille1");
     click("rbAngleTextOutColorR");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);

@@ -20,7 +20,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         startWithFormatChosen();
-        w()->ctl<QAction>("PrintHorizontal")->trigger();
+        trigger("PrintHorizontal");
     }
 
     // Opens the dialog with the toolbar button and runs the steps inside its modal run.

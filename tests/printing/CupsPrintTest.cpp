@@ -14,6 +14,7 @@
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,12 +107,9 @@ protected:
     void printAsTheUser()
     {
         QApplication::setActiveWindow(w());
-        w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jean Dupont"));
+        typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), QStringLiteral("Jean Dupont"));
         QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-        amount->setFocus();
-        amount->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234,50"));
+        typeOver(amount, QStringLiteral("1234,50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
         ASSERT_TRUE(print->isVisible());
@@ -311,7 +309,7 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
         if (!typed) {
             typed = true;
             auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
-            QTest::keyClicks(payee, QStringLiteral(" et fils"));
+            typeText(payee, QStringLiteral(" et fils"));
             auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
             EXPECT_TRUE(print->isVisible());
             QTest::mouseClick(print, Qt::LeftButton);
@@ -381,7 +379,7 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
         EXPECT_FALSE(d->isVisible());
     });
     driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    trigger("SerieAuto");
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
     const QStringList jobs = m_cups->captured(kQueue);
@@ -428,7 +426,7 @@ TEST_F(CupsPrintTest, ASeriesGoesOnOnlyAfterAChequeTheUserSawComeOut)
         QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
     });
     driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) { click(p, "BtnOUI"); });
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    trigger("SerieAuto");
     ASSERT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(m_cups->captured(kQueue).size(), 2);

@@ -10,7 +10,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
 
-#include "../face/TypedText.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,21 +70,11 @@ protected:
 
     QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
 
-    // The field's text replaced by what the user types, accents included.
-    void typeIn(const char *field, const QString &text)
-    {
-        QApplication::setActiveWindow(w());
-        QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-        e->setFocus();
-        e->selectAll();
-        typeText(text);
-    }
-
     // The payee list opened by its menu item, its entry picked with the keys.
     void pickFromPayeeList()
     {
         auto *list = w()->ctl<QComboBox>("cbbListBenef");
-        w()->ctl<QAction>("VoirListeBenef")->trigger();
+        trigger("VoirListeBenef");
         ASSERT_TRUE(list->view()->isVisible());
         QTest::keyClick(list->view(), Qt::Key_Home);
         QTest::keyClick(list->view(), Qt::Key_Return);
@@ -103,7 +93,7 @@ protected:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         });
-        w()->ctl<QAction>("ListPaieRecur")->trigger();
+        trigger("ListPaieRecur");
         QApplication::setActiveWindow(w());
         EXPECT_EQ(driver.ran(), 1);
     }
@@ -121,7 +111,7 @@ protected:
             EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("benef"))->text(), payee);
             editor->done(0);
         });
-        w()->ctl<QAction>("Editeur_sa")->trigger();
+        trigger("Editeur_sa");
         EXPECT_EQ(driver.ran(), 1);
         QApplication::setActiveWindow(w());
         amount->setFocus();
@@ -149,7 +139,7 @@ protected:
             if (open && open->isVisible())
                 QTest::keyClick(d, Qt::Key_Escape);
         });
-        w()->ctl<QAction>("SerieAuto")->trigger();
+        trigger("SerieAuto");
         EXPECT_EQ(driver.ran(), 1);
     }
 
@@ -204,7 +194,7 @@ TEST_F(HeaderPayeeTest, TheLetterNamesThePayeeOfItsChequeByEveryRoad)
         journalMade = true;
         QFile::remove(pdfPath());
         if (!road.typedFirst.isEmpty()) {
-            typeIn("EditBeneficiaire", road.typedFirst);
+            type("EditBeneficiaire", road.typedFirst);
             type("EditSaisieSomme", QStringLiteral("99"));
         }
         road.take();

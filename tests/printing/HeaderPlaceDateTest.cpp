@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,14 +35,6 @@ protected:
         QApplication::setActiveWindow(w());
     }
 
-    void typeInto(const char *name, const QString &text)
-    {
-        auto *e = w()->ctl<QLineEdit>(QString::fromLatin1(name));
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-
     // The text of the one cheque printed on the desktop.
     QString printedPage() const
     {
@@ -60,8 +53,8 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
 {
     ASSERT_TRUE(w()->ctl<QAction>("PrintA4Bas")->isChecked());
     ASSERT_EQ(w()->ctl<QLineEdit>("EditLieu")->text(), QStringLiteral("Villeneuve la Vieille"));
-    typeInto("EditLieu", QStringLiteral("Lyon"));
-    typeInto("EditDate", QStringLiteral("14 juillet 2027"));
+    type("EditLieu", QStringLiteral("Lyon"));
+    type("EditDate", QStringLiteral("14 juillet 2027"));
 
     // The editor's panel shows the values the header will print.
     ModalDriver driver;
@@ -71,12 +64,12 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
         EXPECT_EQ(editor->findChild<QLineEdit *>(QStringLiteral("lieu"))->text(), QStringLiteral("Lyon"));
         editor->done(0);
     });
-    w()->ctl<QAction>("Editeur_sa")->trigger();
+    trigger("Editeur_sa");
     EXPECT_EQ(driver.ran(), 1);
     QApplication::setActiveWindow(w());
 
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont SA"));
-    typeInto("EditSaisieSomme", QStringLiteral("345"));
+    type("EditBeneficiaire", QStringLiteral("Dupont SA"));
+    type("EditSaisieSomme", QStringLiteral("345"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -93,9 +86,9 @@ TEST_F(HeaderPlaceDateTest, TheHeaderTakesThePlaceWhenOnlyThePlaceChanges)
 {
     const QString date = w()->ctl<QLineEdit>("EditDate")->text();
     ASSERT_FALSE(date.isEmpty());
-    typeInto("EditLieu", QStringLiteral("Lyon"));
-    typeInto("EditBeneficiaire", QStringLiteral("Dupont SA"));
-    typeInto("EditSaisieSomme", QStringLiteral("345"));
+    type("EditLieu", QStringLiteral("Lyon"));
+    type("EditBeneficiaire", QStringLiteral("Dupont SA"));
+    type("EditSaisieSomme", QStringLiteral("345"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);

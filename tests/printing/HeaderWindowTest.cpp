@@ -12,6 +12,7 @@
 #include "support/PdfText.h"
 #include "support/PrintPositionChoice.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,10 +58,7 @@ protected:
     // Types into a field of the main window as the user does.
     void typeInto(const char *name, const QString &text)
     {
-        auto *edit = w()->ctl<QLineEdit>(QString::fromLatin1(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        type(name, text);
         settle();
     }
 
@@ -117,11 +115,10 @@ protected:
             if (editor->isVisible())
                 editor->done(0);
         });
-        w()->ctl<QAction>("Editeur_sa")->trigger();
+        trigger("Editeur_sa");
         EXPECT_EQ(driver.ran(), 1);
     }
 
-    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void click(TRTF_Editor &e, const char *button)
     {
         QTest::mouseClick(e.findChild<QToolButton *>(QString::fromLatin1(button)), Qt::LeftButton);
@@ -176,7 +173,7 @@ TEST_F(HeaderWindowTest, NoHeaderOutsideTheLowA4PositionAndNoSeriesRead)
     chooseAxa();
     writeTemplate("{\\rtf1 ENTETE $ben$\\par}");
     writeSeries({"<div_2>Lu</div_2>"});
-    w()->ctl<QAction>("PrintHorizontal")->trigger();
+    trigger("PrintHorizontal");
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     fillAndPrint(QStringLiteral("Jean Dupont"), QStringLiteral("12"));
     const PdfText pdf(pdfPath());
@@ -205,7 +202,7 @@ TEST_F(HeaderWindowTest, ClosingWithUnsavedChangesAsksAndACancelledSaveKeepsTheT
     withEditor([&](TRTF_Editor &e) {
         EXPECT_EQ(QApplication::focusWidget(), e.editor());
         EXPECT_TRUE(e.windowTitle().isEmpty());
-        type(QStringLiteral("Bonjour"));
+        typeText(QStringLiteral("Bonjour"));
         EXPECT_TRUE(e.modified());
         EXPECT_EQ(e.statusText(1), QStringLiteral("Texte modifié"));
         e.repaint();
@@ -234,9 +231,9 @@ TEST_F(HeaderWindowTest, WhatIsSavedOpensAgainAsTheTemplate)
 {
     const QString file = path(QStringLiteral("Param/Lettre.rtf"));
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Cher "));
+        typeText(QStringLiteral("Cher "));
         QTest::mouseClick(e.findChild<QToolButton *>("BoldBtn"), Qt::LeftButton);
-        type(QStringLiteral("client"));
+        typeText(QStringLiteral("client"));
         prompter().expectSaveFile(QStringLiteral("Enregistrer votre document RTF"), file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(e.modified());
@@ -268,7 +265,7 @@ TEST_F(HeaderWindowTest, CtrlSOnAFullDiskKeepsTheTemplateAsItWasAndTellsWhichFil
     const QString file = writeTemplate(old);
     withEditor([&](TRTF_Editor &e) {
         EXPECT_EQ(e.windowTitle(), file);
-        type(QStringLiteral("Nouvel "));
+        typeText(QStringLiteral("Nouvel "));
         {
             // The template cannot grow past its old size, as on a disk that is full.
             ScopedFileSizeLimit full(old.size());
@@ -291,7 +288,7 @@ TEST_F(HeaderWindowTest, UndoAndRedoStepThroughTheTypingAndNewTextEndsTheRedo)
 {
     withEditor([&](TRTF_Editor &e) {
         EXPECT_FALSE(enabled(e, "UndoBtn"));
-        type(QStringLiteral("abc"));
+        typeText(QStringLiteral("abc"));
         EXPECT_TRUE(enabled(e, "UndoBtn"));
         click(e, "UndoBtn");
         EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
@@ -300,7 +297,7 @@ TEST_F(HeaderWindowTest, UndoAndRedoStepThroughTheTypingAndNewTextEndsTheRedo)
         EXPECT_TRUE(enabled(e, "RedoBtn"));
         click(e, "RedoBtn");
         EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
-        type(QStringLiteral("x"));
+        typeText(QStringLiteral("x"));
         EXPECT_FALSE(enabled(e, "RedoBtn"));
         click(e, "UndoBtn");
         EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("ab"));
@@ -312,7 +309,7 @@ TEST_F(HeaderWindowTest, UndoAndRedoStepThroughTheTypingAndNewTextEndsTheRedo)
 TEST_F(HeaderWindowTest, UndoNeverLeavesTheNewDocumentEmpty)
 {
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("z"));
+        typeText(QStringLiteral("z"));
         click(e, "UndoBtn");
         EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("z"));
         EXPECT_FALSE(enabled(e, "UndoBtn"));
@@ -324,9 +321,9 @@ TEST_F(HeaderWindowTest, UndoNeverLeavesTheNewDocumentEmpty)
 TEST_F(HeaderWindowTest, DoubleClicksInsertTheVariablesAtTheCaret)
 {
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Pour "));
+        typeText(QStringLiteral("Pour "));
         QTest::mouseDClick(e.findChild<QLabel *>("lblBenef"), Qt::LeftButton);
-        type(QStringLiteral(" ref "));
+        typeText(QStringLiteral(" ref "));
         auto *list = e.findChild<QListWidget *>("ListBox");
         const QPoint third = list->visualItemRect(list->item(2)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
@@ -423,7 +420,7 @@ TEST_F(HeaderWindowTest, OpeningWhileModifiedAsksAndSavesFirst)
     writeFile(QStringLiteral("Param/Deux.rtf"), "{\\rtf1 Deux\\par}");
     w()->ctl<QLineEdit>("edtPathRTF")->setText(path(QStringLiteral("Param/Un.rtf")));
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Z"));
+        typeText(QStringLiteral("Z"));
         prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF :\r\n\r\ndésirez-vous sauvegarder"),
                                  B::Yes);
         prompter().expectOpenFile(QStringLiteral("Ouvrir le document RTF souhaité"),
@@ -435,7 +432,7 @@ TEST_F(HeaderWindowTest, OpeningWhileModifiedAsksAndSavesFirst)
 
         // A damaged file is refused with its message; the text in the editor stays.
         writeFile(QStringLiteral("Param/Abime.rtf"), "pas du tout {\\rtf");
-        type(QStringLiteral("Y"));
+        typeText(QStringLiteral("Y"));
         prompter().expectMessage(QStringLiteral("Avant d'ouvrir un document RTF"), B::No);
         prompter().expectOpenFile(QString(), path(QStringLiteral("Param/Abime.rtf")));
         prompter().expectMessage(QStringLiteral("n'est pas un document RTF"), B::Ok);
@@ -457,7 +454,7 @@ TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
     writeFile(QStringLiteral("Param/Pris.rtf"), "{\\rtf1 Ancien\\par}");
     const QString taken = path(QStringLiteral("Param/Pris.rtf"));
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Nouveau"));
+        typeText(QStringLiteral("Nouveau"));
         prompter().expectSaveFile(QString(), taken);
         prompter().expectMessage(QStringLiteral("ATTENTION : le fichier \"Pris.rtf\" existe déjà !"), B::No);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -473,7 +470,7 @@ TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
         click(e, "NewBtn");
         EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
         EXPECT_TRUE(e.windowTitle().isEmpty());
-        type(QStringLiteral("brouillon"));
+        typeText(QStringLiteral("brouillon"));
         prompter().expectMessage(QStringLiteral("Avant d'effacer votre saisie"), B::No);
         click(e, "NewBtn");
         EXPECT_TRUE(e.editor()->toPlainText().isEmpty());
@@ -490,11 +487,11 @@ TEST_F(HeaderWindowTest, SavingOverAnExistingFileAsksFirst)
 TEST_F(HeaderWindowTest, TheRedBarMarksWhereTheChequePrintsAndFollowsTheText)
 {
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("haut"));
+        typeText(QStringLiteral("haut"));
         EXPECT_FALSE(e.editor()->limitBarTop().has_value());
         for (int i = 0; i < 90; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        type(QStringLiteral("bas"));
+        typeText(QStringLiteral("bas"));
         QApplication::processEvents();
         const auto top = e.editor()->limitBarTop();
         ASSERT_TRUE(top.has_value());
@@ -511,7 +508,7 @@ TEST_F(HeaderWindowTest, TheRedBarMarksWhereTheChequePrintsAndFollowsTheText)
 TEST_F(HeaderWindowTest, DraggingTheLeftHandleToTheRulersEdgeGivesNoLeftIndent)
 {
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Paragraphe"));
+        typeText(QStringLiteral("Paragraphe"));
         auto *left = e.findChild<QLabel *>("LeftInd");
         auto *ruler = e.findChild<QWidget *>("Ruler");
         const QPoint grip = left->rect().center();
@@ -558,7 +555,7 @@ TEST_F(HeaderWindowTest, TypingInTheSizeAndFontBoxesChangesOnlyTheFormatOfTheSel
 {
     const QString file = path(QStringLiteral("Param/Boites.rtf"));
     withEditor([&](TRTF_Editor &e) {
-        type(QStringLiteral("Bonjour le monde"));
+        typeText(QStringLiteral("Bonjour le monde"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         auto *size = e.findChild<QSpinBox *>("FontSize");
         QTest::mouseClick(size->findChild<QLineEdit *>(), Qt::LeftButton);
@@ -574,7 +571,7 @@ TEST_F(HeaderWindowTest, TypingInTheSizeAndFontBoxesChangesOnlyTheFormatOfTheSel
         auto *font = e.findChild<QFontComboBox *>("FontName");
         QTest::mouseClick(font->lineEdit(), Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        type(QStringLiteral("Liberation Serif"));
+        typeText(QStringLiteral("Liberation Serif"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(QApplication::focusWidget() == font || font->isAncestorOf(QApplication::focusWidget()));
         EXPECT_EQ(e.editor()->toPlainText(), QStringLiteral("Bonjour le monde"));
@@ -614,7 +611,7 @@ TEST_F(HeaderWindowTest, TextTypedAfterTheCaretMovedInAnEmptyPageKeepsTheSizeSho
         const QString file = path(relative);
         withEditor([&](TRTF_Editor &e) {
             QTest::keyClick(QApplication::focusWidget(), m.key, m.modifiers);
-            type(QStringLiteral("Taille"));
+            typeText(QStringLiteral("Taille"));
             EXPECT_EQ(e.findChild<QSpinBox *>("FontSize")->value(), 8) << m.name;
             prompter().expectSaveFile(QString(), file);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -622,7 +619,7 @@ TEST_F(HeaderWindowTest, TextTypedAfterTheCaretMovedInAnEmptyPageKeepsTheSizeSho
                 // The same after "Nouveau".
                 click(e, "NewBtn");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-                type(QStringLiteral("Nouveau"));
+                typeText(QStringLiteral("Nouveau"));
                 EXPECT_EQ(e.findChild<QSpinBox *>("FontSize")->value(), 8);
                 prompter().expectSaveFile(QString(), path(QStringLiteral("Param/Nouveau.rtf")));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -652,10 +649,10 @@ TEST_F(HeaderWindowTest, ItalicIsOfferedWhereverTheOtherStylesAre)
     const QString file = path(QStringLiteral("Param/Italique.rtf"));
     withEditor([&](TRTF_Editor &e) {
         EXPECT_FALSE(enabled(e, "ItalicBtn"));
-        type(QStringLiteral("droit "));
+        typeText(QStringLiteral("droit "));
         ASSERT_TRUE(enabled(e, "ItalicBtn"));
         click(e, "ItalicBtn");
-        type(QStringLiteral("penche"));
+        typeText(QStringLiteral("penche"));
         prompter().expectSaveFile(QString(), file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(enabled(e, "ItalicBtn"));

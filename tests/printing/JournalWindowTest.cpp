@@ -78,7 +78,7 @@ protected:
             driver.thenAtOnce(QStringLiteral("Journal_QL"), step);
         else
             driver.then(QStringLiteral("Journal_QL"), step);
-        w()->ctl<QAction>("Journal")->trigger();
+        trigger("Journal");
         EXPECT_EQ(driver.ran(), 1);
     }
 
@@ -156,7 +156,7 @@ TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
     ASSERT_TRUE(create());
     show();
     prompter().expectMessage(QStringLiteral("Il faut au moins sélectionner un format bancaire !"), B::Ok);
-    w()->ctl<QAction>("Journal")->trigger();
+    trigger("Journal");
     EXPECT_EQ(prompter().pending(), 0);
 
     // Without a format its prompt is up: the format is chosen through it.

@@ -10,6 +10,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,14 +106,11 @@ protected:
         // Back to the cheque after the last print's notices, as the user clicks on it.
         QApplication::setActiveWindow(w());
         if (!payee.isEmpty()) {
-            w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-            QTest::keyClicks(QApplication::focusWidget(), payee);
+            typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), payee);
             settle();
         }
         QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-        a->setFocus();
-        a->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), amount);
+        typeOver(a, amount);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
         EXPECT_FALSE(print->isHidden());
@@ -218,12 +216,9 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
     show();
     QApplication::setActiveWindow(w());
     auto *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
-    payee->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont SA"));
+    typeText(payee, QStringLiteral("Dupont SA"));
     QLineEdit *amount = w()->ctl<QLineEdit>("EditSaisieSomme");
-    amount->setFocus();
-    amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    typeOver(amount, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(payee->text().startsWith(QStringLiteral("Dupont SA *"))) << payee->text().toStdString();
 
@@ -372,15 +367,12 @@ TEST_F(PrintedFillsTest, TheCompleteFaceShowsThePositionPictogram)
 {
     start("1");
     choose("AXA");
-    w()->ctl<QAction>("PrintVertical")->trigger();
+    trigger("PrintVertical");
     QWidget *picto = w()->ctl<QWidget>("ImgVert");
     EXPECT_TRUE(picto->isHidden());
-    w()->ctl<QLineEdit>("EditBeneficiaire")->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dupont"));
+    typeText(w()->ctl<QLineEdit>("EditBeneficiaire"), QStringLiteral("Dupont"));
     QLineEdit *a = w()->ctl<QLineEdit>("EditSaisieSomme");
-    a->setFocus();
-    a->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    typeOver(a, QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(picto->isHidden());
     for (const char *other : {"ImgHoriz", "ImgVert2", "imgVert3", "ImgCentr", "ImgA4Bas", "ImgVertLaser"})
@@ -441,7 +433,7 @@ TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrint
             ASSERT_TRUE(payee->text().startsWith(QStringLiteral("SCI Les Tilleuls *"))) << payee->text().toStdString();
             payee->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Monsieur et Madame "));
+            typeText(QStringLiteral("Monsieur et Madame "));
             auto *print = w()->ctl<QPushButton>("BtnPrintCheque");
             ASSERT_FALSE(print->isHidden());
             QTest::mouseClick(print, Qt::LeftButton);

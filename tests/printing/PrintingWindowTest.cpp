@@ -19,6 +19,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
 #include "PrintingWindowFixture.h"
 
@@ -74,7 +75,8 @@ protected:
             EXPECT_EQ(panel->objectName(), QStringLiteral("AlertePrint"));
             if (whilePanelOpen)
                 whilePanelOpen();
-            QTest::keyClicks(panel->findChild<QLineEdit *>(QStringLiteral("EditLigneOptionnelle")), optionalLine);
+            if (!optionalLine.isEmpty())
+                typeText(panel->findChild<QLineEdit *>(QStringLiteral("EditLigneOptionnelle")), optionalLine);
             QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
         });
         QTest::mouseClick(button, Qt::LeftButton);

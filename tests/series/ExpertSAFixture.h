@@ -4,6 +4,7 @@
 #include "series/TExpertSA.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,12 +88,8 @@ protected:
                 key(Qt::Key_End);
             else if (c == QLatin1Char('~'))
                 key(Qt::Key_Backspace);
-            else if (focus() && c.unicode() < 0x80)
-                QTest::keyClicks(focus(), QString(c));
-            else if (focus())
-                QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
             else
-                ADD_FAILURE() << "no control has the focus";
+                typeText(QString(c));
         }
     }
     void click(const char *name) const { QTest::mouseClick(in(name), Qt::LeftButton); }

@@ -11,6 +11,7 @@
 #include "support/PdfText.h"
 #include "support/PrintPositionChoice.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,7 +184,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
         });
-        w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+        trigger("SerieAuto");
         EXPECT_TRUE(ran);
         EXPECT_EQ(SerieAutomatique, nullptr);
     }
@@ -197,7 +198,7 @@ protected:
             asked = true;
             EXPECT_EQ(QApplication::focusWidget(), child(p, "EditLigneOptionnelle"));
             if (!optional.isEmpty())
-                QTest::keyClicks(QApplication::focusWidget(), optional);
+                typeText(optional);
             click(p, "BtnOUI");
         });
         click(&r, "BtnPrintChq_DIRECT");
@@ -622,7 +623,7 @@ TEST_F(SeriesRunnerTest, TheLaunchPromptShowsTheStubNoteAndRefusesWithNoOrEsc)
         // Esc in the optional line closes the prompt; the line still reaches the main window.
         ModalDriver driver;
         whenModal(driver, QStringLiteral("LancerSerieAuto"), [&](QDialog *) {
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Note"));
+            typeText(QStringLiteral("Note"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         click(&r, "BtnPrintChq_DIRECT");
@@ -657,12 +658,9 @@ TEST_F(SeriesRunnerTest, TheJournalTakesThePayeeOfTheSeriesWhileTheRunnerIsOpen)
     EXPECT_EQ(prompter().pending(), 0);
 
     QApplication::setActiveWindow(w());
-    w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), payee);
+    typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), payee);
     QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    amount->setFocus();
-    amount->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    typeOver(amount, QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
 

@@ -67,7 +67,7 @@ TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
     giveSettings("[PRINT]\r\nMigr4To5=1\r\n");
     ASSERT_TRUE(create());
     show();
-    w()->ctl<QAction>(QStringLiteral("AXA"))->trigger();
+    trigger("AXA");
     settle();
     writeFile(QStringLiteral("Doc/serie.txt"),
               Cp1252::encode(QStringLiteral("<START>\r\n<BEN>EDF</BEN><SOM>85,000</SOM><PRINT>\r\n"
@@ -94,7 +94,7 @@ TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
         QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
-    w()->ctl<QAction>(QStringLiteral("SerieAuto"))->trigger();
+    trigger("SerieAuto");
     EXPECT_TRUE(ran);
     EXPECT_EQ(prompter().pending(), 0);
 }

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, BackPrintTest, ::testing::Values(300, 600)
 TEST_P(BackPrintTest, TheVerticalPositionPrintsInLandscape)
 {
     start("AXACpt1DosChqL1=PREMIERE\r\n");
-    w()->ctl<QAction>("PrintVertical")->trigger();
+    trigger("PrintVertical");
     prompter().expectMessage("Votre chèque est-il correctement inséré sur son dos ?", B::Yes);
     press(Qt::Key_P, Qt::ControlModifier);
     const PdfText text(pdf());

@@ -13,6 +13,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,6 @@ protected:
         w()->activateWindow();
         edit("EditSaisieSomme")->setFocus();
     }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
     QLineEdit *line(int n) const { return w()->ctl<QLineEdit>(QStringLiteral("EditDosLigne%1").arg(n)); }
     bool shown(const char *name) const { return !w()->ctl<QWidget>(QString::fromLatin1(name))->isHidden(); }
     bool backShown() const { return w()->ctl<QWidget>("RbPanelFaceCheque")->isHidden(); }
@@ -63,12 +63,6 @@ protected:
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, Qt::Key(key), mods);
-    }
-    void type(const QString &text)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClicks(focus, text);
     }
     // A plain picture of one colour, in the BMP form the back takes.
     QString picture(const QString &relative, int width, int height, QColor colour = Qt::red) const
@@ -97,7 +91,7 @@ TEST_F(BackWindowTest, EachSlotKeepsItsOwnBackAcrossTurnsAccountsAndRestarts)
     EXPECT_EQ(QApplication::focusWidget(), line(1));
     EXPECT_FALSE(w()->ctl<QWidget>("btnChoixBanque")->isEnabled());
     EXPECT_TRUE(edit("EditLigne1SoucheHaute")->isHidden());
-    type(QStringLiteral("Jean Martin"));
+    typeText(QStringLiteral("Jean Martin"));
     EXPECT_TRUE(shown("BtnPrintDosChq"));
 
     // The account dialog changes the account without any call of the back.
@@ -115,7 +109,7 @@ TEST_F(BackWindowTest, EachSlotKeepsItsOwnBackAcrossTurnsAccountsAndRestarts)
     EXPECT_EQ(IniFile(SettingsFile::path()).ReadString("SOUCHESUP", "AXACpt1SoucheL1Text", {}), "Souche un");
 
     press(Qt::Key_F2);
-    type(QStringLiteral("Compte deux"));
+    typeText(QStringLiteral("Compte deux"));
     press(Qt::Key_F3);
     EXPECT_EQ(stored("AXACpt2DosChqL1"), "Compte deux");
     EXPECT_EQ(stored("AXACpt1DosChqL1"), "Jean Martin");
@@ -165,7 +159,7 @@ TEST_F(BackWindowTest, AnUnsavedSlotLoadsDefaultsAndAnUntouchedOneIsNotWritten)
     EXPECT_FALSE(IniFile(SettingsFile::path()).SectionExists("DOS CHEQUE"));
     // A character typed and erased: the next leave writes the empty lines and the numbers.
     press(Qt::Key_F2);
-    type("a");
+    typeText(QStringLiteral("a"));
     press(Qt::Key_Backspace);
     EXPECT_FALSE(shown("BtnPrintDosChq"));
     EXPECT_FALSE(shown("cbDosFontCustom"));
@@ -219,24 +213,24 @@ TEST_F(BackWindowTest, AChosenLogoIsCopiedWithoutReplacingAnotherAndStoredOnlyTh
 
     // Cancelled: nothing stored.
     prompter().expectOpenFile("", std::nullopt);
-    w()->ctl<QAction>("Logohaut2")->trigger();
+    trigger("Logohaut2");
     EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
 
     // A copy that fails, or a file that is no picture: told, and nothing is stored.
     FileFaults::setReadOnly(path("Param/logo.bmp"));
     prompter().expectOpenFile("", logo).expectMessage("n'a pas pu être copiée", B::Ok);
-    w()->ctl<QAction>("Logohaut2")->trigger();
+    trigger("Logohaut2");
     FileFaults::clear();
     writeFile("Bureau/texte.bmp", "pas une image");
     prompter().expectOpenFile("", path("Bureau/texte.bmp")).expectMessage("n'est pas une image lisible", B::Ok);
-    w()->ctl<QAction>("Logohaut2")->trigger();
+    trigger("Logohaut2");
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(stored("AXACpt1LogoH"), "<absent>");
     EXPECT_EQ(w()->ctl<QLabel>("LabelMemoryPictureH")->text(), "");
     EXPECT_FALSE(QFile::exists(path("Param/texte.bmp")));
 
     prompter().expectOpenFile("", logo).expectMessage("logo haut, a été automatiquement déposée", B::Ok);
-    w()->ctl<QAction>("Logohaut2")->trigger();
+    trigger("Logohaut2");
     EXPECT_EQ(stored("AXACpt1LogoH"), "Param\\logo.bmp");
     EXPECT_TRUE(QFile::exists(path("Param/logo.bmp")));
     // Scale steps 3 and 7 draw the 200 x 100 picture as 134 x 136 pixels.
@@ -250,13 +244,13 @@ TEST_F(BackWindowTest, AChosenLogoIsCopiedWithoutReplacingAnotherAndStoredOnlyTh
     w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
     press(Qt::Key_F2);
     prompter().expectOpenFile("", other).expectMessage("logo haut", B::Ok);
-    w()->ctl<QAction>("Logohaut2")->trigger();
+    trigger("Logohaut2");
     EXPECT_EQ(stored("AXACpt2LogoH"), "Param\\logo (2).bmp");
     EXPECT_EQ(QImage(path("Param/logo.bmp")).size(), QSize(200, 100));
     EXPECT_EQ(QImage(path("Param/logo (2).bmp")).size(), QSize(40, 40));
 
     // Removed: the key goes, the file stays, the item is disabled at the next popup.
-    w()->ctl<QAction>("RetirerLogoHaut")->trigger();
+    trigger("RetirerLogoHaut");
     EXPECT_EQ(stored("AXACpt2LogoH"), "<absent>");
     EXPECT_TRUE(QFile::exists(path("Param/logo (2).bmp")));
     w()->stubBack().back().PPMDosChequePopup();
@@ -311,7 +305,7 @@ TEST_F(BackWindowTest, TheOptionsItemTurnsBothWaysAndThePopupFollowsTheFormat)
 {
     start(kAxa + "[DOS CHEQUE]\r\nAXACpt1LogoB=Param\\b.bmp\r\n");
     picture("Param/b.bmp", 20, 10);
-    w()->ctl<QAction>("DosCheque")->trigger();
+    trigger("DosCheque");
     ASSERT_TRUE(backShown());
     w()->ctl<QMenu>("PPMDosCheque")->popup(QPoint(0, 0));
     EXPECT_TRUE(w()->ctl<QAction>("RetournerCheque")->isEnabled());
@@ -319,13 +313,13 @@ TEST_F(BackWindowTest, TheOptionsItemTurnsBothWaysAndThePopupFollowsTheFormat)
     EXPECT_TRUE(w()->ctl<QAction>("RetirerLogoBas")->isEnabled());
     w()->ctl<QMenu>("PPMDosCheque")->close();
     line(1)->setText(QStringLiteral("Par le menu"));
-    w()->ctl<QAction>("DosCheque")->trigger();
+    trigger("DosCheque");
     EXPECT_FALSE(backShown());
     EXPECT_EQ(stored("AXACpt1DosChqL1"), "Par le menu");
     EXPECT_EQ(stored("AXACpt1LogoB"), "Param\\b.bmp");
 
     w()->ctl<QAction>("BqDefaut")->setChecked(true);
-    w()->ctl<QAction>("DosCheque")->trigger();
+    trigger("DosCheque");
     w()->ctl<QMenu>("PPMDosCheque")->popup(QPoint(0, 0));
     EXPECT_FALSE(w()->ctl<QAction>("RetournerCheque")->isEnabled());
     EXPECT_FALSE(w()->ctl<QAction>("ppmListProfEncais")->isEnabled());
@@ -343,14 +337,14 @@ TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
         return shown("BtnMontrerVolet") && shown("btnMontrerVoletDos") && !shown("BtnCacherVolet") &&
                !shown("BtnCacherVoletDos");
     };
-    w()->ctl<QAction>("ppmSignature")->trigger();
+    trigger("ppmSignature");
     ASSERT_EQ(height(), 592);
     press(Qt::Key_F2);
     EXPECT_EQ(height(), 420) << "the signature's tab closes when the cheque turns over";
     press(Qt::Key_F3);
 
     // The giant display's tab left in front on the face, then the cheque turned over.
-    w()->ctl<QAction>("ppmBigAffichage")->trigger();
+    trigger("ppmBigAffichage");
     ASSERT_EQ(height(), 592);
     w()->ctl<QToolButton>("BtnCacherVolet")->click();
     ASSERT_EQ(height(), 420);
@@ -359,7 +353,7 @@ TEST_F(BackWindowTest, TheSettingsPanelRefusesFaceTabsWhileTheBackShows)
     for (const char *item : {"ppmBigAffichage", "ppmBigAffichage", "ParamControl", "ParamControl", "Preferences",
                              "ParamPrint", "Paramfonte", "ppmAngleTextOut", "ppmSignature"}) {
         const int notices = cues().count("Son000.wav");
-        w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+        trigger(item);
         EXPECT_EQ(height(), 420) << item;
         EXPECT_TRUE(panelButtonsClosed()) << item;
         EXPECT_EQ(cues().count("Son000.wav"), notices + 1) << item << ": the refused-tab notice";

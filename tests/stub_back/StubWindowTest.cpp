@@ -9,6 +9,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,11 +40,6 @@ QString stored(const char *key)
 {
     return IniFile(SettingsFile::path())
         .ReadString(QStringLiteral("SOUCHESUP"), QString::fromLatin1(key), QStringLiteral("<absent>"));
-}
-
-QLineEdit *edit(TMainFormQL *w, const char *name)
-{
-    return w->ctl<QLineEdit>(QString::fromLatin1(name));
 }
 
 // Where every control of the window stands, in the window's coordinates, with the window's size.
@@ -158,30 +154,30 @@ TEST_F(StubWindowTest, EachSlotKeepsItsOwnStubAcrossFormatAndAccountChanges)
     giveSettings(kStubShown);
     ASSERT_TRUE(create());
     show();
-    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne AXA un");
-    edit(w(), "spedHauteurSouche")->setText("22");
+    edit("EditLigne1SoucheHaute")->setText("Ligne AXA un");
+    edit("spedHauteurSouche")->setText("22");
 
     // A format change saves the slot left before the new one loads.
-    w()->ctl<QAction>("BNP")->trigger();
+    trigger("BNP");
     EXPECT_EQ(stored("AXACpt1SoucheL1Text"), "Ligne AXA un");
     EXPECT_EQ(stored("AXACpt1SoucheH.Text"), "22");
-    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "");
-    EXPECT_EQ(edit(w(), "spedHauteurSouche")->text(), "17");
-    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne BNP un");
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "");
+    EXPECT_EQ(edit("spedHauteurSouche")->text(), "17");
+    edit("EditLigne1SoucheHaute")->setText("Ligne BNP un");
 
     // An account change (as the account dialog makes it) does the same, without a call of its own.
     w()->ctl<QRadioButton>("RbRBCpt2")->setChecked(true);
     EXPECT_EQ(stored("BNPCpt1SoucheL1Text"), "Ligne BNP un");
-    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "");
-    edit(w(), "EditLigne1SoucheHaute")->setText("Ligne BNP deux");
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "");
+    edit("EditLigne1SoucheHaute")->setText("Ligne BNP deux");
     w()->ctl<QRadioButton>("RbRBCpt1")->setChecked(true);
     EXPECT_EQ(stored("BNPCpt2SoucheL1Text"), "Ligne BNP deux");
-    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne BNP un");
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "Ligne BNP un");
 
-    w()->ctl<QAction>("AXA")->trigger();
-    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne AXA un");
-    EXPECT_EQ(edit(w(), "spedHauteurSouche")->text(), "22");
-    edit(w(), "EditLigne2SoucheHaute")->setText("Fin");
+    trigger("AXA");
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "Ligne AXA un");
+    EXPECT_EQ(edit("spedHauteurSouche")->text(), "22");
+    edit("EditLigne2SoucheHaute")->setText("Fin");
     close();
     EXPECT_EQ(stored("AXACpt1SoucheL2Text"), "Fin");
     EXPECT_EQ(stored("BNPCpt1SoucheL1Text"), "Ligne BNP un");
@@ -195,14 +191,14 @@ TEST_F(StubWindowTest, FieldPositionsAreSavedOnlyWhileTheirSwitchIsOn)
     ASSERT_TRUE(create());
     show();
     EXPECT_FALSE(w()->ctl<QCheckBox>("cbBenSouche")->isChecked());
-    EXPECT_EQ(edit(w(), "seBenVSouche")->text(), "11");
-    EXPECT_FALSE(edit(w(), "seBenVSouche")->isEnabled());
+    EXPECT_EQ(edit("seBenVSouche")->text(), "11");
+    EXPECT_FALSE(edit("seBenVSouche")->isEnabled());
     EXPECT_TRUE(w()->ctl<QCheckBox>("cbSomSouche")->isChecked());
-    EXPECT_TRUE(edit(w(), "seSomHSouche")->isEnabled());
-    EXPECT_EQ(edit(w(), "seSomHSouche")->text(), "99");
+    EXPECT_TRUE(edit("seSomHSouche")->isEnabled());
+    EXPECT_EQ(edit("seSomHSouche")->text(), "99");
 
-    edit(w(), "seBenVSouche")->setText("5");
-    edit(w(), "seSomHSouche")->setText("44");
+    edit("seBenVSouche")->setText("5");
+    edit("seSomHSouche")->setText("44");
     close();
     EXPECT_EQ(stored("AXACpt1SoucheCheckedBen"), "0");
     EXPECT_EQ(stored("AXACpt1SoucheVBen"), "11");
@@ -227,16 +223,16 @@ TEST_F(StubWindowTest, HidingSavesAndShowingLoadsTheStub)
     EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), stub->geometry().bottom() + 1);
     EXPECT_EQ(w()->ctl<QWidget>("RbPanelDosChq")->y(), stub->geometry().bottom() + 1);
     EXPECT_TRUE(w()->ctl<QWidget>("BtnSoucheUp")->isHidden());
-    EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->text(), "Stockée");
+    EXPECT_EQ(edit("EditLigne3SoucheHaute")->text(), "Stockée");
 
-    edit(w(), "EditLigne3SoucheHaute")->setText("Changée");
+    edit("EditLigne3SoucheHaute")->setText("Changée");
     w()->ctl<QToolButton>("BtnSoucheDown")->click();
     EXPECT_TRUE(stub->isHidden());
     EXPECT_EQ(w()->ctl<QWidget>("RbPanelFaceCheque")->y(), 30);
     EXPECT_EQ(stored("AXACpt1SoucheL3Text"), "Changée");
 
     // Changes made while hidden are never saved, and showing again loads over them.
-    edit(w(), "EditLigne3SoucheHaute")->setText("Perdue");
+    edit("EditLigne3SoucheHaute")->setText("Perdue");
     close();
     EXPECT_EQ(stored("AXACpt1SoucheL3Text"), "Changée");
     EXPECT_EQ(stored("SoucheHaute"), "0");
@@ -248,25 +244,25 @@ TEST_F(StubWindowTest, LinePositionsWarnOutsideTheStubAndResetAsked)
     ASSERT_TRUE(create());
     show();
     auto *reset = w()->ctl<QWidget>("btnRAZ_3LignesSouche");
-    edit(w(), "seLine3VSouche")->setText("17"); // equal to the height: no warning
+    edit("seLine3VSouche")->setText("17"); // equal to the height: no warning
     prompter().expectMessage("Cette ligne \"3\" passe hors zone de souche.", B::Ok);
-    edit(w(), "seLine3VSouche")->setText("18");
+    edit("seLine3VSouche")->setText("18");
     EXPECT_TRUE(reset->isEnabled());
-    edit(w(), "seLine1HSouche")->clear();
-    EXPECT_EQ(edit(w(), "seLine1HSouche")->text(), "0");
+    edit("seLine1HSouche")->clear();
+    EXPECT_EQ(edit("seLine1HSouche")->text(), "0");
 
     prompter().expectMessage("trois lignes en zone de souche", B::No);
     qobject_cast<QToolButton *>(reset)->click();
-    EXPECT_EQ(edit(w(), "seLine3VSouche")->text(), "18");
+    EXPECT_EQ(edit("seLine3VSouche")->text(), "18");
     EXPECT_TRUE(reset->isEnabled());
 
     prompter().expectMessage("trois lignes en zone de souche", B::Yes);
     qobject_cast<QToolButton *>(reset)->click();
-    EXPECT_EQ(edit(w(), "seLine3VSouche")->text(), "13");
-    EXPECT_EQ(edit(w(), "seLine1HSouche")->text(), "3");
+    EXPECT_EQ(edit("seLine3VSouche")->text(), "13");
+    EXPECT_EQ(edit("seLine1HSouche")->text(), "3");
     EXPECT_FALSE(reset->isEnabled());
     // The line moved on screen with its setting: 13 mm down, 3 mm across.
-    EXPECT_EQ(edit(w(), "EditLigne3SoucheHaute")->pos(), QPoint(3 * 100 / 26, 13 * 100 / 30));
+    EXPECT_EQ(edit("EditLigne3SoucheHaute")->pos(), QPoint(3 * 100 / 26, 13 * 100 / 30));
 }
 
 TEST_F(StubWindowTest, TheStubsCaptionsAndLinesStandWhereTheirSettingsPutThem)
@@ -276,13 +272,13 @@ TEST_F(StubWindowTest, TheStubsCaptionsAndLinesStandWhereTheirSettingsPutThem)
     show();
     QTest::mouseClick(w()->ctl<QCheckBox>("cbDateSouche"), Qt::LeftButton);
     ASSERT_TRUE(w()->ctl<QCheckBox>("cbDateSouche")->isChecked());
-    edit(w(), "seDateHSouche")->setText("100");
-    edit(w(), "seDateVSouche")->setText("10");
-    edit(w(), "seLine2HSouche")->setText("20");
-    edit(w(), "seLine2VSouche")->setText("12");
+    edit("seDateHSouche")->setText("100");
+    edit("seDateVSouche")->setText("10");
+    edit("seLine2HSouche")->setText("20");
+    edit("seLine2VSouche")->setText("12");
     // 26 pixels for 10 mm across, 30 down; the captions stand 1 mm higher than their setting.
     EXPECT_EQ(w()->ctl<QWidget>("CaptionDateSouche")->pos(), QPoint(384, 30));
-    EXPECT_EQ(edit(w(), "EditLigne2SoucheHaute")->pos(), QPoint(76, 40));
+    EXPECT_EQ(edit("EditLigne2SoucheHaute")->pos(), QPoint(76, 40));
 }
 
 TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
@@ -291,13 +287,13 @@ TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
     ASSERT_TRUE(create());
     show();
     // No Libel1 in the file: the built-in sentences stay.
-    EXPECT_TRUE(edit(w(), "edtLibelle2Souche")->text().startsWith("Recevez ce chèque de $som$"));
+    EXPECT_TRUE(edit("edtLibelle2Souche")->text().startsWith("Recevez ce chèque de $som$"));
 
-    edit(w(), "EditLigne2SoucheHaute")->setText("Début ");
-    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
-    w()->ctl<QAction>("ppmLibel4SoucheItem2")->trigger();
-    const QString s4 = edit(w(), "edtLibelle4Souche")->text();
-    EXPECT_EQ(edit(w(), "EditLigne2SoucheHaute")->text(), "Début " + s4 + s4);
+    edit("EditLigne2SoucheHaute")->setText("Début ");
+    trigger("ppmLibel4SoucheItem2");
+    trigger("ppmLibel4SoucheItem2");
+    const QString s4 = edit("edtLibelle4Souche")->text();
+    EXPECT_EQ(edit("EditLigne2SoucheHaute")->text(), "Début " + s4 + s4);
 
     prompter().expectInput("Libellé n°5", QString("Mon libellé"));
     w()->ctl<QAbstractButton>("btnLibel5Souche")->click();
@@ -308,7 +304,7 @@ TEST_F(StubWindowTest, StockSentencesPasteEditAndPersist)
     EXPECT_TRUE(stored("Libel1").startsWith("Veuillez trouver ci-joint"));
 
     ASSERT_TRUE(create());
-    EXPECT_EQ(edit(w(), "edtLibelle5Souche")->text(), "Mon libellé");
+    EXPECT_EQ(edit("edtLibelle5Souche")->text(), "Mon libellé");
 }
 
 TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
@@ -321,19 +317,19 @@ TEST_F(StubWindowTest, StubPrintsAtItsMillimetresAboveTheCheque)
     show();
     // Amounts without decimals: one euro, singular.
     QTest::mouseClick(w()->ctl<QCheckBox>("cbNoDecimal"), Qt::LeftButton);
-    edit(w(), "EditLigne1SoucheHaute")->setText("ALPHA $BEN$");
-    edit(w(), "EditLigne2SoucheHaute")->setText("$SOM$");
-    edit(w(), "seLine1HSouche")->setText("10");
-    edit(w(), "seLine1VSouche")->setText("8");
-    edit(w(), "seLine2HSouche")->setText("50");
-    edit(w(), "seLine2VSouche")->setText("14");
+    edit("EditLigne1SoucheHaute")->setText("ALPHA $BEN$");
+    edit("EditLigne2SoucheHaute")->setText("$SOM$");
+    edit("seLine1HSouche")->setText("10");
+    edit("seLine1VSouche")->setText("8");
+    edit("seLine2HSouche")->setText("50");
+    edit("seLine2VSouche")->setText("14");
     w()->ctl<QCheckBox>("cbDateSouche")->setChecked(true);
-    edit(w(), "seDateHSouche")->setText("120");
-    edit(w(), "seDateVSouche")->setText("20");
+    edit("seDateHSouche")->setText("120");
+    edit("seDateVSouche")->setText("20");
     type("EditBeneficiaire", QStringLiteral("DURAND"));
     type("EditSaisieSomme", QStringLiteral("1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(edit(w(), "EditCurrency")->text(), "1");
+    ASSERT_EQ(edit("EditCurrency")->text(), "1");
 
     prompter().expectMessage("vient d'être créé", B::Ok);
     clickPrintAndSayYes(w());
@@ -390,7 +386,7 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
         {"EditLigne1SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL1Text"},
         {"EditLigne2SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL2Text"},
         {"EditLigne3SoucheHaute", [] {}, "SOUCHESUP", "AXACpt1SoucheL3Text"},
-        {"editAngleTextOut", [this] { w()->ctl<QAction>("ppmAngleTextOut")->trigger(); }, "SHOW", "AngleTOString"},
+        {"editAngleTextOut", [this] { trigger("ppmAngleTextOut"); }, "SHOW", "AngleTOString"},
         {"EditDosLigne1", [&] { key(Qt::Key_F2); }, "DOS CHEQUE", "AXACpt1DosChqL1"},
         {"EditDosLigne2", [] {}, "DOS CHEQUE", "AXACpt1DosChqL2"},
         {"EditDosLigne3", [] {}, "DOS CHEQUE", "AXACpt1DosChqL3"},
@@ -400,7 +396,7 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
         SCOPED_TRACE(c.field);
         c.reach();
         settle();
-        QLineEdit *e = edit(w(), c.field);
+        QLineEdit *e = edit(c.field);
         ASSERT_TRUE(e->isVisible());
         e->clear();
         // Each refusal's notice takes the focus for its time; the user clicks back into the field.
@@ -411,10 +407,7 @@ TEST_F(StubWindowTest, StoredLinesRefuseCharactersOutsideTheCodePage)
             ASSERT_EQ(QApplication::focusWidget(), e);
         };
         backToField();
-        for (QChar ch : QStringLiteral("Zoë\u2603 €")) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
+        typeText(QStringLiteral("Zoë\u2603 €"));
         backToField();
         QGuiApplication::clipboard()->setText(QStringLiteral(" \u0141\u00F3d\u017A"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -449,5 +442,5 @@ TEST_F(StubWindowTest, HiddenOnTheBackTheStubShowsItsLinesAgainOnTheFace)
     for (const char *n : {"EditLigne1SoucheHaute", "EditLigne2SoucheHaute", "EditLigne3SoucheHaute", "BtnAideSouche",
                           "spedHauteurSouche"})
         EXPECT_TRUE(w()->ctl<QWidget>(n)->isVisible()) << n;
-    EXPECT_EQ(edit(w(), "EditLigne1SoucheHaute")->text(), "Ligne AXA");
+    EXPECT_EQ(edit("EditLigne1SoucheHaute")->text(), "Ligne AXA");
 }

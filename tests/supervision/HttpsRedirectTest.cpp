@@ -162,7 +162,7 @@ TEST_F(HttpsRedirectTest, TheUpdateCheckFollowsTheServerToHttpsOnItsHostOnly)
         m_http->setReply(QStringLiteral("/version/v_ql_p.txt"),
                          "HTTP/1.1 301 Moved Permanently\r\nLocation: " + c.location.toLatin1() +
                              "\r\nContent-Length: 0\r\n\r\n");
-        w()->ctl<QAction>("ppmMisesAJour")->trigger();
+        trigger("ppmMisesAJour");
         EXPECT_EQ(m_notices, QStringList{c.notice});
         for (std::size_t s = 0; s < 2; ++s)
             EXPECT_EQ(m_https[s]->requests().size() - before[s], s == c.reached ? 1 : 0) << "server " << s;

@@ -64,8 +64,6 @@ protected:
             }
     }
 
-    void trigger(const char *item) { w()->ctl<QAction>(QString::fromLatin1(item))->trigger(); }
-
     LoopbackHttpServer m_server;
     // Another server on the same machine, which the program must never reach.
     LoopbackHttpServer m_other;

@@ -12,6 +12,7 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,7 @@ protected:
         if (query.isEmpty())
             QTest::keyClick(field, Qt::Key_Delete);
         else
-            QTest::keyClicks(field, query);
+            typeText(query);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
@@ -185,9 +186,8 @@ TEST_F(SupervisionConsoleTest, AReportNameThatLeavesTheDesktopIsRefused)
     withConsole([&] {
         run(QStringLiteral("INI"));
         // The report stays while the text keeps three characters or more.
-        QWidget *field = QApplication::focusWidget();
-        QTest::keyClick(field, Qt::Key_Home);
-        QTest::keyClicks(field, QStringLiteral("../../"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        typeText(QStringLiteral("../../"));
         ASSERT_TRUE(part<QPushButton>("btnSave")->isVisible());
         prompter().expectMessage(QStringLiteral("barre oblique"), Button::Ok);
         QTest::mouseClick(part<QPushButton>("btnSave"), Qt::LeftButton);
@@ -509,7 +509,7 @@ TEST_F(SupervisionConsoleTest, IpPcrReadsTheLastAddressPageWithoutDownloading)
         EXPECT_TRUE(ipLines()[0].startsWith(QStringLiteral("L'IP locale de votre réseau est : ")));
         EXPECT_EQ(ipLines().mid(1), (QStringList{QString(), QStringLiteral("L'IP Internet de votre PC est : échoué")}));
     });
-    w()->ctl<QAction>(QStringLiteral("DetectIP"))->trigger();
+    trigger("DetectIP");
     const qsizetype asked = server.requests().size();
     withConsole([&] {
         run(QStringLiteral("IP PCR"));
@@ -555,9 +555,9 @@ TEST_F(SupervisionConsoleTest, AnAdaptableJournalTakesTheCurrentJournalsNameWith
         EXPECT_TRUE(body().contains(QStringLiteral("J_ADAPH2.TXT journal format Adaptable compte 2 (--)")));
         auto *code = part<QLineEdit>("edtAdaptable");
         ASSERT_EQ(QApplication::focusWidget(), code);
-        QTest::keyClicks(code, QStringLiteral("x"));
+        typeText(QStringLiteral("x"));
         EXPECT_EQ(code->text(), QString());
-        QTest::keyClicks(code, QStringLiteral("h0"));
+        typeText(QStringLiteral("h0"));
         EXPECT_EQ(code->text(), QStringLiteral("H"));
         EXPECT_FALSE(part<QPushButton>("btnAdaptable")->isVisible());
 
@@ -570,7 +570,7 @@ TEST_F(SupervisionConsoleTest, AnAdaptableJournalTakesTheCurrentJournalsNameWith
 
         // The aside name is taken: nothing is renamed.
         writeFile(QStringLiteral("Param/J_AXA-Banque1.txtOLD.TXT"), "plus ancien\r\n");
-        QTest::keyClicks(code, QStringLiteral("2"));
+        typeText(QStringLiteral("2"));
         EXPECT_TRUE(part<QPushButton>("btnAdaptable")->isVisible());
         prompter().expectMessage(QStringLiteral("AXA Banque compte principal ?"), Button::Yes);
         prompter().expectMessage(QStringLiteral("Impossible de renommer ce journal"), Button::Ok);

@@ -7,7 +7,9 @@
 #include "platform/SoundCues.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
+#include "support/TypedText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -73,11 +75,17 @@ void MainWindowFixture::close()
     settle();
 }
 
+QLineEdit *MainWindowFixture::edit(const char *name) const
+{
+    return w()->ctl<QLineEdit>(QString::fromLatin1(name));
+}
+
+void MainWindowFixture::trigger(const char *item) const
+{
+    w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+}
+
 void MainWindowFixture::type(const char *field, const QString &keys) const
 {
-    QLineEdit *e = w()->ctl<QLineEdit>(QString::fromLatin1(field));
-    QApplication::setActiveWindow(w());
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), keys);
+    typeOver(edit(field), keys);
 }

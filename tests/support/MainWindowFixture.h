@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class ScriptedPrompter;
 class TestClock;
 class TMainFormQL;
@@ -38,10 +39,15 @@ protected:
     TestClock &clock() const { return *m_clock; }
     const QStringList &cues() const { return m_cues; }
 
+    // The main window's line edit of that name.
+    QLineEdit *edit(const char *name) const;
+    // The main window's menu item of that name chosen: its real QAction fires, as from its menu.
+    void trigger(const char *item) const;
+    // The field's text replaced by what the user types (support/TypedText.h types).
+    void type(const char *field, const QString &keys) const;
+
     // Settings with a format chosen (AXA, account 1). Without a format the first paint opens the
     // no-format prompt, modal as the user sees it, and only choosing a format ends it.
-    // The field's text replaced by what the user types.
-    void type(const char *field, const QString &keys) const;
     static QByteArray formatChosen() { return QByteArrayLiteral("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n"); }
 
     QByteArray settingsBytes() const { return readFile(QStringLiteral("Param/Quilpar.ini")); }

@@ -2,6 +2,7 @@
 
 #include "app/TMainFormQL.h"
 #include "support/ModalDriver.h"
+#include "support/TypedText.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -21,8 +22,8 @@ inline void clickPrintAndSayYes(TMainFormQL *w, const QString &optionalLine = QS
     ModalDriver driver;
     driver.then([&](QDialog *panel) {
         opened = panel->objectName();
-        if (auto *line = panel->findChild<QLineEdit *>(QStringLiteral("EditLigneOptionnelle")))
-            QTest::keyClicks(line, optionalLine);
+        if (!optionalLine.isEmpty())
+            typeText(panel->findChild<QLineEdit *>(QStringLiteral("EditLigneOptionnelle")), optionalLine);
         if (auto *yes = panel->findChild<QPushButton *>(QStringLiteral("BtnOUI")))
             QTest::mouseClick(yes, Qt::LeftButton);
         else
