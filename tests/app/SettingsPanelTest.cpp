@@ -5,6 +5,7 @@
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
+#include "support/TypedText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -313,7 +314,7 @@ TEST_F(SettingsPanelTest, TabStaysOnWhatTheUserSees)
             QTest::mouseClick(from, Qt::LeftButton);
             for (int i = 0; i < tabs; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+            typeText(QStringLiteral("5"));
         }
         EXPECT_EQ(prompter().prompts().size(), 0) << "no advice on a layout change";
         EXPECT_EQ(layoutTexts(w()), layout);
@@ -364,6 +365,6 @@ TEST_F(SettingsPanelTest, ThePanelsControlsAreInTheRoundOnlyWhileItIsOpen)
     ASSERT_TRUE(chooseInMenu(w()->ctl<QWidget>("btnOptions"), QStringLiteral("Preferences")));
     ASSERT_EQ(w()->outerHeight(), 420);
     EXPECT_EQ(QApplication::focusWidget(), amount) << nameOf(QApplication::focusWidget()).toStdString();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    typeText(QStringLiteral("5"));
     EXPECT_EQ(unit->text(), QStringLiteral("euro"));
 }

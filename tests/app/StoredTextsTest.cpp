@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 #include "support/VirtualPrinter.h"
 
 #include <QApplication>
@@ -154,7 +155,7 @@ TEST_F(StoredTextsTest, AStoredPriorityPayeeIsPrintedAndJournaledWhole)
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     edit("EditSaisieSomme")->setFocus();
     edit("EditSaisieSomme")->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    typeText(QStringLiteral("10"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
     ASSERT_FALSE(print->isHidden());
@@ -175,6 +176,6 @@ TEST_F(StoredTextsTest, AStoredPriorityPayeeIsPrintedAndJournaledWhole)
     for (int i = 0; i < 14; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     ASSERT_EQ(prior->text(), kPayee.left(49));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    typeText(QStringLiteral("xyz"));
     EXPECT_EQ(prior->text(), kPayee.left(49) + QStringLiteral("x"));
 }

@@ -308,8 +308,11 @@ TEST_F(CupsPrintTest, AWaitingJobKeptCountsOnceTheQueueGoesOn)
         QThread::msleep(40);
         if (!typed) {
             typed = true;
+            // Typed over the whole payee: its fill leaves no room to type after it.
             auto *payee = w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"));
-            typeText(payee, QStringLiteral(" et fils"));
+            typeOver(payee, QStringLiteral("Jean Dupont et fils"));
+            // The keyboard is held while the job is decided.
+            EXPECT_FALSE(payee->text().contains(QStringLiteral("fils"))) << payee->text().toStdString();
             auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
             EXPECT_TRUE(print->isVisible());
             QTest::mouseClick(print, Qt::LeftButton);
