@@ -302,9 +302,10 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
                   1);
         ASSERT_EQ(prompter().pending(), 0);
         EXPECT_EQ(prompter().prompts().size() - before, c.namedJournal ? 2 : 1) << "one notice at most";
-        if (c.namedJournal)
+        if (c.namedJournal) {
             EXPECT_EQ(prompter().prompts().last().text.count(QStringLiteral("\r\n- ")), 1)
                 << prompter().prompts().last().text.toStdString();
+        }
         close();
 
         // The program started again on the restored file.

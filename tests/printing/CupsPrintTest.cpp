@@ -481,8 +481,9 @@ TEST_P(CupsFateTest, TheChequeCountsOnlyWhenItsPaperWasUsed)
     ASSERT_TRUE(m_cups->run(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
                                                                    m_cups->deviceUri(kQueue, f.backend)} +
                                                            f.queueOptions));
-    if (f.disabled)
+    if (f.disabled) {
         ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    }
     int step = 0;
     clock().onSleep = [&](int index) {
         if (clock().sleeps()[index] != CupsPrinterDevice::PollMs)
