@@ -19,6 +19,7 @@ class QRadioButton;
 class QWidget;
 class SpinEdit;
 struct BankFormat;
+struct ChequeDraft;
 class TMainFormQL;
 
 // Millimetres on the cheque to pixels of the on-screen cheque (truncated toward zero).
@@ -100,6 +101,10 @@ public:
     QRadioButton *slantedShownRadio() const { return m_slantedShownRadio; }
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
+
+    // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
+    // print in and the slanted label's switch. The other areas add their own parts.
+    ChequeDraft draft() const;
 
     // Fills EditDate with today's date in the checked date style (the start-up fill).
     void fillDate();

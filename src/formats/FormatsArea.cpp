@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/SettingsPanel.h"
+#include "cheque/ChequeDraft.h"
 #include "cheque/NumberStore.h"
 #include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
@@ -162,6 +163,16 @@ int FormatsArea::checkedAccount() const
         if (accountRadio(n)->isChecked())
             return n;
     return 0;
+}
+
+void FormatsArea::fillDraft(ChequeDraft &draft) const
+{
+    const std::optional<int> format = checkedFormat();
+    draft.format = format ? &BankFormatTable::at(*format) : nullptr;
+    draft.formatName = m_name->text();
+    draft.account = checkedAccount();
+    draft.accountNumber = m_accountNumber->text();
+    draft.chequeNumber = m_chequeNumber->text();
 }
 
 bool FormatsArea::backShown() const
