@@ -162,6 +162,23 @@ ChequeDraft FaceArea::draft() const
     return d;
 }
 
+void FaceArea::showCheque(const ChequeDraft &cheque)
+{
+    setPayee(cheque.payeeAsTyped);
+    m_amountEdit->setText(cheque.amountText);
+}
+
+void FaceArea::emptyPayeeAndAmount()
+{
+    m_payeeEdit->setText(QString());
+    m_amountEdit->setText(QStringLiteral("0"));
+}
+
+int FaceArea::payeeMaxLength() const
+{
+    return m_payeeEdit->maxLength();
+}
+
 void FaceArea::paintInFaceColour(ColorPanel *panel) const
 {
     panel->setColor(m_facePanel->color());

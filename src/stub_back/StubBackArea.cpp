@@ -603,6 +603,12 @@ void StubBackArea::fillDraft(ChequeDraft &draft) const
         draft.stub.lines[std::size_t(i)] = line(i + 1)->text();
 }
 
+void StubBackArea::showLines(const std::array<QString, 3> &lines)
+{
+    for (int n = 1; n <= 3; ++n)
+        line(n)->setText(lines[std::size_t(n - 1)]);
+}
+
 StubContent StubBackArea::stubContent(const ChequeDraft &draft) const
 {
     StubContent s;
