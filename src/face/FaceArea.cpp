@@ -168,6 +168,11 @@ void FaceArea::showCheque(const ChequeDraft &cheque)
     m_amountEdit->setText(cheque.amountText);
 }
 
+void FaceArea::showPayeeCopy()
+{
+    m_payeeEdit->setText(m_w.PayeeCopy);
+}
+
 void FaceArea::emptyPayeeAndAmount()
 {
     m_payeeEdit->setText(QString());

@@ -108,6 +108,8 @@ public:
     // A cheque the program puts on the face (a series line): its payee, then its amount, each
     // through its field's change handlers.
     void showCheque(const ChequeDraft &cheque);
+    // The payee field given back the copy kept of what the user typed (after a format switch).
+    void showPayeeCopy();
     // The payee and the amount emptied once a series closes; the payee copy stays.
     void emptyPayeeAndAmount();
     // How many characters the payee field holds.

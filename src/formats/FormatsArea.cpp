@@ -213,7 +213,7 @@ void FormatsArea::selectFormat(int index, Source source)
         }
         m_accountNumber->setText(account);
         m_chequeNumber->setText(cheque);
-        m_w.face().payeeEdit()->setText(m_w.PayeeCopy);
+        m_w.face().showPayeeCopy();
     }
 
     if (source == Source::MenuItem)
