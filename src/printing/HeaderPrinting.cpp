@@ -3,8 +3,6 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
-#include "formats/FormatsArea.h"
-#include "face/FaceArea.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"

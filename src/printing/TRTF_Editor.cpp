@@ -5,8 +5,6 @@
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
-#include "face/FaceArea.h"
-#include "formats/FormatsArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
