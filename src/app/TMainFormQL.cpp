@@ -1,5 +1,6 @@
 #include "app/TMainFormQL.h"
 
+#include "cheque/ChequeSession.h"
 #include "app/FactoryValuesCheck.h"
 #include "app/InformationMenu.h"
 #include "app/InterfaceCapture.h"
@@ -87,6 +88,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_client);
     setOuterHeight(kClosedHeight);
 
+    m_session = new ChequeSession(this);
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
     m_shell = new MainShell(*this);
     m_face = new FaceArea(*this);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+class ChequeSession;
 class MainShell;
 class QComboBox;
 class QLabel;
@@ -57,6 +58,8 @@ public:
     QWidget *client() const { return m_client; }
 
     MainShell &shell() const { return *m_shell; }
+    // The cheque in hand, as the print road took it last.
+    ChequeSession &session() const { return *m_session; }
     SettingsPanel &panel() const { return *m_panel; }
     FormatsArea &formats() const { return *m_formats; }
     FormatLayoutTabs &layoutTabs() const { return *m_layoutTabs; }
@@ -177,6 +180,7 @@ private:
     QWidget *m_client = nullptr;
     // The areas are children of the window.
     MainShell *m_shell = nullptr;
+    ChequeSession *m_session = nullptr;
     FaceArea *m_face = nullptr;
     FormatsArea *m_formats = nullptr;
     FormatLayoutTabs *m_layoutTabs = nullptr;

@@ -1,6 +1,7 @@
 #include "face/FaceArea.h"
 
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeDraft.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
 #include "face/FacePlacement.h"
@@ -126,6 +127,61 @@ std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
     if (!c)
         return std::nullopt;
     return strictWholeNumber(FaceControls::controlText(c));
+}
+
+ChequeDraft FaceArea::draft() const
+{
+    ChequeDraft d;
+    d.amountText = m_amountEdit->text();
+    d.amountFigures = m_groupedAmountEdit->text();
+    d.headerAmount = m_headerAmountEdit->text();
+    d.starFill = m_starFill;
+    for (int i = 0; i < 3; ++i)
+        d.wordsLines[std::size_t(i)] = m_wordsLabels[std::size_t(i)]->text();
+    d.currencySingular = m_unitSingularEdit->text();
+    d.currencyPlural = m_unitPluralEdit->text();
+    d.payeeAsTyped = payeeAsTyped();
+    d.payeeAsPrinted = payeeAsPrinted();
+    d.payeeCopy = m_w.PayeeCopy;
+    if (m_noTagsRadio->isChecked())
+        d.payeeFill = ChequeDraft::PayeeFill::None;
+    else if (m_charTagsRadio->isChecked())
+        d.payeeFill = ChequeDraft::PayeeFill::Stars;
+    else if (m_lineTagsRadio->isChecked())
+        d.payeeFill = ChequeDraft::PayeeFill::Line;
+    d.place = m_placeEdit->text();
+    d.date = m_dateEdit->text();
+    d.placeAndDate = m_placeDateLabel->text();
+    d.slantedLabel = m_slantedShownRadio->isChecked();
+    d.fonts.systemFace = m_defaultFontBox->isChecked();
+    d.fonts.family = m_w.ChosenFontName;
+    d.fonts.words = fontSize(FontGroup::Words);
+    d.fonts.payee = fontSize(FontGroup::Payee);
+    d.fonts.figures = fontSize(FontGroup::Figures);
+    d.fonts.placeDate = fontSize(FontGroup::PlaceDate);
+    return d;
+}
+
+void FaceArea::showCheque(const ChequeDraft &cheque)
+{
+    setPayee(cheque.payeeAsTyped);
+    m_amountEdit->setText(cheque.amountText);
+}
+
+void FaceArea::showPayeeCopy()
+{
+    m_payeeEdit->setText(m_w.PayeeCopy);
+}
+
+void FaceArea::emptyPayeeAndAmount()
+{
+    m_payeeEdit->setText(QString());
+    m_amountEdit->setText(QStringLiteral("0"));
+}
+
+int FaceArea::payeeMaxLength() const
+{
+    return m_payeeEdit->maxLength();
 }
 
 void FaceArea::paintInFaceColour(ColorPanel *panel) const

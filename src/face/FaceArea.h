@@ -19,6 +19,7 @@ class QRadioButton;
 class QWidget;
 class SpinEdit;
 struct BankFormat;
+struct ChequeDraft;
 class TMainFormQL;
 
 // Millimetres on the cheque to pixels of the on-screen cheque (truncated toward zero).
@@ -100,6 +101,19 @@ public:
     QRadioButton *slantedShownRadio() const { return m_slantedShownRadio; }
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
+
+    // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
+    // print in and the slanted label's switch. The other areas add their own parts.
+    ChequeDraft draft() const;
+    // A cheque the program puts on the face (a series line): its payee, then its amount, each
+    // through its field's change handlers.
+    void showCheque(const ChequeDraft &cheque);
+    // The payee field given back the copy kept of what the user typed (after a format switch).
+    void showPayeeCopy();
+    // The payee and the amount emptied once a series closes; the payee copy stays.
+    void emptyPayeeAndAmount();
+    // How many characters the payee field holds.
+    int payeeMaxLength() const;
 
     // Fills EditDate with today's date in the checked date style (the start-up fill).
     void fillDate();

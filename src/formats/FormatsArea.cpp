@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/SettingsPanel.h"
+#include "cheque/ChequeDraft.h"
 #include "cheque/NumberStore.h"
 #include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
@@ -164,6 +165,16 @@ int FormatsArea::checkedAccount() const
     return 0;
 }
 
+void FormatsArea::fillDraft(ChequeDraft &draft) const
+{
+    const std::optional<int> format = checkedFormat();
+    draft.format = format ? &BankFormatTable::at(*format) : nullptr;
+    draft.formatName = m_name->text();
+    draft.account = checkedAccount();
+    draft.accountNumber = m_accountNumber->text();
+    draft.chequeNumber = m_chequeNumber->text();
+}
+
 bool FormatsArea::backShown() const
 {
     return m_w.face().facePanel()->isHidden();
@@ -202,7 +213,7 @@ void FormatsArea::selectFormat(int index, Source source)
         }
         m_accountNumber->setText(account);
         m_chequeNumber->setText(cheque);
-        m_w.face().payeeEdit()->setText(m_w.PayeeCopy);
+        m_w.face().showPayeeCopy();
     }
 
     if (source == Source::MenuItem)

@@ -17,6 +17,7 @@ class QRadioButton;
 class QToolButton;
 class FormatMenuPopup;
 class TMainFormQL;
+struct ChequeDraft;
 
 // The choice of the bank format and account: the format menu, the chosen format's name, the
 // account radios and the account and cheque number panels, the no-format prompt.
@@ -41,6 +42,8 @@ public:
     std::optional<int> checkedFormat() const;
     // The checked account radio, 1 to 9; 0 when none is checked.
     int checkedAccount() const;
+    // The cheque's format and account as chosen now, with the account and cheque numbers.
+    void fillDraft(ChequeDraft &draft) const;
     QAction *formatItem(int index) const;
     // The welcome item of the format menu, checked while no format is chosen.
     QAction *noFormatItem() const { return m_noFormatItem; } // BqDefaut

@@ -3,6 +3,7 @@
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeDraft.h"
 #include "cheque/ChequeRun.h"
 #include "cheque/NumberStore.h"
 #include "cheque/PrintOutcome.h"
@@ -54,28 +55,22 @@ QString textOf(const TMainFormQL &w, const QString &name, const QString &fallbac
     return c ? c->property("text").toString() : fallback;
 }
 
-bool checked(const TMainFormQL &w, const QString &name, bool fallback = false)
-{
-    QObject *c = w.findControl(name);
-    return c ? c->property("checked").toBool() : fallback;
-}
-
 struct Group {
-    FaceArea::FontGroup sizes;
+    int ChequeDraft::Fonts::*size;
     int defaultSize;
     bool bold;
 };
-constexpr Group kWords{FaceArea::FontGroup::Words, 9, true};
-constexpr Group kPayee{FaceArea::FontGroup::Payee, 12, false};
-constexpr Group kFigures{FaceArea::FontGroup::Figures, 14, true};
-constexpr Group kPlaceDate{FaceArea::FontGroup::PlaceDate, 10, false};
+constexpr Group kWords{&ChequeDraft::Fonts::words, 9, true};
+constexpr Group kPayee{&ChequeDraft::Fonts::payee, 12, false};
+constexpr Group kFigures{&ChequeDraft::Fonts::figures, 14, true};
+constexpr Group kPlaceDate{&ChequeDraft::Fonts::placeDate, 10, false};
 
-QFont fontOf(const TMainFormQL &w, const Group &g)
+QFont fontOf(const ChequeDraft &cheque, const Group &g)
 {
-    if (w.face().defaultFontBox()->isChecked())
+    if (cheque.fonts.systemFace)
         return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
     // The size the words were measured with, so that what fits on screen fits on the page.
-    return WindowsFonts::font(w.ChosenFontName, w.face().fontSize(g.sizes), g.bold);
+    return WindowsFonts::font(cheque.fonts.family, cheque.fonts.*g.size, g.bold);
 }
 
 struct Placed {
@@ -113,7 +108,7 @@ void refuseTooWide(const QString &field, const QString &text, double length, int
 
 } // namespace
 
-bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format)
+bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque)
 {
     const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
     if (!row)
@@ -122,7 +117,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     const FaceArea &face = w.face();
     // The name without its fill: the conversion that comes before every print has filled it
     // afresh for this name, so the page draws this name and a fill that ends at the line.
-    const QString payee = face.payeeAsTyped();
+    const QString &payee = cheque.payeeAsTyped;
     if (const std::optional<int> line = layoutValue(w, layout, 16); line && !payee.isEmpty()) {
         const double length = face.payeeMillimetres(payee);
         if (length > *line) {
@@ -133,7 +128,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     }
     // The place has no line length of its own: it runs up to the date when the date is printed on
     // the same row after it, else up to the right edge of the cheque.
-    const QString place = face.placeEdit()->text();
+    const QString &place = cheque.place;
     const std::optional<int> px = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Place));
     const std::optional<int> py = layoutValue(w, layout, FacePrintRow::verticalField(Element::Place));
     const std::optional<int> dx = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Date));
@@ -152,23 +147,22 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     return false;
 }
 
-bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
+bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque)
 {
     const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
     if (!row)
         return false;
     const FormatLayout layout(format);
-    const FaceArea &face = w.face();
     std::vector<Placed> fields{
-        {Element::Words1, face.wordsLabel(1)->text()},
-        {Element::Words2, face.wordsLabel(2)->text()},
+        {Element::Words1, cheque.wordsLines[0]},
+        {Element::Words2, cheque.wordsLines[1]},
     };
     if (format.Shape == LayoutShape::ThreeLine)
-        fields.push_back({Element::Words3, face.wordsLabel(3)->text()});
-    fields.push_back({Element::Payee, face.payeeAsPrinted()});
-    fields.push_back({Element::Figures, QStringLiteral("***") + face.groupedAmountEdit()->text() + face.StarFill()});
-    fields.push_back({Element::Place, face.placeEdit()->text()});
-    fields.push_back({Element::Date, face.dateEdit()->text()});
+        fields.push_back({Element::Words3, cheque.wordsLines[2]});
+    fields.push_back({Element::Payee, cheque.payeeAsPrinted});
+    fields.push_back({Element::Figures, cheque.printedFigures()});
+    fields.push_back({Element::Place, cheque.place});
+    fields.push_back({Element::Date, cheque.date});
 
     // Every layout value is read before the job starts, so a bad one prints nothing.
     for (Placed &f : fields) {
@@ -189,11 +183,11 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         }
     }
 
-    if (!fieldsFitTheirLines(w, format))
+    if (!fieldsFitTheirLines(w, format, cheque))
         return false;
 
     // A number that cannot be advanced prints nothing: it is taken before the page.
-    const QString number = w.formats().chequeNumberPanel()->text();
+    const QString &number = cheque.chequeNumber;
     try {
         ChequeNumber::advance(number);
     } catch (const QuillaneError &) {
@@ -205,7 +199,8 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     }
 
     // A journal that is no file would refuse the entry only once the paper is used.
-    if (const QString what = FileOps::notAFileMessage(JournalFile::GetPathJournal(journalEntry(w).selection));
+    if (const QString what = FileOps::notAFileMessage(
+            JournalFile::GetPathJournal(journalSelection(cheque, w.printing().journalSwitches())));
         !what.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), what + QStringLiteral("\r\n\r\nAucun chèque n'a été imprimé."));
@@ -216,10 +211,10 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     if (!device)
         return false;
     // The signature is read before the job: a picture that is gone prints nothing.
-    if (w.printing().printSignatureBox()->isChecked() && !w.findChild<SignatureSettings *>()->prepare())
+    if (cheque.signature && !w.findChild<SignatureSettings *>()->prepare())
         return false;
     TakenNumber taken;
-    if (!takeNumber(w, number, &taken))
+    if (!takeNumber(w, cheque, &taken))
         return false;
     PrintPlacement placement;
     if (!w.printing().beginPositionedJob(*device, placement)) {
@@ -229,24 +224,24 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
     try {
         const PrinterCaps caps = PrintingArea::currentCaps();
         QPainter &canvas = *device->canvas();
-        RichEditToCanvas(w, canvas, 100);
-        if (w.printing().printSignatureBox()->isChecked())
-            PrintSign(w, canvas);
+        RichEditToCanvas(w, canvas, 100, cheque);
+        if (cheque.signature)
+            PrintSign(w, canvas, cheque);
         canvas.setPen(Qt::black);
         canvas.setBrush(Qt::NoBrush);
         for (const Placed &f : fields) {
             switch (f.element) {
             case Element::Words1:
-                canvas.setFont(fontOf(w, kWords));
+                canvas.setFont(fontOf(cheque, kWords));
                 break;
             case Element::Payee:
-                canvas.setFont(fontOf(w, kPayee));
+                canvas.setFont(fontOf(cheque, kPayee));
                 break;
             case Element::Figures:
-                canvas.setFont(fontOf(w, kFigures));
+                canvas.setFont(fontOf(cheque, kFigures));
                 break;
             case Element::Place:
-                canvas.setFont(fontOf(w, kPlaceDate));
+                canvas.setFont(fontOf(cheque, kPlaceDate));
                 break;
             default:
                 break;
@@ -256,10 +251,10 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
             const QPoint at = row->canvasPoint(caps, placement, f.element, f.h, f.v);
             canvas.drawText(QRectF(at.x(), at.y(), 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, f.text);
         }
-        if (!w.stubBack().stubPanel()->isHidden())
-            PrintSoucheHaute(w, canvas);
-        if (face.slantedShownRadio()->isChecked())
-            PrintAngleTextOut(w, canvas);
+        if (cheque.stub.shown)
+            PrintSoucheHaute(w, canvas, cheque);
+        if (cheque.slantedLabel)
+            PrintAngleTextOut(w, canvas, cheque);
     } catch (...) {
         device->abortJob();
         giveBack(w, taken);
@@ -277,9 +272,9 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format)
         return false;
     }
     PrintStopPoint::reached("printed");
-    if (QLineEdit *amount = face.amountEdit())
+    if (QLineEdit *amount = w.face().amountEdit())
         amount->setFocus();
-    GestionJournalEcritures(w);
+    GestionJournalEcritures(w, cheque);
     PrintStopPoint::reached("journaled");
     // A taken number is stored already, with the mark that goes now.
     w.formats().IncrementerChqMemory(!taken.mark);
@@ -309,20 +304,20 @@ bool ChequeFacePrinter::cameOut(const QString &question)
     return Prompter::instance()->message(m) == Prompter::Button::Yes;
 }
 
-bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken)
+bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const ChequeDraft &cheque, TakenNumber *taken)
 {
-    const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
+    const auto slot = AccountSlot::fromSelection(
+        cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt, cheque.account);
     if (!slot)
         return true;
     PrintInProgress::Mark mark;
     mark.numberKey = NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()));
-    mark.number = number;
-    mark.next = ChequeNumber::advance(number);
-    mark.formatName = w.formats().chosenFormatLabel()->text();
-    mark.accountNumber = w.formats().accountNumberPanel()->text();
-    const JournalEntry entry = journalEntry(w);
-    if (entry.journalOn) {
-        mark.journal = JournalFile::GetNameJournal(entry.selection, QStringLiteral("txt"));
+    mark.number = cheque.chequeNumber;
+    mark.next = ChequeNumber::advance(cheque.chequeNumber);
+    mark.formatName = cheque.formatName;
+    mark.accountNumber = cheque.accountNumber;
+    if (const JournalSwitches switches = w.printing().journalSwitches(); switches.on) {
+        mark.journal = JournalFile::GetNameJournal(journalSelection(cheque, switches), QStringLiteral("txt"));
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
     }
     // A cheque whose number is not stored first would give that number again after a crash, and
@@ -368,52 +363,50 @@ void ChequeFacePrinter::checkInterruptedPrint(TMainFormQL &w)
     }
 }
 
-JournalEntry ChequeFacePrinter::journalEntry(const TMainFormQL &w)
+JournalSelection ChequeFacePrinter::journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches)
+{
+    JournalSelection s;
+    s.format = cheque.format;
+    s.displayName = cheque.formatName;
+    s.account = cheque.account;
+    s.journalUnique = switches.single;
+    return s;
+}
+
+JournalEntry ChequeFacePrinter::journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
+                                             const QDateTime &writtenAt)
 {
     JournalEntry e;
-    const BankFormat *format = nullptr;
-    if (!w.formats().noFormat())
-        for (const BankFormat &f : BankFormatTable::rows())
-            if (checked(w, f.MenuItem)) {
-                format = &f;
-                break;
-            }
-    e.selection.format = format;
-    e.selection.displayName = w.formats().chosenFormatLabel()->text();
-    e.selection.account = w.formats().checkedAccount();
-    e.selection.journalUnique = w.printing().singleJournalBox()->isChecked();
-    e.journalOn = !w.printing().journalLed()->isHidden();
-    e.inverted = w.printing().invertedJournalBox()->isChecked();
-    e.writtenAt = Clock::now();
-    const FaceArea &face = w.face();
-    e.rbTags = face.noTagsRadio()->isChecked();
-    e.rbTagsChars = face.charTagsRadio()->isChecked();
-    e.rbTagsLine = face.lineTagsRadio()->isChecked();
-    e.optionalLine = w.printing().optionalLineEdit()->text();
-    e.accountNumber = w.formats().accountNumberPanel()->text();
-    e.chequeNumber = w.formats().chequeNumberPanel()->text();
-    e.stubShown = !w.stubBack().stubPanel()->isHidden();
-    e.cbDateSouche = w.stubBack().dateBox()->isChecked();
-    e.cbBenSouche = w.stubBack().payeeBox()->isChecked();
-    e.cbSomSouche = w.stubBack().amountBox()->isChecked();
-    for (int i = 0; i < 3; ++i) {
-        e.stubLines[i] = w.stubBack().line(i + 1)->text();
-        e.wordsLines[i] = face.wordsLabel(i + 1)->text();
-    }
-    e.currencyPlural = face.unitPluralEdit() ? face.unitPluralEdit()->text() : QStringLiteral("euros");
-    e.amountFigures = face.groupedAmountEdit()->text();
+    e.selection = journalSelection(cheque, switches);
+    e.journalOn = switches.on;
+    e.inverted = switches.inverted;
+    e.writtenAt = writtenAt;
+    e.rbTags = cheque.payeeFill == ChequeDraft::PayeeFill::None;
+    e.rbTagsChars = cheque.payeeFill == ChequeDraft::PayeeFill::Stars;
+    e.rbTagsLine = cheque.payeeFill == ChequeDraft::PayeeFill::Line;
+    e.optionalLine = cheque.optionalLine;
+    e.accountNumber = cheque.accountNumber;
+    e.chequeNumber = cheque.chequeNumber;
+    e.stubShown = cheque.stub.shown;
+    e.cbDateSouche = cheque.stub.date;
+    e.cbBenSouche = cheque.stub.payee;
+    e.cbSomSouche = cheque.stub.amount;
+    e.stubLines = cheque.stub.lines;
+    e.wordsLines = cheque.wordsLines;
+    e.currencyPlural = cheque.currencyPlural;
+    e.amountFigures = cheque.amountFigures;
     // While a series runs, the payee is the one of its line, whole.
-    const std::optional<QString> seriesPayee = w.seriesPayee();
-    e.payeeFromSeries = seriesPayee.has_value();
-    e.payee = seriesPayee.value_or(w.PayeeCopy);
-    e.place = face.placeEdit()->text();
-    e.date = face.dateEdit()->text();
+    e.payeeFromSeries = cheque.seriesPayee.has_value();
+    e.payee = cheque.journalPayee();
+    e.place = cheque.place;
+    e.date = cheque.date;
     return e;
 }
 
-void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w)
+void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w, const ChequeDraft &cheque)
 {
-    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(journalEntry(w));
+    const JournalFile::WriteResult r =
+        JournalFile::GestionJournalEcritures(journalEntry(cheque, w.printing().journalSwitches(), Clock::now()));
     if (!r.ok) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), r.error);
@@ -431,23 +424,23 @@ void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &w)
 }
 
 // The header is laid out at the printer's own resolution, so the old fixed divisor has no use.
-void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int)
+void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int, const ChequeDraft &cheque)
 {
     if (PrinterDevice *device = Printers::current())
-        HeaderPrinting::RichEditToCanvas(w, *device);
+        HeaderPrinting::RichEditToCanvas(w, *device, cheque);
 }
 
-void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas)
+void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), w.printing().placement());
+    w.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), cheque.placement);
 }
 
-void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas)
+void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), w.printing().placement());
+    w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), cheque);
 }
 
-void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &w, QPainter &canvas)
+void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), w.printing().placement());
+    w.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), cheque.placement);
 }

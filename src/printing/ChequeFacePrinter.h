@@ -1,7 +1,10 @@
 #pragma once
 
+#include "printing/JournalSelection.h"
+#include "printing/JournalSwitches.h"
 #include "printing/PrintInProgress.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -9,6 +12,7 @@
 class QPainter;
 class TMainFormQL;
 struct BankFormat;
+struct ChequeDraft;
 struct JournalEntry;
 
 // The print routine of every format (PrintChq<Bank>): one cheque as one print job on the current
@@ -21,16 +25,19 @@ public:
     // False when nothing was printed: a layout value that is not a number, a payee or place wider
     // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the
     // job and is raised.
-    static bool print(TMainFormQL &w, const BankFormat &format);
+    static bool print(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque);
 
     // False, the user told, when the payee or the place is wider than its line on the cheque of
     // that format in its printed font.
-    static bool fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format);
+    static bool fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque);
 
-    // The journal entry of the cheque on the face now.
-    static JournalEntry journalEntry(const TMainFormQL &w);
+    // The journal the cheque goes to.
+    static JournalSelection journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches);
+    // The journal entry of the cheque, written at that moment.
+    static JournalEntry journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
+                                     const QDateTime &writtenAt);
     // Writes the entry, tells about a created or unwritable journal; never stops the caller.
-    static void GestionJournalEcritures(TMainFormQL &w);
+    static void GestionJournalEcritures(TMainFormQL &w, const ChequeDraft &cheque);
 
     // Values of the A4 header's variables; the header template fills them.
     static void Get_Value_Between_Tags(TMainFormQL &w);
@@ -47,12 +54,12 @@ private:
         std::optional<QString> before;             // the account's stored number before, if any
     };
     // False, the user told, when the number cannot be stored: the cheque is then not printed.
-    static bool takeNumber(TMainFormQL &w, const QString &number, TakenNumber *taken);
+    static bool takeNumber(TMainFormQL &w, const ChequeDraft &cheque, TakenNumber *taken);
     static void giveBack(TMainFormQL &w, const TakenNumber &taken);
 
     // The optional extras, drawn by their own owners once they exist.
-    static void RichEditToCanvas(TMainFormQL &w, QPainter &canvas, int scale);
-    static void PrintSign(TMainFormQL &w, QPainter &canvas);
-    static void PrintSoucheHaute(TMainFormQL &w, QPainter &canvas);
-    static void PrintAngleTextOut(TMainFormQL &w, QPainter &canvas);
+    static void RichEditToCanvas(TMainFormQL &w, QPainter &canvas, int scale, const ChequeDraft &cheque);
+    static void PrintSign(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
+    static void PrintSoucheHaute(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
+    static void PrintAngleTextOut(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
 };

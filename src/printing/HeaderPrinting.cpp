@@ -2,8 +2,7 @@
 
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
-#include "formats/FormatsArea.h"
-#include "face/FaceArea.h"
+#include "cheque/ChequeDraft.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Prompter.h"
@@ -31,19 +30,17 @@ QString textOf(const TMainFormQL &w, const QString &name)
 
 } // namespace
 
-HeaderValues HeaderPrinting::valuesOf(const TMainFormQL &w)
+HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const TMainFormQL &w)
 {
     HeaderValues v;
-    const FaceArea &face = w.face();
-    v.insert(QStringLiteral("$ben$"), face.payeeAsTyped());
-    v.insert(QStringLiteral("$som$"), face.headerAmountEdit()->text());
-    v.insert(QStringLiteral("$date$"), face.dateEdit()->text());
-    v.insert(QStringLiteral("$lieu$"), face.placeEdit()->text());
-    v.insert(QStringLiteral("$lieu_date$"), face.placeDateLabel()->text());
-    const FormatsArea &formats = w.formats();
-    v.insert(QStringLiteral("$nom_bqu$"), formats.chosenFormatLabel()->text());
-    v.insert(QStringLiteral("$num_chq$"), formats.chequeNumberPanel()->text());
-    v.insert(QStringLiteral("$num_cpt$"), formats.accountNumberPanel()->text());
+    v.insert(QStringLiteral("$ben$"), cheque.payeeAsTyped);
+    v.insert(QStringLiteral("$som$"), cheque.headerAmount);
+    v.insert(QStringLiteral("$date$"), cheque.date);
+    v.insert(QStringLiteral("$lieu$"), cheque.place);
+    v.insert(QStringLiteral("$lieu_date$"), cheque.placeAndDate);
+    v.insert(QStringLiteral("$nom_bqu$"), cheque.formatName);
+    v.insert(QStringLiteral("$num_chq$"), cheque.chequeNumber);
+    v.insert(QStringLiteral("$num_cpt$"), cheque.accountNumber);
     for (int k = 1; k <= 9; ++k)
         v.insert(QStringLiteral("$div_%1$").arg(k), textOf(w, QStringLiteral("div_%1").arg(k)));
     for (int k = 1; k <= 5; ++k)
@@ -93,9 +90,9 @@ bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString 
     return true;
 }
 
-void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device)
+void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device, const ChequeDraft &cheque)
 {
-    if (!lowA4(w))
+    if (cheque.placement.position != PrintPlacement::Position::A4Bas)
         return;
     const QString path = textOf(w, QStringLiteral("edtPathRTF"));
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -107,7 +104,7 @@ void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device)
         Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nLe chèque va être imprimé sans entête."));
         return;
     }
-    renderOn(document, valuesOf(w), device);
+    renderOn(document, valuesOf(cheque, w), device);
 }
 
 void HeaderPrinting::renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device)

@@ -9,15 +9,16 @@
 class PrinterDevice;
 class QTextDocument;
 class TMainFormQL;
+struct ChequeDraft;
 
 // The A4 letter header in the main window: the template named by edtPathRTF, its variables
 // filled from the window's fields, printed above the cheque in the low A4 position.
 class HeaderPrinting
 {
 public:
-    // The window's values of every variable: payee, amount, bank, numbers, date, place, the free
-    // values div_1 ... div_9 and the closing formulas polit_1 ... polit_5.
-    static HeaderValues valuesOf(const TMainFormQL &w);
+    // The values of every variable: the cheque's payee, amount, bank, numbers, date and place, and
+    // the window's free values div_1 ... div_9 and closing formulas polit_1 ... polit_5.
+    static HeaderValues valuesOf(const ChequeDraft &cheque, const TMainFormQL &w);
 
     // The free values div_1 ... div_9, as the series runner fills them for each cheque.
     static void setFreeValues(TMainFormQL &w, const std::array<QString, 9> &values);
@@ -30,10 +31,10 @@ public:
     // Loads a template file; false with a French message when it cannot be read or is no rich text.
     static bool load(const QString &path, QTextDocument *document, QString *error);
 
-    // Draws the header of the current cheque on the running job of the device, in the low A4
-    // position and when the template file exists; a template that cannot be read is told and
+    // Draws the header of the cheque on the running job of the device, when the cheque is placed
+    // low on an A4 page and the template file exists; a template that cannot be read is told and
     // the cheque prints without it.
-    static void RichEditToCanvas(TMainFormQL &w, PrinterDevice &device);
+    static void RichEditToCanvas(TMainFormQL &w, PrinterDevice &device, const ChequeDraft &cheque);
 
     // Fills the document's variables with the values and draws it at the top of the printable
     // area of the device's running job.

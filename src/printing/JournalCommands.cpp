@@ -4,6 +4,7 @@
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
 #include "app/MainShell.h"
+#include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/Clock.h"
@@ -21,6 +22,7 @@
 #include "printing/JournalCsvExport.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
+#include "printing/PrintingArea.h"
 #include "printing/TJournal_QL.h"
 
 #include <QApplication>
@@ -57,7 +59,7 @@ JournalCommands::JournalCommands(TMainFormQL &w) : QObject(&w), m_w(w)
 
 JournalSelection JournalCommands::selection() const
 {
-    return ChequeFacePrinter::journalEntry(m_w).selection;
+    return ChequeFacePrinter::journalSelection(m_w.printing().currentDraft(), m_w.printing().journalSwitches());
 }
 
 void JournalCommands::JournalClick()
@@ -154,8 +156,7 @@ void JournalCommands::ExportCsvClick()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoClose(true);
-    const QLineEdit *pluralEdit = m_w.face().unitPluralEdit();
-    const QString plural = pluralEdit ? pluralEdit->text() : QStringLiteral("euros");
+    const QString plural = m_w.printing().currentDraft().currencyPlural;
     const JournalCsvExport::Result r =
         JournalCsvExport::build(*variant, bytes, plural, [&progress](qsizetype done, qsizetype total) {
             progress.setValue(int(done * 1000 / std::max<qsizetype>(total, 1)));

@@ -20,4 +20,6 @@ struct PrintPlacement {
     // The taped central position's fixed offsets.
     static constexpr int CentralX = 18;
     static constexpr int CentralY = 113;
+
+    bool operator==(const PrintPlacement &) const = default;
 };

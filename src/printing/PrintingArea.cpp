@@ -3,10 +3,13 @@
 #include "app/MainShell.h"
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeDraft.h"
+#include "cheque/ChequeSession.h"
 #include "face/FaceArea.h"
 #include "face/TBigDigits.h"
 #include "formats/BankFormatTable.h"
 #include "formats/ChequeNumber.h"
+#include "formats/FormatsArea.h"
 #include "app/SettingsFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
@@ -339,7 +342,7 @@ void PrintingArea::PrintChequeCondition()
         return;
     // Told before the print panel asks for the cheque.
     if (const BankFormat *format = m_w.face().checkedFormat();
-        format && !ChequeFacePrinter::fieldsFitTheirLines(m_w, *format))
+        format && !ChequeFacePrinter::fieldsFitTheirLines(m_w, *format, currentDraft()))
         return;
     ChequeFacePrinter::Get_Value_Between_Tags(m_w);
     bool direct = false;
@@ -384,7 +387,11 @@ bool PrintingArea::PrintCheque()
 
 bool PrintingArea::PrintChq(const BankFormat &format)
 {
-    return ChequeFacePrinter::print(m_w, format);
+    // The cheque is taken once, as it stands when its print starts: every part of the print reads
+    // this one draft.
+    const ChequeDraft cheque = currentDraft();
+    m_w.session().show(cheque);
+    return ChequeFacePrinter::print(m_w, format, cheque);
 }
 
 // ---- positions
@@ -413,6 +420,27 @@ bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &pla
     SoundCues::JoueSon004();
     Prompter::instance()->error(QString(), error);
     return false;
+}
+
+ChequeDraft PrintingArea::currentDraft() const
+{
+    ChequeDraft d = m_w.face().draft();
+    m_w.formats().fillDraft(d);
+    m_w.stubBack().fillDraft(d);
+    d.seriesPayee = m_w.seriesPayee();
+    d.optionalLine = m_optionalLineEdit->text();
+    d.signature = m_printSignatureBox->isChecked();
+    d.placement = placement();
+    return d;
+}
+
+JournalSwitches PrintingArea::journalSwitches() const
+{
+    JournalSwitches s;
+    s.on = !m_journalLed->isHidden();
+    s.inverted = m_invertedJournalBox->isChecked();
+    s.single = m_singleJournalBox->isChecked();
+    return s;
 }
 
 PrintPlacement PrintingArea::placement() const

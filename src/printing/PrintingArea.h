@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/JournalSwitches.h"
 #include "printing/PrintPlacement.h"
 #include "printing/PrinterCaps.h"
 
@@ -20,6 +21,7 @@ class QWidget;
 class SpinEdit;
 class TMainFormQL;
 struct BankFormat;
+struct ChequeDraft;
 struct PrintPosition;
 
 // Printing in the main window: the print button and the print dispatch, the seven print
@@ -99,6 +101,11 @@ public:
 
     // The checked position and its offsets, read from the controls now.
     PrintPlacement placement() const;
+    // The cheque in hand: the face's draft with the format and account, the stub, the optional
+    // line, the signature and the placement, each from the area that holds it.
+    ChequeDraft currentDraft() const;
+    // The journal's switches as they stand now.
+    JournalSwitches journalSwitches() const;
     // Starts a job on the device, turned as the checked position wants; a refusal is told to the
     // user. The placement used is given back.
     bool beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const;

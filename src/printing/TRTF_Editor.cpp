@@ -4,8 +4,7 @@
 
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
-#include "formats/FormatsArea.h"
+#include "cheque/ChequeDraft.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
@@ -774,18 +773,17 @@ void TRTF_Editor::showEvent(QShowEvent *event)
 void TRTF_Editor::FormShow()
 {
     GetPathParam();
-    const FaceArea &face = m_w.face();
-    const FormatsArea &formats = m_w.formats();
+    const ChequeDraft cheque = m_w.printing().currentDraft();
     auto textOf = [](const QObject *source) { return source ? source->property("text").toString() : QString(); };
     const std::pair<const char *, QString> fields[] = {
-        {"lieu_date", textOf(face.placeDateLabel())},
-        {"benef", face.payeeAsTyped()},
-        {"somme", textOf(face.amountEdit())},
-        {"lieu", textOf(face.placeEdit())},
-        {"date", textOf(face.dateEdit())},
-        {"num_chq", textOf(formats.chequeNumberPanel())},
-        {"nom_bq", textOf(formats.chosenFormatLabel())},
-        {"num_cpt", textOf(formats.accountNumberPanel())},
+        {"lieu_date", cheque.placeAndDate},
+        {"benef", cheque.payeeAsTyped},
+        {"somme", cheque.amountText},
+        {"lieu", cheque.place},
+        {"date", cheque.date},
+        {"num_chq", cheque.chequeNumber},
+        {"nom_bq", cheque.formatName},
+        {"num_cpt", cheque.accountNumber},
         {"polit_1", textOf(m_w.findControl(QStringLiteral("polit_1")))},
         {"polit_2", textOf(m_w.findControl(QStringLiteral("polit_2")))},
         {"polit_3", textOf(m_w.findControl(QStringLiteral("polit_3")))},
@@ -847,7 +845,7 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 
 void TRTF_Editor::PrintTestBtnClick()
 {
-    HeaderValues values = HeaderPrinting::valuesOf(m_w);
+    HeaderValues values = HeaderPrinting::valuesOf(m_w.printing().currentDraft(), m_w);
     if (const auto series = seriesValues()) {
         std::array<QString, 9> free;
         std::copy_n(series->begin(), 9, free.begin());

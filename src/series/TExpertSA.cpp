@@ -368,7 +368,7 @@ void TExpertSA::btnSomClick(bool byEnter)
         m_entry->setFocus();
         return;
     }
-    const int decimals = m_main.face().threeDecimalsBox()->isChecked() ? 3 : 2;
+    const int decimals = m_main.face().decimals() == AmountDecimals::Three ? 3 : 2;
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     if (comma < 0)
         amount += QLatin1Char(',');
@@ -570,7 +570,7 @@ bool TExpertSA::edtSaisieKeyPress(QKeyEvent *key)
             info(QStringLiteral("Un séparateur décimal existe déjà"), kRed);
             return true;
         }
-        const int decimals = m_main.face().threeDecimalsBox()->isChecked() ? 3 : 2;
+        const int decimals = m_main.face().decimals() == AmountDecimals::Three ? 3 : 2;
         if (p >= 0 && text.size() == p + 1 + decimals && caret > p)
             return true; // the decimals are complete
         if (ch == sep && text.size() - caret > decimals)

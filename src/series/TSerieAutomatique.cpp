@@ -3,6 +3,7 @@
 #include "app/PublisherSite.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
 #include "formats/FormatLayoutTabs.h"
 #include "platform/Clock.h"
@@ -17,6 +18,7 @@
 #include "printing/PrintingArea.h"
 #include "series/TExpertSA.h"
 #include "series/TLancerSerieAuto.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -332,10 +334,9 @@ void TSerieAutomatique::LancePrintChq_Auto_2()
     if (!ChargeTexte_3())
         return;
     if (!m_savedStub) {
-        std::array<QString, 3> stub;
-        for (int n = 1; n <= 3; ++n)
-            stub[std::size_t(n - 1)] = m_w.stubLine(n)->text();
-        m_savedStub = stub;
+        ChequeDraft before;
+        m_w.stubBack().fillDraft(before);
+        m_savedStub = before.stub.lines;
     }
     const SeriesStart start = m_file->start();
     for (const SeriesDiagnostic &fault : start.faults)
@@ -386,7 +387,7 @@ SeriesRules TSerieAutomatique::rules() const
     SeriesRules r;
     FaceArea &face = m_w.face();
     r.decimals = face.decimals();
-    r.payeeMaxLength = face.payeeEdit()->maxLength();
+    r.payeeMaxLength = face.payeeMaxLength();
     const BankFormat *format = face.checkedFormat();
     if (!format)
         return r;
@@ -424,13 +425,18 @@ void TSerieAutomatique::CaptureBalises_5()
             continue;
         }
         const SeriesCheque &c = line.cheque;
-        for (int n = 1; n <= 3; ++n)
-            m_w.stubLine(n)->setText(c.stubLines[std::size_t(n - 1)]);
+        // The line's cheque goes to the areas that show it: the stub its lines, the face its
+        // payee and amount, which the conversion and the print then take as typed.
+        ChequeDraft cheque;
+        cheque.stub.lines = c.stubLines;
+        cheque.payeeAsTyped = c.payee;
+        cheque.seriesPayee = c.payee;
+        cheque.amountText = c.amount;
+        m_w.stubBack().showLines(cheque.stub.lines);
         HeaderPrinting::setFreeValues(m_w, c.freeValues);
         m_ben->setText(c.payee);
-        m_w.face().setPayee(c.payee);
         m_som->setText(c.amount);
-        m_w.face().amountEdit()->setText(c.amount);
+        m_w.face().showCheque(cheque);
         m_loop->start();
         normalCursor();
         return;
@@ -570,8 +576,7 @@ void TSerieAutomatique::restoreStub()
 {
     if (!m_savedStub)
         return;
-    for (int n = 1; n <= 3; ++n)
-        m_w.stubLine(n)->setText((*m_savedStub)[std::size_t(n - 1)]);
+    m_w.stubBack().showLines(*m_savedStub);
     m_savedStub.reset();
 }
 
@@ -650,8 +655,7 @@ void TSerieAutomatique::done(int result)
             m_blink->stop();
             m_stopped = true;
             restoreStub();
-            m_w.face().payeeEdit()->setText(QString());
-            m_w.face().amountEdit()->setText(QStringLiteral("0"));
+            m_w.face().emptyPayeeAndAmount();
             m_w.printing().optionalLineEdit()->setText(QString());
         });
     }

@@ -8,6 +8,7 @@
 #include "app/SettingsRows.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
 #include "face/FaceControls.h"
 #include "formats/BankFormatTable.h"
@@ -499,14 +500,15 @@ void StubBackArea::CaptionDateSoucheClick()
 
 void StubBackArea::CaptionSomSoucheClick()
 {
-    const QString currency = m_w.face().groupedAmountEdit()->text();
+    const ChequeDraft cheque = m_w.face().draft();
+    const QString &currency = cheque.amountFigures;
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
-    plainMessage(currency + u' ' + (plural ? m_w.face().unitPluralEdit() : m_w.face().unitSingularEdit())->text());
+    plainMessage(currency + u' ' + (plural ? cheque.currencyPlural : cheque.currencySingular));
 }
 
 void StubBackArea::CaptionBenSoucheClick()
 {
-    plainMessage(m_w.PayeeCopy);
+    plainMessage(m_w.face().draft().payeeCopy);
 }
 
 bool StubBackArea::lineKey(QObject *watched, int key)
@@ -591,18 +593,34 @@ bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
     return handled || QObject::eventFilter(watched, event);
 }
 
-StubContent StubBackArea::stubContent() const
+void StubBackArea::fillDraft(ChequeDraft &draft) const
+{
+    draft.stub.shown = !m_stubPanel->isHidden();
+    draft.stub.date = dateBox()->isChecked();
+    draft.stub.payee = payeeBox()->isChecked();
+    draft.stub.amount = amountBox()->isChecked();
+    for (int i = 0; i < 3; ++i)
+        draft.stub.lines[std::size_t(i)] = line(i + 1)->text();
+}
+
+void StubBackArea::showLines(const std::array<QString, 3> &lines)
+{
+    for (int n = 1; n <= 3; ++n)
+        line(n)->setText(lines[std::size_t(n - 1)]);
+}
+
+StubContent StubBackArea::stubContent(const ChequeDraft &draft) const
 {
     StubContent s;
     auto value = [this](const char *n) { return m_w.ctl<SpinEdit>(name(n))->value(); };
     for (int i = 0; i < 3; ++i) {
-        s.lines[i] = line(i + 1)->text();
+        s.lines[i] = draft.stub.lines[std::size_t(i)];
         s.lineH[i] = m_w.ctl<SpinEdit>(QStringLiteral("seLine%1HSouche").arg(i + 1))->value();
         s.lineV[i] = m_w.ctl<SpinEdit>(QStringLiteral("seLine%1VSouche").arg(i + 1))->value();
     }
-    s.date = m_w.ctl<QCheckBox>(QStringLiteral("cbDateSouche"))->isChecked();
-    s.ben = m_w.ctl<QCheckBox>(QStringLiteral("cbBenSouche"))->isChecked();
-    s.som = m_w.ctl<QCheckBox>(QStringLiteral("cbSomSouche"))->isChecked();
+    s.date = draft.stub.date;
+    s.ben = draft.stub.payee;
+    s.som = draft.stub.amount;
     s.dateH = value("seDateHSouche");
     s.dateV = value("seDateVSouche");
     s.benH = value("seBenHSouche");
@@ -611,26 +629,16 @@ StubContent StubBackArea::stubContent() const
     s.somV = value("seSomVSouche");
     s.height = value("spedHauteurSouche");
     s.today = StubPrinting::ShortDate(Clock::now().date());
-    s.payee = m_w.PayeeCopy;
-    const FaceArea &face = m_w.face();
-    s.amount = StubPrinting::StubAmountText(face.groupedAmountEdit()->text(), face.unitSingularEdit()->text(),
-                                            face.unitPluralEdit()->text());
+    s.payee = draft.payeeCopy;
+    s.amount = StubPrinting::StubAmountText(draft.amountFigures, draft.currencySingular, draft.currencyPlural);
     return s;
 }
 
-void StubBackArea::PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement)
+void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const ChequeDraft &draft)
 {
-    if (m_stubPanel->isHidden())
+    if (!draft.stub.shown)
         return;
-    if (QPainter *canvas = device.canvas())
-        PrintSoucheHaute(*canvas, caps, placement);
-}
-
-void StubBackArea::PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement)
-{
-    if (m_stubPanel->isHidden())
-        return;
-    StubPrinting::Draw(canvas, StubPrinting::Elements(stubContent(), caps, placement));
+    StubPrinting::Draw(canvas, StubPrinting::Elements(stubContent(draft), caps, draft.placement));
 }
 
 void StubBackArea::SauveDosCheque()

@@ -17,6 +17,7 @@ class QLineEdit;
 class QToolButton;
 class QPainter;
 class PrinterDevice;
+struct ChequeDraft;
 class SpinEdit;
 class TMainFormQL;
 
@@ -72,12 +73,15 @@ public:
     // The stub's captions and lines at the places their spins give, in millimetres on the screen.
     void placeOnScreen() const;
 
-    // What the stub prints now, from its controls, the payee copy and the amount.
-    StubContent stubContent() const;
-    // Draws the stub on the running job of the device, with the canvas font the caller set;
-    // nothing while the stub is hidden.
-    void PrintSoucheHaute(PrinterDevice &device, const PrinterCaps &caps, const PrintPlacement &placement);
-    void PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const PrintPlacement &placement);
+    // The stub's part of the cheque: shown or not, its fields that print and its lines.
+    void fillDraft(ChequeDraft &draft) const;
+    // Lines the program puts on the stub (a series line, or the lines it had before), 1 to 3 in turn.
+    void showLines(const std::array<QString, 3> &lines);
+    // What the stub of that cheque prints: its lines and fields, at the places the stub's spins give.
+    StubContent stubContent(const ChequeDraft &draft) const;
+    // Draws the stub of the cheque on the canvas, with the font the caller set; nothing while the
+    // cheque has no stub shown.
+    void PrintSoucheHaute(QPainter &canvas, const PrinterCaps &caps, const ChequeDraft &draft);
 
     // The slot whose stub the controls hold; none before the first load or while hidden.
     const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }

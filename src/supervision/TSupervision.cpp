@@ -43,6 +43,7 @@
 #include "platform/RtfWriter.h"
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
+#include "cheque/ChequeDraft.h"
 #include "printing/ChequeFacePrinter.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
@@ -68,7 +69,8 @@ QString u(const char *utf8)
 
 JournalSelection currentSelection()
 {
-    return ChequeFacePrinter::journalEntry(*TMainFormQL::instance()).selection;
+    const PrintingArea &printing = TMainFormQL::instance()->printing();
+    return ChequeFacePrinter::journalSelection(printing.currentDraft(), printing.journalSwitches());
 }
 
 QStringList comboItems(const QComboBox *combo)

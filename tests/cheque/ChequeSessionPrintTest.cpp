@@ -1,0 +1,190 @@
+#include "app/TMainFormQL.h"
+#include "cheque/ChequeSession.h"
+#include "formats/BankFormat.h"
+#include "platform/Cp1252.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfText.h"
+#include "support/PrintClick.h"
+#include "support/ScriptedPrompter.h"
+#include "support/VirtualPrinter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using B = Prompter::Button;
+
+namespace {
+
+// AXA Banque, account 1, its next cheque 0000120, the journal and the stub on; the stub names
+// the payee and the amount.
+const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nCheque1AXA=0000120\r\n[SHOW]\r\nJournal=1\r\n"
+                             "[SOUCHESUP]\r\nSoucheHaute=1\r\n";
+
+} // namespace
+
+class ChequeSessionPrintTest : public MainWindowFixture
+{
+protected:
+    QString journal() const { return Cp1252::decode(readFile(QStringLiteral("Param/J_AXA-Banque1.txt"))); }
+    // The entry of the last cheque printed: the journal's last block.
+    QString lastEntry() const
+    {
+        const QString all = journal();
+        return all.mid(all.lastIndexOf(QStringLiteral("ÉDITÉ LE")));
+    }
+    // Starts on kSettings with the cheque typed; the first print creates the journal.
+    void startAndType()
+    {
+        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 300, 30, 45, path(QStringLiteral("cheque.pdf")));
+        clock().fixedNow = QDateTime(QDate(2026, 5, 23), QTime(10, 0));
+        giveSettings(kSettings);
+        ASSERT_TRUE(create());
+        show();
+        type("EditBeneficiaire", QStringLiteral("DURAND"));
+        type("EditLieu", QStringLiteral("LYON"));
+        type("EditDate", QStringLiteral("23/05/2026"));
+        type("EditSaisieSomme", QStringLiteral("1234,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    }
+    int onPage(const QString &word) const
+    {
+        const PdfText page(path(QStringLiteral("cheque.pdf")));
+        EXPECT_TRUE(page.ok()) << page.error().toStdString();
+        return int(page.allText().split(QLatin1Char(' ')).count(word));
+    }
+};
+
+// A cheque typed by the user is taken once when its print starts, and the session shows that
+// cheque: what the page draws and the journal names, under the number it printed with. The next
+// print of the same face is another cheque, under the next number (its leading zeros dropped).
+TEST_F(ChequeSessionPrintTest, TheSessionShowsEachChequeAsItPrinted)
+{
+    const QString pdf = path(QStringLiteral("cheque.pdf"));
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 300, 30, 45, pdf);
+    clock().fixedNow = QDateTime(QDate(2026, 5, 23), QTime(10, 0));
+    giveSettings(kSettings);
+    ASSERT_TRUE(create());
+    show();
+    QSignalSpy changes(&w()->session(), &ChequeSession::changed);
+
+    w()->stubLine(1)->setText(QStringLiteral("Loyer $BEN$"));
+    type("EditBeneficiaire", QStringLiteral("DURAND"));
+    type("EditLieu", QStringLiteral("LYON"));
+    type("EditDate", QStringLiteral("23/05/2026"));
+    type("EditSaisieSomme", QStringLiteral("1234,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(changes.count(), 0) << "typing is no print";
+
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    clickPrintAndSayYes(w(), QStringLiteral("mai"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_EQ(changes.count(), 1);
+
+    const ChequeDraft &cheque = w()->session().draft();
+    ASSERT_NE(cheque.format, nullptr);
+    EXPECT_EQ(cheque.format->DefaultName, QStringLiteral("AXA Banque"));
+    EXPECT_EQ(w()->session().formatIndex(), cheque.format->BankFormatIndex);
+    EXPECT_EQ(w()->session().account(), 1);
+    EXPECT_EQ(cheque.chequeNumber, QStringLiteral("0000120"));
+    EXPECT_EQ(cheque.payeeAsTyped, QStringLiteral("DURAND"));
+    EXPECT_TRUE(cheque.payeeAsPrinted.startsWith(QStringLiteral("DURAND")));
+    EXPECT_EQ(cheque.amountFigures, QStringLiteral("1.234,50"));
+    EXPECT_EQ(cheque.place, QStringLiteral("LYON"));
+    EXPECT_EQ(cheque.date, QStringLiteral("23/05/2026"));
+    EXPECT_EQ(cheque.optionalLine, QStringLiteral("mai"));
+    EXPECT_TRUE(cheque.stub.shown);
+    EXPECT_EQ(cheque.stub.lines[0], QStringLiteral("Loyer $BEN$"));
+    EXPECT_FALSE(cheque.seriesPayee);
+
+    const PdfText page(pdf);
+    ASSERT_TRUE(page.ok()) << page.error().toStdString();
+    EXPECT_TRUE(page.find(QStringLiteral("LYON")));
+    EXPECT_TRUE(page.allText().contains(QStringLiteral(" ***1.234,50*"))) << page.allText().toStdString();
+    // The stub's line names the payee of the same cheque.
+    EXPECT_TRUE(page.allText().contains(QStringLiteral("Loyer DURAND"))) << page.allText().toStdString();
+
+    const QString first = journal();
+    for (const QString &line : {QStringLiteral("Ligne optionnelle : mai"), QStringLiteral("Chèque n° 0000120"),
+                                QStringLiteral("Bénéficiaire : DURAND"), QStringLiteral("Lieu : LYON"),
+                                QStringLiteral("Date : 23/05/2026"), QStringLiteral(" : 1.234,50\r\n")})
+        EXPECT_TRUE(first.contains(line)) << line.toStdString() << " in\n" << first.toStdString();
+
+    // The pre-print panel empties the optional line; the face is the same, the cheque is the next.
+    clickPrintAndSayYes(w());
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(w()->session().draft().chequeNumber, QStringLiteral("121"));
+    EXPECT_EQ(w()->session().draft().payeeAsTyped, QStringLiteral("DURAND"));
+    EXPECT_TRUE(journal().contains(QStringLiteral("Chèque n° 121\r\n")));
+}
+
+// Each field of the stub, ticked alone, is the one the stub prints and the journal names.
+TEST_F(ChequeSessionPrintTest, EachStubFieldTickedIsPrintedAndJournaledAlone)
+{
+    startAndType();
+    const struct {
+        const char *box;
+        QString journalLine;
+        QString word; // on the stub, beside the cheque's own
+        int onPage;
+    } fields[] = {
+        {"cbDateSouche", QStringLiteral("Date indiquée "), QStringLiteral("23/05/2026"), 2},
+        {"cbBenSouche", QStringLiteral("Bénéficiaire indiqué"), QStringLiteral("DURAND"), 2},
+        {"cbSomSouche", QStringLiteral("Somme indiquée"), QStringLiteral("euros"), 1},
+    };
+    for (const auto &ticked : fields) {
+        SCOPED_TRACE(ticked.box);
+        for (const auto &f : fields)
+            w()->ctl<QCheckBox>(QString::fromLatin1(f.box))->setChecked(&f == &ticked);
+        clickPrintAndSayYes(w());
+        const QString entry = lastEntry();
+        for (const auto &f : fields) {
+            EXPECT_EQ(entry.contains(QChar(0x02C6) + f.journalLine + QStringLiteral("\r\n")), &f == &ticked)
+                << f.box << " in\n"
+                << entry.toStdString();
+            EXPECT_EQ(onPage(f.word), &f == &ticked ? f.onPage : f.onPage - 1) << f.box;
+        }
+    }
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
+// The fill after the payee that the face's choice asks for is the one printed and journaled.
+TEST_F(ChequeSessionPrintTest, TheFillChosenIsPrintedAndJournaled)
+{
+    startAndType();
+    const struct {
+        const char *radio;
+        QString journalText;
+        QString afterPayee; // the word the page prints after the name, empty for none
+    } modes[] = {
+        {"rbTags", QStringLiteral("non, option neutralisée."), QString()},
+        {"rbTagsLine", QStringLiteral("oui, mode répétition libellé bénéficiaire."), QStringLiteral("DURAND")},
+        {"rbTagsChars", QStringLiteral("oui, mode remplissage caractères identiques."), QStringLiteral("*")},
+    };
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.radio);
+        w()->ctl<QRadioButton>(QString::fromLatin1(m.radio))->click();
+        type("EditSaisieSomme", QStringLiteral("1234,5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clickPrintAndSayYes(w());
+        EXPECT_TRUE(lastEntry().contains(QStringLiteral("Activation tags en zone sensible : ") + m.journalText +
+                                         QStringLiteral("\r\n")))
+            << lastEntry().toStdString();
+        const PdfText page(path(QStringLiteral("cheque.pdf")));
+        ASSERT_TRUE(page.ok());
+        const QStringList words = page.allText().split(QLatin1Char(' '));
+        const qsizetype at = words.indexOf(QStringLiteral("DURAND"));
+        ASSERT_GE(at, 0) << page.allText().toStdString();
+        const QString next = at + 1 < words.size() ? words[at + 1] : QString();
+        if (m.afterPayee.isEmpty())
+            EXPECT_EQ(next, QStringLiteral("LYON")) << page.allText().toStdString();
+        else
+            EXPECT_TRUE(next.startsWith(m.afterPayee)) << page.allText().toStdString();
+    }
+    EXPECT_EQ(prompter().pending(), 0);
+}
