@@ -331,11 +331,7 @@ void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
     TSerieAutomatique runner(m_w);
-    SerieAutomatique = &runner;
-    struct Release {
-        ~Release() { SerieAutomatique = nullptr; }
-    } release;
-    runner.exec();
+    m_w.execOwnWindow(runner);
 }
 
 // ---- hover hints

@@ -27,7 +27,7 @@ public:
     void ModifierNomBq();
     void ItemMemoryRaccourcisBqClick();
 
-    // The series runner, modal; SerieAutomatique names it while it is open.
+    // The series runner, modal; the main window holds it as its own while it is open.
     void SerieAutoClick();
 
     // The text of the week-number notice for that day: its ISO 8601 week (53 in a 53-week year).

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -305,8 +306,8 @@ void TMainFormQL::FormPaint()
         VerifMisesAJourClick(*this);
     }
     m_printing->showCurrentPrinter();
-    if (BigDigits)
-        BigDigits->drawAmount(m_face->groupedAmountEdit()->text());
+    if (auto *digits = ownWindow<TBigDigits>())
+        digits->drawAmount(m_face->groupedAmountEdit()->text());
     m_face->basePanel()->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
@@ -425,8 +426,8 @@ QString TMainFormQL::writeClosingSettings()
                 failure = e.text();
         }
     };
-    if (BigDigits)
-        guardWrite([] { SauvePosFenetre(BigDigits); });
+    if (auto *digits = ownWindow<TBigDigits>())
+        guardWrite([digits] { SauvePosFenetre(digits); });
     guardWrite([this] { SauvePosFenetre(this); });
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
@@ -514,6 +515,18 @@ void TMainFormQL::MsgFugNoOngletDosChq()
     TransientNotice::showWithOk(noticePace, n);
 }
 
+int TMainFormQL::execOwnWindow(QDialog &window)
+{
+    const QMetaObject *cls = window.metaObject();
+    m_ownWindows.insert(cls, &window);
+    struct Release {
+        QHash<const QMetaObject *, QPointer<QWidget>> &windows;
+        const QMetaObject *cls;
+        ~Release() { windows.insert(cls, nullptr); }
+    } release{m_ownWindows, cls};
+    return window.exec();
+}
+
 QLineEdit *TMainFormQL::stubLine(int n) const
 {
     return m_stubBack->line(n);
@@ -521,9 +534,10 @@ QLineEdit *TMainFormQL::stubLine(int n) const
 
 std::optional<QString> TMainFormQL::seriesPayee() const
 {
-    if (!SerieAutomatique)
+    const TSerieAutomatique *runner = ownWindow<TSerieAutomatique>();
+    if (!runner)
         return std::nullopt;
-    return SerieAutomatique->payee();
+    return runner->payee();
 }
 
 QComboBox *TMainFormQL::payeeListCombo() const

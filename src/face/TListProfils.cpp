@@ -11,8 +11,6 @@
 #include <QDate>
 #include <QLineEdit>
 
-TListProfils *ListProfils = nullptr;
-
 namespace {
 
 const ThreeColumnList::Variant kProfils{
@@ -87,15 +85,6 @@ void TListProfils::choose(int record)
 
 void TListProfils::ppmListProfEncaisClick(TMainFormQL &w)
 {
-    auto *window = new TListProfils(w);
-    ListProfils = window;
-    struct Release {
-        TListProfils *window;
-        ~Release()
-        {
-            ListProfils = nullptr;
-            delete window;
-        }
-    } release{window};
-    window->exec();
+    TListProfils window(w);
+    w.execOwnWindow(window);
 }

@@ -6,8 +6,6 @@
 
 #include <QLineEdit>
 
-TListRecur *ListRecur = nullptr;
-
 namespace {
 
 const ThreeColumnList::Variant kRecur{
@@ -72,15 +70,6 @@ void TListRecur::choose(int record)
 
 void TListRecur::ListPaieRecurClick(TMainFormQL &w)
 {
-    auto *window = new TListRecur(w);
-    ListRecur = window;
-    struct Release {
-        TListRecur *window;
-        ~Release()
-        {
-            ListRecur = nullptr;
-            delete window;
-        }
-    } release{window};
-    window->exec();
+    TListRecur window(w);
+    w.execOwnWindow(window);
 }

@@ -377,8 +377,8 @@ bool PrintingArea::PrintCheque()
         return false;
     m_w.setPrintedChequeCount(m_w.printedChequeCount() + printed);
     m_printedCountLabel->setText(QString::number(m_w.printedChequeCount()));
-    if (BigDigits)
-        BigDigits->showPrintedCount(m_w.printedChequeCount());
+    if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+        digits->showPrintedCount(m_w.printedChequeCount());
     return true;
 }
 
@@ -502,8 +502,8 @@ void PrintingArea::AssignLabelPrintBigDigits()
 
 void PrintingArea::AssignLabelPrintBigDigits(const QString &positionText)
 {
-    if (BigDigits)
-        BigDigits->showPrinter(bigDigitsPrinterLine(positionText));
+    if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+        digits->showPrinter(bigDigitsPrinterLine(positionText));
 }
 
 QString PrintingArea::bigDigitsPrinterLine(const QString &positionText)

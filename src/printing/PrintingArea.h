@@ -116,7 +116,7 @@ public:
     void VisuOrientChqDos();
     void AssignLabelPrintBigDigits();
     // The giant display's printer line, with that position text.
-    static void AssignLabelPrintBigDigits(const QString &positionText);
+    void AssignLabelPrintBigDigits(const QString &positionText);
     // That line: the current printer, its resolution and the position; empty without a printer.
     static QString bigDigitsPrinterLine(const QString &positionText);
     // Double click on a front pictogram: normal and turned picture in turn.

@@ -268,7 +268,7 @@ QString TChoixOrientPrint::IndicOrientPrintOP() const
 
 void TChoixOrientPrint::AssignLabelPrintBigDigitsOP()
 {
-    PrintingArea::AssignLabelPrintBigDigits(IndicOrientPrintOP());
+    m_w.printing().AssignLabelPrintBigDigits(IndicOrientPrintOP());
 }
 
 void TChoixOrientPrint::done(int result)

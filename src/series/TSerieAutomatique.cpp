@@ -35,8 +35,6 @@
 
 using Controls::make;
 
-TSerieAutomatique *SerieAutomatique = nullptr;
-
 namespace {
 
 const QString kOups = QStringLiteral("Oupsssss");

@@ -17,10 +17,6 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainFormQL;
-class TSerieAutomatique;
-
-// The series runner while it is open (the journal takes its payee from it), else none.
-extern TSerieAutomatique *SerieAutomatique;
 
 // "Mode Séries Automatiques": runs a series file cheque by cheque on the main window, one cheque
 // per tick of its loop timer, in a debug pass (converted, never printed) or a direct pass
