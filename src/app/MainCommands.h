@@ -69,3 +69,6 @@ private:
     TMainFormQL &m_w;
     QList<QObject *> m_hovered;
 };
+
+// Connects the main window's items of the online services and the console.
+void connectSupervisionCommands(TMainFormQL &w);

@@ -15,7 +15,6 @@
 #include "app/ProgramBody.h"
 #include "app/ProgramEnd.h"
 #include "series/TSerieAutomatique.h"
-#include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -107,6 +106,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new InformationMenu(*this);
     new MainCommands(*this);
     connectSupervisionCommands(*this);
+    InternetServices::attach(*this, noticePace);
     qApp->installEventFilter(this);
 }
 
@@ -114,6 +114,7 @@ TMainFormQL::~TMainFormQL()
 {
     // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
     m_layoutTabs = nullptr;
+    InternetServices::detach(*this);
     if (theMainWindow == this)
         theMainWindow = nullptr;
 }
@@ -466,14 +467,7 @@ void TMainFormQL::WaitProcessMessages(unsigned ms)
 
 QString TMainFormQL::GetTempDirectory() const
 {
-    // Our own folder below the user's cache, never a fixed name in the shared /tmp.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.cache/Quillane");
-    dir += QStringLiteral("/tmp/");
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return dir;
+    return FileOps::userTempFolder();
 }
 
 void TMainFormQL::keepOnScreen(QWidget *window)

@@ -1,6 +1,5 @@
 #include "face/TListProfils.h"
 
-#include "app/TMainFormQL.h"
 #include "platform/SoundCues.h"
 
 #include "stub_back/StubPrinting.h"
@@ -64,12 +63,12 @@ const ThreeColumnList::Variant &TListProfils::variant()
 
 void TListProfils::choose(int record)
 {
-    if (!m_w.faceShown()) {
+    if (!faceShown()) {
         SoundCues::JoueSon011();
         const QString holder = records().col2[record];
         const QString account = records().col3[record];
         const QString date = StubPrinting::ShortDate(QDate::currentDate());
-        const bool custom = m_w.stubBack().backFontBox()->isChecked();
+        const bool custom = stubBack().backFontBox()->isChecked();
         // In the fixed-pitch font the colons line up.
         const QStringList lines =
             custom
@@ -78,7 +77,7 @@ void TListProfils::choose(int record)
                 : QStringList{QStringLiteral("Nom          : ") + holder, QStringLiteral("N° de compte : ") + account,
                               QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
         for (int n = 1; n <= 4; ++n)
-            m_w.stubBack().back().line(n)->setText(lines[n - 1]);
+            stubBack().back().line(n)->setText(lines[n - 1]);
     }
     accept();
 }
@@ -86,5 +85,5 @@ void TListProfils::choose(int record)
 void TListProfils::ppmListProfEncaisClick(TMainFormQL &w)
 {
     TListProfils window(w);
-    w.execOwnWindow(window);
+    window.execAsOwn();
 }

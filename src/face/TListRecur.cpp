@@ -1,6 +1,5 @@
 #include "face/TListRecur.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/SoundCues.h"
 
@@ -62,14 +61,14 @@ void TListRecur::choose(int record)
 {
     SoundCues::JoueSon011();
     // The payment is taken whole or not at all.
-    if (!m_w.face().takesPickedAmount(records().col3[record]) || !m_w.face().takeListPayee(records().col2[record]))
+    if (!face().takesPickedAmount(records().col3[record]) || !face().takeListPayee(records().col2[record]))
         return;
-    m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(records().col3[record]);
+    face().amountEdit()->setText(records().col3[record]);
     accept();
 }
 
 void TListRecur::ListPaieRecurClick(TMainFormQL &w)
 {
     TListRecur window(w);
-    w.execOwnWindow(window);
+    window.execAsOwn();
 }

@@ -55,10 +55,10 @@ private:
 
 } // namespace
 
-void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int size)
+void BankShortcuts::showButton(const Bar &bar, int n, const QImage &picture, int size)
 {
-    w.shell().shortcutsSeparator()->show();
-    QToolButton *button = w.formats().shortcutButton(n);
+    bar.separator->show();
+    QToolButton *button = bar.formats.shortcutButton(n);
     button->show();
     if (picture.isNull()) {
         button->setIcon(QIcon());
@@ -71,7 +71,7 @@ void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int
 void BankShortcuts::AfficheBMP(TMainFormQL &w, int n, const QString &storedPath)
 {
     const QString path = ProgramFolder::file(ProgramFolder::slashes(storedPath));
-    showButton(w, n, PictureFile::load(path), 25);
+    showButton({w.shell().shortcutsSeparator(), w.formats()}, n, PictureFile::load(path), 25);
 }
 
 void BankShortcuts::RaccourcisBanques(TMainFormQL &w, int n)

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class FormatsArea;
+class QWidget;
 class TMainFormQL;
 
 // The ten bank shortcut buttons of the toolbar, btnRacBq1 to btnRacBq10, stored in [RACTOOLBAR].
@@ -17,8 +19,13 @@ public:
     // Start-up: shows button n with the stored picture at 25 x 25. A picture that cannot be read
     // leaves the button without one.
     static void AfficheBMP(TMainFormQL &w, int n, const QString &storedPath);
+    // The bar of the ten: the separator before them and the formats area that holds them.
+    struct Bar {
+        QWidget *separator;
+        const FormatsArea &formats;
+    };
     // Shows button n (and the separator before the ten) with the picture set to size x size.
-    static void showButton(TMainFormQL &w, int n, const QImage &picture, int size);
+    static void showButton(const Bar &bar, int n, const QImage &picture, int size);
     // A click on button n: the stored format becomes current, its tabs come to the front.
     static void RaccourcisBanques(TMainFormQL &w, int n);
 };

@@ -157,12 +157,7 @@ const std::vector<std::set<std::string>> kKnownKnots = {
      "stub_back/BackArea",
      "stub_back/BackPrinter",
      "stub_back/StubBackArea",
-     "supervision/InternetServices",
-     "supervision/IpLookup",
-     "supervision/SupervisionCommands",
-     "supervision/TSupervision",
-     "supervision/TUpdateVersion",
-     "supervision/UpdateCheck"},
+     "supervision/TSupervision"},
     {"formats/FactoryLayout", "formats/FormatLayout"},
     {"platform/HttpGet", "platform/net/NetModule"},
 };
