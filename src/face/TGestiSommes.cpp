@@ -1,6 +1,5 @@
 #include "face/TGestiSommes.h"
 
-#include "app/TMainFormQL.h"
 #include "face/AmountListText.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"

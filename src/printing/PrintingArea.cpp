@@ -164,7 +164,8 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
     if (QToolButton *orient = w.shell().orientationButton())
         connect(orient, &QToolButton::clicked, this, guarded([this] {
-                    TChoixOrientPrint dialog(m_w);
+                    TChoixOrientPrint dialog(
+                        {m_w, *this, m_w.stubBack(), m_w.face(), m_w.shell().headerEditorItem(), m_w.startupDone()});
                     dialog.exec();
                 }));
     if (QToolButton *chooser = w.shell().printerButton())
@@ -323,11 +324,17 @@ void PrintingArea::showCurrentPrinter()
     m_printerIndexLabel->setText(m_w.PrinterIndexText);
 }
 
+void PrintingArea::rememberPrinter(int index, const QString &name)
+{
+    m_w.PrinterIndexText = QString::number(index).left(2);
+    m_w.printerNameText = name;
+}
+
 void PrintingArea::btnChoixPrinterClick()
 {
     if (m_w.PrinterIndexText.isEmpty())
         m_w.PrinterIndexText = QString::number(Printers::currentIndex()).left(2);
-    TPrinteuses dialog(m_w);
+    TPrinteuses dialog(m_w, m_w.face(), *this);
     dialog.exec();
 }
 

@@ -131,6 +131,8 @@ public:
 
     // The printer button: the printer chooser.
     void btnChoixPrinterClick();
+    // The printer ticked in the chooser, remembered for the cheques ([PRINT] PrinterIndex, PrinterName).
+    void rememberPrinter(int index, const QString &name);
 
     static inline const QString BackupNotice =
         QStringLiteral("Avant toute modification : il est recommandé d'effectuer une\r\n"
