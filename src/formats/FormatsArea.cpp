@@ -86,7 +86,7 @@ void activate(QTabWidget *tabs, QWidget *page)
 
 FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    const FormatsAreaBuilder made(w);
+    const FormatsAreaBuilder made({w, w.face().basePanel(), w.client(), w.shell().toolBar()});
     m_menu = made.menu;
     m_noFormatItem = made.noFormatItem;
     m_popup = made.popup;

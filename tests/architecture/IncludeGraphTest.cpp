@@ -135,7 +135,6 @@ const std::vector<std::set<std::string>> kKnownKnots = {
      "formats/BankShortcuts",
      "formats/FormatLayoutTabs",
      "formats/FormatsArea",
-     "formats/FormatsAreaBuilder",
      "formats/TBanqueParDefaut",
      "formats/TCompteNumero",
      "formats/TModifNomBq",
