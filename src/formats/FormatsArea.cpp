@@ -131,8 +131,10 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
     BlueSiRBChecked();
 
     for (int n = 1; n <= 10; ++n)
-        connect(shortcutButton(n), &QToolButton::clicked, this,
-                guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
+        connect(shortcutButton(n), &QToolButton::clicked, this, guarded([this, n] {
+                    BankShortcuts::RaccourcisBanques(
+                        {*this, m_w.faceShown(), [this] { m_w.panel().refuseWhileBackShown(); }}, n);
+                }));
     connect(w.shell().formatButton(), &QToolButton::clicked, this, guarded([this] { btnChoixBanqueClick(); }));
 }
 
