@@ -84,7 +84,7 @@ void BM_SeriesDirectPassToPdf(benchmark::State &state)
         w.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(seriesFile(cheques));
         const double rssBefore = memoryMb("VmRSS");
         TSerieAutomatique runner(w);
-        SerieAutomatique = &runner;
+        w.setOwnWindow(&runner);
         // "Oui" in the launch prompt as soon as it shows.
         QTimer yes;
         QObject::connect(&yes, &QTimer::timeout, [&yes] {
@@ -105,7 +105,7 @@ void BM_SeriesDirectPassToPdf(benchmark::State &state)
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
         state.PauseTiming();
-        SerieAutomatique = nullptr;
+        w.setOwnWindow<TSerieAutomatique>(nullptr);
         auto average = [&](std::size_t from, std::size_t count) {
             double sum = 0;
             for (std::size_t i = from; i < from + count && i < ms.size(); ++i)

@@ -16,13 +16,11 @@
 #include <memory>
 
 namespace {
-// A fresh window owned by the main window, in its global while it runs modally, released after.
-template <typename T, typename Owner> void runModal(T *&global, Owner owner)
+// A fresh window owned by the main window, its own while it runs modally, released after.
+template <typename T, typename Owner> void runModal(TMainFormQL &w, Owner owner)
 {
     auto window = std::make_unique<T>(std::forward<Owner>(owner));
-    global = window.get();
-    window->exec();
-    global = nullptr;
+    w.execOwnWindow(*window);
 }
 } // namespace
 
@@ -45,17 +43,17 @@ InformationMenu::InformationMenu(TMainFormQL &w) : QObject(&w), m_w(w)
 
 void InformationMenu::AProposClick()
 {
-    runModal<TAboutBox, TMainFormQL &>(AboutBox, m_w);
+    runModal<TAboutBox, TMainFormQL &>(m_w, m_w);
 }
 
 void InformationMenu::Licence1Click()
 {
-    runModal<TLicence, QWidget *>(Licence, &m_w);
+    runModal<TLicence, QWidget *>(m_w, &m_w);
 }
 
 void InformationMenu::ppmCreditsClick()
 {
-    runModal<TCredit, QWidget *>(Credit, &m_w);
+    runModal<TCredit, QWidget *>(m_w, &m_w);
 }
 
 void InformationMenu::ppmAstuceDuJourClick()

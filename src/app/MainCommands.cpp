@@ -19,6 +19,9 @@
 #include "platform/TransientNotice.h"
 #include "printing/PrintingArea.h"
 #include "series/TSerieAutomatique.h"
+#include "supervision/IpLookup.h"
+#include "supervision/TSupervision.h"
+#include "supervision/UpdateCheck.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
@@ -317,13 +320,14 @@ void MainCommands::ModifierNomBq()
         Prompter::instance()->message(m);
         return;
     }
-    TModifNomBq dialog(m_w);
+    TModifNomBq dialog(m_w, m_w.formats(),
+                       [shell = &m_w.shell()](const QString &hint) { shell->ShowHintInStatusBar(hint); });
     dialog.exec();
 }
 
 void MainCommands::ItemMemoryRaccourcisBqClick()
 {
-    TRaccourcisBq dialog(m_w);
+    TRaccourcisBq dialog(m_w, {m_w.shell().shortcutsSeparator(), m_w.formats()});
     dialog.exec();
 }
 
@@ -331,11 +335,7 @@ void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
     TSerieAutomatique runner(m_w);
-    SerieAutomatique = &runner;
-    struct Release {
-        ~Release() { SerieAutomatique = nullptr; }
-    } release;
-    runner.exec();
+    m_w.execOwnWindow(runner);
 }
 
 // ---- hover hints
@@ -374,4 +374,13 @@ void MainCommands::hover(QObject *watched)
         if (!QToolTip::isVisible())
             QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
     }
+}
+
+void connectSupervisionCommands(TMainFormQL &w)
+{
+    QAction *detect = w.shell().ipLookupItem();
+    QObject::connect(detect, &QAction::triggered, &w, guarded([detect] { IpLookup::StartIpLookup(detect); }));
+    QAction *update = w.shell().updateCheckItem();
+    QObject::connect(update, &QAction::triggered, &w, guarded([&w, update] { VerifMisesAJourClick(w, update); }));
+    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] { SupervisionClick(w); }));
 }

@@ -27,7 +27,7 @@ public:
     void ModifierNomBq();
     void ItemMemoryRaccourcisBqClick();
 
-    // The series runner, modal; SerieAutomatique names it while it is open.
+    // The series runner, modal; the main window holds it as its own while it is open.
     void SerieAutoClick();
 
     // The text of the week-number notice for that day: its ISO 8601 week (53 in a 53-week year).
@@ -69,3 +69,6 @@ private:
     TMainFormQL &m_w;
     QList<QObject *> m_hovered;
 };
+
+// Connects the main window's items of the online services and the console.
+void connectSupervisionCommands(TMainFormQL &w);

@@ -51,9 +51,7 @@ ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
 void ProgramLaunchers::ItemMemoryProgrLanceClick()
 {
     auto window = std::make_unique<TLiensProgrLance>(m_w);
-    LiensProgrLance = window.get();
-    window->exec();
-    LiensProgrLance = nullptr;
+    m_w.execOwnWindow(*window);
 }
 
 void ProgramLaunchers::BtnLanceClick(int k)

@@ -247,7 +247,5 @@ void SettingsBackup::CopyFolderPersoToDesktopClick()
 void SettingsBackup::RestaurationINI()
 {
     auto dialog = std::make_unique<TRestauration>(m_w);
-    Restauration = dialog.get();
-    dialog->exec();
-    Restauration = nullptr;
+    m_w.execOwnWindow(*dialog);
 }

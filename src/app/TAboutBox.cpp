@@ -19,8 +19,6 @@
 #include <QStyle>
 #include <QUrl>
 
-TAboutBox *AboutBox = nullptr;
-
 using Controls::make;
 
 namespace {

@@ -4,9 +4,6 @@
 
 class QLabel;
 class TMainFormQL;
-class TAboutBox;
-
-extern TAboutBox *AboutBox;
 
 // The about box: program, version, the publisher's links and a few facts about the computer.
 class TAboutBox : public QDialog

@@ -8,8 +8,6 @@
 
 #include <QPlainTextEdit>
 
-TCredit *Credit = nullptr;
-
 TCredit::TCredit(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Credit"));

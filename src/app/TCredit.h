@@ -2,10 +2,6 @@
 
 #include <QDialog>
 
-class TCredit;
-
-extern TCredit *Credit;
-
 // The thanks to the projects whose work the program is built on.
 class TCredit : public QDialog
 {

@@ -8,8 +8,6 @@
 
 #include <QPlainTextEdit>
 
-TLicence *Licence = nullptr;
-
 TLicence::TLicence(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Licence"));

@@ -2,10 +2,6 @@
 
 #include <QDialog>
 
-class TLicence;
-
-extern TLicence *Licence;
-
 // The licence of the program, in French, for reading only.
 class TLicence : public QDialog
 {

@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TLiensProgrLance *LiensProgrLance = nullptr;
-
 using Controls::make;
 
 namespace {

@@ -5,9 +5,6 @@
 class QLabel;
 class QLineEdit;
 class TMainFormQL;
-class TLiensProgrLance;
-
-extern TLiensProgrLance *LiensProgrLance;
 
 // The two programs or documents that the main window's launch buttons start: their paths and
 // names, kept in [PATH] of the settings file.

@@ -16,7 +16,6 @@
 #include "app/ProgramBody.h"
 #include "app/ProgramEnd.h"
 #include "series/TSerieAutomatique.h"
-#include "supervision/SupervisionCommands.h"
 #include "app/TipOfDay.h"
 #include "face/TBigDigits.h"
 #include "platform/Clock.h"
@@ -51,6 +50,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -110,6 +110,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new InformationMenu(*this);
     new MainCommands(*this);
     connectSupervisionCommands(*this);
+    InternetServices::attach(*this, noticePace);
     qApp->installEventFilter(this);
 }
 
@@ -117,6 +118,7 @@ TMainFormQL::~TMainFormQL()
 {
     // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
     m_layoutTabs = nullptr;
+    InternetServices::detach(*this);
     if (theMainWindow == this)
         theMainWindow = nullptr;
 }
@@ -345,8 +347,8 @@ void TMainFormQL::FormPaint()
         VerifMisesAJourClick(*this);
     }
     m_printing->showCurrentPrinter();
-    if (BigDigits)
-        BigDigits->drawAmount(m_face->groupedAmountEdit()->text());
+    if (auto *digits = ownWindow<TBigDigits>())
+        digits->drawAmount(m_face->groupedAmountEdit()->text());
     m_face->basePanel()->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {
@@ -465,8 +467,8 @@ QString TMainFormQL::writeClosingSettings()
                 failure = e.text();
         }
     };
-    if (BigDigits)
-        guardWrite([] { SauvePosFenetre(BigDigits); });
+    if (auto *digits = ownWindow<TBigDigits>())
+        guardWrite([digits] { SauvePosFenetre(digits); });
     guardWrite([this] { SauvePosFenetre(this); });
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
@@ -509,14 +511,7 @@ void TMainFormQL::WaitProcessMessages(unsigned ms)
 
 QString TMainFormQL::GetTempDirectory() const
 {
-    // Our own folder below the user's cache, never a fixed name in the shared /tmp.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + QStringLiteral("/.cache/Quillane");
-    dir += QStringLiteral("/tmp/");
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return dir;
+    return FileOps::userTempFolder();
 }
 
 void TMainFormQL::keepOnScreen(QWidget *window)
@@ -558,6 +553,18 @@ void TMainFormQL::MsgFugNoOngletDosChq()
     TransientNotice::showWithOk(noticePace, n);
 }
 
+int TMainFormQL::execOwnWindow(QDialog &window)
+{
+    const QMetaObject *cls = window.metaObject();
+    m_ownWindows.insert(cls, &window);
+    struct Release {
+        QHash<const QMetaObject *, QPointer<QWidget>> &windows;
+        const QMetaObject *cls;
+        ~Release() { windows.insert(cls, nullptr); }
+    } release{m_ownWindows, cls};
+    return window.exec();
+}
+
 QLineEdit *TMainFormQL::stubLine(int n) const
 {
     return m_stubBack->line(n);
@@ -565,9 +572,10 @@ QLineEdit *TMainFormQL::stubLine(int n) const
 
 std::optional<QString> TMainFormQL::seriesPayee() const
 {
-    if (!SerieAutomatique)
+    const TSerieAutomatique *runner = ownWindow<TSerieAutomatique>();
+    if (!runner)
         return std::nullopt;
-    return SerieAutomatique->payee();
+    return runner->payee();
 }
 
 QComboBox *TMainFormQL::payeeListCombo() const

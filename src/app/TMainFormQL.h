@@ -14,6 +14,7 @@
 class ChequeSession;
 class MainShell;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -91,6 +92,16 @@ public:
     NoticePace noticePace;
     // True while the cheque face is shown (the back is shown when it is hidden).
     bool faceShown() const;
+
+    // The program's own windows that other code reaches while they exist, one per class: the giant
+    // display and the tip of the day once made, a command's window while it is open; null otherwise.
+    template <typename T> T *ownWindow() const
+    {
+        return static_cast<T *>(m_ownWindows.value(&T::staticMetaObject).data());
+    }
+    template <typename T> void setOwnWindow(T *window) { m_ownWindows.insert(&T::staticMetaObject, window); }
+    // Runs a command's window modally, as the own window of its class until it closes.
+    int execOwnWindow(QDialog &window);
 
     // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
     static void keepOnScreen(QWidget *window);
@@ -188,6 +199,7 @@ private:
     StubBackArea *m_stubBack = nullptr;
     SettingsPanel *m_panel = nullptr;
     mutable QHash<QString, QPointer<QObject>> m_controlCache;
+    QHash<const QMetaObject *, QPointer<QWidget>> m_ownWindows;
     int m_outerHeight = kClosedHeight;
     int m_stubBand = 0;
     bool m_shownOnce = false;

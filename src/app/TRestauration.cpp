@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-TRestauration *Restauration = nullptr;
-
 using Controls::make;
 
 namespace {

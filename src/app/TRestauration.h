@@ -12,12 +12,9 @@ class QMimeData;
 class QPushButton;
 class QTimer;
 class TMainFormQL;
-class TRestauration;
 
 // The restore dialog: the backups of Param/ listed, one dragged onto the yellow drop zone, then
 // put back in place of the settings file and the program started again.
-extern TRestauration *Restauration;
-
 class TRestauration : public QDialog
 {
     Q_OBJECT

@@ -4,27 +4,26 @@
 #include "app/TTipOfDay.h"
 #include "platform/QuillaneError.h"
 
-TTipOfDay *TipOfDay = nullptr;
-
 void TipOfDayExecute(TMainFormQL &w)
 {
     if (!w.FormShowDone)
         return;
-    if (!TipOfDay) {
-        TipOfDay = new TTipOfDay(&w);
-        QObject::connect(TipOfDay, &QObject::destroyed, [] { TipOfDay = nullptr; });
+    TTipOfDay *tip = w.ownWindow<TTipOfDay>();
+    if (!tip) {
+        tip = new TTipOfDay(&w);
+        w.setOwnWindow(tip);
     }
-    TipOfDay->show();
-    TipOfDay->raise();
-    TipOfDay->activateWindow();
+    tip->show();
+    tip->raise();
+    tip->activateWindow();
 }
 
 void TipOfDayRelease(TMainFormQL &w)
 {
-    if (!TipOfDay)
+    TTipOfDay *tip = w.ownWindow<TTipOfDay>();
+    if (!tip)
         return;
-    TTipOfDay *tip = TipOfDay;
-    TipOfDay = nullptr;
+    w.setOwnWindow<TTipOfDay>(nullptr);
     try {
         tip->FormDestroy();
     } catch (const FileWriteError &e) {

@@ -1,10 +1,8 @@
 #pragma once
 
 class TMainFormQL;
-class TTipOfDay;
 
-// The tip window, created on first demand and kept until the program ends.
-extern TTipOfDay *TipOfDay;
+// The tip window is the main window's own, created on first demand and kept until the program ends.
 
 // Shows the tip of the day when the main window has been shown.
 void TipOfDayExecute(TMainFormQL &w);

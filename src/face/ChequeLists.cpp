@@ -228,13 +228,13 @@ void ChequeLists::AjouterListeSommesClick()
 
 void ChequeLists::GestionListeBenefClick()
 {
-    TGestiBenef editor(m_w);
+    TGestiBenef editor(m_w, m_w.face());
     editor.exec();
 }
 
 void ChequeLists::GererListeSommesClick()
 {
-    TGestiSommes editor(m_w);
+    TGestiSommes editor(m_w, m_w.face());
     editor.exec();
 }
 

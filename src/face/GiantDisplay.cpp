@@ -91,26 +91,27 @@ void GiantDisplay::writeFontKeys(const QString &storedName) const
 
 void GiantDisplay::GetAffichage()
 {
-    if (!BigDigits)
-        TBigDigits::create(m_w);
-    if (BigDigits->isHidden()) {
-        BigDigits->show();
+    TBigDigits *digits = m_w.ownWindow<TBigDigits>();
+    if (!digits)
+        digits = TBigDigits::create(m_w);
+    if (digits->isHidden()) {
+        digits->show();
         // Some platforms activate every window shown; the keys stay with the cheque.
         m_w.activateWindow();
     }
     const bool zero = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->text() == QLatin1String("0");
     const QString text = zero ? QString() : m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text().left(28);
-    BigDigits->setDigitsFont(font(), GiantFontColor);
-    BigDigits->drawAmount(text);
-    BigDigits->update();
+    digits->setDigitsFont(font(), GiantFontColor);
+    digits->drawAmount(text);
+    digits->update();
     if (m_w.faceShown())
         m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
 }
 
 void GiantDisplay::No_Affichage_BigClick()
 {
-    if (BigDigits)
-        BigDigits->hide();
+    if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+        digits->hide();
 }
 
 void GiantDisplay::Font_AffichageClick()

@@ -1,6 +1,5 @@
 #include "face/ListEditor.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -16,16 +15,16 @@
 
 using Controls::make;
 
-ListEditor::ListEditor(TMainFormQL &w, const QString &formName, const QString &caption, const QString &mainList,
-                       const QString &comboName, const QString &editName, const QString &prompt)
-    : QDialog(&w), m_w(w), m_prompt(prompt)
+ListEditor::ListEditor(QWidget &owner, const FaceArea &face, const QString &formName, const QString &caption,
+                       QComboBox *mainList, const QString &comboName, const QString &editName, const QString &prompt)
+    : QDialog(&owner), m_prompt(prompt)
 {
     setObjectName(formName);
     setWindowTitle(caption);
     setFixedSize(440, 130);
-    m_main = w.ctl<QComboBox>(mainList);
+    m_main = mainList;
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 440, 130);
-    w.face().paintInFaceColour(panel);
+    face.paintInFaceColour(panel);
     m_entry = make<QLineEdit>(panel, editName, 10, 14, 330, 22);
     m_entry->setText(prompt);
     Cp1252Field::install(m_entry);

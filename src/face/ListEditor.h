@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
+class FaceArea;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TMainFormQL;
 
 // What the payee and amount editors share: a copy of the main window's list, an entry field
 // with its prompt, "Ajouter" and "Supprimer"; each change is copied back to the main list.
@@ -13,8 +13,9 @@ class ListEditor : public QDialog
 {
     Q_OBJECT
 public:
-    ListEditor(TMainFormQL &w, const QString &formName, const QString &caption, const QString &mainList,
-               const QString &comboName, const QString &editName, const QString &prompt);
+    // Painted in the face's colour, over the main list given.
+    ListEditor(QWidget &owner, const FaceArea &face, const QString &formName, const QString &caption,
+               QComboBox *mainList, const QString &comboName, const QString &editName, const QString &prompt);
 
     QComboBox *list() const { return m_list; }
     QLineEdit *entry() const { return m_entry; }
@@ -29,7 +30,6 @@ protected:
     // After an entry was added to the main list or the list copied back into it.
     virtual void mainListChanged() {}
 
-    TMainFormQL &m_w;
     QComboBox *m_main = nullptr;
     QComboBox *m_list = nullptr;
     QLineEdit *m_entry = nullptr;

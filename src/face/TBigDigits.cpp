@@ -28,8 +28,6 @@
 
 using Controls::make;
 
-TBigDigits *BigDigits = nullptr;
-
 namespace {
 const QString kShow = QStringLiteral("SHOW");
 
@@ -96,17 +94,12 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     HandlerGuard::run([this] { FormCreate(); });
 }
 
-TBigDigits::~TBigDigits()
-{
-    if (BigDigits == this)
-        BigDigits = nullptr;
-}
-
 TBigDigits *TBigDigits::create(TMainFormQL &w)
 {
-    delete BigDigits;
-    BigDigits = new TBigDigits(w);
-    return BigDigits;
+    delete w.ownWindow<TBigDigits>();
+    auto *digits = new TBigDigits(w);
+    w.setOwnWindow(digits);
+    return digits;
 }
 
 void TBigDigits::FormCreate()

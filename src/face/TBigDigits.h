@@ -5,10 +5,6 @@
 
 class QLabel;
 class TMainFormQL;
-class TBigDigits;
-
-// The giant display of the amount; null until the program body creates it.
-extern TBigDigits *BigDigits;
 
 // A borderless window with rounded corners, partly transparent, that shows the amount in
 // figures in giant digits with the assigned printer and the count of printed cheques; it is
@@ -18,7 +14,6 @@ class TBigDigits : public QWidget
     Q_OBJECT
 public:
     explicit TBigDigits(TMainFormQL &w);
-    ~TBigDigits() override;
 
     // Creates the start-up instance (its creation handler runs, it is not shown).
     static TBigDigits *create(TMainFormQL &w);

@@ -7,7 +7,7 @@ class TGestiBenef : public ListEditor
 {
     Q_OBJECT
 public:
-    explicit TGestiBenef(TMainFormQL &w);
+    TGestiBenef(QWidget &owner, const FaceArea &face);
 
 protected:
     // The main payee list stays in alphabetical order, letter case aside, duplicates kept.

@@ -1,7 +1,7 @@
 #include "face/TGestiSommes.h"
 
-#include "app/TMainFormQL.h"
 #include "face/AmountListText.h"
+#include "face/FaceArea.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
@@ -10,9 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TGestiSommes::TGestiSommes(TMainFormQL &w)
-    : ListEditor(w, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
-                 QStringLiteral("cbbListSom"), QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
+TGestiSommes::TGestiSommes(QWidget &owner, const FaceArea &face)
+    : ListEditor(owner, face, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
+                 face.amountListCombo(), QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
                  QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"))
 {
     connect(m_entry, &QLineEdit::textChanged, this, guarded([this] { EditNXSommesChange(); }));

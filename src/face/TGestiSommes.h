@@ -8,7 +8,7 @@ class TGestiSommes : public ListEditor
 {
     Q_OBJECT
 public:
-    explicit TGestiSommes(TMainFormQL &w);
+    TGestiSommes(QWidget &owner, const FaceArea &face);
 
     void done(int result) override;
 

@@ -1,6 +1,5 @@
 #include "face/TListProfils.h"
 
-#include "app/TMainFormQL.h"
 #include "platform/SoundCues.h"
 
 #include "stub_back/StubPrinting.h"
@@ -10,8 +9,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
-
-TListProfils *ListProfils = nullptr;
 
 namespace {
 
@@ -66,12 +63,12 @@ const ThreeColumnList::Variant &TListProfils::variant()
 
 void TListProfils::choose(int record)
 {
-    if (!m_w.faceShown()) {
+    if (!faceShown()) {
         SoundCues::JoueSon011();
         const QString holder = records().col2[record];
         const QString account = records().col3[record];
         const QString date = StubPrinting::ShortDate(QDate::currentDate());
-        const bool custom = m_w.stubBack().backFontBox()->isChecked();
+        const bool custom = stubBack().backFontBox()->isChecked();
         // In the fixed-pitch font the colons line up.
         const QStringList lines =
             custom
@@ -80,22 +77,13 @@ void TListProfils::choose(int record)
                 : QStringList{QStringLiteral("Nom          : ") + holder, QStringLiteral("N° de compte : ") + account,
                               QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
         for (int n = 1; n <= 4; ++n)
-            m_w.stubBack().back().line(n)->setText(lines[n - 1]);
+            stubBack().back().line(n)->setText(lines[n - 1]);
     }
     accept();
 }
 
 void TListProfils::ppmListProfEncaisClick(TMainFormQL &w)
 {
-    auto *window = new TListProfils(w);
-    ListProfils = window;
-    struct Release {
-        TListProfils *window;
-        ~Release()
-        {
-            ListProfils = nullptr;
-            delete window;
-        }
-    } release{window};
-    window->exec();
+    TListProfils window(w);
+    window.execAsOwn();
 }

@@ -17,5 +17,3 @@ public:
 protected:
     void choose(int record) override;
 };
-
-extern TListProfils *ListProfils;

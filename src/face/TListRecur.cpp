@@ -1,12 +1,9 @@
 #include "face/TListRecur.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/SoundCues.h"
 
 #include <QLineEdit>
-
-TListRecur *ListRecur = nullptr;
 
 namespace {
 
@@ -64,23 +61,14 @@ void TListRecur::choose(int record)
 {
     SoundCues::JoueSon011();
     // The payment is taken whole or not at all.
-    if (!m_w.face().takesPickedAmount(records().col3[record]) || !m_w.face().takeListPayee(records().col2[record]))
+    if (!face().takesPickedAmount(records().col3[record]) || !face().takeListPayee(records().col2[record]))
         return;
-    m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->setText(records().col3[record]);
+    face().amountEdit()->setText(records().col3[record]);
     accept();
 }
 
 void TListRecur::ListPaieRecurClick(TMainFormQL &w)
 {
-    auto *window = new TListRecur(w);
-    ListRecur = window;
-    struct Release {
-        TListRecur *window;
-        ~Release()
-        {
-            ListRecur = nullptr;
-            delete window;
-        }
-    } release{window};
-    window->exec();
+    TListRecur window(w);
+    window.execAsOwn();
 }

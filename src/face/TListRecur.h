@@ -16,5 +16,3 @@ public:
 protected:
     void choose(int record) override;
 };
-
-extern TListRecur *ListRecur;

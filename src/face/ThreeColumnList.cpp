@@ -538,3 +538,23 @@ void ThreeColumnList::modifyClick(int column)
     combo(column)->setEditText(col[i]);
     m_modify[column - 1]->setEnabled(false);
 }
+
+FaceArea &ThreeColumnList::face() const
+{
+    return m_w.face();
+}
+
+StubBackArea &ThreeColumnList::stubBack() const
+{
+    return m_w.stubBack();
+}
+
+bool ThreeColumnList::faceShown() const
+{
+    return m_w.faceShown();
+}
+
+void ThreeColumnList::execAsOwn()
+{
+    m_w.execOwnWindow(*this);
+}

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class FaceArea;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class StubBackArea;
 class TMainFormQL;
 
 // A list of three columns kept in Param/ListRec.cfg, with its tabs "Ajouter", "Choisir",
@@ -50,6 +52,12 @@ protected:
     void done(int result) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // What a list's choice reaches of the main window.
+    FaceArea &face() const;
+    StubBackArea &stubBack() const;
+    bool faceShown() const;
+    // Runs the list modally, as the main window's own window of its class.
+    void execAsOwn();
 
     TMainFormQL &m_w;
 

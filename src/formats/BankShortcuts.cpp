@@ -1,9 +1,6 @@
 #include "formats/BankShortcuts.h"
 
 #include "app/SettingsFile.h"
-#include "app/SettingsPanel.h"
-#include "app/TMainFormQL.h"
-#include "app/MainShell.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
@@ -55,10 +52,10 @@ private:
 
 } // namespace
 
-void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int size)
+void BankShortcuts::showButton(const Bar &bar, int n, const QImage &picture, int size)
 {
-    w.shell().shortcutsSeparator()->show();
-    QToolButton *button = w.formats().shortcutButton(n);
+    bar.separator->show();
+    QToolButton *button = bar.formats.shortcutButton(n);
     button->show();
     if (picture.isNull()) {
         button->setIcon(QIcon());
@@ -68,13 +65,13 @@ void BankShortcuts::showButton(TMainFormQL &w, int n, const QImage &picture, int
     button->setIcon(QIcon(new GlyphEngine(QPixmap::fromImage(PictureFile::fitted(picture, size)))));
 }
 
-void BankShortcuts::AfficheBMP(TMainFormQL &w, int n, const QString &storedPath)
+void BankShortcuts::AfficheBMP(const Bar &bar, int n, const QString &storedPath)
 {
     const QString path = ProgramFolder::file(ProgramFolder::slashes(storedPath));
-    showButton(w, n, PictureFile::load(path), 25);
+    showButton(bar, n, PictureFile::load(path), 25);
 }
 
-void BankShortcuts::RaccourcisBanques(TMainFormQL &w, int n)
+void BankShortcuts::RaccourcisBanques(const Click &click, int n)
 {
     int stored = 0;
     {
@@ -85,10 +82,10 @@ void BankShortcuts::RaccourcisBanques(TMainFormQL &w, int n)
     if (index >= BankFormatTable::Count)
         return;
     // Every shortcut is refused alike while the back of the cheque is shown.
-    if (!w.faceShown()) {
-        w.panel().refuseWhileBackShown();
+    if (!click.faceShown) {
+        click.refuseWhileBackShown();
         return;
     }
-    w.formats().selectFormat(index, FormatsArea::Source::Shortcut);
-    w.formats().bringTabsToFront(BankFormatTable::at(index));
+    click.formats.selectFormat(index, FormatsArea::Source::Shortcut);
+    click.formats.bringTabsToFront(BankFormatTable::at(index));
 }

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QString>
 
-class TMainFormQL;
+#include <functional>
+
+class FormatsArea;
+class QWidget;
 
 // The ten bank shortcut buttons of the toolbar, btnRacBq1 to btnRacBq10, stored in [RACTOOLBAR].
 class BankShortcuts
@@ -14,11 +17,23 @@ public:
     static QString pictureKey(int n) { return QStringLiteral("RacBqBMP%1").arg(n); }
     static QString formatKey(int n) { return QStringLiteral("BqRac%1BMP").arg(n); }
 
+    // The bar of the ten: the separator before them and the formats area that holds them.
+    struct Bar {
+        QWidget *separator;
+        const FormatsArea &formats;
+    };
     // Start-up: shows button n with the stored picture at 25 x 25. A picture that cannot be read
     // leaves the button without one.
-    static void AfficheBMP(TMainFormQL &w, int n, const QString &storedPath);
+    static void AfficheBMP(const Bar &bar, int n, const QString &storedPath);
     // Shows button n (and the separator before the ten) with the picture set to size x size.
-    static void showButton(TMainFormQL &w, int n, const QImage &picture, int size);
+    static void showButton(const Bar &bar, int n, const QImage &picture, int size);
+    // What a click reaches: the formats area, whether the face is shown, and the refusal while the
+    // back is.
+    struct Click {
+        FormatsArea &formats;
+        bool faceShown;
+        std::function<void()> refuseWhileBackShown;
+    };
     // A click on button n: the stored format becomes current, its tabs come to the front.
-    static void RaccourcisBanques(TMainFormQL &w, int n);
+    static void RaccourcisBanques(const Click &click, int n);
 };

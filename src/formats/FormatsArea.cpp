@@ -87,7 +87,7 @@ void activate(QTabWidget *tabs, QWidget *page)
 
 FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    const FormatsAreaBuilder made(w);
+    const FormatsAreaBuilder made({w, w.face().basePanel(), w.client(), w.shell().toolBar()});
     m_menu = made.menu;
     m_noFormatItem = made.noFormatItem;
     m_popup = made.popup;
@@ -132,8 +132,10 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
     BlueSiRBChecked();
 
     for (int n = 1; n <= 10; ++n)
-        connect(shortcutButton(n), &QToolButton::clicked, this,
-                guarded([this, n] { BankShortcuts::RaccourcisBanques(m_w, n); }));
+        connect(shortcutButton(n), &QToolButton::clicked, this, guarded([this, n] {
+                    BankShortcuts::RaccourcisBanques(
+                        {*this, m_w.faceShown(), [this] { m_w.panel().refuseWhileBackShown(); }}, n);
+                }));
     connect(w.shell().formatButton(), &QToolButton::clicked, this, guarded([this] { btnChoixBanqueClick(); }));
 }
 

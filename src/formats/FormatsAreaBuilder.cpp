@@ -1,8 +1,5 @@
 #include "formats/FormatsAreaBuilder.h"
 
-#include "app/MainShell.h"
-#include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatMenuPopup.h"
 #include "platform/ColorPanel.h"
@@ -61,18 +58,18 @@ void FormatsAreaBuilder::setFontLook(QWidget *w, int windowsColour, bool bold)
     w->setPalette(p);
 }
 
-FormatsAreaBuilder::FormatsAreaBuilder(TMainFormQL &w)
+FormatsAreaBuilder::FormatsAreaBuilder(const Places &at)
 {
-    menu = make<QMenu>(&w, QStringLiteral("ppmChoixBanque"));
+    menu = make<QMenu>(&at.window, QStringLiteral("ppmChoixBanque"));
     noFormatItem = Controls::item(menu, QStringLiteral("BqDefaut"),
                                   QStringLiteral("ACCUEIL DU CHOIX DE VOTRE FORMAT BANCAIRE DE CHÈQUES"), true);
     noFormatItem->setChecked(true);
     menu->addSeparator()->setObjectName(QStringLiteral("N1"));
     for (const BankFormat &f : BankFormatTable::rows())
         formatItems.push_back(Controls::item(menu, f.MenuItem, f.DefaultName, true));
-    popup = new FormatMenuPopup(menu, &w);
+    popup = new FormatMenuPopup(menu, &at.window);
 
-    QWidget *base = w.face().basePanel();
+    QWidget *base = at.base;
     name = make<QLabel>(base, QStringLiteral("lblBqChoisie"), 173, 0, 393, 30);
     name->setAlignment(Qt::AlignCenter);
     name->setText(QStringLiteral("Banque non choisie..."));
@@ -89,7 +86,7 @@ FormatsAreaBuilder::FormatsAreaBuilder(TMainFormQL &w)
         Controls::hint(name, QStringLiteral("Choix d'un format bancaire"));
     }
     // Every display name passes through here to lose its "&".
-    auto *offScreen = make<QWidget>(w.client(), QStringLiteral("pnlFiltreEsperl"), -500, -500, 200, 30);
+    auto *offScreen = make<QWidget>(at.client, QStringLiteral("pnlFiltreEsperl"), -500, -500, 200, 30);
     offScreen->hide();
     nameFilter = make<QLineEdit>(offScreen, QStringLiteral("edtFiltreEsperl"), 0, 0, 180, 21);
     nameFilter->setText(QStringLiteral("[Banque non choisie]"));
@@ -126,7 +123,7 @@ FormatsAreaBuilder::FormatsAreaBuilder(TMainFormQL &w)
     chequeNumber = numberPanel(base, QStringLiteral("RbPanelNumeroChq"), 410, 302, 110);
 
     // The ten bank shortcuts on the toolbar, hidden until one is assigned.
-    QWidget *toolBar = w.shell().toolBar();
+    QWidget *toolBar = at.toolBar;
     for (int n = 1; n <= 10; ++n) {
         auto *b = make<QToolButton>(toolBar, QStringLiteral("btnRacBq%1").arg(n), 293 + 32 * (n - 1), 3, 32, 22);
         shortcutButtons[std::size_t(n - 1)] = b;

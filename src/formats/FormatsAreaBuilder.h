@@ -12,7 +12,6 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 class QWidget;
-class TMainFormQL;
 
 // The controls of the formats area, made in the main window at their drawn places under their
 // given names: the format menu, the chosen format's name, the account radios, the account and
@@ -20,7 +19,15 @@ class TMainFormQL;
 class FormatsAreaBuilder
 {
 public:
-    explicit FormatsAreaBuilder(TMainFormQL &w);
+    // Where the controls go: the menu and its popup belong to the window, the rest stands on the
+    // face's base panel, the window's client and its toolbar.
+    struct Places {
+        QWidget &window;
+        QWidget *base;
+        QWidget *client;
+        QWidget *toolBar;
+    };
+    explicit FormatsAreaBuilder(const Places &at);
 
     static constexpr int kNameColour = 0xFFC1C1;
     static constexpr int kSilver = 0xC0C0C0;

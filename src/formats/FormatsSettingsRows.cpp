@@ -1,6 +1,7 @@
 #include "app/SettingsRows.h"
 #include "platform/ProgramFolder.h"
 
+#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
@@ -91,7 +92,8 @@ std::vector<SettingsRow> formatsSettingsRows()
                 const QString key = QStringLiteral("RacBqBMP%1").arg(n);
                 if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
                     continue;
-                BankShortcuts::AfficheBMP(w, n, ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
+                BankShortcuts::AfficheBMP({w.shell().shortcutsSeparator(), w.formats()}, n,
+                                          ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
             }
         };
         t.push_back(r);

@@ -23,8 +23,6 @@
 
 using Controls::make;
 
-TBanqueParDefaut *BanqueParDefaut = nullptr;
-
 namespace {
 
 const char *const kLines[] = {
@@ -104,7 +102,7 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
     connect(m_timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
 
     FormCreate();
-    BanqueParDefaut = this;
+    w.setOwnWindow(this);
 }
 
 TBanqueParDefaut::~TBanqueParDefaut()
@@ -112,8 +110,6 @@ TBanqueParDefaut::~TBanqueParDefaut()
     // Released without closing: the main window may be going away with it.
     if (!m_closed && TMainFormQL::instance() == &m_w)
         m_w.BankPromptOpen = false;
-    if (BanqueParDefaut == this)
-        BanqueParDefaut = nullptr;
 }
 
 void TBanqueParDefaut::FormCreate()

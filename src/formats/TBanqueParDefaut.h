@@ -43,6 +43,3 @@ private:
     QTimer *m_timer2 = nullptr;
     bool m_closed = false;
 };
-
-// The prompt while it exists.
-extern TBanqueParDefaut *BanqueParDefaut;

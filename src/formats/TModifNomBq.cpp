@@ -1,9 +1,7 @@
 #include "formats/TModifNomBq.h"
 
 #include "app/AppFolders.h"
-#include "app/MainShell.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatRenaming.h"
 #include "formats/FormatsArea.h"
@@ -24,7 +22,8 @@
 
 using Controls::make;
 
-TModifNomBq::TModifNomBq(TMainFormQL &w) : QDialog(&w), m_w(w)
+TModifNomBq::TModifNomBq(QWidget &owner, FormatsArea &formats, std::function<void(const QString &)> hint)
+    : QDialog(&owner), m_formats(formats), m_hint(std::move(hint))
 {
     setObjectName(QStringLiteral("ModifNomBq"));
     setWindowTitle(QStringLiteral("Modification nom banques"));
@@ -92,14 +91,14 @@ void TModifNomBq::build()
 
 void TModifNomBq::FormCreate()
 {
-    if (m_w.formats().noFormatItem()->isChecked())
+    if (m_formats.noFormatItem()->isChecked())
         return;
     for (int i = 0; i < BankFormatTable::Count; ++i)
-        edit(i)->setText(m_w.ctl<QAction>(BankFormatTable::at(i).MenuItem)->text());
+        edit(i)->setText(m_formats.formatItem(i)->text());
     for (int i = 0; i < BankFormatTable::Count; ++i)
         AnciensNoms << edit(i)->text();
     for (int i = 0; i < BankFormatTable::Count; ++i)
-        if (m_w.ctl<QAction>(BankFormatTable::at(i).MenuItem)->isChecked())
+        if (m_formats.formatItem(i)->isChecked())
             edit(i)->setEnabled(true);
     m_valider->hide();
 }
@@ -152,7 +151,7 @@ bool TModifNomBq::FormClose()
     const QString folder = DonneFolderAppli() + QStringLiteral("Param/");
     for (int i = 0; i < BankFormatTable::Count; ++i) {
         const BankFormat &f = BankFormatTable::at(i);
-        auto *item = m_w.ctl<QAction>(f.MenuItem);
+        auto *item = m_formats.formatItem(i);
         // The settings file gives names back without their blanks at either end or enclosing
         // quotes: the journals are named after the name that will come back.
         const QString newName = IniFile::valueAsReadBack(edit(i)->text());
@@ -201,7 +200,7 @@ bool TModifNomBq::FormClose()
 
         // The captions change once every journal follows the new name.
         item->setText(newName);
-        m_w.formats().showDisplayName(f, newName);
+        m_formats.showDisplayName(f, newName);
     }
     return true;
 }
@@ -236,7 +235,7 @@ bool TModifNomBq::eventFilter(QObject *watched, QEvent *event)
     // The format's default name in the main window's status bar, disabled edits included.
     if (event->type() == QEvent::Enter)
         if (auto *e = qobject_cast<QLineEdit *>(watched))
-            m_w.shell().ShowHintInStatusBar(e->statusTip());
+            m_hint(e->statusTip());
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QDialog>
 #include <QStringList>
 
 #include "formats/BankFormatTable.h"
 
+class FormatsArea;
 class QLineEdit;
 class QPushButton;
-class TMainFormQL;
 
 // The renaming of the current format: its display name, applied when the dialog closes, whichever
 // way, with the format's journal files renamed to follow it.
@@ -17,7 +18,8 @@ class TModifNomBq : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TModifNomBq(TMainFormQL &w);
+    // The hint shows a format's default name in the main window's status bar.
+    TModifNomBq(QWidget &owner, FormatsArea &formats, std::function<void(const QString &)> hint);
 
 protected:
     void done(int result) override;
@@ -34,7 +36,8 @@ private:
     void BtnAideMofifNomBqClick();
     QLineEdit *edit(int index) const { return m_edits[index]; }
 
-    TMainFormQL &m_w;
+    FormatsArea &m_formats;
+    std::function<void(const QString &)> m_hint;
     std::array<QLineEdit *, BankFormatTable::Count> m_edits{}; // in BankFormatIndex order
     QPushButton *m_valider = nullptr;
     QStringList AnciensNoms;

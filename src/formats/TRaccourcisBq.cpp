@@ -2,8 +2,6 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
-#include "app/MainShell.h"
 #include "formats/BankFormatTable.h"
 #include "formats/BankShortcuts.h"
 #include "formats/FormatsArea.h"
@@ -41,7 +39,7 @@ QPixmap shown(const QImage &picture, int size)
 }
 } // namespace
 
-TRaccourcisBq::TRaccourcisBq(TMainFormQL &w) : QDialog(&w), m_w(w)
+TRaccourcisBq::TRaccourcisBq(QWidget &owner, const BankShortcuts::Bar &bar) : QDialog(&owner), m_bar(bar)
 {
     setObjectName(QStringLiteral("RaccourcisBq"));
     setWindowTitle(QStringLiteral("Dix raccourcis aux formats bancaires"));
@@ -192,7 +190,7 @@ void TRaccourcisBq::btnAfficheBMPClick()
             return;
         }
     }
-    m_w.shell().shortcutsSeparator()->show();
+    m_bar.separator->show();
     TargetPicturePath = QStringLiteral("Param\\") + target.fileName();
     {
         IniFile ini(SettingsFile::path());
@@ -200,7 +198,7 @@ void TRaccourcisBq::btnAfficheBMPClick()
         ini.WriteString(BankShortcuts::section(), BankShortcuts::formatKey(ChosenShortcut),
                         QString::number(ChosenFormat - 1));
     }
-    BankShortcuts::showButton(m_w, ChosenShortcut, picture, 22);
+    BankShortcuts::showButton(m_bar, ChosenShortcut, picture, 22);
     cell(ChosenShortcut)->setPixmap(shown(picture, 25));
 }
 
@@ -219,7 +217,7 @@ void TRaccourcisBq::removeClick(int n)
     IniFile ini(SettingsFile::path());
     ini.DeleteKey(BankShortcuts::section(), BankShortcuts::pictureKey(n));
     cell(n)->clear();
-    m_w.formats().shortcutButton(n)->hide();
+    m_bar.formats.shortcutButton(n)->hide();
     StoredPicturePaths[n - 1].clear();
 }
 

@@ -3,19 +3,20 @@
 #include <QDialog>
 #include <QString>
 
+#include "formats/BankShortcuts.h"
+
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TMainFormQL;
 
 // The dialog that assigns a picture and a format to one of the ten bank shortcuts, or removes one.
 class TRaccourcisBq : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TRaccourcisBq(TMainFormQL &w);
+    TRaccourcisBq(QWidget &owner, const BankShortcuts::Bar &bar);
 
     // The removal cells, shortcut 1 to 10.
     static const char *const kCells[10];
@@ -33,7 +34,7 @@ private:
     void BtnAideInterfaceRacBqClick();
     QLabel *cell(int n) const;
 
-    TMainFormQL &m_w;
+    BankShortcuts::Bar m_bar;
     QComboBox *m_number = nullptr;
     QComboBox *m_format = nullptr;
     QLabel *m_preview = nullptr;

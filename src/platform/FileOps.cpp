@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -284,4 +285,16 @@ bool FileOps::makeFolder(const QString &path, QString *error)
     if (!QDir().mkpath(path))
         return fail(error, because(text, lastError()));
     return true;
+}
+
+QString FileOps::userTempFolder()
+{
+    // Our own folder below the user's cache, never a fixed name in the shared /tmp.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.cache/Quillane");
+    dir += QStringLiteral("/tmp/");
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
 }

@@ -48,6 +48,9 @@ public:
     // Creates the folder and its parents; true when it exists afterwards.
     static bool makeFolder(const QString &path, QString *error = nullptr);
 
+    // The user's own temporary folder, with its trailing "/" (created when missing).
+    static QString userTempFolder();
+
     // The text followed by why a call failed (err is its errno), in the user's words.
     static QString withReason(const QString &text, int err);
 

@@ -1,6 +1,5 @@
 #include "printing/PrintPromptParts.h"
 
-#include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/PrinterDevice.h"
@@ -65,15 +64,15 @@ PrintPromptParts::Frame PrintPromptParts::makeFrame(QDialog *dialog, const QStri
     return f;
 }
 
-void PrintPromptParts::showStubAndPrinter(TMainFormQL &w, const Frame &frame)
+void PrintPromptParts::showStubAndPrinter(const StubBackArea &area, const Frame &frame)
 {
     if (PrinterDevice *printer = Printers::current())
         frame.printer->setText(
             QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(printer->dpiX()));
     bool anyLine = false;
     for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !w.stubBack().line(n)->text().isEmpty();
-    const bool stub = !w.stubBack().stubPanel()->isHidden() && anyLine;
+        anyLine = anyLine || !area.line(n)->text().isEmpty();
+    const bool stub = !area.stubPanel()->isHidden() && anyLine;
     frame.stubNotice->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
                                    : QString());
     frame.stubNotice->setVisible(stub);

@@ -10,7 +10,7 @@ class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
-class TMainFormQL;
+class StubBackArea;
 
 // What the two print prompts share: the pre-print panel of a cheque and the launch prompt of a
 // series.
@@ -27,7 +27,7 @@ struct Frame {
 Frame makeFrame(QDialog *dialog, const QString &name, const QString &title, int height);
 // The stub notice when the stub is shown with a line written, and the printer line under it,
 // lower when the notice stands.
-void showStubAndPrinter(TMainFormQL &w, const Frame &frame);
+void showStubAndPrinter(const StubBackArea &stub, const Frame &frame);
 
 // The marquee: one line of read-only text, 26 pixels high, without frame, scroll bars or wrap.
 QPlainTextEdit *makeMarquee(QWidget *parent, int left, int top, int width, const QString &text);

@@ -167,7 +167,8 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
 
     if (QToolButton *orient = w.shell().orientationButton())
         connect(orient, &QToolButton::clicked, this, guarded([this] {
-                    TChoixOrientPrint dialog(m_w);
+                    TChoixOrientPrint dialog(
+                        {m_w, *this, m_w.stubBack(), m_w.face(), m_w.shell().headerEditorItem(), m_w.startupDone()});
                     dialog.exec();
                 }));
     if (QToolButton *chooser = w.shell().printerButton())
@@ -326,11 +327,17 @@ void PrintingArea::showCurrentPrinter()
     m_printerIndexLabel->setText(m_w.PrinterIndexText);
 }
 
+void PrintingArea::rememberPrinter(int index, const QString &name)
+{
+    m_w.PrinterIndexText = QString::number(index).left(2);
+    m_w.printerNameText = name;
+}
+
 void PrintingArea::btnChoixPrinterClick()
 {
     if (m_w.PrinterIndexText.isEmpty())
         m_w.PrinterIndexText = QString::number(Printers::currentIndex()).left(2);
-    TPrinteuses dialog(m_w);
+    TPrinteuses dialog(m_w, m_w.face(), *this);
     dialog.exec();
 }
 
@@ -380,8 +387,8 @@ bool PrintingArea::PrintCheque()
         return false;
     m_w.setPrintedChequeCount(m_w.printedChequeCount() + printed);
     m_printedCountLabel->setText(QString::number(m_w.printedChequeCount()));
-    if (BigDigits)
-        BigDigits->showPrintedCount(m_w.printedChequeCount());
+    if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+        digits->showPrintedCount(m_w.printedChequeCount());
     return true;
 }
 
@@ -530,8 +537,8 @@ void PrintingArea::AssignLabelPrintBigDigits()
 
 void PrintingArea::AssignLabelPrintBigDigits(const QString &positionText)
 {
-    if (BigDigits)
-        BigDigits->showPrinter(bigDigitsPrinterLine(positionText));
+    if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+        digits->showPrinter(bigDigitsPrinterLine(positionText));
 }
 
 QString PrintingArea::bigDigitsPrinterLine(const QString &positionText)

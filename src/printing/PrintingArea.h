@@ -123,7 +123,7 @@ public:
     void VisuOrientChqDos();
     void AssignLabelPrintBigDigits();
     // The giant display's printer line, with that position text.
-    static void AssignLabelPrintBigDigits(const QString &positionText);
+    void AssignLabelPrintBigDigits(const QString &positionText);
     // That line: the current printer, its resolution and the position; empty without a printer.
     static QString bigDigitsPrinterLine(const QString &positionText);
     // Double click on a front pictogram: normal and turned picture in turn.
@@ -138,6 +138,8 @@ public:
 
     // The printer button: the printer chooser.
     void btnChoixPrinterClick();
+    // The printer ticked in the chooser, remembered for the cheques ([PRINT] PrinterIndex, PrinterName).
+    void rememberPrinter(int index, const QString &name);
 
     static inline const QString BackupNotice =
         QStringLiteral("Avant toute modification : il est recommandé d'effectuer une\r\n"

@@ -102,7 +102,7 @@ void TAlertePrint::FormShow()
     m_w.formats().showChosenFormat(m_frame.format, m_frame.panel);
     m_optional->setFocus();
 
-    PrintPromptParts::showStubAndPrinter(m_w, m_frame);
+    PrintPromptParts::showStubAndPrinter(m_w.stubBack(), m_frame);
 
     const IniFile ini(SettingsFile::path());
     const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&

@@ -1,7 +1,5 @@
 #include "printing/TChoixOrientPrint.h"
 
-#include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -171,7 +169,7 @@ const std::array<QString, 7> TChoixOrientPrint::HelpTexts = {
            "L'image ci-dessous illustre exactement ce positionnement sur une feuille A4."}),
 };
 
-TChoixOrientPrint::TChoixOrientPrint(TMainFormQL &w) : QDialog(&w), m_w(w)
+TChoixOrientPrint::TChoixOrientPrint(const Door &door) : QDialog(&door.owner), m_door(door)
 {
     setObjectName(QStringLiteral("ChoixOrientPrint"));
     setWindowTitle(QStringLiteral("Choix du positionnement d'impression "));
@@ -214,11 +212,11 @@ TChoixOrientPrint::TChoixOrientPrint(TMainFormQL &w) : QDialog(&w), m_w(w)
 
 void TChoixOrientPrint::FormCreate()
 {
-    if (!m_w.startupDone())
+    if (!m_door.startupDone)
         return;
     NotifyChanges = false;
     setFixedWidth(720);
-    const PrintPosition *checked = m_w.printing().checkedPosition();
+    const PrintPosition *checked = m_door.printing.checkedPosition();
     for (int i = 0; i < 7; ++i)
         if (&PrintPosition::all()[size_t(i)] == checked) {
             m_radios[size_t(i)]->setChecked(true);
@@ -268,7 +266,7 @@ QString TChoixOrientPrint::IndicOrientPrintOP() const
 
 void TChoixOrientPrint::AssignLabelPrintBigDigitsOP()
 {
-    PrintingArea::AssignLabelPrintBigDigits(IndicOrientPrintOP());
+    m_door.printing.AssignLabelPrintBigDigits(IndicOrientPrintOP());
 }
 
 void TChoixOrientPrint::done(int result)
@@ -281,22 +279,22 @@ void TChoixOrientPrint::done(int result)
                 return;
             const PrintPosition &chosen = PrintPosition::all()[size_t(index)];
             for (const PrintPosition &p : PrintPosition::all())
-                m_w.printing().positionItem(p.position)->setChecked(&p == &chosen);
-            if (!m_w.printing().printButton()->isHidden())
+                m_door.printing.positionItem(p.position)->setChecked(&p == &chosen);
+            if (!m_door.printing.printButton()->isHidden())
                 for (const PrintPosition &p : PrintPosition::all())
-                    m_w.printing().frontPictogram(p.position)->setVisible(&p == &chosen);
-            QWidget *back = m_w.stubBack().backPanel();
+                    m_door.printing.frontPictogram(p.position)->setVisible(&p == &chosen);
+            QWidget *back = m_door.stub.backPanel();
             if (back && back->isVisible())
                 for (const PrintPosition &p : PrintPosition::all())
-                    m_w.printing().backPictogram(p.position)->setVisible(&p == &chosen);
-            m_w.face().amountEdit()->setFocus();
+                    m_door.printing.backPictogram(p.position)->setVisible(&p == &chosen);
+            m_door.face.amountEdit()->setFocus();
         });
     }
     QDialog::done(result);
     if (m_openEditor) {
         m_openEditor = false;
         // The header template editor is reached through its own command.
-        if (QAction *editor = m_w.shell().headerEditorItem())
+        if (QAction *editor = m_door.headerEditor)
             QTimer::singleShot(0, editor, &QAction::trigger);
     }
 }

@@ -4,10 +4,13 @@
 
 #include <array>
 
+class FaceArea;
+class PrintingArea;
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
-class TMainFormQL;
+class StubBackArea;
 struct PrintPosition;
 
 // The print position dialog: the seven positions with a picture and a help text each, a notice
@@ -17,7 +20,16 @@ class TChoixOrientPrint : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TChoixOrientPrint(TMainFormQL &w);
+    // What the dialog reaches of the main window.
+    struct Door {
+        QWidget &owner;
+        PrintingArea &printing;
+        const StubBackArea &stub;
+        const FaceArea &face;
+        QAction *headerEditor; // the header template editor's command
+        bool startupDone;
+    };
+    explicit TChoixOrientPrint(const Door &door);
 
     QString IndicOrientPrintOP() const;
     void AssignLabelPrintBigDigitsOP();
@@ -38,7 +50,7 @@ private:
     void btnEditRTFClick();
     int checkedIndex() const;
 
-    TMainFormQL &m_w;
+    Door m_door;
     std::array<QRadioButton *, 7> m_radios{};
     std::array<QWidget *, 7> m_shapes{};
     std::array<QLabel *, 7> m_logos{};

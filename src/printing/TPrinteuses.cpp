@@ -1,6 +1,5 @@
 #include "printing/TPrinteuses.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
@@ -17,13 +16,14 @@
 
 using Controls::make;
 
-TPrinteuses::TPrinteuses(TMainFormQL &w) : QDialog(&w), m_w(w)
+TPrinteuses::TPrinteuses(QWidget &owner, const FaceArea &face, PrintingArea &printing)
+    : QDialog(&owner), m_owner(owner), m_printing(printing)
 {
     setObjectName(QStringLiteral("Printeuses"));
     setWindowTitle(QStringLiteral("Choisir une imprimante..."));
     setFixedSize(420, 300);
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 420, 300);
-    w.face().paintInFaceColour(panel);
+    face.paintInFaceColour(panel);
     make<QLabel>(panel, QStringLiteral("Label1"), 12, 10, 330, 18)
         ->setText(QStringLiteral("Cocher l'imprimante de votre choix à mémoriser..."));
     auto *help = make<QPushButton>(panel, QStringLiteral("BtnAideInterfaceChoixPrinteuse"), 384, 6, 24, 22);
@@ -72,7 +72,7 @@ void TPrinteuses::FormShow()
     }
     m_list->setCurrentRow(Printers::currentIndex());
     CheckedRAZ();
-    int remembered = m_w.printing().rememberedIndex();
+    int remembered = m_printing.rememberedIndex();
     // A printer removed since it was remembered: the current printer stands in.
     if (remembered < 0 || remembered >= m_list->count())
         remembered = Printers::currentIndex();
@@ -103,8 +103,7 @@ void TPrinteuses::ImprimantesClick(int row)
     Printers::setCurrentIndex(row);
     const int index = Printers::currentIndex();
     const QString name = Printers::nameAt(index);
-    m_w.PrinterIndexText = QString::number(index).left(2);
-    m_w.printerNameText = name;
+    m_printing.rememberPrinter(index, name);
     CheckedRAZ();
     tick(index);
     SoundCues::JoueRing06();
@@ -114,7 +113,7 @@ void TPrinteuses::ImprimantesClick(int row)
                        QStringLiteral(" de cette liste)\r\n\r\nA chaque session de Quillane, cette imprimante sera "
                                       "AUTOMATIQUEMENT sélectionnée.\r\n\r\nEn quittant Quillane, votre imprimante par "
                                       "défaut, sera exactement la même qu'auparavant."));
-    m_w.printing().AssignLabelPrintBigDigits();
+    m_printing.AssignLabelPrintBigDigits();
 }
 
 void TPrinteuses::lblInfoPrintSelectClick()
@@ -127,7 +126,7 @@ void TPrinteuses::lblInfoPrintSelectClick()
 void TPrinteuses::lblInfoPrintAProposClick()
 {
     if (PrinterDevice *d = Printers::current())
-        Printers::showProperties(d->name(), &m_w);
+        Printers::showProperties(d->name(), &m_owner);
 }
 
 void TPrinteuses::BtnAideInterfaceChoixPrinteuseClick()
@@ -150,5 +149,5 @@ void TPrinteuses::BtnAideInterfaceChoixPrinteuseClick()
 
 void TPrinteuses::FormClose()
 {
-    m_w.printing().printerIndexLabel()->setText(QString::number(Printers::currentIndex()));
+    m_printing.printerIndexLabel()->setText(QString::number(Printers::currentIndex()));
 }

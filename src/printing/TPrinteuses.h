@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
+class FaceArea;
+class PrintingArea;
 class QListWidget;
-class TMainFormQL;
 
 // The printer chooser: the ticked printer becomes current and is remembered for the cheques;
 // the system's default printer is never changed.
@@ -11,7 +12,7 @@ class TPrinteuses : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TPrinteuses(TMainFormQL &w);
+    TPrinteuses(QWidget &owner, const FaceArea &face, PrintingArea &printing);
 
     void FormShow();
     // A line was clicked: its printer becomes current and remembered.
@@ -31,6 +32,7 @@ protected:
 private:
     void tick(int row);
 
-    TMainFormQL &m_w;
+    QWidget &m_owner;
+    PrintingArea &m_printing;
     QListWidget *m_list = nullptr;
 };

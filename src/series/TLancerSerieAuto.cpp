@@ -2,7 +2,6 @@
 
 #include "printing/PrintPromptParts.h"
 
-#include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -32,8 +31,9 @@ void colour(QLabel *label, const QColor &c)
 
 } // namespace
 
-TLancerSerieAuto::TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner, QWidget *parent)
-    : QDialog(parent), m_w(main), m_runner(runner)
+TLancerSerieAuto::TLancerSerieAuto(const FormatsArea &formats, const StubBackArea &stub, PrintingArea &printing,
+                                   TSerieAutomatique &runner, QWidget *parent)
+    : QDialog(parent), m_formats(formats), m_stub(stub), m_printing(printing), m_runner(runner)
 {
     m_frame =
         PrintPromptParts::makeFrame(this, QStringLiteral("LancerSerieAuto"),
@@ -101,11 +101,11 @@ void TLancerSerieAuto::showEvent(QShowEvent *event)
 
 void TLancerSerieAuto::FormShow()
 {
-    m_w.formats().showChosenFormat(
+    m_formats.showChosenFormat(
         m_frame.format, m_frame.panel,
         {findChild<ColorPanel *>(QStringLiteral("PanelOUI")), findChild<ColorPanel *>(QStringLiteral("PanelNON"))});
     m_optional->setFocus();
-    PrintPromptParts::showStubAndPrinter(m_w, m_frame);
+    PrintPromptParts::showStubAndPrinter(m_stub, m_frame);
     m_timer->start();
 }
 
@@ -131,7 +131,7 @@ void TLancerSerieAuto::done(int result)
     if (!m_closed) {
         m_closed = true;
         m_timer->stop();
-        HandlerGuard::run([this] { m_w.printing().optionalLineEdit()->setText(m_optional->text()); });
+        HandlerGuard::run([this] { m_printing.optionalLineEdit()->setText(m_optional->text()); });
     }
     QDialog::done(result);
 }

@@ -7,8 +7,10 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class FormatsArea;
+class PrintingArea;
 class QTimer;
-class TMainFormQL;
+class StubBackArea;
 class TSerieAutomatique;
 
 // "Lancer l'impression automatique d'une série de chèques": asked before every direct pass of
@@ -18,7 +20,9 @@ class TLancerSerieAuto : public QDialog
 {
     Q_OBJECT
 public:
-    TLancerSerieAuto(TMainFormQL &main, TSerieAutomatique &runner, QWidget *parent = nullptr);
+    // It shows the chosen format, the stub and the printer, and hands its line to the print area.
+    TLancerSerieAuto(const FormatsArea &formats, const StubBackArea &stub, PrintingArea &printing,
+                     TSerieAutomatique &runner, QWidget *parent = nullptr);
 
     void FormShow();
     void BtnOUIClick();
@@ -31,7 +35,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TMainFormQL &m_w;
+    const FormatsArea &m_formats;
+    const StubBackArea &m_stub;
+    PrintingArea &m_printing;
     TSerieAutomatique &m_runner;
     PrintPromptParts::Frame m_frame{};
     QPlainTextEdit *m_memo = nullptr;

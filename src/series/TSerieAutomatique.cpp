@@ -37,8 +37,6 @@
 
 using Controls::make;
 
-TSerieAutomatique *SerieAutomatique = nullptr;
-
 namespace {
 
 const QString kOups = QStringLiteral("Oupsssss");
@@ -80,7 +78,7 @@ private:
 
 TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_w(main)
 {
-    connectHandlers(buildLayout());
+    connectHandlers(buildLayout(main.face()));
 
     // At the bottom right of the screen, inside the part that panels leave free (its frame, once
     // known, is fitted in at the first show).
@@ -279,7 +277,7 @@ void TSerieAutomatique::Boite_Print_DIRECT()
     m_loop->stop();
     m_stopped = false;
     SoundCues::JoueSon005();
-    TLancerSerieAuto prompt(m_w, *this);
+    TLancerSerieAuto prompt(m_w.formats(), m_w.stubBack(), m_w.printing(), *this);
     prompt.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class FaceArea;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -17,10 +18,6 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainFormQL;
-class TSerieAutomatique;
-
-// The series runner while it is open (the journal takes its payee from it), else none.
-extern TSerieAutomatique *SerieAutomatique;
 
 // "Mode Séries Automatiques": runs a series file cheque by cheque on the main window, one cheque
 // per tick of its loop timer, in a debug pass (converted, never printed) or a direct pass
@@ -59,8 +56,9 @@ private:
     // The caption while no pass runs.
     static inline const QString kRestTitle = QStringLiteral("Imprimer automatiquement une série de chèques");
 
-    // Makes the window's controls (TSerieAutomatiqueLayout.cpp); returns the help button.
-    QToolButton *buildLayout();
+    // Makes the window's controls (TSerieAutomatiqueLayout.cpp), in the face's colour; returns the
+    // help button.
+    QToolButton *buildLayout(const FaceArea &face);
     void connectHandlers(QToolButton *help);
     void setEditor(const QString &mode);
     void fileChosen(const QString &path);

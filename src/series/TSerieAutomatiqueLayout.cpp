@@ -1,6 +1,5 @@
 #include "series/TSerieAutomatique.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -17,7 +16,7 @@ using Controls::make;
 
 // The runner's controls and timers at their given places; the constructor connects their
 // handlers to them and to the help button returned.
-QToolButton *TSerieAutomatique::buildLayout()
+QToolButton *TSerieAutomatique::buildLayout(const FaceArea &face)
 {
     setObjectName(QStringLiteral("SerieAutomatique"));
     setWindowTitle(QStringLiteral("Mode Séries Automatiques"));
@@ -92,7 +91,7 @@ QToolButton *TSerieAutomatique::buildLayout()
     m_blink->setObjectName(QStringLiteral("TimerCligno"));
     m_blink->setInterval(1000);
 
-    m_w.face().paintInFaceColour(inner);
+    face.paintInFaceColour(inner);
     m_gauge->setRange(0, 100);
     m_gauge->hide();
     return help;

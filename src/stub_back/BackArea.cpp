@@ -84,8 +84,8 @@ QString emptyKeyText(BackArea::Logo logo, BackArea::Axis axis)
 BackArea::BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox)
     : QObject(&w), m_w(w), m_panel(panel), m_fontBox(fontBox)
 {
-    buildPanel();
-    buildTab();
+    buildPanel(w.printing(), w.face().facePanel());
+    buildTab(w.shell().tab(MainShell::Tab::Back));
     buildMenus();
     connectHandlers();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class PrintingArea;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -76,9 +77,10 @@ private:
     static constexpr const char *kLogoSuffix[2] = {"H", "B"};
     static constexpr int kDefaultPos[2][2] = {{10, 10}, {100, 55}};
 
-    // The panel and the tab (BackAreaLayout.cpp).
-    void buildPanel();
-    void buildTab();
+    // The panel, with the print area's back pictograms and the face's button to see it, and the
+    // tab (BackAreaLayout.cpp).
+    void buildPanel(const PrintingArea &printing, QWidget *facePanel);
+    void buildTab(QWidget *tab);
     void buildMenus();
     void connectHandlers();
 

@@ -1,8 +1,5 @@
 #include "stub_back/BackArea.h"
 
-#include "app/MainShell.h"
-#include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -34,7 +31,7 @@ const char *const kOrdinals[4] = {"première", "deuxième", "troisième", "quatr
 } // namespace
 
 // The back's panel and its settings tab, at their given places; connectHandlers wires them.
-void BackArea::buildPanel()
+void BackArea::buildPanel(const PrintingArea &printing, QWidget *facePanel)
 {
     QWidget *back = m_panel;
     back->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -111,7 +108,7 @@ void BackArea::buildPanel()
 
     // The pictograms of the print positions stand beside the back's print button.
     for (const PrintPosition &p : PrintPosition::all()) {
-        QWidget *picto = m_w.printing().backPictogram(p.position);
+        QWidget *picto = printing.backPictogram(p.position);
         picto->setParent(back);
         picto->move(113, p.BackPicto == QLatin1String("ImgHoriz_") ? 219 : 202);
         picto->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -126,15 +123,13 @@ void BackArea::buildPanel()
     Controls::hint(turn, QStringLiteral("Retourner le chèque...       F3"));
 
     // The face's own button to see the back.
-    QWidget *face = m_w.face().facePanel();
-    auto *verso = make<QToolButton>(face, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
+    auto *verso = make<QToolButton>(facePanel, QStringLiteral("btnVoirVersoChq"), 606, 4, 18, 18);
     verso->setArrowType(Qt::RightArrow);
     Controls::hint(verso, QStringLiteral("Retourner le chèque...       F2"));
 }
 
-void BackArea::buildTab()
+void BackArea::buildTab(QWidget *tab)
 {
-    QWidget *tab = m_w.shell().tab(MainShell::Tab::Back);
     auto *all = make<QGroupBox>(tab, QStringLiteral("gbDosCheque"), 3, 0, 726, 124);
     all->setTitle(QStringLiteral(" Dos du chèque  "));
     auto group = [all](const char *n, const char *title, int left, int width) {

@@ -107,7 +107,8 @@ void plainMessage(const QString &text)
 
 StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
 {
-    buildLayout();
+    buildLayout({w.face(), w.shell().tab(MainShell::Tab::Back), w.shell().tab(MainShell::Tab::UpperStub), w.client(),
+                 w.printing()});
     connectHandlers();
     m_back = new BackArea(w, m_backPanel, m_backFontBox);
     connect(w.shell().replacePrePrintPanelItem(), &QAction::triggered, this,

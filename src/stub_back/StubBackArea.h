@@ -12,6 +12,8 @@
 #include <optional>
 
 class BackArea;
+class FaceArea;
+class PrintingArea;
 class QCheckBox;
 class QLineEdit;
 class QToolButton;
@@ -97,10 +99,19 @@ private:
 
     // The stub's sentences: the hidden edits edtLibelle1Souche.. and their buttons on the tab.
     static constexpr int kLibelCount = 5;
+    // Where the area's controls go: on the face's panel and menu, the back's and the stub's tabs,
+    // the window's client; the print area's optional line is made there when it has none.
+    struct Places {
+        const FaceArea &face;
+        QWidget *backTab;
+        QWidget *stubTab;
+        QWidget *client;
+        const PrintingArea &printing;
+    };
     // Makes the area's controls (StubBackAreaLayout.cpp).
-    void buildLayout();
-    void buildStrip();
-    void buildTab();
+    void buildLayout(const Places &at);
+    void buildStrip(const Places &at);
+    void buildTab(QWidget *tab);
     void connectHandlers();
     void spinChange(const char *spinName, const char *button, int line);
     void switchClick(const char *box, const char *caption, const char *h, const char *v, const char *lblH,

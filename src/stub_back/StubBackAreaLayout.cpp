@@ -1,7 +1,5 @@
 #include "stub_back/StubBackArea.h"
 
-#include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -43,24 +41,23 @@ const StubSpin kSpins[] = {
 
 // The back's panel, the stub's strip and tab, the back's font switch and the hidden edits, at
 // their given places; the handlers are in StubBackArea.cpp.
-void StubBackArea::buildLayout()
+void StubBackArea::buildLayout(const Places &at)
 {
-    QWidget *base = m_w.face().basePanel();
+    QWidget *base = at.face.basePanel();
     auto *back = make<ColorPanel>(base, QStringLiteral("RbPanelDosChq"), 43, 30, 654, 267);
     m_backPanel = back;
     back->setFrameShape(QFrame::Box);
     back->lower(); // the face covers it while shown
 
-    buildStrip();
-    buildTab();
+    buildStrip(at);
+    buildTab(at.stubTab);
 
     // The back's own font switch, loaded and saved with the other settings.
-    m_backFontBox =
-        make<QCheckBox>(m_w.shell().tab(MainShell::Tab::Back), QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17);
+    m_backFontBox = make<QCheckBox>(at.backTab, QStringLiteral("cbDosFontCustom"), 8, 100, 250, 17);
     m_backFontBox->setText(QStringLiteral("Fonte personnalisée pour le dos"));
 
     // The hidden edits the program keeps its texts in.
-    QWidget *hidden = make<QWidget>(m_w.client(), QStringLiteral("pnlHideTest"), 0, 0, 10, 10);
+    QWidget *hidden = make<QWidget>(at.client, QStringLiteral("pnlHideTest"), 0, 0, 10, 10);
     hidden->hide();
     const char *const sentences[kLibelCount] = {
         "Veuillez trouver ci-joint un chèque de $som$ à l'ordre de $ben$ en date du $date$.",
@@ -72,13 +69,13 @@ void StubBackArea::buildLayout()
     for (int k = 1; k <= kLibelCount; ++k)
         make<QLineEdit>(hidden, QStringLiteral("edtLibelle%1Souche").arg(k))
             ->setText(QString::fromUtf8(sentences[k - 1]));
-    if (!m_w.printing().optionalLineEdit())
+    if (!at.printing.optionalLineEdit())
         make<QLineEdit>(hidden, QStringLiteral("EditLigneOptionnelle"));
 }
 
-void StubBackArea::buildStrip()
+void StubBackArea::buildStrip(const Places &at)
 {
-    QWidget *base = m_w.face().basePanel();
+    QWidget *base = at.face.basePanel();
     auto *stub = make<ColorPanel>(base, QStringLiteral("RbPanelSoucheHaute"), 43, 5, 654, 64);
     m_stubPanel = stub;
     stub->setFrameShape(QFrame::Box);
@@ -127,13 +124,12 @@ void StubBackArea::buildStrip()
     m_stubDownButton = down;
     down->setArrowType(Qt::DownArrow);
     Controls::hint(down, QStringLiteral("Cacher la souche supérieure"));
-    Controls::item(m_w.face().contextMenu(), QStringLiteral("ItemSoucheHaute"),
+    Controls::item(at.face.contextMenu(), QStringLiteral("ItemSoucheHaute"),
                    QStringLiteral("Inclure la souche supérieure"), true);
 }
 
-void StubBackArea::buildTab()
+void StubBackArea::buildTab(QWidget *tab)
 {
-    QWidget *tab = m_w.shell().tab(MainShell::Tab::UpperStub);
     auto *all = make<QGroupBox>(tab, QStringLiteral("gbSoucheSup"), 3, 0, 726, 124);
     all->setTitle(QStringLiteral(
         " Configuration en millimètres ; libellés de lignes ; variables de saisie en souche supérieure "));

@@ -5,7 +5,6 @@
 
 #include "app/PublisherSite.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "platform/FileOps.h"
 #include "platform/HttpGet.h"
 #include "platform/IniFile.h"
@@ -14,6 +13,35 @@
 #include "platform/TransientNotice.h"
 
 namespace InternetServices {
+
+namespace {
+QWidget *s_window = nullptr;
+NoticePace *s_pace = nullptr;
+} // namespace
+
+void attach(QWidget &window, NoticePace &pace)
+{
+    s_window = &window;
+    s_pace = &pace;
+}
+
+void detach(const QWidget &window)
+{
+    if (s_window != &window)
+        return;
+    s_window = nullptr;
+    s_pace = nullptr;
+}
+
+QWidget *window()
+{
+    return s_window;
+}
+
+NoticePace &pace()
+{
+    return *s_pace;
+}
 
 bool serverIsSet()
 {
@@ -41,7 +69,7 @@ void notice(const QString &text, const QString &caption, int width, int rounds, 
     n.rounds = rounds;
     n.textColor = textColor;
     n.cue = cue;
-    TransientNotice::showWithOk(TMainFormQL::instance()->noticePace, n);
+    TransientNotice::showWithOk(pace(), n);
 }
 
 void MsgFugNoServer(const QString &caption)

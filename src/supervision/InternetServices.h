@@ -4,10 +4,20 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+struct NoticePace;
+
 // The small Internet services of the update check, the IP lookup and the console. The server is
 // the publisher's site of [WEB] Site; it counts as set only once that key is written in the
 // settings file, so a fresh folder never reaches out to a host nobody chose.
 namespace InternetServices {
+// What the services take from the main window while it lives: the owner of their windows, whose
+// title they name, and the pace of its notices.
+void attach(QWidget &window, NoticePace &pace);
+void detach(const QWidget &window);
+QWidget *window();
+NoticePace &pace();
+
 // True when [WEB] Site names an http or https address.
 bool serverIsSet();
 // A page of the server.

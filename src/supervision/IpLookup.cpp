@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
-#include "app/TMainFormQL.h"
 #include "platform/Cp1252.h"
+#include "platform/FileOps.h"
 #include "platform/ProgramModule.h"
 #include "platform/net/NetModule.h"
 #include "platform/SoundCues.h"
@@ -36,7 +36,7 @@ void RunIpLookup(QObject *)
 
 QString GetIpTempFile()
 {
-    return TMainFormQL::instance()->GetTempDirectory() + QStringLiteral("getip.txt");
+    return FileOps::userTempFolder() + QStringLiteral("getip.txt");
 }
 
 QString GetLocalIp()
@@ -89,7 +89,7 @@ void MsgFugDonneIP()
     notice.okTop = 160;
     notice.okPointSize = 10;
     notice.rounds = 1001;
-    TransientNotice::showWithOk(TMainFormQL::instance()->noticePace, notice);
+    TransientNotice::showWithOk(InternetServices::pace(), notice);
 }
 
 void MsgFugIPNoConnect()

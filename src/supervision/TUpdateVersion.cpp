@@ -12,12 +12,11 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "supervision/InternetServices.h"
-#include "supervision/UpdateCheck.h"
 
 using Controls::hint;
 using Controls::make;
 
-TUpdateVersion::TUpdateVersion(QWidget *owner) : QDialog(owner)
+TUpdateVersion::TUpdateVersion(QWidget *owner, const QString &versionFile) : QDialog(owner), m_versionFile(versionFile)
 {
     setObjectName(QStringLiteral("UpdateVersion"));
     setWindowTitle(QStringLiteral("Service mise à jour de ") + InternetServices::serverPage(QString()).host());
@@ -63,7 +62,7 @@ void TUpdateVersion::FormCreate()
 
 void TUpdateVersion::GetUpdate()
 {
-    IniFile ini(UpdateCheck::versionFilePath());
+    IniFile ini(m_versionFile);
     auto line = [&ini](int n) { return ini.ReadString(QStringLiteral("info"), QStringLiteral("line%1").arg(n), QString()); };
     m_version->setText(line(1));
     QString notes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,7 +11,8 @@ class TUpdateVersion : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TUpdateVersion(QWidget *owner);
+    // What is new is read from the version file of the check.
+    TUpdateVersion(QWidget *owner, const QString &versionFile);
 
     void FormCreate();
     void GetUpdate();
@@ -25,4 +27,5 @@ private:
     QLabel *m_version = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QWidget *m_focus = nullptr;
+    QString m_versionFile;
 };

@@ -1,10 +1,11 @@
 #include "supervision/UpdateCheck.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <optional>
 
-#include "app/TMainFormQL.h"
+#include "platform/FileOps.h"
 #include "platform/IniFile.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
@@ -25,7 +26,7 @@ namespace UpdateCheck {
 
 QString versionFilePath()
 {
-    return TMainFormQL::instance()->GetTempDirectory() + QStringLiteral("versionql_p.txt");
+    return FileOps::userTempFolder() + QStringLiteral("versionql_p.txt");
 }
 
 void TestConnect(QObject *sender)
@@ -79,7 +80,7 @@ void TestUpdate(QObject *)
 void GetFormUpdate()
 {
     {
-        TUpdateVersion window(TMainFormQL::instance());
+        TUpdateVersion window(InternetServices::window(), versionFilePath());
         window.exec();
     }
     QApplication::restoreOverrideCursor();
@@ -99,7 +100,7 @@ void MsgFugVersionUnknown()
 
 void MsgFugVersionOK()
 {
-    InternetServices::notice(QStringLiteral("Ce programme ") + TMainFormQL::instance()->windowTitle() +
+    InternetServices::notice(QStringLiteral("Ce programme ") + InternetServices::window()->windowTitle() +
                                  QStringLiteral(" est à jour."),
                              QString::fromUtf8(kCaption), 450, 101, SoundCues::JoueRing10, QColor(0, 0, 128));
 }

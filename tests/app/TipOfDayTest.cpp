@@ -1,6 +1,5 @@
 #include "app/TMainFormQL.h"
 #include "app/TTipOfDay.h"
-#include "app/TipOfDay.h"
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
 
@@ -23,6 +22,7 @@ protected:
         show();
     }
     void openFromMenu() { trigger("ppmAstuceDuJour"); }
+    TTipOfDay *tip() const { return w()->ownWindow<TTipOfDay>(); }
     QString stored() const
     {
         return IniFile(path("Param/Quilpar.ini")).ReadString("SHOW", "TipOfDay_Show", QStringLiteral("absent"));
@@ -30,15 +30,15 @@ protected:
     // The tip number on the label, checked against the tip shown.
     int shownNumber() const
     {
-        const QString label = TipOfDay->findChild<QLabel *>(QStringLiteral("lblNumberAstuce"))->text();
+        const QString label = tip()->findChild<QLabel *>(QStringLiteral("lblNumberAstuce"))->text();
         const auto m = QRegularExpression(QStringLiteral("^Astuce numéro (\\d+) sur 104 :$")).match(label);
         EXPECT_TRUE(m.hasMatch()) << label.toStdString();
         const int n = m.captured(1).toInt();
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 104);
         const QStringList all =
-            TipOfDay->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
-        EXPECT_EQ(TipOfDay->findChild<QTextEdit *>(QStringLiteral("reTips"))->toPlainText(), all.value(n - 1));
+            tip()->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
+        EXPECT_EQ(tip()->findChild<QTextEdit *>(QStringLiteral("reTips"))->toPlainText(), all.value(n - 1));
         return n;
     }
 };
@@ -46,13 +46,13 @@ protected:
 TEST_F(TipOfDayTest, OpenedOnceFromTheMenuThenAtEveryStartUntilUnticked)
 {
     start();
-    EXPECT_EQ(TipOfDay, nullptr) << "no key: no tip at start";
+    EXPECT_EQ(tip(), nullptr) << "no key: no tip at start";
     openFromMenu();
-    ASSERT_NE(TipOfDay, nullptr);
-    EXPECT_TRUE(TipOfDay->isVisible());
-    EXPECT_TRUE(TipOfDay->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement"))->isChecked());
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_TRUE(tip()->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement"))->isChecked());
     const QStringList all =
-        TipOfDay->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
+        tip()->findChild<QPlainTextEdit *>(QStringLiteral("mmTipStrings"))->toPlainText().split('\n');
     EXPECT_EQ(all.size(), 104);
     // The four tips given word for word, and no tip empty or twice.
     for (const QString &given :
@@ -76,14 +76,14 @@ TEST_F(TipOfDayTest, OpenedOnceFromTheMenuThenAtEveryStartUntilUnticked)
     EXPECT_EQ(stored(), QStringLiteral("1"));
 
     start();
-    ASSERT_NE(TipOfDay, nullptr) << "the tip opens at the start";
-    EXPECT_TRUE(TipOfDay->isVisible());
-    QTest::mouseClick(TipOfDay->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement")), Qt::LeftButton);
+    ASSERT_NE(tip(), nullptr) << "the tip opens at the start";
+    EXPECT_TRUE(tip()->isVisible());
+    QTest::mouseClick(tip()->findChild<QCheckBox *>(QStringLiteral("cbRevoirLancement")), Qt::LeftButton);
     close();
     EXPECT_EQ(stored(), QStringLiteral("0"));
 
     start();
-    EXPECT_EQ(TipOfDay, nullptr);
+    EXPECT_EQ(tip(), nullptr);
     close();
     EXPECT_EQ(stored(), QStringLiteral("0")) << "a run without the window leaves the key";
 }
@@ -92,25 +92,25 @@ TEST_F(TipOfDayTest, NextPicksAnotherAndClosingOnlyHides)
 {
     start();
     openFromMenu();
-    ASSERT_NE(TipOfDay, nullptr);
-    TTipOfDay *first = TipOfDay;
+    ASSERT_NE(tip(), nullptr);
+    TTipOfDay *first = tip();
     for (int i = 0; i < 5; ++i) {
-        QTest::mouseClick(TipOfDay->findChild<QPushButton *>(QStringLiteral("bntNext")), Qt::LeftButton);
+        QTest::mouseClick(tip()->findChild<QPushButton *>(QStringLiteral("bntNext")), Qt::LeftButton);
         shownNumber();
     }
     const int shown = shownNumber();
-    QTest::keyClick(TipOfDay, Qt::Key_Escape);
-    EXPECT_FALSE(TipOfDay->isVisible());
+    QTest::keyClick(tip(), Qt::Key_Escape);
+    EXPECT_FALSE(tip()->isVisible());
     openFromMenu();
-    EXPECT_EQ(TipOfDay, first) << "the same window comes back";
+    EXPECT_EQ(tip(), first) << "the same window comes back";
     EXPECT_EQ(shownNumber(), shown) << "with the tip last shown";
-    QTest::mouseClick(TipOfDay->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
-    EXPECT_FALSE(TipOfDay->isVisible());
+    QTest::mouseClick(tip()->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_FALSE(tip()->isVisible());
 }
 
 TEST_F(TipOfDayTest, NothingBeforeTheWindowHasBeenShown)
 {
     ASSERT_TRUE(create());
     openFromMenu();
-    EXPECT_EQ(TipOfDay, nullptr);
+    EXPECT_EQ(tip(), nullptr);
 }

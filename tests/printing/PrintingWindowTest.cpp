@@ -395,7 +395,7 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
     EXPECT_EQ(Printers::currentIndex(), 1);
     EXPECT_EQ(w()->ctl<QLabel>("lblPrinteusePapier")->text(), QStringLiteral("1"));
     // The giant display names the printer chosen.
-    const QString giant = BigDigits->findChild<QLabel *>("lblIndicImprimante")->text();
+    const QString giant = w()->ownWindow<TBigDigits>()->findChild<QLabel *>("lblIndicImprimante")->text();
     EXPECT_TRUE(giant.startsWith(QStringLiteral("Imprimante assignée : Beta ("))) << giant.toStdString();
     EXPECT_TRUE(giant.endsWith(QStringLiteral(" DPI)       Impression horizontale (par défaut)")))
         << giant.toStdString();

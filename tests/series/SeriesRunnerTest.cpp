@@ -179,14 +179,14 @@ protected:
         ModalDriver driver;
         whenModal(driver, QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
             ran = true;
-            EXPECT_EQ(SerieAutomatique, d);
+            EXPECT_EQ(w()->ownWindow<TSerieAutomatique>(), d);
             step(*static_cast<TSerieAutomatique *>(d));
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
         });
         trigger("SerieAuto");
         EXPECT_TRUE(ran);
-        EXPECT_EQ(SerieAutomatique, nullptr);
+        EXPECT_EQ(w()->ownWindow<TSerieAutomatique>(), nullptr);
     }
 
     // The direct button, then "Oui" in the launch prompt with that optional line typed.
@@ -309,7 +309,8 @@ TEST_F(SeriesRunnerTest, ADirectPassPrintsEachChequeOfTheSeriesOnce)
             tick(r, i == 0 ? 5000 : 10000);
             ASSERT_EQ(w()->printedChequeCount(), i + 1);
             EXPECT_EQ(w()->ctl<QLabel>("lblNbrChqPrint")->text(), QString::number(i + 1));
-            EXPECT_EQ(BigDigits->findChild<QLabel *>("lblNbrChqPrintBD")->text(), QString::number(i + 1));
+            EXPECT_EQ(w()->ownWindow<TBigDigits>()->findChild<QLabel *>("lblNbrChqPrintBD")->text(),
+                      QString::number(i + 1));
             const PdfText pdf(pdfPrinter()->lastFile());
             ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
             const QString page = pdf.allText();

@@ -19,7 +19,8 @@ void chooseFormat(TMainFormQL *w, const QString &menuItem)
 {
     const BankFormat *f = BankFormatTable::byMenuItem(menuItem);
     ASSERT_NE(f, nullptr) << menuItem.toStdString();
-    QPointer<TBanqueParDefaut> prompt = BanqueParDefaut && BanqueParDefaut->isVisible() ? BanqueParDefaut : nullptr;
+    TBanqueParDefaut *open = w->ownWindow<TBanqueParDefaut>();
+    QPointer<TBanqueParDefaut> prompt = open && open->isVisible() ? open : nullptr;
     if (prompt && prompt->ChoisirBtn())
         QTest::mouseClick(prompt->ChoisirBtn(), Qt::LeftButton);
     else
