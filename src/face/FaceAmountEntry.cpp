@@ -295,13 +295,8 @@ void FaceArea::GommeSaisieSomme()
         m_w.printing().hidePrintButtonAndPictograms();
         amount->setFocus();
     };
-    auto stubLine = [this](int n) {
-        return m_w.stubBack().line(n);
-    };
     if (checked("cbReset")) {
-        bool stubEmpty = true;
-        for (int n = 1; n <= 3; ++n)
-            stubEmpty = stubEmpty && (!stubLine(n) || stubLine(n)->text().isEmpty());
+        const bool stubEmpty = m_w.stubBack().linesEmpty();
         if (edit("EditBeneficiaire")->text().isEmpty() && amount->text() == QLatin1String("0") && stubEmpty) {
             setShown("btnRelaisConvertir", false);
             return;
@@ -314,9 +309,7 @@ void FaceArea::GommeSaisieSomme()
         setAmount(z);
         for (const char *name : {"Label8", "Label9", "Label10"})
             m_w.ctl<QLabel>(fromKey(name))->clear();
-        for (int n = 1; n <= 3; ++n)
-            if (stubLine(n))
-                stubLine(n)->clear();
+        m_w.stubBack().clearLines();
         clearAndHide();
     } else if (amount->text() != QLatin1String("0")) {
         wavIfSomme();

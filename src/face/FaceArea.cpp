@@ -111,14 +111,8 @@ QString FaceArea::zeroText() const
 
 const BankFormat *FaceArea::checkedFormat() const
 {
-    if (m_w.formats().noFormatItem()->isChecked())
-        return nullptr;
-    for (const BankFormat &f : BankFormatTable::rows()) {
-        auto *item = qobject_cast<QAction *>(m_w.findControl(f.MenuItem));
-        if (item && item->isChecked())
-            return &f;
-    }
-    return nullptr;
+    const std::optional<int> index = m_w.formats().checkedFormat();
+    return index ? &BankFormatTable::at(*index) : nullptr;
 }
 
 std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const

@@ -57,21 +57,14 @@ void FaceArea::GommeBeneficiaireClick()
 {
     QLineEdit *payee = edit("EditBeneficiaire");
     if (checked("cbReset")) {
-        auto stubLine = [this](int n) {
-            return m_w.stubBack().line(n);
-        };
-        bool stubEmpty = true;
-        for (int n = 1; n <= 3; ++n)
-            stubEmpty = stubEmpty && (!stubLine(n) || stubLine(n)->text().isEmpty());
+        const bool stubEmpty = m_w.stubBack().linesEmpty();
         if (!(payee->text().isEmpty() && edit("EditSaisieSomme")->text() == QLatin1String("0") && stubEmpty)) {
             SoundCues::JoueSon003();
             m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
             setAmount(zeroText());
             for (const char *name : {"Label8", "Label9", "Label10"})
                 m_w.ctl<QLabel>(fromKey(name))->clear();
-            for (int n = 1; n <= 3; ++n)
-                if (stubLine(n))
-                    stubLine(n)->clear();
+            m_w.stubBack().clearLines();
             payee->clear();
         }
     } else if (!payee->text().isEmpty()) {

@@ -610,6 +610,20 @@ void StubBackArea::showLines(const std::array<QString, 3> &lines)
         line(n)->setText(lines[std::size_t(n - 1)]);
 }
 
+bool StubBackArea::linesEmpty() const
+{
+    for (int n = 1; n <= 3; ++n)
+        if (!line(n)->text().isEmpty())
+            return false;
+    return true;
+}
+
+void StubBackArea::clearLines()
+{
+    for (int n = 1; n <= 3; ++n)
+        line(n)->clear();
+}
+
 StubContent StubBackArea::stubContent(const ChequeDraft &draft) const
 {
     StubContent s;

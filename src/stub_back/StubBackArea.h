@@ -79,6 +79,9 @@ public:
     void fillDraft(ChequeDraft &draft) const;
     // Lines the program puts on the stub (a series line, or the lines it had before), 1 to 3 in turn.
     void showLines(const std::array<QString, 3> &lines);
+    // Whether the three lines are empty; the face's erasers empty them with the cheque.
+    bool linesEmpty() const;
+    void clearLines();
     // What the stub of that cheque prints: its lines and fields, at the places the stub's spins give.
     StubContent stubContent(const ChequeDraft &draft) const;
     // Draws the stub of the cheque on the canvas, with the font the caller set; nothing while the
