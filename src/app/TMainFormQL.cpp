@@ -77,6 +77,7 @@ TMainFormQL *TMainFormQL::instance()
 TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 {
     theMainWindow = this;
+    InternetServices::attach(*this, noticePace);
     setObjectName(QStringLiteral("MainFormQL"));
     setWindowTitle(QStringLiteral(" Quillane portable version 6.2.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -110,7 +111,6 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new InformationMenu(*this);
     new MainCommands(*this);
     connectSupervisionCommands(*this);
-    InternetServices::attach(*this, noticePace);
     qApp->installEventFilter(this);
 }
 

@@ -471,7 +471,7 @@ void FormatsArea::PanelNumeroCpt1Click()
         Prompter::instance()->message(m);
         return;
     }
-    TCompteNumero dialog(m_w);
+    TCompteNumero dialog(m_w, *this, m_w.face(), m_w.stubBack());
     dialog.exec();
 }
 

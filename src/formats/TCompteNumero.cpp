@@ -1,7 +1,6 @@
 #include "formats/TCompteNumero.h"
 
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
@@ -80,7 +79,8 @@ std::optional<qlonglong> wholeNumber(const QString &text)
 
 } // namespace
 
-TCompteNumero::TCompteNumero(TMainFormQL &w) : QDialog(&w), m_w(w)
+TCompteNumero::TCompteNumero(QWidget &owner, FormatsArea &formats, const FaceArea &face, StubBackArea &stub)
+    : QDialog(&owner), m_formats(formats), m_face(face), m_stub(stub)
 {
     setObjectName(QStringLiteral("CompteNumero"));
     setWindowTitle(QStringLiteral("Numéros de comptes et de chèques..."));
@@ -189,7 +189,7 @@ void TCompteNumero::refreshEditable()
 
 const BankFormat *TCompteNumero::format() const
 {
-    const auto index = m_w.formats().checkedFormat();
+    const auto index = m_formats.checkedFormat();
     return index ? &BankFormatTable::at(*index) : nullptr;
 }
 
@@ -257,12 +257,12 @@ void TCompteNumero::showEvent(QShowEvent *event)
 
 void TCompteNumero::FormShow()
 {
-    const int faceColour = m_w.face().facePanel()->color();
+    const int faceColour = m_face.facePanel()->color();
     findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(faceColour);
     for (int k = 1; k <= 9; ++k)
         for (QLabel *l : {labelCompte(k), labelCheque(k)})
             TCompteNumeroBuilder::setTextColour(l, TCompteNumeroBuilder::kOlive);
-    const QString name = m_w.formats().chosenFormatLabel()->text();
+    const QString name = m_formats.chosenFormatLabel()->text();
     for (QGroupBox *p : m_pages)
         p->setTitle(QStringLiteral(" Choisir votre compte sur format  ") + name + QStringLiteral(" "));
     auto *current = findChild<QLabel *>(QStringLiteral("LabelBanqueEnCours"));
@@ -270,7 +270,7 @@ void TCompteNumero::FormShow()
     pal.setColor(QPalette::Window, ColorPanel::toQColor(faceColour));
     current->setPalette(pal);
 
-    const int k = m_w.formats().checkedAccount();
+    const int k = m_formats.checkedAccount();
     if (k > 0) {
         radio(k)->setChecked(true);
         highlight(k);
@@ -444,8 +444,8 @@ void TCompteNumero::BtnValiderClick()
 
 void TCompteNumero::BtnValider_Suppr_Click()
 {
-    m_w.formats().accountNumberPanel()->setText(m_account->text());
-    m_w.formats().chequeNumberPanel()->setText(m_cheque->text());
+    m_formats.accountNumberPanel()->setText(m_account->text());
+    m_formats.chequeNumberPanel()->setText(m_cheque->text());
     AffecteNumeroCompte_Ecriture();
     SoundCues::JoueSon000();
     VoirBtnSupprimerCpt();
@@ -459,15 +459,15 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
         return;
     const QString a = m_account->text().left(kStoredLength);
     const QString c = m_cheque->text().left(kStoredLength);
-    if (m_w.formats().checkedAccount() != k) {
+    if (m_formats.checkedAccount() != k) {
         // The back page on show belongs to the account being left: saved there, then the new
         // account's shown. The stub follows the radio through its own slot tracking.
-        const bool backShown = !m_w.faceShown();
+        const bool backShown = m_face.facePanel()->isHidden();
         if (backShown)
-            m_w.stubBack().SauveDosCheque();
-        m_w.formats().accountRadio(k)->setChecked(true);
+            m_stub.SauveDosCheque();
+        m_formats.accountRadio(k)->setChecked(true);
         if (backShown)
-            m_w.stubBack().back().AfficheDosCheque();
+            m_stub.back().AfficheDosCheque();
     }
     IniFile ini(SettingsFile::path());
     const QString section = AccountNumberKeys::section();
@@ -477,8 +477,8 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     labelCompte(k)->setText(ini.ReadString(section, cpt, QString()));
     ini.WriteString(section, chq, c);
     labelCheque(k)->setText(ini.ReadString(section, chq, QString()));
-    m_w.formats().accountNumberPanel()->setText(ini.ReadString(section, cpt, QString()));
-    m_w.formats().chequeNumberPanel()->setText(ini.ReadString(section, chq, QString()));
+    m_formats.accountNumberPanel()->setText(ini.ReadString(section, cpt, QString()));
+    m_formats.chequeNumberPanel()->setText(ini.ReadString(section, chq, QString()));
 }
 
 void TCompteNumero::BtnSupprimerCptClick()
@@ -497,7 +497,7 @@ void TCompteNumero::BtnSupprimerCptClick()
 
 void TCompteNumero::BtnQuitClick()
 {
-    m_w.face().amountEdit()->setFocus();
+    m_face.amountEdit()->setFocus();
     reject();
 }
 
@@ -509,16 +509,16 @@ void TCompteNumero::done(int result)
 
 void TCompteNumero::FormClose()
 {
-    m_w.face().amountEdit()->setFocus();
-    QLabel *indicator = m_w.formats().accountIndicator();
-    const int k = m_w.formats().checkedAccount();
+    m_face.amountEdit()->setFocus();
+    QLabel *indicator = m_formats.accountIndicator();
+    const int k = m_formats.checkedAccount();
     if (k >= 4) {
         indicator->setText(QString::number(k));
         indicator->show();
     } else {
         indicator->hide();
     }
-    m_w.formats().BlueSiRBChecked();
+    m_formats.BlueSiRBChecked();
 }
 
 void TCompteNumero::help(const QString &text)

@@ -10,7 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TMainFormQL;
+class FaceArea;
+class FormatsArea;
+class StubBackArea;
 struct BankFormat;
 
 // The account numbers dialog: the stored account and next cheque numbers of every account of the
@@ -20,7 +22,9 @@ class TCompteNumero : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TCompteNumero(TMainFormQL &w);
+    // The accounts of the formats area, shown in the face's colour; the back follows a change of
+    // account while it is shown.
+    TCompteNumero(QWidget &owner, FormatsArea &formats, const FaceArea &face, StubBackArea &stub);
 
     void AffecteNumeroCompte_Lecture();
     void AffecteNumeroCompte_Ecriture();
@@ -68,7 +72,9 @@ private:
     int caret(const QLineEdit *edit) const;
     int typingLimit(const QLineEdit *edit) const { return edit == m_account ? m_accountLimit : m_chequeLimit; }
 
-    TMainFormQL &m_w;
+    FormatsArea &m_formats;
+    const FaceArea &m_face;
+    StubBackArea &m_stub;
     QGroupBox *m_pages[3] = {};
     QPushButton *m_pageButtons[3] = {};
     QButtonGroup *m_radios = nullptr;

@@ -144,7 +144,9 @@ void BackArea::connectHandlers()
         static_cast<ClickLabel *>(image(k))->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
     for (int n = 1; n <= 4; ++n)
         click(QStringLiteral("GommeDosChqL%1").arg(n), [this, n] { eraserClick(n); });
-    connect(m_printButton, &QPushButton::clicked, this, guarded([this] { BackPrinter::BtnPrintDosChqClick(m_w); }));
+    connect(m_printButton, &QPushButton::clicked, this, guarded([this] {
+                BackPrinter::BtnPrintDosChqClick({m_w.stubBack(), m_w.printing(), m_w.ChosenFontName});
+            }));
     positionsMenu(m_printButton);
     for (const PrintPosition &p : PrintPosition::all())
         positionsMenu(m_w.printing().backPictogram(p.position));

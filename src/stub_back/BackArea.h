@@ -61,6 +61,7 @@ public:
     QLineEdit *line(int n) const;
     // BtnPrintDosChq
     QPushButton *printButton() const { return m_printButton; }
+    SpinEdit *copiesEdit() const { return m_copiesEdit; } // EditDosNbrCopies
     QLabel *image(Logo logo) const;
     QLabel *memory(Logo logo) const;
     SpinEdit *position(Logo logo, Axis axis) const;
@@ -115,6 +116,7 @@ private:
     QCheckBox *m_fontBox = nullptr;
     std::array<QLineEdit *, 4> m_lines{};
     QPushButton *m_printButton = nullptr;
+    SpinEdit *m_copiesEdit = nullptr;
     bool m_modified = false;
     std::optional<AccountSlot> m_loadedSlot;
     int m_loadDepth = 0;

@@ -90,7 +90,7 @@ void BackArea::buildPanel(const PrintingArea &printing, QWidget *facePanel)
     auto *copiesLabel = make<QLabel>(back, QStringLiteral("LblDosNbrCopies"), 150, 205, 110, 16);
     copiesLabel->setText(QStringLiteral("Nombre de copies :"));
     copiesLabel->hide();
-    auto *copies = make<SpinEdit>(back, QStringLiteral("EditDosNbrCopies"), 262, 202, 40, 20);
+    auto *copies = m_copiesEdit = make<SpinEdit>(back, QStringLiteral("EditDosNbrCopies"), 262, 202, 40, 20);
     copies->setRange(1, 99);
     copies->setMaxDigits(2);
     copies->setText(QStringLiteral("1"));

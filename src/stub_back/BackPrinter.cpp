@@ -1,6 +1,5 @@
 #include "stub_back/BackPrinter.h"
 
-#include "app/TMainFormQL.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -22,18 +21,18 @@
 #include <QLineEdit>
 #include <QPainter>
 
-void BackPrinter::BtnPrintDosChqClick(TMainFormQL &w)
+void BackPrinter::BtnPrintDosChqClick(const Job &job)
 {
     SoundCues::JoueSon001();
     if (Prompter::instance()->question(QStringLiteral("Lancement de l'Impression..."),
                                        QStringLiteral("Votre chèque est-il correctement inséré sur son dos ?"),
                                        Prompter::Button::Yes))
-        BtnPrintDos(w);
+        BtnPrintDos(job);
 }
 
-bool BackPrinter::BtnPrintDos(TMainFormQL &w)
+bool BackPrinter::BtnPrintDos(const Job &job)
 {
-    BackArea &back = w.stubBack().back();
+    BackArea &back = job.stub.back();
     auto number = [](SpinEdit *s) {
         bool ok = false;
         const int v = s->text().trimmed().toInt(&ok);
@@ -62,18 +61,17 @@ bool BackPrinter::BtnPrintDos(TMainFormQL &w)
     }
     for (int n = 0; n < 4; ++n)
         in.lines[n] = back.line(n + 1)->text();
-    const int copies = std::clamp(number(w.ctl<SpinEdit>(QStringLiteral("EditDosNbrCopies"))), 1, 99);
+    const int copies = std::clamp(number(back.copiesEdit()), 1, 99);
 
     PrinterDevice *device = Printers::current();
     if (!device)
         return false;
     PrintPlacement placement;
-    if (!w.printing().beginPositionedJob(*device, placement))
+    if (!job.printing.beginPositionedJob(*device, placement))
         return false;
     try {
         const BackPrintLayout layout = BackPrintLayout::compute(in, PrintingArea::currentCaps(), placement);
-        const QString family =
-            w.stubBack().backFontBox()->isChecked() ? w.ChosenFontName : QStringLiteral("Courier New");
+        const QString family = job.stub.backFontBox()->isChecked() ? job.chosenFont : QStringLiteral("Courier New");
         // The copies are pages of the one job.
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0 && !device->newPage())

@@ -678,5 +678,5 @@ void StubBackArea::DosChequeClick()
 
 void StubBackArea::BtnPrintDosChqClick()
 {
-    BackPrinter::BtnPrintDosChqClick(m_w);
+    BackPrinter::BtnPrintDosChqClick({*this, m_w.printing(), m_w.ChosenFontName});
 }
