@@ -37,15 +37,7 @@ struct Row {
 class StoredTextsTest : public MainWindowFixture
 {
 protected:
-    void start(const QByteArray &settings)
-    {
-        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, path(QStringLiteral("cheque.pdf")));
-        giveSettings(settings);
-        ASSERT_TRUE(create());
-        show();
-        QApplication::setActiveWindow(w());
-    }
-    QLineEdit *edit(const char *name) const { return w()->ctl<QLineEdit>(QString::fromLatin1(name)); }
+    void start(const QByteArray &settings) { startOnVirtualPrinter(settings); }
     static QByteArray line(const Row &r) { return QByteArray(r.key) + '=' + Cp1252::encode(QString::fromUtf8(r.text)); }
     static QByteArray settingsOf(const std::vector<Row> &rows, const QByteArray &more)
     {

@@ -40,16 +40,7 @@ const QByteArray kLongPlace = "Saint-R\xE9my-en-Bouzemont-Saint-Genest-et-Isson"
 class FaceInputRefusalsTest : public MainWindowFixture
 {
 protected:
-    void start(const QByteArray &settings)
-    {
-        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, pdfPath());
-        giveSettings(settings);
-        ASSERT_TRUE(create());
-        show();
-        QApplication::setActiveWindow(w());
-    }
-    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
-    QString label(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
+    void start(const QByteArray &settings) { startOnVirtualPrinter(settings); }
     QString printedCount() const { return label("lblNbrChqPrint"); }
 
     // Focuses the field as a click on it does, replacing what it holds.
@@ -132,7 +123,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     prompter().expectMessage(QStringLiteral("Le bénéficiaire « %1 » mesure").arg(tooLong), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(chequePdf()));
     EXPECT_EQ(printedCount(), QStringLiteral("0"));
 
     // Typed on after the fill of a payee that fitted: the whole text is the payee.
@@ -146,7 +137,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     prompter().expectMessage(QStringLiteral("Le bénéficiaire « SCI Les Tilleuls *"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(chequePdf()));
 
     // The place's room runs to the cheque's edge here, the date being printed under it.
     type("EditBeneficiaire", QStringLiteral("Dupont"));
@@ -155,14 +146,14 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     prompter().expectMessage(QStringLiteral("Le lieu « Villefranche-sur-Saone-Beaujol » mesure"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(chequePdf()));
     EXPECT_EQ(printedCount(), QStringLiteral("0"));
 
     type("EditLieu", QStringLiteral("Lyon"));
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     validateAndPrint(QStringLiteral("99"));
     EXPECT_EQ(prompter().pending(), 0);
-    const PdfText pdf(pdfPath());
+    const PdfText pdf(chequePdf());
     ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
     EXPECT_TRUE(pdf.find(QStringLiteral("Dupont")));
     EXPECT_TRUE(pdf.find(QStringLiteral("Lyon")));
@@ -193,14 +184,14 @@ TEST_F(FaceInputRefusalsTest, APlaceIsRefusedWhereItWouldRunOverTheDate)
         settle();
         if (c.place)
             type("EditLieu", QString::fromLatin1(c.place));
-        QFile::remove(pdfPath());
+        QFile::remove(chequePdf());
         if (c.refused)
             prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure").arg(edit("EditLieu")->text()), B::Ok);
         else if (printed++ == 0)
             prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
         validateAndPrint(QStringLiteral("10"));
         EXPECT_EQ(prompter().pending(), 0);
-        EXPECT_EQ(QFile::exists(pdfPath()), !c.refused);
+        EXPECT_EQ(QFile::exists(chequePdf()), !c.refused);
     }
 }
 
@@ -218,7 +209,7 @@ TEST_F(FaceInputRefusalsTest, AStoredPlaceLongerThanItsFieldIsKeptAndGuardedAtTh
     prompter().expectMessage(QStringLiteral("Le lieu « %1 » mesure").arg(place), B::Ok);
     validateAndPrint(QStringLiteral("10"));
     EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(chequePdf()));
 
     close();
     EXPECT_TRUE(settingsBytes().contains("[SAISIE LIEU]\r\nLieu=" + kLongPlace + "\r\n"))
@@ -305,7 +296,7 @@ TEST_F(FaceInputRefusalsTest, AnAmountWithZeroExtraDecimalsIsTakenAsItsValue)
     QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
     EXPECT_EQ(prompter().pending(), 0);
     {
-        const PdfText pdf(pdfPath());
+        const PdfText pdf(chequePdf());
         ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
         EXPECT_TRUE(pdf.allText().contains(QStringLiteral("***85,00"))) << pdf.allText().toStdString();
         EXPECT_TRUE(pdf.allText().contains(QStringLiteral("QUATRE-VINGT-CINQ EUROS"))) << pdf.allText().toStdString();

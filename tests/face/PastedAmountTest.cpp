@@ -46,17 +46,8 @@ struct Road {
 class PastedAmountTest : public MainWindowFixture
 {
 protected:
-    void start(const QByteArray &settings)
-    {
-        VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, pdfPath());
-        giveSettings(settings);
-        ASSERT_TRUE(create());
-        show();
-        QApplication::setActiveWindow(w());
-    }
-    QString pdfPath() const { return path(QStringLiteral("cheque.pdf")); }
+    void start(const QByteArray &settings) { startOnVirtualPrinter(settings); }
     QLineEdit *amount() const { return w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme")); }
-    QString label(const char *name) const { return w()->ctl<QLabel>(QString::fromLatin1(name))->text(); }
     QString wordsLine() const { return w()->ctl<QLineEdit>(QStringLiteral("EditPioche"))->text(); }
     void enter()
     {
@@ -198,12 +189,12 @@ TEST_F(PastedAmountTest, ThePrintedChequeCarriesTheAmountAsPasted)
         ASSERT_FALSE(print->isHidden());
         QTest::mouseClick(print, Qt::LeftButton);
         EXPECT_EQ(prompter().pending(), 0);
-        const PdfText pdf(pdfPath());
+        const PdfText pdf(chequePdf());
         ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
         EXPECT_TRUE(pdf.allText().contains(QLatin1String(c.figure))) << pdf.allText().toStdString();
         EXPECT_TRUE(pdf.allText().contains(QLatin1String(c.words))) << pdf.allText().toStdString();
         EXPECT_FALSE(pdf.allText().contains(QStringLiteral("CINQUANTE EUROS"))) << pdf.allText().toStdString();
-        QFile::remove(pdfPath());
+        QFile::remove(chequePdf());
     }
 }
 

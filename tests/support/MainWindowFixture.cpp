@@ -8,11 +8,13 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -64,6 +66,20 @@ void MainWindowFixture::startWithFormatChosen()
     giveSettings(formatChosen());
     ASSERT_TRUE(create());
     show();
+}
+
+void MainWindowFixture::startOnVirtualPrinter(const QByteArray &settings)
+{
+    VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), 600, 71, 95, chequePdf());
+    giveSettings(settings);
+    ASSERT_TRUE(create());
+    show();
+    QApplication::setActiveWindow(w());
+}
+
+QString MainWindowFixture::label(const char *name) const
+{
+    return w()->ctl<QLabel>(QString::fromLatin1(name))->text();
 }
 
 void MainWindowFixture::close()

@@ -33,6 +33,10 @@ protected:
     // Creates and shows the window on settings with a format chosen (formatChosen()), so that no
     // prompt covers it.
     void startWithFormatChosen();
+    // Creates and shows the window on these settings, printing on a virtual printer alone
+    // ("Virtuelle", 600 dpi, offsets 71 and 95) that writes chequePdf(), the window active.
+    void startOnVirtualPrinter(const QByteArray &settings);
+    QString chequePdf() const { return path(QStringLiteral("cheque.pdf")); }
 
     TMainFormQL *w() const { return m_window; }
     ScriptedPrompter &prompter() const { return *m_prompter; }
@@ -41,6 +45,8 @@ protected:
 
     // The main window's line edit of that name.
     QLineEdit *edit(const char *name) const;
+    // The text of the main window's label of that name.
+    QString label(const char *name) const;
     // The main window's menu item of that name chosen: its real QAction fires, as from its menu.
     void trigger(const char *item) const;
     // The field's text replaced by what the user types (support/TypedText.h types).
