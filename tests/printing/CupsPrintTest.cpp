@@ -9,7 +9,7 @@
 #include "series/TSerieAutomatique.h"
 #include "support/ChequeRecords.h"
 #include "support/FileSizeLimit.h"
-#include "support/MainWindowFixture.h"
+#include "support/CupsWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"
@@ -60,31 +60,20 @@ QString squeezed(const QString &text)
     return text.toLower().remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N},.]")));
 }
 
-class CupsPrintTest : public MainWindowFixture
+class CupsPrintTest : public CupsWindowFixture
 {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        if (!PrivateCupsScheduler::installed())
-            GTEST_SKIP() << "cupsd is not installed (Debian packages cups-daemon and cups-client)";
-        m_cups = std::make_unique<PrivateCupsScheduler>();
-        QString error;
-        ASSERT_TRUE(m_cups->start(&error)) << error.toStdString();
-        ASSERT_TRUE(m_cups->addQueue(kQueue, Backend::Capture));
-        // The printer list is the scheduler's, read when the program starts.
-        Printers::resetForTests();
+        startCups({kQueue});
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Each pause between two looks at a job takes real time, so CUPS moves on meanwhile; the
         // cases that wait for the question take less of it.
         lookMs(100);
         giveSettings(kSettings);
         writeFile(kJournal, QByteArray()); // an existing journal: no creation box
-    }
-
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        m_cups.reset();
     }
 
     void lookMs(int ms)
@@ -151,8 +140,6 @@ protected:
         for (const QString &f : fragments + QStringList{kNotCounted})
             EXPECT_TRUE(box.text.contains(f)) << "missing: " << f.toStdString() << "\nin: " << box.text.toStdString();
     }
-
-    std::unique_ptr<PrivateCupsScheduler> m_cups;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // chosen printer only: the print system's dialog offers no other printer, which would be dropped.
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
-#include "support/MainWindowFixture.h"
+#include "support/CupsWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PrivateCupsScheduler.h"
 #include "support/ScriptedPrompter.h"
@@ -20,30 +20,17 @@ using Backend = PrivateCupsScheduler::Backend;
 
 namespace {
 
-class PrinterPropertiesTest : public MainWindowFixture
+class PrinterPropertiesTest : public CupsWindowFixture
 {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        if (!PrivateCupsScheduler::installed())
-            GTEST_SKIP() << "cupsd is not installed (Debian packages cups-daemon and cups-client)";
-        m_cups = std::make_unique<PrivateCupsScheduler>();
-        QString error;
-        ASSERT_TRUE(m_cups->start(&error)) << error.toStdString();
-        ASSERT_TRUE(m_cups->addQueue(QStringLiteral("Bureau"), Backend::Capture));
-        ASSERT_TRUE(m_cups->addQueue(QStringLiteral("Cheques"), Backend::Capture));
-        Printers::resetForTests();
+        startCups({QStringLiteral("Bureau"), QStringLiteral("Cheques")});
+        if (IsSkipped() || HasFatalFailure())
+            return;
         giveSettings(formatChosen() + "[PRINT]\r\nMigr4To5=1\r\nPrinterName=Cheques\r\n");
     }
-
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        m_cups.reset();
-    }
-
-    std::unique_ptr<PrivateCupsScheduler> m_cups;
 };
 
 } // namespace
