@@ -59,6 +59,11 @@ QLineEdit *FaceArea::edit(const char *name) const
     return m_w.ctl<QLineEdit>(fromKey(name));
 }
 
+QWidget *FaceArea::control(const char *name) const
+{
+    return m_w.ctl<QWidget>(fromKey(name));
+}
+
 bool FaceArea::checked(const char *name) const
 {
     return m_w.ctl<QObject>(fromKey(name))->property("checked").toBool();
@@ -185,7 +190,7 @@ void FaceArea::paintInFaceColour(ColorPanel *panel) const
 
 void FaceArea::SeeScreenLines()
 {
-    FacePlacement(m_w).SeeScreenLines();
+    FacePlacement(*this, m_w.stubBack()).SeeScreenLines();
 }
 
 void FaceArea::connectHandlers()

@@ -102,6 +102,9 @@ public:
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
 
+    // A control of the face by its given name; raises an error when there is none.
+    QWidget *control(const char *name) const;
+
     // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
     // print in and the slanted label's switch. The other areas add their own parts.
     ChequeDraft draft() const;
