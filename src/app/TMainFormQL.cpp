@@ -98,7 +98,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_panel = new SettingsPanel(*this);
-    new SlantedLabel(*this);
+    new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();

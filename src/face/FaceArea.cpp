@@ -64,6 +64,14 @@ QWidget *FaceArea::control(const char *name) const
     return m_w.ctl<QWidget>(fromKey(name));
 }
 
+QObject *FaceArea::controlOf(const QString &name, const QMetaObject &type) const
+{
+    QObject *o = m_w.ctl<QObject>(name);
+    if (!type.cast(o))
+        throw QuillaneError(QStringLiteral("Contrôle introuvable : %1").arg(name));
+    return o;
+}
+
 bool FaceArea::checked(const char *name) const
 {
     return m_w.ctl<QObject>(fromKey(name))->property("checked").toBool();

@@ -102,8 +102,13 @@ public:
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
 
-    // A control of the face by its given name; raises an error when there is none.
+    // A control of the face by its given name; raises an error when there is none (or of
+    // another class).
     QWidget *control(const char *name) const;
+    template <typename T> T *control(const QString &name) const
+    {
+        return static_cast<T *>(controlOf(name, T::staticMetaObject));
+    }
 
     // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
     // print in and the slanted label's switch. The other areas add their own parts.
@@ -187,6 +192,7 @@ public:
     void PPMPasteSommelettresClick();
 
 private:
+    QObject *controlOf(const QString &name, const QMetaObject &type) const;
     // The look-ups of the face's own controls by name.
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
