@@ -76,7 +76,7 @@ void FaceArea::EditSaisieSommeChange()
     QLineEdit *e = edit("EditSaisieSomme");
     hideWordsAndPrint();
     m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     setShown("btnRelaisConvertir", true);
     edit("EditCurrency")->setText(e->text());
@@ -304,7 +304,7 @@ void FaceArea::GommeSaisieSomme()
         wavIfSomme();
         m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
         edit("EditBeneficiaire")->clear();
-        m_w.PayeeCopy.clear();
+        m_state.payeeCopy.clear();
         edit("edtBen")->clear();
         setAmount(z);
         for (const char *name : {"Label8", "Label9", "Label10"})
@@ -343,7 +343,7 @@ bool FaceArea::refusesPriorityAmount(const QString &text)
 
 void FaceArea::CheckBoxActiveSomClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const QString text = edit("EditSomPrioritaire")->text();
     if (text.isEmpty()) {

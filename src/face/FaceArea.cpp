@@ -47,7 +47,7 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 } // namespace
 
-FaceArea::FaceArea(TMainFormQL &w) : QObject(&w), m_w(w)
+FaceArea::FaceArea(TMainFormQL &w, const WindowState &state) : QObject(&w), m_w(w), m_state(state)
 {
     buildFace();
     buildTabs();
@@ -149,7 +149,7 @@ ChequeDraft FaceArea::draft() const
     d.currencyPlural = m_unitPluralEdit->text();
     d.payeeAsTyped = payeeAsTyped();
     d.payeeAsPrinted = payeeAsPrinted();
-    d.payeeCopy = m_w.PayeeCopy;
+    d.payeeCopy = m_state.payeeCopy;
     if (m_noTagsRadio->isChecked())
         d.payeeFill = ChequeDraft::PayeeFill::None;
     else if (m_charTagsRadio->isChecked())
@@ -161,7 +161,7 @@ ChequeDraft FaceArea::draft() const
     d.placeAndDate = m_placeDateLabel->text();
     d.slantedLabel = m_slantedShownRadio->isChecked();
     d.fonts.systemFace = m_defaultFontBox->isChecked();
-    d.fonts.family = m_w.ChosenFontName;
+    d.fonts.family = m_state.chosenFontName;
     d.fonts.words = fontSize(FontGroup::Words);
     d.fonts.payee = fontSize(FontGroup::Payee);
     d.fonts.figures = fontSize(FontGroup::Figures);
@@ -177,7 +177,7 @@ void FaceArea::showCheque(const ChequeDraft &cheque)
 
 void FaceArea::showPayeeCopy()
 {
-    m_payeeEdit->setText(m_w.PayeeCopy);
+    m_payeeEdit->setText(m_state.payeeCopy);
 }
 
 void FaceArea::emptyPayeeAndAmount()
@@ -228,7 +228,8 @@ void FaceArea::connectHandlers()
             guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
-    connect(m_payeeEdit, &QLineEdit::textEdited, this, guarded([this] { m_w.PayeeCopy = payeeAsTyped().left(150); }));
+    connect(m_payeeEdit, &QLineEdit::textEdited, this,
+            guarded([this] { m_state.payeeCopy = payeeAsTyped().left(150); }));
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
     // After the change handler, so that the line reads the amount as that handler leaves it.
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { followAmountInConversionLine(); }));
@@ -281,7 +282,7 @@ void FaceArea::connectHandlers()
     connect(m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef")), &QCheckBox::toggled, this,
             guarded([this] { CheckBoxActiveBenefClick(); }));
     connect(edit("EditSomPrioritaire"), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
-                if (!m_w.FormShowDone)
+                if (!m_state.formShowDone)
                     return;
                 setChecked("CheckBoxActiveSom", false);
                 if (text.startsWith(QLatin1Char(','))) {
@@ -320,11 +321,11 @@ void FaceArea::connectHandlers()
                 m_w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setText(text);
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("cbFrameBtn")), &QCheckBox::toggled, this, guarded([this](bool on) {
-                if (m_w.FormShowDone)
+                if (m_state.formShowDone)
                     m_w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setFlat(!on);
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("RbBelgicisme")), &QCheckBox::toggled, this, guarded([this] {
-                if (m_w.FormShowDone && m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isVisible())
+                if (m_state.formShowDone && m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isVisible())
                     edit("EditSaisieSomme")->setFocus();
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxConversion")), &QCheckBox::toggled, this,
@@ -371,7 +372,7 @@ void FaceArea::connectHandlers()
     for (const char *radio : {"rbTagsChars", "rbTags", "rbTagsLine"})
         connect(m_w.ctl<QRadioButton>(fromKey(radio)), &QRadioButton::toggled, this, guarded([this](bool on) {
                     if (on)
-                        edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
+                        edit("EditBeneficiaire")->setText(m_state.payeeCopy);
                 }));
 }
 

@@ -39,7 +39,14 @@ class FaceArea : public QObject
 {
     Q_OBJECT
 public:
-    explicit FaceArea(TMainFormQL &w);
+    // The main window's state that the face reads and writes: its FormShowDone, the copy kept of
+    // the payee as typed (PayeeCopy) and the chosen font's name (ChosenFontName).
+    struct WindowState {
+        const int &formShowDone;
+        QString &payeeCopy;
+        QString &chosenFontName;
+    };
+    FaceArea(TMainFormQL &w, const WindowState &state);
 
     // The size boxes of the face's fonts, one per group of fields.
     enum class FontGroup { Words, Payee, Figures, PlaceDate };
@@ -245,6 +252,7 @@ private:
     void sizeChange(const char *spin);
 
     TMainFormQL &m_w;
+    const WindowState m_state;
     ColorPanel *m_basePanel = nullptr;
     ColorPanel *m_facePanel = nullptr;
     QLineEdit *m_amountEdit = nullptr;

@@ -72,7 +72,7 @@ void FaceArea::GommeBeneficiaireClick()
         payee->clear();
         m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
     }
-    m_w.PayeeCopy.clear();
+    m_state.payeeCopy.clear();
     payee->setFocus();
 }
 
@@ -106,14 +106,14 @@ bool FaceArea::takeListPayee(const QString &payee)
     if (!fitsField("EditBeneficiaire", payee))
         return false;
     edit("EditBeneficiaire")->setText(payee);
-    m_w.PayeeCopy = payee.left(150);
+    m_state.payeeCopy = payee.left(150);
     return true;
 }
 
 void FaceArea::setPayee(const QString &text)
 {
     edit("EditBeneficiaire")->setText(text);
-    m_w.PayeeCopy = text.left(150);
+    m_state.payeeCopy = text.left(150);
 }
 
 QString FaceArea::payeeAsPrinted() const
@@ -130,7 +130,7 @@ QString FaceArea::payeeAsTyped() const
 
 void FaceArea::CheckBoxActiveBenefClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const QString text = edit("EditBenefPrioritaire")->text();
     if (text.isEmpty()) {
