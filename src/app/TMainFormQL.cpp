@@ -97,6 +97,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_face->wire(*m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);

@@ -47,7 +47,8 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 } // namespace
 
-FaceArea::FaceArea(TMainFormQL &w, const WindowState &state) : QObject(&w), m_w(w), m_state(state)
+FaceArea::FaceArea(TMainFormQL &w, const WindowState &state)
+    : QObject(&w), m_w(w), m_window(w), m_shell(w.shell()), m_state(state)
 {
     buildFace();
     buildTabs();
@@ -57,6 +58,12 @@ FaceArea::FaceArea(TMainFormQL &w, const WindowState &state) : QObject(&w), m_w(
 QLineEdit *FaceArea::edit(const char *name) const
 {
     return m_w.ctl<QLineEdit>(fromKey(name));
+}
+
+void FaceArea::wire(PrintingArea &printing, StubBackArea &stubBack)
+{
+    m_printing = &printing;
+    m_stubBack = &stubBack;
 }
 
 QWidget *FaceArea::control(const char *name) const

@@ -9,6 +9,9 @@
 #include <optional>
 
 class ColorPanel;
+class MainShell;
+class PrintingArea;
+class StubBackArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,6 +50,8 @@ public:
         QString &chosenFontName;
     };
     FaceArea(TMainFormQL &w, const WindowState &state);
+    // The areas made after the face that its handlers act on; wired as soon as they exist.
+    void wire(PrintingArea &printing, StubBackArea &stubBack);
 
     // The size boxes of the face's fonts, one per group of fields.
     enum class FontGroup { Words, Payee, Figures, PlaceDate };
@@ -252,7 +257,11 @@ private:
     void sizeChange(const char *spin);
 
     TMainFormQL &m_w;
+    QWidget &m_window;
+    MainShell &m_shell;
     const WindowState m_state;
+    PrintingArea *m_printing = nullptr;
+    StubBackArea *m_stubBack = nullptr;
     ColorPanel *m_basePanel = nullptr;
     ColorPanel *m_facePanel = nullptr;
     QLineEdit *m_amountEdit = nullptr;
