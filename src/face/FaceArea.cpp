@@ -48,7 +48,8 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 } // namespace
 
 FaceArea::FaceArea(TMainFormQL &w, const WindowState &state)
-    : QObject(&w), m_w(w), m_window(w), m_shell(w.shell()), m_state(state)
+    : QObject(&w), m_w(w), m_window(w), m_client(w.client()),
+      m_clientWidth(TMainFormQL::kWidth - TMainFormQL::kFrameWidth), m_shell(w.shell()), m_state(state)
 {
     buildFace();
     buildTabs();
@@ -64,6 +65,11 @@ void FaceArea::wire(PrintingArea &printing, StubBackArea &stubBack)
 {
     m_printing = &printing;
     m_stubBack = &stubBack;
+}
+
+QObject *FaceArea::findControl(const QString &name) const
+{
+    return m_w.findControl(name);
 }
 
 QWidget *FaceArea::control(const char *name) const

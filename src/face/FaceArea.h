@@ -205,6 +205,8 @@ public:
 
 private:
     QObject *controlOf(const QString &name, const QMetaObject &type) const;
+    // The control of that name, or null while there is none.
+    QObject *findControl(const QString &name) const;
     // The look-ups of the face's own controls by name.
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
@@ -258,6 +260,9 @@ private:
 
     TMainFormQL &m_w;
     QWidget &m_window;
+    // The window's client area, where the face is drawn, and its drawn width.
+    QWidget *m_client;
+    const int m_clientWidth;
     MainShell &m_shell;
     const WindowState m_state;
     PrintingArea *m_printing = nullptr;
