@@ -92,13 +92,14 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_session = new ChequeSession(this);
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
     m_shell = new MainShell(*this);
-    m_face = new FaceArea(*this);
+    m_face = new FaceArea(*this, {FormShowDone, PayeeCopy, ChosenFontName});
     m_formats = new FormatsArea(*this);
     m_layoutTabs = new FormatLayoutTabs(*this);
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
+    m_face->wire(*m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
-    new SlantedLabel(*this);
+    new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();

@@ -1,6 +1,5 @@
 #include "face/FaceArea.h"
 
-#include "app/TMainFormQL.h"
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
 #include "face/AmountListText.h"
@@ -66,7 +65,7 @@ bool FaceArea::amountKeyPress(QLineEdit *e, const QString &key)
 
 void FaceArea::hideWordsAndPrint()
 {
-    m_w.printing().hidePrintButtonAndPictograms();
+    m_printing->hidePrintButtonAndPictograms();
     for (const char *name : {"Label8", "Label9", "Label10"})
         setShown(name, false);
 }
@@ -75,8 +74,8 @@ void FaceArea::EditSaisieSommeChange()
 {
     QLineEdit *e = edit("EditSaisieSomme");
     hideWordsAndPrint();
-    m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
-    if (!m_w.FormShowDone)
+    control<QLabel>(QStringLiteral("LabelCurrency"))->clear();
+    if (!m_state.formShowDone)
         return;
     setShown("btnRelaisConvertir", true);
     edit("EditCurrency")->setText(e->text());
@@ -128,12 +127,12 @@ void FaceArea::EditNoVirguleChange()
     }
     if (n->text().size() <= 10)
         return;
-    m_w.printing().printButton()->hide();
+    m_printing->printButton()->hide();
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->setText(QStringLiteral("0,00"));
     amount->selectAll();
     for (const char *name : {"Label8", "Label9", "Label10"})
-        m_w.ctl<QLabel>(fromKey(name))->clear();
+        control<QLabel>(fromKey(name))->clear();
     Prompter::Message m;
     m.caption = AmountConversion::OverflowCaption;
     m.text = QStringLiteral("EconvertError #3");
@@ -158,13 +157,13 @@ void FaceArea::EditPiocheChange()
 
 void FaceArea::WarnCapa10()
 {
-    auto *l8 = m_w.ctl<QLabel>(QStringLiteral("Label8"));
+    auto *l8 = control<QLabel>(QStringLiteral("Label8"));
     l8->setText(AmountConversion::OverflowLabel);
     l8->show();
     for (const char *name : {"lblResultConversion", "btnRelaisConvertir", "Label9", "Label10"})
         setShown(name, false);
-    m_w.printing().hidePrintButtonAndPictograms();
-    m_w.ctl<QLabel>(QStringLiteral("LabelCurrency"))->clear();
+    m_printing->hidePrintButtonAndPictograms();
+    control<QLabel>(QStringLiteral("LabelCurrency"))->clear();
     Prompter::instance()->information(QString(), AmountConversion::OverflowNotice);
     QLineEdit *amount = edit("EditSaisieSomme");
     amount->setCursorPosition(qMax(0, int(amount->text().size()) - 4));
@@ -236,7 +235,7 @@ void FaceArea::ItemEffacerClick()
     edit("EditSaisieSomme")->setFocus();
     for (const char *name : {"Label8", "Label9", "lblResultConversion"})
         setShown(name, false);
-    m_w.printing().hidePrintButtonAndPictograms();
+    m_printing->hidePrintButtonAndPictograms();
     SoundCues::JoueSon003();
 }
 
@@ -257,15 +256,15 @@ void FaceArea::PPM_CollerPopup()
     const QString amount = edit("EditSaisieSomme")->text();
     const bool zero =
         amount == QLatin1String("0") || amount == QLatin1String("0,00") || amount == QLatin1String("0,000");
-    m_w.ctl<QAction>(QStringLiteral("ItemEffacer"))->setEnabled(!zero);
-    m_w.ctl<QAction>(QStringLiteral("ItemColler"))->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    control<QAction>(QStringLiteral("ItemEffacer"))->setEnabled(!zero);
+    control<QAction>(QStringLiteral("ItemColler"))->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
 }
 
 void FaceArea::cbDecimalOptionClick(const char *other)
 {
     GommeSaisieSomme();
     // Unchecking the other option runs its handler, which erases the amount once more.
-    QSignalBlocker block(m_w.ctl<QCheckBox>(fromKey(other)));
+    QSignalBlocker block(control<QCheckBox>(fromKey(other)));
     setChecked(other, false);
     edit("EditSomPrioritaire")->clear();
 }
@@ -279,7 +278,7 @@ void FaceArea::setAmount(const QString &text)
 
 void FaceArea::GommeSaisieSomme()
 {
-    if (!m_w.isVisible())
+    if (!m_window.isVisible())
         return;
     const QString z = zeroText();
     QLineEdit *amount = edit("EditSaisieSomme");
@@ -289,27 +288,27 @@ void FaceArea::GommeSaisieSomme()
     };
     auto clearAndHide = [&] {
         for (int i = 1; i <= 3; ++i)
-            m_w.ctl<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
+            control<QLabel>(QStringLiteral("lblCTRL_L%1").arg(i))->clear();
         for (const char *name : {"Label8", "Label9", "lblResultConversion"})
             setShown(name, false);
-        m_w.printing().hidePrintButtonAndPictograms();
+        m_printing->hidePrintButtonAndPictograms();
         amount->setFocus();
     };
     if (checked("cbReset")) {
-        const bool stubEmpty = m_w.stubBack().linesEmpty();
+        const bool stubEmpty = m_stubBack->linesEmpty();
         if (edit("EditBeneficiaire")->text().isEmpty() && amount->text() == QLatin1String("0") && stubEmpty) {
             setShown("btnRelaisConvertir", false);
             return;
         }
         wavIfSomme();
-        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+        control<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
         edit("EditBeneficiaire")->clear();
-        m_w.PayeeCopy.clear();
+        m_state.payeeCopy.clear();
         edit("edtBen")->clear();
         setAmount(z);
         for (const char *name : {"Label8", "Label9", "Label10"})
-            m_w.ctl<QLabel>(fromKey(name))->clear();
-        m_w.stubBack().clearLines();
+            control<QLabel>(fromKey(name))->clear();
+        m_stubBack->clearLines();
         clearAndHide();
     } else if (amount->text() != QLatin1String("0")) {
         wavIfSomme();
@@ -343,7 +342,7 @@ bool FaceArea::refusesPriorityAmount(const QString &text)
 
 void FaceArea::CheckBoxActiveSomClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const QString text = edit("EditSomPrioritaire")->text();
     if (text.isEmpty()) {

@@ -47,7 +47,9 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 } // namespace
 
-FaceArea::FaceArea(TMainFormQL &w) : QObject(&w), m_w(w)
+FaceArea::FaceArea(TMainFormQL &w, const WindowState &state)
+    : QObject(&w), m_w(w), m_window(w), m_client(w.client()),
+      m_clientWidth(TMainFormQL::kWidth - TMainFormQL::kFrameWidth), m_shell(w.shell()), m_state(state)
 {
     buildFace();
     buildTabs();
@@ -57,6 +59,30 @@ FaceArea::FaceArea(TMainFormQL &w) : QObject(&w), m_w(w)
 QLineEdit *FaceArea::edit(const char *name) const
 {
     return m_w.ctl<QLineEdit>(fromKey(name));
+}
+
+void FaceArea::wire(PrintingArea &printing, StubBackArea &stubBack)
+{
+    m_printing = &printing;
+    m_stubBack = &stubBack;
+}
+
+QObject *FaceArea::findControl(const QString &name) const
+{
+    return m_w.findControl(name);
+}
+
+QWidget *FaceArea::control(const char *name) const
+{
+    return m_w.ctl<QWidget>(fromKey(name));
+}
+
+QObject *FaceArea::controlOf(const QString &name, const QMetaObject &type) const
+{
+    QObject *o = m_w.ctl<QObject>(name);
+    if (!type.cast(o))
+        throw QuillaneError(QStringLiteral("Contrôle introuvable : %1").arg(name));
+    return o;
 }
 
 bool FaceArea::checked(const char *name) const
@@ -136,7 +162,7 @@ ChequeDraft FaceArea::draft() const
     d.currencyPlural = m_unitPluralEdit->text();
     d.payeeAsTyped = payeeAsTyped();
     d.payeeAsPrinted = payeeAsPrinted();
-    d.payeeCopy = m_w.PayeeCopy;
+    d.payeeCopy = m_state.payeeCopy;
     if (m_noTagsRadio->isChecked())
         d.payeeFill = ChequeDraft::PayeeFill::None;
     else if (m_charTagsRadio->isChecked())
@@ -148,7 +174,7 @@ ChequeDraft FaceArea::draft() const
     d.placeAndDate = m_placeDateLabel->text();
     d.slantedLabel = m_slantedShownRadio->isChecked();
     d.fonts.systemFace = m_defaultFontBox->isChecked();
-    d.fonts.family = m_w.ChosenFontName;
+    d.fonts.family = m_state.chosenFontName;
     d.fonts.words = fontSize(FontGroup::Words);
     d.fonts.payee = fontSize(FontGroup::Payee);
     d.fonts.figures = fontSize(FontGroup::Figures);
@@ -164,7 +190,7 @@ void FaceArea::showCheque(const ChequeDraft &cheque)
 
 void FaceArea::showPayeeCopy()
 {
-    m_payeeEdit->setText(m_w.PayeeCopy);
+    m_payeeEdit->setText(m_state.payeeCopy);
 }
 
 void FaceArea::emptyPayeeAndAmount()
@@ -185,7 +211,7 @@ void FaceArea::paintInFaceColour(ColorPanel *panel) const
 
 void FaceArea::SeeScreenLines()
 {
-    FacePlacement(m_w).SeeScreenLines();
+    FacePlacement(*this, m_w.stubBack()).SeeScreenLines();
 }
 
 void FaceArea::connectHandlers()
@@ -215,7 +241,8 @@ void FaceArea::connectHandlers()
             guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
-    connect(m_payeeEdit, &QLineEdit::textEdited, this, guarded([this] { m_w.PayeeCopy = payeeAsTyped().left(150); }));
+    connect(m_payeeEdit, &QLineEdit::textEdited, this,
+            guarded([this] { m_state.payeeCopy = payeeAsTyped().left(150); }));
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { EditSaisieSommeChange(); }));
     // After the change handler, so that the line reads the amount as that handler leaves it.
     connect(amount, &QLineEdit::textChanged, this, guarded([this] { followAmountInConversionLine(); }));
@@ -268,7 +295,7 @@ void FaceArea::connectHandlers()
     connect(m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxActiveBenef")), &QCheckBox::toggled, this,
             guarded([this] { CheckBoxActiveBenefClick(); }));
     connect(edit("EditSomPrioritaire"), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
-                if (!m_w.FormShowDone)
+                if (!m_state.formShowDone)
                     return;
                 setChecked("CheckBoxActiveSom", false);
                 if (text.startsWith(QLatin1Char(','))) {
@@ -307,11 +334,11 @@ void FaceArea::connectHandlers()
                 m_w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setText(text);
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("cbFrameBtn")), &QCheckBox::toggled, this, guarded([this](bool on) {
-                if (m_w.FormShowDone)
+                if (m_state.formShowDone)
                     m_w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setFlat(!on);
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("RbBelgicisme")), &QCheckBox::toggled, this, guarded([this] {
-                if (m_w.FormShowDone && m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isVisible())
+                if (m_state.formShowDone && m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))->isVisible())
                     edit("EditSaisieSomme")->setFocus();
             }));
     connect(m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxConversion")), &QCheckBox::toggled, this,
@@ -358,7 +385,7 @@ void FaceArea::connectHandlers()
     for (const char *radio : {"rbTagsChars", "rbTags", "rbTagsLine"})
         connect(m_w.ctl<QRadioButton>(fromKey(radio)), &QRadioButton::toggled, this, guarded([this](bool on) {
                     if (on)
-                        edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
+                        edit("EditBeneficiaire")->setText(m_state.payeeCopy);
                 }));
 }
 

@@ -9,6 +9,9 @@
 #include <optional>
 
 class ColorPanel;
+class MainShell;
+class PrintingArea;
+class StubBackArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,7 +42,16 @@ class FaceArea : public QObject
 {
     Q_OBJECT
 public:
-    explicit FaceArea(TMainFormQL &w);
+    // The main window's state that the face reads and writes: its FormShowDone, the copy kept of
+    // the payee as typed (PayeeCopy) and the chosen font's name (ChosenFontName).
+    struct WindowState {
+        const int &formShowDone;
+        QString &payeeCopy;
+        QString &chosenFontName;
+    };
+    FaceArea(TMainFormQL &w, const WindowState &state);
+    // The areas made after the face that its handlers act on; wired as soon as they exist.
+    void wire(PrintingArea &printing, StubBackArea &stubBack);
 
     // The size boxes of the face's fonts, one per group of fields.
     enum class FontGroup { Words, Payee, Figures, PlaceDate };
@@ -101,6 +113,14 @@ public:
     QRadioButton *slantedShownRadio() const { return m_slantedShownRadio; }
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
+
+    // A control of the face by its given name; raises an error when there is none (or of
+    // another class).
+    QWidget *control(const char *name) const;
+    template <typename T> T *control(const QString &name) const
+    {
+        return static_cast<T *>(controlOf(name, T::staticMetaObject));
+    }
 
     // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
     // print in and the slanted label's switch. The other areas add their own parts.
@@ -184,6 +204,9 @@ public:
     void PPMPasteSommelettresClick();
 
 private:
+    QObject *controlOf(const QString &name, const QMetaObject &type) const;
+    // The control of that name, or null while there is none.
+    QObject *findControl(const QString &name) const;
     // The look-ups of the face's own controls by name.
     QLineEdit *edit(const char *name) const;
     bool checked(const char *name) const;
@@ -236,6 +259,14 @@ private:
     void sizeChange(const char *spin);
 
     TMainFormQL &m_w;
+    QWidget &m_window;
+    // The window's client area, where the face is drawn, and its drawn width.
+    QWidget *m_client;
+    const int m_clientWidth;
+    MainShell &m_shell;
+    const WindowState m_state;
+    PrintingArea *m_printing = nullptr;
+    StubBackArea *m_stubBack = nullptr;
     ColorPanel *m_basePanel = nullptr;
     ColorPanel *m_facePanel = nullptr;
     QLineEdit *m_amountEdit = nullptr;

@@ -1,7 +1,6 @@
 #include "face/FaceArea.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceControls.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -28,8 +27,7 @@ using FaceControls::fromKey;
 
 void FaceArea::buildFace()
 {
-    m_basePanel = make<ColorPanel>(m_w.client(), QStringLiteral("RbPanelBase"), 0, 29,
-                                   TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 354);
+    m_basePanel = make<ColorPanel>(m_client, QStringLiteral("RbPanelBase"), 0, 29, m_clientWidth, 354);
     m_basePanel->setColor(16777215);
     m_facePanel = make<ColorPanel>(m_basePanel, QStringLiteral("RbPanelFaceCheque"), 43, 30, 654, 267);
     m_facePanel->setFrameShape(QFrame::Box);
@@ -97,11 +95,11 @@ void FaceArea::buildFace()
             m_headerPayeeEdit = e;
     }
 
-    auto *menu = make<QMenu>(&m_w, QStringLiteral("PPM_Coller"));
+    auto *menu = make<QMenu>(&m_window, QStringLiteral("PPM_Coller"));
     Controls::item(menu, QStringLiteral("ItemColler"), QStringLiteral("Coller"))->setShortcut(QKeySequence::Paste);
     Controls::item(menu, QStringLiteral("ItemEffacer"), QStringLiteral("Couper"))->setShortcut(QKeySequence::Cut);
     // The cheque face's context menu; each command comes with its area or window.
-    m_contextMenu = make<QMenu>(&m_w, QStringLiteral("cbMenuContextuel"));
+    m_contextMenu = make<QMenu>(&m_window, QStringLiteral("cbMenuContextuel"));
     Controls::item(m_contextMenu, QStringLiteral("itemListePolices"),
                    QStringLiteral("Liste et présentation des polices disponibles"));
     Controls::item(m_contextMenu, QStringLiteral("ppmMinicalendrier"), QStringLiteral("Mini-calendrier"));
@@ -110,7 +108,7 @@ void FaceArea::buildFace()
 
 void FaceArea::buildTabs()
 {
-    MainShell &shell = m_w.shell();
+    MainShell &shell = m_shell;
     QWidget *ctrl1 = shell.tab(MainShell::Tab::Controls1);
     auto *cbNo = make<QCheckBox>(ctrl1, QStringLiteral("cbNoDecimal"), 16, 130, 200, 18);
     cbNo->setText(QStringLiteral("Refuser les décimales"));
@@ -172,7 +170,7 @@ void FaceArea::buildTabs()
     gValid->setTitle(QStringLiteral("Bouton de validation"));
     line(gValid, "EditEuro2", 8, 18, 80, 10, "Valider");
     make<QCheckBox>(gValid, QStringLiteral("cbFrameBtn"), 94, 18, 54, 18)->setText(QStringLiteral("Bordure"));
-    m_w.ctl<QCheckBox>(QStringLiteral("cbFrameBtn"))->setChecked(true);
+    control<QCheckBox>(QStringLiteral("cbFrameBtn"))->setChecked(true);
     button(gValid, "BtnRemiseDefautSigneEuro", 8, 50, 90, "Par défaut");
     auto *gConv = make<QGroupBox>(money, QStringLiteral("gbConversion"), 8, 96, 470, 66);
     gConv->setTitle(QStringLiteral("Conversion indicative"));
@@ -220,7 +218,7 @@ void FaceArea::buildTabs()
     }
 
     QWidget *slanted = shell.tab(MainShell::Tab::SlantedLabel);
-    if (!m_w.findControl(QStringLiteral("editAngleTextOut")))
+    if (!findControl(QStringLiteral("editAngleTextOut")))
         line(slanted, "editAngleTextOut", 8, 8, 200, 40, "CHÈQUE ANNULÉ");
     buildSettingsOnlyControls();
 }
@@ -235,7 +233,7 @@ void FaceArea::buildSettingsOnlyControls()
     m_amountListCombo = make<QComboBox>(face, QStringLiteral("cbbListSom"), 470, 50, 130, 20);
     m_amountListCombo->hide();
 
-    MainShell &shell = m_w.shell();
+    MainShell &shell = m_shell;
     QWidget *giant = shell.tab(MainShell::Tab::GiantDisplay);
     make<QRadioButton>(giant, QStringLiteral("rbOkBigChiffres"), 8, 8, 220, 17)
         ->setText(QStringLiteral("Activer l'affichage géant"));
@@ -263,7 +261,7 @@ void FaceArea::buildSettingsOnlyControls()
         rb->setText(QStringLiteral("Taille %1").arg(n));
         sizes->addButton(rb);
     }
-    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutTaille6"))->setChecked(true);
+    control<QRadioButton>(QStringLiteral("rbAngleTextOutTaille6"))->setChecked(true);
     auto *colours = new QButtonGroup(slanted);
     const std::pair<const char *, const char *> colourRadios[] = {{"rbAngleTextOutColorN", "Noir"},
                                                                   {"rbAngleTextOutColorBf", "Bleu foncé"},
@@ -277,7 +275,7 @@ void FaceArea::buildSettingsOnlyControls()
         colours->addButton(rb);
         top += 17;
     }
-    m_w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutColorR"))->setChecked(true);
+    control<QRadioButton>(QStringLiteral("rbAngleTextOutColorR"))->setChecked(true);
     const std::tuple<const char *, int, int, int> spins[] = {
         {"seAngleTextOutX", 8, 175, 27}, {"seAngleTextOutY", 58, 80, 42}, {"seAngleTextOut", 108, 90, 12}};
     for (const auto &[name, left, max, value] : spins) {

@@ -1,7 +1,6 @@
 #include "face/FaceArea.h"
 
 #include "app/AppFolders.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceControls.h"
 #include "face/TextWidthAt100Dpi.h"
 #include "face/WordsLineFitting.h"
@@ -25,11 +24,11 @@ void FaceArea::GetFont()
 {
     const bool byDefault = checked("cbFontDefaut");
     if (byDefault)
-        m_w.ChosenFontName = QStringLiteral("MS Sans Serif");
+        m_state.chosenFontName = QStringLiteral("MS Sans Serif");
     auto size = [this, byDefault](const char *spin, int def) { return byDefault ? def : fontSize(spin); };
-    const QString name = m_w.ChosenFontName;
+    const QString name = m_state.chosenFontName;
     auto apply = [&](const char *field, int pointSize, bool bold) {
-        m_w.ctl<QWidget>(fromKey(field))->setFont(WindowsFonts::font(name, pointSize, bold));
+        control<QWidget>(fromKey(field))->setFont(WindowsFonts::font(name, pointSize, bold));
     };
     for (const char *l : {"Label8", "Label9", "Label10"})
         apply(l, size("seSizeFontCustomSTL", 9), true);
@@ -44,49 +43,49 @@ void FaceArea::GetFont()
 
 void FaceArea::cbFontDefautClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
-    auto *list = m_w.ctl<QFontComboBox>(QStringLiteral("cbFontCuston"));
+    auto *list = control<QFontComboBox>(QStringLiteral("cbFontCuston"));
     if (checked("cbFontDefaut")) {
-        edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
+        edit("EditBeneficiaire")->setText(m_state.payeeCopy);
         list->hide();
     } else {
         list->show();
         list->setFocus();
-        edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
-        m_w.ChosenFontName = list->font().family().left(72);
+        edit("EditBeneficiaire")->setText(m_state.payeeCopy);
+        m_state.chosenFontName = list->font().family().left(72);
     }
     GetFont();
 }
 
 void FaceArea::cbFontCustonChange()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
-    m_w.ChosenFontName = m_w.ctl<QFontComboBox>(QStringLiteral("cbFontCuston"))->currentText().left(72);
-    edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
+    m_state.chosenFontName = control<QFontComboBox>(QStringLiteral("cbFontCuston"))->currentText().left(72);
+    edit("EditBeneficiaire")->setText(m_state.payeeCopy);
     for (const char *name :
          {"Label8", "Label9", "Label10", "EditBeneficiaire", "EditSaisieSomme", "EditLieu", "EditDate"}) {
-        QWidget *c = m_w.ctl<QWidget>(fromKey(name));
-        QFont f = WindowsFonts::font(m_w.ChosenFontName, c->font().pointSize(), c->font().bold());
+        QWidget *c = control<QWidget>(fromKey(name));
+        QFont f = WindowsFonts::font(m_state.chosenFontName, c->font().pointSize(), c->font().bold());
         c->setFont(f);
     }
 }
 
 void FaceArea::cbFontMajClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const bool upper = checked("cbFontMaj");
     for (const char *name : {"Label8", "Label9", "Label10"}) {
-        auto *l = m_w.ctl<QLabel>(fromKey(name));
+        auto *l = control<QLabel>(fromKey(name));
         l->setText(upper ? l->text().toUpper() : l->text().toLower());
     }
 }
 
 void FaceArea::sizeChange(const char *spin)
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const bool byDefault = checked("cbFontDefaut");
     if (byDefault)
@@ -96,7 +95,7 @@ void FaceArea::sizeChange(const char *spin)
                            "taille de fonte, ne sera pas répercuté."));
     const int size = fontSize(spin);
     auto resize = [&](const char *name) {
-        QWidget *c = m_w.ctl<QWidget>(fromKey(name));
+        QWidget *c = control<QWidget>(fromKey(name));
         QFont f = c->font();
         f.setPointSize(size);
         c->setFont(f);
@@ -106,7 +105,7 @@ void FaceArea::sizeChange(const char *spin)
             resize(l);
     } else if (qstrcmp(spin, "seSizeFontCustomB") == 0) {
         if (!byDefault)
-            edit("EditBeneficiaire")->setText(m_w.PayeeCopy);
+            edit("EditBeneficiaire")->setText(m_state.payeeCopy);
         resize("EditBeneficiaire");
     } else if (qstrcmp(spin, "seSizeFontCustomSC") == 0) {
         resize("EditSaisieSomme");
@@ -118,7 +117,7 @@ void FaceArea::sizeChange(const char *spin)
 
 QString FaceArea::printedFontName() const
 {
-    return checked("cbFontDefaut") ? QStringLiteral("MS Sans Serif") : m_w.ChosenFontName;
+    return checked("cbFontDefaut") ? QStringLiteral("MS Sans Serif") : m_state.chosenFontName;
 }
 
 int FaceArea::payeePointSize() const

@@ -1,7 +1,6 @@
 #include "face/FaceArea.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "face/TMiniCalendrier.h"
 #include "face/FaceControls.h"
 #include "printing/PrintingArea.h"
@@ -47,32 +46,32 @@ void FaceArea::BtnTestSiEditsPleinsClick()
 {
     const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
                       !edit("EditDate")->text().isEmpty();
-    m_w.printing().printButton()->setVisible(full);
+    m_printing->printButton()->setVisible(full);
     // The complete face shows the pictogram of the position it will be printed in.
     if (full)
-        m_w.printing().VisuOrientChq();
+        m_printing->VisuOrientChq();
 }
 
 void FaceArea::GommeBeneficiaireClick()
 {
     QLineEdit *payee = edit("EditBeneficiaire");
     if (checked("cbReset")) {
-        const bool stubEmpty = m_w.stubBack().linesEmpty();
+        const bool stubEmpty = m_stubBack->linesEmpty();
         if (!(payee->text().isEmpty() && edit("EditSaisieSomme")->text() == QLatin1String("0") && stubEmpty)) {
             SoundCues::JoueSon003();
-            m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+            control<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
             setAmount(zeroText());
             for (const char *name : {"Label8", "Label9", "Label10"})
-                m_w.ctl<QLabel>(fromKey(name))->clear();
-            m_w.stubBack().clearLines();
+                control<QLabel>(fromKey(name))->clear();
+            m_stubBack->clearLines();
             payee->clear();
         }
     } else if (!payee->text().isEmpty()) {
         SoundCues::JoueSon003();
         payee->clear();
-        m_w.ctl<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
+        control<QLabel>(QStringLiteral("lblCTRL_LBenef"))->clear();
     }
-    m_w.PayeeCopy.clear();
+    m_state.payeeCopy.clear();
     payee->setFocus();
 }
 
@@ -106,14 +105,14 @@ bool FaceArea::takeListPayee(const QString &payee)
     if (!fitsField("EditBeneficiaire", payee))
         return false;
     edit("EditBeneficiaire")->setText(payee);
-    m_w.PayeeCopy = payee.left(150);
+    m_state.payeeCopy = payee.left(150);
     return true;
 }
 
 void FaceArea::setPayee(const QString &text)
 {
     edit("EditBeneficiaire")->setText(text);
-    m_w.PayeeCopy = text.left(150);
+    m_state.payeeCopy = text.left(150);
 }
 
 QString FaceArea::payeeAsPrinted() const
@@ -130,7 +129,7 @@ QString FaceArea::payeeAsTyped() const
 
 void FaceArea::CheckBoxActiveBenefClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return;
     const QString text = edit("EditBenefPrioritaire")->text();
     if (text.isEmpty()) {
@@ -167,7 +166,7 @@ void FaceArea::fillDate()
     const QDate today = QDate::currentDate();
     const QLocale fr(QLocale::French, QLocale::France);
     QString text;
-    MainShell &shell = m_w.shell();
+    MainShell &shell = m_shell;
     if (shell.dateStyleItem(MainShell::DateStyle::Default)->isChecked())
         text = fr.toString(today, QStringLiteral("d MMMM yyyy"));
     else if (shell.dateStyleItem(MainShell::DateStyle::Spaces)->isChecked())
@@ -184,14 +183,14 @@ void FaceArea::fillDate()
 void FaceArea::MiniCalendrierClick()
 {
     int style = 1;
-    const MainShell &shell = m_w.shell();
+    const MainShell &shell = m_shell;
     if (shell.dateStyleItem(MainShell::DateStyle::Spaces)->isChecked())
         style = 2;
     else if (shell.dateStyleItem(MainShell::DateStyle::Dashes)->isChecked())
         style = 3;
     else if (shell.dateStyleItem(MainShell::DateStyle::Slashes)->isChecked())
         style = 4;
-    TMiniCalendrier dialog(&m_w, edit("EditLieu")->text(), style);
+    TMiniCalendrier dialog(&m_window, edit("EditLieu")->text(), style);
     if (dialog.exec() == QDialog::Accepted)
         edit("EditDate")->setText(dialog.pickedText());
 }

@@ -1,8 +1,6 @@
 #include "face/FacePlacement.h"
 
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
-#include "face/FaceControls.h"
 #include "formats/BankFormat.h"
 #include "stub_back/StubBackArea.h"
 
@@ -10,18 +8,16 @@
 
 #include <functional>
 
-using FaceControls::fromKey;
-
 void FacePlacement::SeeScreenLines() const
 {
-    m_w.stubBack().placeOnScreen();
+    m_stubBack.placeOnScreen();
 
-    const FaceArea &face = m_w.face();
+    const FaceArea &face = m_face;
     const BankFormat *f = face.checkedFormat();
     if (!f)
         return;
     auto at = [&](int n) { return face.layoutValue(*f, n); };
-    auto widget = [this](const char *name) { return m_w.ctl<QWidget>(fromKey(name)); };
+    auto widget = [&face](const char *name) { return face.control(name); };
     auto pair = [&](int nx, int ny, int addY, const std::function<void(int, int)> &f2) {
         const auto x = at(nx);
         if (!x)

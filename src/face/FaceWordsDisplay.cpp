@@ -171,7 +171,7 @@ void FaceArea::followAmountInConversionLine()
 bool FaceArea::GetTo3Lines()
 {
     m_fitOverflow = false;
-    if (!m_w.FormShowDone)
+    if (!m_state.formShowDone)
         return true;
     const BankFormat *f = checkedFormat();
     WordsLineFitting::Input in;
@@ -197,7 +197,7 @@ bool FaceArea::GetTo3Lines()
     in.decimals = decimals();
     const bool byDefault = checked("cbFontDefaut");
     const WordsLineFitting::Measures m =
-        WordsLineFitting::faceMeasures(byDefault, m_w.ChosenFontName, fontSize("seSizeFontCustomSTL"),
+        WordsLineFitting::faceMeasures(byDefault, m_state.chosenFontName, fontSize("seSizeFontCustomSTL"),
                                        fontSize("seSizeFontCustomB"), fontSize("seSizeFontCustomSC"));
     const WordsLineFitting::Output out = WordsLineFitting::fit(in, m);
 
@@ -239,9 +239,9 @@ bool FaceArea::GetTo3Lines()
         // Figures too narrow to count the stars are told by their own size box.
         msg.text = out.figureUnmeasurable
                        ? WordsLineFitting::unmeasurableFigureMessage(QString::number(fontSize("seSizeFontCustomSC")),
-                                                                     m_w.ChosenFontName)
+                                                                     m_state.chosenFontName)
                        : WordsLineFitting::overflowMessage(QString::number(fontSize("seSizeFontCustomSTL")),
-                                                           m_w.ChosenFontName);
+                                                           m_state.chosenFontName);
         msg.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(msg);
         m_w.printing().printButton()->hide();

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
+class FaceArea;
 class QLabel;
 class QPainter;
-class TMainFormQL;
 struct PrinterCaps;
 struct PrintPlacement;
 
@@ -14,7 +14,8 @@ class SlantedLabel : public QObject
 {
     Q_OBJECT
 public:
-    explicit SlantedLabel(TMainFormQL &w);
+    // formShowDone: the main window's FormShowDone, set once the window has shown.
+    SlantedLabel(QObject &owner, const FaceArea &face, const int &formShowDone);
 
     void ScreenAngleTextOut();
     // Draws the label on the printer canvas, at its millimetres (5 mm higher than given) and
@@ -39,7 +40,8 @@ private:
     void fitLabel();
     void paintLabel(QLabel *label);
 
-    TMainFormQL &m_w;
+    const FaceArea &m_face;
+    const int &m_formShowDone;
     QLabel *m_label = nullptr;
     bool m_labelDoubleClicked = false;
 };

@@ -425,11 +425,32 @@ void FormatsArea::openPrompt()
 {
     // Application-modal without a nested event loop: the opener returns at once and the prompt is
     // released when it closes. While no format is chosen it comes back right after closing.
-    auto *prompt = new TBanqueParDefaut(m_w);
+    auto *prompt = new TBanqueParDefaut(m_w, *this);
+    m_w.setOwnWindow(prompt);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
     prompt->setWindowModality(Qt::ApplicationModal);
     connect(prompt, &QDialog::finished, this, [this] { reopenPromptLater(); });
     prompt->show();
+}
+
+void FormatsArea::setPromptOpen(bool open)
+{
+    m_w.BankPromptOpen = open;
+}
+
+void FormatsArea::promptClosed()
+{
+    m_w.BankPromptOpen = false;
+    if (!m_w.face().facePanel()->isHidden()) {
+        QLineEdit *amount = m_w.face().amountEdit();
+        amount->setFocus();
+        amount->setCursorPosition(10);
+    }
+}
+
+QToolButton *FormatsArea::formatButton() const
+{
+    return m_w.shell().formatButton();
 }
 
 void FormatsArea::reopenPromptLater()

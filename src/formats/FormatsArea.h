@@ -95,6 +95,13 @@ public:
     // colour and the framed panels take it as their frame's colour.
     void showChosenFormat(QLabel *label, ColorPanel *background, std::initializer_list<ColorPanel *> framed = {}) const;
 
+    // The no-format prompt tells while it exists (the main window's BankPromptOpen).
+    void setPromptOpen(bool open);
+    // The prompt closed: its flag down, and the amount takes the focus while the face is shown.
+    void promptClosed();
+    // The toolbar's format button, under which the format menu opens.
+    QToolButton *formatButton() const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,8 +1,5 @@
 #include "formats/TBanqueParDefaut.h"
 
-#include "app/TMainFormQL.h"
-#include "app/MainShell.h"
-#include "face/FaceArea.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -13,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,7 +45,7 @@ QFont pixelFont(const QString &windowsName, int pixels)
 
 } // namespace
 
-TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
+TBanqueParDefaut::TBanqueParDefaut(QWidget &owner, FormatsArea &formats) : QDialog(&owner), m_formats(&formats)
 {
     setObjectName(QStringLiteral("BanqueParDefaut"));
     setWindowTitle(QStringLiteral("Format d'impression de chèques..."));
@@ -70,8 +66,8 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
-    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
-                            .arg(ColorPanel::toQColor(0xFFFBF0).name()));
+    memo->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; color: black; }").arg(ColorPanel::toQColor(0xFFFBF0).name()));
     QStringList lines;
     for (const char *l : kLines)
         lines << QString::fromUtf8(l);
@@ -102,19 +98,18 @@ TBanqueParDefaut::TBanqueParDefaut(TMainFormQL &w) : QDialog(&w), m_w(w)
     connect(m_timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
 
     FormCreate();
-    w.setOwnWindow(this);
 }
 
 TBanqueParDefaut::~TBanqueParDefaut()
 {
-    // Released without closing: the main window may be going away with it.
-    if (!m_closed && TMainFormQL::instance() == &m_w)
-        m_w.BankPromptOpen = false;
+    // Released without closing: the main window may be going away with it, its areas first.
+    if (!m_closed && m_formats)
+        m_formats->setPromptOpen(false);
 }
 
 void TBanqueParDefaut::FormCreate()
 {
-    m_w.BankPromptOpen = true;
+    m_formats->setPromptOpen(true);
     m_timer1->start();
     m_timer2->start();
 }
@@ -123,15 +118,15 @@ void TBanqueParDefaut::ChoisirBtnClick()
 {
     if (!m_timer1->isActive())
         m_timer1->start();
-    if (!m_w.formats().noFormat())
+    if (!m_formats->noFormat())
         return;
-    QToolButton *button = m_w.shell().formatButton();
-    m_w.formats().popupFormatMenu(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
+    QToolButton *button = m_formats->formatButton();
+    m_formats->popupFormatMenu(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
 }
 
 void TBanqueParDefaut::Timer1Timer()
 {
-    if (m_w.formats().noFormat())
+    if (m_formats->noFormat())
         return;
     QApplication::beep();
     delete m_choisir;
@@ -143,7 +138,7 @@ void TBanqueParDefaut::Timer1Timer()
 
 void TBanqueParDefaut::Timer2Timer()
 {
-    if (m_w.formats().noFormat())
+    if (m_formats->noFormat())
         return;
     m_timer2->stop();
     done(QDialog::Rejected);
@@ -170,10 +165,5 @@ void TBanqueParDefaut::FormClose()
     m_closed = true;
     m_timer1->stop();
     m_timer2->stop();
-    m_w.BankPromptOpen = false;
-    if (!m_w.face().facePanel()->isHidden()) {
-        QLineEdit *amount = m_w.face().amountEdit();
-        amount->setFocus();
-        amount->setCursorPosition(10);
-    }
+    m_formats->promptClosed();
 }

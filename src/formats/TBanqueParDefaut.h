@@ -1,21 +1,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
+class FormatsArea;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class TMainFormQL;
 
 // The prompt shown while no bank format is chosen: it explains the choice, opens the format menu,
-// confirms once a format is chosen and then closes itself. While it exists the main window's
-// BankPromptOpen is set, so no second one opens.
+// confirms once a format is chosen and then closes itself. While it exists the formats area holds
+// the main window's BankPromptOpen set, so no second one opens.
 class TBanqueParDefaut : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TBanqueParDefaut(TMainFormQL &w);
+    TBanqueParDefaut(QWidget &owner, FormatsArea &formats);
     ~TBanqueParDefaut() override;
 
     void ChoisirBtnClick();
@@ -36,7 +37,8 @@ private:
     void FormCreate();
     void FormClose();
 
-    TMainFormQL &m_w;
+    // Gone before the prompt when the main window goes: a prompt released then tells nobody.
+    QPointer<FormatsArea> m_formats;
     QPushButton *m_choisir = nullptr;
     QLabel *m_info = nullptr;
     QTimer *m_timer1 = nullptr;
