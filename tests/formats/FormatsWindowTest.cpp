@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -217,6 +218,8 @@ TEST_F(FormatsWindowTest, ThePromptIsOpenOnceAndComesBackUntilAFormatIsChosen)
     show();
     ASSERT_EQ(prompts(w()).size(), 1) << "the first paint opens the prompt";
     TBanqueParDefaut *first = prompts(w()).front();
+    // Followed by a guarded pointer: a new prompt may take the freed one's address.
+    QPointer<TBanqueParDefaut> firstAlive = first;
     EXPECT_TRUE(w()->BankPromptOpen);
     EXPECT_EQ(text(w(), "lblBqChoisie"), QStringLiteral("AUCUN FORMAT SÉLECTIONNÉ"));
 
@@ -234,7 +237,7 @@ TEST_F(FormatsWindowTest, ThePromptIsOpenOnceAndComesBackUntilAFormatIsChosen)
     settle();
     ASSERT_EQ(prompts(w()).size(), 1) << "closed without a choice, it comes back";
     TBanqueParDefaut *second = prompts(w()).front();
-    EXPECT_NE(second, first);
+    EXPECT_TRUE(firstAlive.isNull()) << "the closed prompt is gone, the one shown is a new one";
 
     item(w(), "CIC")->trigger();
     EXPECT_EQ(prompts(w()).size(), 1) << "the choice is confirmed before the prompt closes";
