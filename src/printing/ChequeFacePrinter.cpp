@@ -420,14 +420,14 @@ void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w, const ChequeDraf
 
 void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &w)
 {
-    HeaderPrinting::Get_Value_Between_Tags(w);
+    HeaderPrinting::Get_Value_Between_Tags(w.printing(), w.shell());
 }
 
 // The header is laid out at the printer's own resolution, so the old fixed divisor has no use.
 void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int, const ChequeDraft &cheque)
 {
     if (PrinterDevice *device = Printers::current())
-        HeaderPrinting::RichEditToCanvas(w, *device, cheque);
+        HeaderPrinting::RichEditToCanvas(w.printing(), *device, cheque);
 }
 
 void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)

@@ -690,9 +690,13 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     QWidget *prive = m_w.shell().tab(MainShell::Tab::Private);
     m_headerPathEdit = make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
-        make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
-    for (int n = 1; n <= 9; ++n)
-        make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18)->hide();
+        m_closingFormulaEdits[std::size_t(n - 1)] =
+            make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+    for (int n = 1; n <= 9; ++n) {
+        m_freeValueEdits[std::size_t(n - 1)] =
+            make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18);
+        m_freeValueEdits[std::size_t(n - 1)]->hide();
+    }
     TRTF_Editor::wire(m_w);
 }
 

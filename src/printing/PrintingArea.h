@@ -79,6 +79,9 @@ public:
     QLabel *signatureImage() const { return m_signatureImage; }
     // edtPathRTF: the letter-header file.
     QLineEdit *headerPathEdit() const { return m_headerPathEdit; }
+    // polit_1 ... polit_5: the header's closing formulas; div_1 ... div_9: its free values (hidden).
+    QLineEdit *closingFormulaEdit(int k) const { return m_closingFormulaEdits[std::size_t(k - 1)]; }
+    QLineEdit *freeValueEdit(int k) const { return m_freeValueEdits[std::size_t(k - 1)]; }
 
     // Makes the remembered printer current: by its name first, then by its index text. A
     // printer that is gone gives way to the default printer, with one notice.
@@ -194,6 +197,8 @@ private:
     QCheckBox *m_printSignatureBox = nullptr;
     QLabel *m_signatureImage = nullptr;
     QLineEdit *m_headerPathEdit = nullptr;
+    std::array<QLineEdit *, 5> m_closingFormulaEdits{};
+    std::array<QLineEdit *, 9> m_freeValueEdits{};
     bool m_fallbackTold = false;
     QHash<QString, QString> m_turned; // picto key -> "R" or empty
 };

@@ -845,11 +845,11 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 
 void TRTF_Editor::PrintTestBtnClick()
 {
-    HeaderValues values = HeaderPrinting::valuesOf(m_w.printing().currentDraft(), m_w);
+    HeaderValues values = HeaderPrinting::valuesOf(m_w.printing().currentDraft(), m_w.printing());
     if (const auto series = seriesValues()) {
         std::array<QString, 9> free;
         std::copy_n(series->begin(), 9, free.begin());
-        HeaderPrinting::setFreeValues(m_w, free);
+        HeaderPrinting::setFreeValues(m_w.printing(), free);
         for (int k = 1; k <= 9; ++k)
             values.insert(QStringLiteral("$div_%1$").arg(k), free[std::size_t(k - 1)]);
         // The test shows the series' payee and amount without changing the cheque in the main window.

@@ -431,7 +431,7 @@ void TSerieAutomatique::CaptureBalises_5()
         cheque.seriesPayee = c.payee;
         cheque.amountText = c.amount;
         m_w.stubBack().showLines(cheque.stub.lines);
-        HeaderPrinting::setFreeValues(m_w, c.freeValues);
+        HeaderPrinting::setFreeValues(m_w.printing(), c.freeValues);
         m_ben->setText(c.payee);
         m_som->setText(c.amount);
         m_w.face().showCheque(cheque);
@@ -520,7 +520,7 @@ void TSerieAutomatique::endOfPass()
     m_blink->stop();
     m_cligno->hide();
     restoreStub();
-    HeaderPrinting::setFreeValues(m_w, {});
+    HeaderPrinting::setFreeValues(m_w.printing(), {});
     normalCursor();
     Prompter::Message m;
     m.icon = Prompter::Icon::Information;
