@@ -160,7 +160,7 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
     new JournalCommands(w);
-    new SignatureSettings(w);
+    new SignatureSettings(w, *this, [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
 
     QAction *gabarit = w.shell().printTemplateItem();
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
