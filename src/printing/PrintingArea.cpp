@@ -159,7 +159,9 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildPictograms();
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
-    new JournalCommands(w);
+    new JournalCommands({w, w.shell(), w.formats(), w.face(), *this,
+                         [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
+                         [&w] { return w.faceShown(); }});
     new SignatureSettings(w, *this, [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
 
     QAction *gabarit = w.shell().printTemplateItem();
@@ -261,6 +263,7 @@ void PrintingArea::buildJournalSwitches()
     state->setText(QStringLiteral("Journal non activé"));
     Controls::hint(state, QStringLiteral("Témoin lisible d'activation"));
     auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
+    m_journalButton = open;
     open->setText(QStringLiteral("Consulter le journal"));
     open->setFlat(true);
     Controls::hint(open,

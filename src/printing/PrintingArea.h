@@ -65,6 +65,8 @@ public:
     // LedU: shown while the journal is on; lblActivationU says so in words.
     QWidget *journalLed() const { return m_journalLed; }
     QLabel *journalStateLabel() const { return m_journalStateLabel; }
+    // btn_lbl_Journal: opens the journal window.
+    QPushButton *journalButton() const { return m_journalButton; }
     // cbJournalUnique
     QCheckBox *singleJournalBox() const { return m_singleJournalBox; }
     // cbInversEcritures
@@ -189,6 +191,7 @@ private:
     QCheckBox *m_hidePrintButtonBox = nullptr;
     QWidget *m_journalLed = nullptr;
     QLabel *m_journalStateLabel = nullptr;
+    QPushButton *m_journalButton = nullptr;
     QCheckBox *m_singleJournalBox = nullptr;
     QCheckBox *m_invertedJournalBox = nullptr;
     SpinEdit *m_signatureXEdit = nullptr;
