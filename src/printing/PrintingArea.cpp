@@ -700,7 +700,7 @@ void PrintingArea::buildSignatureAndHeaderSettings()
             make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18);
         m_freeValueEdits[std::size_t(n - 1)]->hide();
     }
-    TRTF_Editor::wire(m_w);
+    TRTF_Editor::wire(m_w, m_w.shell(), *this);
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)
