@@ -352,9 +352,9 @@ void PrintingArea::PrintChequeCondition()
         return;
     // Told before the print panel asks for the cheque.
     if (const BankFormat *format = m_w.face().checkedFormat();
-        format && !ChequeFacePrinter::fieldsFitTheirLines(m_w, *format, currentDraft()))
+        format && !ChequeFacePrinter::fieldsFitTheirLines(facePrintContext(), *format, currentDraft()))
         return;
-    ChequeFacePrinter::Get_Value_Between_Tags(m_w);
+    ChequeFacePrinter::Get_Value_Between_Tags(facePrintContext());
     bool direct = false;
     {
         IniFile ini(SettingsFile::path());
@@ -401,7 +401,7 @@ bool PrintingArea::PrintChq(const BankFormat &format)
     // this one draft.
     const ChequeDraft cheque = currentDraft();
     m_w.session().show(cheque);
-    return ChequeFacePrinter::print(m_w, format, cheque);
+    return ChequeFacePrinter::print(facePrintContext(), format, cheque);
 }
 
 // ---- positions
@@ -701,6 +701,21 @@ void PrintingArea::buildSignatureAndHeaderSettings()
         m_freeValueEdits[std::size_t(n - 1)]->hide();
     }
     TRTF_Editor::wire(m_w, m_w.shell(), *this);
+}
+
+FacePrintContext PrintingArea::facePrintContext() const
+{
+    TMainFormQL &w = m_w;
+    return {w,
+            [&w](const QString &name) { return w.findControl(name); },
+            [&w](const QString &name) { return w.ctl<QObject>(name); },
+            w.shell(),
+            w.face(),
+            w.formats(),
+            w.printing(),
+            w.stubBack(),
+            [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
+            [&w] { w.keepPrintMarkToClear(); }};
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

@@ -20,6 +20,7 @@ class QPushButton;
 class QWidget;
 class SpinEdit;
 class TMainFormQL;
+struct FacePrintContext;
 struct BankFormat;
 struct ChequeDraft;
 struct PrintPosition;
@@ -119,6 +120,8 @@ public:
     static PrinterCaps currentCaps();
     const PrintPosition *checkedPosition() const;
     QString IndicOrientPrint() const;
+    // What the face's print works on: the window's controls, the areas and the window's reports.
+    FacePrintContext facePrintContext() const;
 
     // The handler of a position's menu item.
     void positionClick(const PrintPosition &position);
