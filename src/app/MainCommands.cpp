@@ -334,7 +334,8 @@ void MainCommands::ItemMemoryRaccourcisBqClick()
 void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
-    TSerieAutomatique runner(m_w);
+    TSerieAutomatique runner({m_w.shell(), m_w.face(), m_w.formats(), m_w.layoutTabs(), m_w.printing(), m_w.stubBack(),
+                              [this] { return m_w.startupDone(); }});
     m_w.execOwnWindow(runner);
 }
 
