@@ -383,5 +383,9 @@ void connectSupervisionCommands(TMainFormQL &w)
     QObject::connect(detect, &QAction::triggered, &w, guarded([detect] { IpLookup::StartIpLookup(detect); }));
     QAction *update = w.shell().updateCheckItem();
     QObject::connect(update, &QAction::triggered, &w, guarded([&w, update] { VerifMisesAJourClick(w, update); }));
-    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] { SupervisionClick(w); }));
+    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] {
+                         SupervisionClick({w, w.shell(), w.face(), w.formats(), w.printing(),
+                                           [&w] { return w.startupDone(); }, [&w] { return w.Fermer(); },
+                                           [&w] { w.endWithoutClosingSave(); }});
+                     }));
 }
