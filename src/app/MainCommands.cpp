@@ -334,7 +334,8 @@ void MainCommands::ItemMemoryRaccourcisBqClick()
 void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
-    TSerieAutomatique runner(m_w);
+    TSerieAutomatique runner({m_w.shell(), m_w.face(), m_w.formats(), m_w.layoutTabs(), m_w.printing(), m_w.stubBack(),
+                              [this] { return m_w.startupDone(); }});
     m_w.execOwnWindow(runner);
 }
 
@@ -382,5 +383,9 @@ void connectSupervisionCommands(TMainFormQL &w)
     QObject::connect(detect, &QAction::triggered, &w, guarded([detect] { IpLookup::StartIpLookup(detect); }));
     QAction *update = w.shell().updateCheckItem();
     QObject::connect(update, &QAction::triggered, &w, guarded([&w, update] { VerifMisesAJourClick(w, update); }));
-    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] { SupervisionClick(w); }));
+    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] {
+                         SupervisionClick({w, w.shell(), w.face(), w.formats(), w.printing(),
+                                           [&w] { return w.startupDone(); }, [&w] { return w.Fermer(); },
+                                           [&w] { w.endWithoutClosingSave(); }});
+                     }));
 }

@@ -26,7 +26,7 @@
 namespace {
 
 QStringList names(const char *prefix, int count);
-void loadMarkers(TMainFormQL &w, IniFile &ini);
+void loadMarkers(const SettingsTargets &w, IniFile &ini);
 
 } // namespace
 
@@ -55,27 +55,27 @@ SettingsRow settingsRow(int loadOrder, const char *section, const char *key, con
 }
 
 SettingsRow choiceRow(int loadOrder, const char *section, const char *key, int code, const QStringList &items,
-                      int saveOrder, std::function<void(TMainFormQL &, int)> onLoaded)
+                      int saveOrder, std::function<void(const SettingsTargets &, int)> onLoaded)
 {
     SettingsRow r = settingsRow(loadOrder, section, key, "", Carrier::Custom, "0", saveOrder);
     const QString sec = r.section, k = r.key;
-    r.load = [=](TMainFormQL &w, IniFile &ini) {
+    r.load = [=](const SettingsTargets &w, IniFile &ini) {
         const int value = ini.ReadInteger(sec, k, 0);
-        w.ChoiceCodes[code] = static_cast<std::uint8_t>(value & 0xFF);
-        const int n = w.ChoiceCodes[code];
+        w.choiceCodes[code] = static_cast<std::uint8_t>(value & 0xFF);
+        const int n = w.choiceCodes[code];
         if (n >= 1 && n <= items.size()) {
             w.ctl<QObject>(items[n - 1])->setProperty("checked", true);
             if (onLoaded)
                 onLoaded(w, n);
         }
     };
-    r.save = [=](TMainFormQL &w, IniFile &ini) {
+    r.save = [=](const SettingsTargets &w, IniFile &ini) {
         for (int i = 0; i < items.size(); ++i)
             if (w.ctl<QObject>(items[i])->property("checked").toBool()) {
-                w.ChoiceCodes[code] = static_cast<std::uint8_t>(i + 1);
+                w.choiceCodes[code] = static_cast<std::uint8_t>(i + 1);
                 break;
             }
-        ini.WriteInteger(sec, k, w.ChoiceCodes[code]);
+        ini.WriteInteger(sec, k, w.choiceCodes[code]);
     };
     return r;
 }
@@ -91,8 +91,9 @@ QStringList names(const char *prefix, int count)
 
 // The new-file markers: a file that every save writes [PRINT] and [PATH] into is new when they
 // are missing, and needs neither migration.
-void loadMarkers(TMainFormQL &w, IniFile &ini)
+void loadMarkers(const SettingsTargets &t, IniFile &ini)
 {
+    TMainFormQL &w = t.body;
     try {
         if (ini.SectionExists(QStringLiteral("PRINT"))) {
             w.Migr4To5Done = ini.ValueExists(QStringLiteral("PRINT"), QStringLiteral("Migr4To5")) ? 1 : 0;
@@ -176,25 +177,26 @@ std::vector<SettingsRow> shellSettingsRows()
     t.push_back(splashStep(splashAfterRow(71), 100, QStringLiteral("Vérification ValueExists(PASSING ... )")));
 
     // The shell's own keys.
-    t.push_back(choiceRow(row(17), "SHOW", "Datage", TMainFormQL::CodeDatage,
+    t.push_back(choiceRow(row(17), "SHOW", "Datage", CodeDatage,
                           {"DatageDefaut", "DatageEspace", "DatageTirets", "DatageSlach"}, saveStep(8)));
     t.push_back(settingsRow(row(18), "SHOW", "Wav", "NoSound", Carrier::Bool, "0", saveStep(9, 0)));
     {
         SettingsRow r = settingsRow(row(20), "SHOW", "TipOfDay_Show", "", Carrier::Custom, "", -1);
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            w.TipPending = ini.ValueExists(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show")) &&
-                                   ini.ReadBool(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show"), false)
-                               ? 1
-                               : 0;
+        r.load = [](const SettingsTargets &t, IniFile &ini) {
+            t.body.TipPending = ini.ValueExists(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show")) &&
+                                        ini.ReadBool(QStringLiteral("SHOW"), QStringLiteral("TipOfDay_Show"), false)
+                                    ? 1
+                                    : 0;
         };
         t.push_back(r);
     }
-    t.push_back(
-        choiceRow(row(25), "CHOIX BANQUE", "Compte", TMainFormQL::CodeCompte, names("RbRBCpt", 9), saveStep(11)));
+    t.push_back(choiceRow(row(25), "CHOIX BANQUE", "Compte", CodeCompte, names("RbRBCpt", 9), saveStep(11)));
     {
         SettingsRow r =
             settingsRow(row(29), "SHOW", "Back", "RbPanelFaceCheque", Carrier::Colour, "16773360", saveStep(13, 1));
-        r.afterLoad = [](TMainFormQL &w, const QString &) { w.face().paintInFaceColour(w.formats().accountPanel()); };
+        r.afterLoad = [](const SettingsTargets &w, const QString &) {
+            w.face.paintInFaceColour(w.formats.accountPanel());
+        };
         t.push_back(r);
     }
     t.push_back(settingsRow(row(30), "SHOW", "Frame", "RbPanelBase", Carrier::Colour, "16777215", saveStep(13, 2)));
@@ -206,12 +208,14 @@ std::vector<SettingsRow> shellSettingsRows()
         // The printer is remembered by its index text and, since the order of the system's
         // printers can change, by its name too.
         SettingsRow r = settingsRow(row(39), "PRINT", "PrinterIndex", "", Carrier::Custom, "0", saveStep(16, 0));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &t, IniFile &ini) {
+            TMainFormQL &w = t.body;
             w.PrinterIndexText =
                 ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), QStringLiteral("0")).left(2);
             w.printerNameText = ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterName"), QString());
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &t, IniFile &ini) {
+            const TMainFormQL &w = t.body;
             if (w.PrinterIndexText.isEmpty())
                 return;
             ini.WriteString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), w.PrinterIndexText);
@@ -230,19 +234,20 @@ std::vector<SettingsRow> shellSettingsRows()
     {
         SettingsRow r = settingsRow(row(62), "SHOW", "VerifMaJ", "cbCheckMaJ", Carrier::Bool, "0", saveStep(24, 0));
         r.onlyWhenPresent = true;
-        r.afterLoad = [](TMainFormQL &w, const QString &) {
-            w.UpdateCheckPending = w.ctl<QObject>(QStringLiteral("cbCheckMaJ"))->property("checked").toBool() ? 1 : 0;
+        r.afterLoad = [](const SettingsTargets &w, const QString &) {
+            w.body.UpdateCheckPending =
+                w.ctl<QObject>(QStringLiteral("cbCheckMaJ"))->property("checked").toBool() ? 1 : 0;
         };
         t.push_back(r);
     }
     {
         SettingsRow r = settingsRow(row(64), "SHOW", "NbrChqPrint", "", Carrier::Custom, "0", saveStep(24, 2));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            w.setPrintedChequeCount(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0));
-            w.printing().printedCountLabel()->setText(QString::number(w.printedChequeCount()));
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
+            w.body.setPrintedChequeCount(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), 0));
+            w.printing.printedCountLabel()->setText(QString::number(w.body.printedChequeCount()));
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
-            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), w.printedChequeCount());
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
+            ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("NbrChqPrint"), w.body.printedChequeCount());
         };
         t.push_back(r);
     }
@@ -271,6 +276,23 @@ std::vector<SettingsRow> buildTable()
 }
 } // namespace
 
+QObject *SettingsTargets::control(const QString &name) const
+{
+    return body.findControl(name);
+}
+
+void SettingsTargets::missingControl(const QString &name)
+{
+    TMainFormQL::missingControl(name);
+}
+
+SettingsTargets SettingsRows::targetsOf(TMainFormQL &w)
+{
+    return {
+        w,           w, w.ChoiceCodes, w.ChosenFontName, w.shell(), w.formats(), w.layoutTabs(), w.face(), w.printing(),
+        w.stubBack()};
+}
+
 const std::vector<SettingsRow> &SettingsRows::table()
 {
     static const std::vector<SettingsRow> t = buildTable();
@@ -290,7 +312,7 @@ void SettingsRows::splash(TSplashScreen *s, int value, const QString &text)
         s->step(value, text);
 }
 
-void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
+void SettingsRows::loadRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &r)
 {
     if (r.carrier == Carrier::Custom) {
         if (r.load)
@@ -342,8 +364,9 @@ void SettingsRows::loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
         r.afterLoad(w, value);
 }
 
-void SettingsRows::load(TMainFormQL &w, IniFile &ini, TSplashScreen *s)
+void SettingsRows::load(TMainFormQL &window, IniFile &ini, TSplashScreen *s)
 {
+    const SettingsTargets w = targetsOf(window);
     for (const SettingsRow &r : table()) {
         if (r.carrier == Carrier::Splash)
             splash(s, r.splashValue, r.key);
@@ -352,7 +375,7 @@ void SettingsRows::load(TMainFormQL &w, IniFile &ini, TSplashScreen *s)
     }
 }
 
-void SettingsRows::saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
+void SettingsRows::saveRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &r)
 {
     if (r.carrier == Carrier::Custom) {
         if (r.save)
@@ -397,8 +420,9 @@ void SettingsRows::saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &r)
     }
 }
 
-void SettingsRows::save(TMainFormQL &w, IniFile &batch)
+void SettingsRows::save(TMainFormQL &window, IniFile &batch)
 {
+    const SettingsTargets w = targetsOf(window);
     std::vector<const SettingsRow *> rows;
     for (const SettingsRow &r : table())
         if (r.saveOrder >= 0)

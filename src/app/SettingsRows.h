@@ -1,15 +1,54 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "app/ChoiceCode.h"
+
+class FaceArea;
+class FormatLayoutTabs;
+class FormatsArea;
 class IniFile;
-class QObject;
+class MainShell;
+class PrintingArea;
+class QWidget;
+class StubBackArea;
 class TSplashScreen;
 class TMainFormQL;
+
+// What the rows fill, taken from the main window for each load and save: its controls by name,
+// the areas that hold them and the state it keeps for the rows.
+struct SettingsTargets {
+    TMainFormQL &body; // the program body's own rows, and the helpers that still take it
+    QWidget &window;   // the flags the load leaves on the window, and its children
+    std::array<std::uint8_t, 7> &choiceCodes;
+    QString &chosenFontName;
+    MainShell &shell;
+    FormatsArea &formats;
+    FormatLayoutTabs &layoutTabs;
+    FaceArea &face;
+    PrintingArea &printing;
+    StubBackArea &stubBack;
+
+    // The control of that name; raises an error when there is none, which is a programming fault.
+    template <typename T = QObject> T *ctl(const QString &name) const
+    {
+        auto *t = qobject_cast<T *>(control(name));
+        if (!t)
+            missingControl(name);
+        return t;
+    }
+
+private:
+    QObject *control(const QString &name) const;
+    [[noreturn]] static void missingControl(const QString &name);
+};
 
 // How a control carries its key between the main window and the settings file.
 enum class Carrier {
@@ -78,10 +117,10 @@ struct SettingsRow {
     bool onlyWhenPresent = false; // read only when the key exists
     int saveOrder = -1;
     // Special handling after the value went into its control (load), with the value read.
-    std::function<void(TMainFormQL &, const QString &value)> afterLoad;
-    std::function<void(TMainFormQL &, IniFile &)> load; // Custom
-    std::function<void(TMainFormQL &, IniFile &)> save; // Custom
-    int splashValue = 0;                                // Splash
+    std::function<void(const SettingsTargets &, const QString &value)> afterLoad;
+    std::function<void(const SettingsTargets &, IniFile &)> load; // Custom
+    std::function<void(const SettingsTargets &, IniFile &)> save; // Custom
+    int splashValue = 0;                                          // Splash
 };
 
 // Each area gives the rows of the keys its controls hold.
@@ -100,7 +139,7 @@ SettingsRow settingsRow(int loadOrder, const char *section, const char *key, con
 // designed check, and a group with nothing checked saves the byte it loaded. onLoaded gets the
 // number that was checked (1 to the item count), if any.
 SettingsRow choiceRow(int loadOrder, const char *section, const char *key, int choiceCode, const QStringList &items,
-                      int saveOrder, std::function<void(TMainFormQL &, int)> onLoaded = {});
+                      int saveOrder, std::function<void(const SettingsTargets &, int)> onLoaded = {});
 // A splash step at that place of the load.
 SettingsRow splashStep(int loadOrder, int value, const QString &text);
 
@@ -122,6 +161,7 @@ public:
     static void splash(TSplashScreen *splash, int value, const QString &text);
 
 private:
-    static void loadRow(TMainFormQL &w, IniFile &ini, const SettingsRow &row);
-    static void saveRow(TMainFormQL &w, IniFile &ini, const SettingsRow &row);
+    static SettingsTargets targetsOf(TMainFormQL &w);
+    static void loadRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &row);
+    static void saveRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &row);
 };

@@ -304,7 +304,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
 
     FactoryValuesCheck(*this);
     m_shell->PageCtrlBase()->setActivePage(m_shell->tab(MainShell::Tab::Controls2));
-    ChequeFacePrinter::checkInterruptedPrint(*this);
+    ChequeFacePrinter::checkInterruptedPrint(m_printing->facePrintContext());
     return true;
 }
 

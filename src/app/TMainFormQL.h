@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/ChoiceCode.h"
 #include "platform/TransientNotice.h"
 
 #include <array>
@@ -54,6 +55,7 @@ public:
         return t;
     }
     QObject *findControl(const QString &name) const;
+    [[noreturn]] static void missingControl(const QString &name);
     // The client area where the absolute positions of the controls apply (below the menu bar of
     // the window manager, toolbar included).
     QWidget *client() const { return m_client; }
@@ -150,15 +152,7 @@ public:
     int Migr4To5Done = 0;
     // Last loaded or saved codes of Banque, Orientation, Datage, Compte, Tags, AngleTOSize, AngleTOColor.
     std::array<std::uint8_t, 7> ChoiceCodes{};
-    enum ChoiceCode {
-        CodeBanque,
-        CodeOrientation,
-        CodeDatage,
-        CodeCompte,
-        CodeTags,
-        CodeAngleTOSize,
-        CodeAngleTOColor
-    };
+    using enum ChoiceCode;
     QString PrinterIndexText;
     // The remembered printer's name ([PRINT] PrinterName), found first since the index can change.
     QString printerNameText;
@@ -184,7 +178,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    [[noreturn]] static void missingControl(const QString &name);
     void queuePaintSteps();
     void indexControls(const QObject *parent) const;
 

@@ -1,6 +1,5 @@
 #include "app/SettingsRows.h"
 
-#include "app/TMainFormQL.h"
 #include "face/ChequeLists.h"
 #include "face/FaceArea.h"
 #include "face/SlantedLabel.h"
@@ -21,23 +20,23 @@ namespace {
 
 const QString Show = QStringLiteral("SHOW");
 
-QLineEdit *edit(TMainFormQL &w, const char *name)
+QLineEdit *edit(const SettingsTargets &w, const char *name)
 {
     return w.ctl<QLineEdit>(QString::fromLatin1(name));
 }
 
-bool isChecked(TMainFormQL &w, const char *name)
+bool isChecked(const SettingsTargets &w, const char *name)
 {
     return w.ctl<QObject>(QString::fromLatin1(name))->property("checked").toBool();
 }
 
 // A priority text with its switch: the switch is stored true only with a text to apply.
 SettingsRow priorityRow(int loadOrder, const char *boolKey, const char *textKey, const char *box, const char *field,
-                        int saveOrder, std::function<void(TMainFormQL &, const QString &)> apply)
+                        int saveOrder, std::function<void(const SettingsTargets &, const QString &)> apply)
 {
     SettingsRow r = settingsRow(loadOrder, "SHOW", boolKey, "", Carrier::Custom, "", saveOrder);
     const QString b = QString::fromLatin1(boolKey), t = QString::fromLatin1(textKey);
-    r.load = [=](TMainFormQL &w, IniFile &ini) {
+    r.load = [=](const SettingsTargets &w, IniFile &ini) {
         const bool on = ini.ReadBool(Show, b, false);
         const QString text = ini.ReadString(Show, t, QString());
         if (on) {
@@ -47,7 +46,7 @@ SettingsRow priorityRow(int loadOrder, const char *boolKey, const char *textKey,
             StoredText::set(edit(w, field), text);
         }
     };
-    r.save = [=](TMainFormQL &w, IniFile &ini) {
+    r.save = [=](const SettingsTargets &w, IniFile &ini) {
         const QString text = edit(w, field)->text();
         ini.WriteBool(Show, b, isChecked(w, box) && !text.isEmpty());
         ini.WriteString(Show, t, text);
@@ -73,7 +72,7 @@ std::vector<SettingsRow> faceSettingsRows()
         settingsRow(row(14), "SAISIE LIEU", "Lieu", "EditLieu", Carrier::Text, "Villeneuve la Vieille", saveStep(5)));
     {
         SettingsRow r = settingsRow(row(21), "PRINT", "YesDecimal", "cbNoDecimal", Carrier::Bool, "0", saveStep(9, 4));
-        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &v) {
             if (v == QLatin1String("1")) {
                 edit(w, "EditSaisieSomme")->setText(QStringLiteral("0"));
                 edit(w, "EditTransit")->setText(QStringLiteral("0"));
@@ -83,25 +82,24 @@ std::vector<SettingsRow> faceSettingsRows()
     }
     {
         SettingsRow r = settingsRow(row(22), "SHOW", "ThreeDecimal", "cb3decimal", Carrier::Bool, "0", saveStep(9, 1));
-        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &v) {
             if (v == QLatin1String("1"))
                 edit(w, "EditSaisieSomme")->setText(QStringLiteral("0,000"));
         };
         t.push_back(r);
     }
     t.push_back(settingsRow(row(23), "SHOW", "Septante", "RbBelgicisme", Carrier::Bool, "0", saveStep(9, 5)));
-    t.push_back(choiceRow(row(24), "PRINT", "Tags", TMainFormQL::CodeTags, {"rbTagsChars", "rbTags", "rbTagsLine"},
-                          saveStep(10)));
+    t.push_back(choiceRow(row(24), "PRINT", "Tags", CodeTags, {"rbTagsChars", "rbTags", "rbTagsLine"}, saveStep(10)));
     t.push_back(priorityRow(row(26), "BenefPrior", "BenefPriorText", "CheckBoxActiveBenef", "EditBenefPrioritaire",
-                            saveStep(12, 0), [](TMainFormQL &w, const QString &text) {
+                            saveStep(12, 0), [](const SettingsTargets &w, const QString &text) {
                                 StoredText::set(edit(w, "EditBenefPrioritaire"), text);
-                                w.face().setPayee(text);
+                                w.face.setPayee(text);
                             }));
     t.push_back(
         priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire", saveStep(12, 1),
-                    [](TMainFormQL &w, const QString &text) {
+                    [](const SettingsTargets &w, const QString &text) {
                         // The start refuses what the switch's click refuses.
-                        if (!text.isEmpty() && w.face().refusesPriorityAmount(text)) {
+                        if (!text.isEmpty() && w.face.refusesPriorityAmount(text)) {
                             StoredText::set(edit(w, "EditSomPrioritaire"), text);
                             return;
                         }
@@ -113,12 +111,12 @@ std::vector<SettingsRow> faceSettingsRows()
                     }));
     {
         SettingsRow r = settingsRow(row(33), "SHOW", "LabelBtnValid", "", Carrier::Custom, "Valider", saveStep(15, 0));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             auto *button = w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"));
             button->setText(ini.ReadString(Show, QStringLiteral("LabelBtnValid"), QStringLiteral("Valider")));
             StoredText::set(edit(w, "EditEuro2"), button->text());
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             ini.WriteString(Show, QStringLiteral("LabelBtnValid"), edit(w, "EditEuro2")->text());
         };
         t.push_back(r);
@@ -130,7 +128,7 @@ std::vector<SettingsRow> faceSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(36), "SHOW", "Convert", "CheckBoxConversion", Carrier::Bool, "0", saveStep(15, 3));
-        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &v) {
             w.ctl<QWidget>(QStringLiteral("lblResultConversion"))->setVisible(v != QLatin1String("1"));
         };
         t.push_back(r);
@@ -139,7 +137,7 @@ std::vector<SettingsRow> faceSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(50), "SHOW", "FrameBtnValidate", "cbFrameBtn", Carrier::Bool, "1", saveStep(20, 2));
-        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &v) {
             w.ctl<QPushButton>(QStringLiteral("btnRelaisConvertir"))->setFlat(v != QLatin1String("1"));
         };
         t.push_back(r);
@@ -148,9 +146,9 @@ std::vector<SettingsRow> faceSettingsRows()
         SettingsRow r = settingsRow(row(56), "SHOW", "AngleTOString", "editAngleTextOut", Carrier::Text,
                                     "CHÈQUE ANNULÉ", saveStep(21, 6));
         // The last of the label's keys: the label, now sized to its text, is placed once they are all in.
-        r.afterLoad = [](TMainFormQL &w, const QString &) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &) {
             if (w.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
-                HandlerGuard::run([&w] { w.findChild<SlantedLabel *>()->ScreenAngleTextOut(); });
+                HandlerGuard::run([&w] { w.window.findChild<SlantedLabel *>()->ScreenAngleTextOut(); });
         };
         t.push_back(r);
     }
@@ -158,7 +156,7 @@ std::vector<SettingsRow> faceSettingsRows()
         SettingsRow r =
             settingsRow(row(57), "SHOW", "FontDefault", "cbFontDefaut", Carrier::Bool, "1", saveStep(22, 0));
         r.onlyWhenPresent = true;
-        r.afterLoad = [](TMainFormQL &w, const QString &v) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &v) {
             if (v != QLatin1String("1"))
                 w.ctl<QWidget>(QStringLiteral("cbFontCuston"))->show();
         };
@@ -171,16 +169,16 @@ std::vector<SettingsRow> faceSettingsRows()
     }
     {
         SettingsRow r = settingsRow(row(59), "SHOW", "FontName", "", Carrier::Custom, "MS Sans Serif", saveStep(22, 2));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            w.ChosenFontName =
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
+            w.chosenFontName =
                 ini.ReadString(Show, QStringLiteral("FontName"), QStringLiteral("MS Sans Serif")).left(72);
             auto *list = w.ctl<QFontComboBox>(QStringLiteral("cbFontCuston"));
-            const int at = list->findText(w.ChosenFontName);
+            const int at = list->findText(w.chosenFontName);
             QSignalBlocker block(list);
             list->setCurrentIndex(at);
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
-            ini.WriteString(Show, QStringLiteral("FontName"), w.ChosenFontName);
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
+            ini.WriteString(Show, QStringLiteral("FontName"), w.chosenFontName);
         };
         t.push_back(r);
     }
@@ -197,13 +195,13 @@ std::vector<SettingsRow> faceSettingsRows()
         SettingsRow r;
         r.loadOrder = row(60, 60);
         r.carrier = Carrier::Custom;
-        r.load = [](TMainFormQL &w, IniFile &) {
+        r.load = [](const SettingsTargets &w, IniFile &) {
             if (isChecked(w, "cbFontDefaut"))
                 return;
             auto apply = [&](const char *field, const char *spin) {
                 QWidget *c = w.ctl<QWidget>(QString::fromLatin1(field));
                 QFont f = c->font();
-                f.setFamily(w.ChosenFontName);
+                f.setFamily(w.chosenFontName);
                 const int size = edit(w, spin)->text().toInt();
                 if (size > 0)
                     f.setPointSize(size);
@@ -222,38 +220,38 @@ std::vector<SettingsRow> faceSettingsRows()
     t.push_back(settingsRow(row(37), "LISTBENEF", "LB", "cbbListBenef", Carrier::List, "", saveStep(17, 0)));
     {
         SettingsRow r = settingsRow(row(38), "LISTSOMMES", "LS", "cbbListSom", Carrier::List, "", saveStep(17, 1));
-        r.afterLoad = [](TMainFormQL &w, const QString &) { ChequeLists::dropStoredNonAmounts(w); };
+        r.afterLoad = [](const SettingsTargets &w, const QString &) { ChequeLists::dropStoredNonAmounts(w.body); };
         t.push_back(r);
     }
 
     // The giant display: on or off (stored as "off"), its style byte and its transparency.
     {
         SettingsRow r = settingsRow(row(46), "SHOW", "BigChiffres_Show", "", Carrier::Custom, "0", saveStep(9, 2));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             const bool off = ini.ReadBool(Show, QStringLiteral("BigChiffres_Show"), false);
             w.ctl<QObject>(off ? QStringLiteral("rbNoBigChiffres") : QStringLiteral("rbOkBigChiffres"))
                 ->setProperty("checked", true);
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             ini.WriteBool(Show, QStringLiteral("BigChiffres_Show"), isChecked(w, "rbNoBigChiffres"));
         };
         t.push_back(r);
     }
     {
         SettingsRow r = settingsRow(row(47), "SHOW", "BigChiffres_Style", "", Carrier::Custom, "1", -1);
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            w.setProperty("bigDigitsStyle", ini.ReadInteger(Show, QStringLiteral("BigChiffres_Style"), 1));
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
+            w.window.setProperty("bigDigitsStyle", ini.ReadInteger(Show, QStringLiteral("BigChiffres_Style"), 1));
         };
         t.push_back(r);
     }
     {
         SettingsRow r =
             settingsRow(row(48), "SHOW", "BigChiffres_TranspAlpha", "", Carrier::Custom, "170", saveStep(20, 0));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             w.ctl<QObject>(QStringLiteral("tbBigChiffresTransp"))
                 ->setProperty("value", ini.ReadInteger(Show, QStringLiteral("BigChiffres_TranspAlpha"), 170));
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             ini.WriteInteger(Show, QStringLiteral("BigChiffres_TranspAlpha"),
                              w.ctl<QObject>(QStringLiteral("tbBigChiffresTransp"))->property("value").toInt());
         };
@@ -261,18 +259,18 @@ std::vector<SettingsRow> faceSettingsRows()
     }
 
     // The slanted label: size and colour as the number of their radio, on or off, place and angle.
-    t.push_back(choiceRow(row(52), "SHOW", "AngleTOSize", TMainFormQL::CodeAngleTOSize,
+    t.push_back(choiceRow(row(52), "SHOW", "AngleTOSize", CodeAngleTOSize,
                           {"rbAngleTextOutTaille1", "rbAngleTextOutTaille2", "rbAngleTextOutTaille3",
                            "rbAngleTextOutTaille4", "rbAngleTextOutTaille5", "rbAngleTextOutTaille6"},
-                          saveStep(21, 0), [](TMainFormQL &w, int n) {
+                          saveStep(21, 0), [](const SettingsTargets &w, int n) {
                               static const int kSizes[] = {100, 120, 140, 260, 280, 300};
-                              w.setProperty("angleTextSize", kSizes[n - 1]);
+                              w.window.setProperty("angleTextSize", kSizes[n - 1]);
                           }));
     t.push_back(
-        choiceRow(row(53), "SHOW", "AngleTOColor", TMainFormQL::CodeAngleTOColor,
+        choiceRow(row(53), "SHOW", "AngleTOColor", CodeAngleTOColor,
                   {"rbAngleTextOutColorN", "rbAngleTextOutColorBf", "rbAngleTextOutColorG", "rbAngleTextOutColorR",
                    "rbAngleTextOutColorBc"},
-                  saveStep(21, 1), [](TMainFormQL &w, int n) {
+                  saveStep(21, 1), [](const SettingsTargets &w, int n) {
                       static const Qt::GlobalColor kColours[] = {Qt::black, Qt::darkBlue, Qt::gray, Qt::red, Qt::blue};
                       QWidget *text = w.ctl<QWidget>(QStringLiteral("editAngleTextOut"));
                       QPalette p = text->palette();
@@ -282,7 +280,7 @@ std::vector<SettingsRow> faceSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(54), "SHOW", "AngleTOShow", "rbAngleTextOutActiver", Carrier::Bool, "0", saveStep(21, 5));
-        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &value) {
             w.ctl<QWidget>(QStringLiteral("lblAngleTextOut"))->setVisible(value == QLatin1String("1"));
         };
         t.push_back(r);
@@ -292,7 +290,7 @@ std::vector<SettingsRow> faceSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(55, 2), "SHOW", "AngleTO", "seAngleTextOut", Carrier::Text, "12", saveStep(21, 4));
-        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &value) {
             w.ctl<QWidget>(QStringLiteral("lblAngleTextOut"))->setProperty("angle", value.toInt());
         };
         t.push_back(r);

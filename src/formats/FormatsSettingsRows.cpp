@@ -2,7 +2,6 @@
 #include "platform/ProgramFolder.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
@@ -33,7 +32,7 @@ std::vector<SettingsRow> formatsSettingsRows()
         r.saveOrder = saveStep(2, f.BankFormatIndex);
         // A name that would show nothing or could not name the format's journal files gives the
         // default name back, so that no caption is empty and two formats never share a journal.
-        r.afterLoad = [item = f.MenuItem, def = f.DefaultName](TMainFormQL &w, const QString &value) {
+        r.afterLoad = [item = f.MenuItem, def = f.DefaultName](const SettingsTargets &w, const QString &value) {
             if (QString(value).remove(QLatin1Char('&')).trimmed().isEmpty() || !JournalFile::isSafeDisplayName(value))
                 w.ctl<QAction>(item)->setText(def);
         };
@@ -44,25 +43,24 @@ std::vector<SettingsRow> formatsSettingsRows()
         // format leaves none chosen; with no item checked at all the save writes the byte it read.
         SettingsRow r =
             settingsRow(LoadOrder::row(15), "CHOIX BANQUE", "Banque", "", Carrier::Custom, "0", saveStep(6));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             auto *none = w.ctl<QAction>(QStringLiteral("BqDefaut"));
             none->setChecked(true);
             const int value = ini.ReadInteger(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Banque"), 0);
-            w.ChoiceCodes[TMainFormQL::CodeBanque] = static_cast<std::uint8_t>(value & 0xFF);
+            w.choiceCodes[CodeBanque] = static_cast<std::uint8_t>(value & 0xFF);
             if (const auto index = BankFormatTable::formatFromChoiceValue(value)) {
-                QAction *item = w.formats().formatItem(*index);
+                QAction *item = w.formats.formatItem(*index);
                 item->setChecked(true);
                 if (item->isChecked())
                     none->setChecked(false);
             }
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             if (w.ctl<QAction>(QStringLiteral("BqDefaut"))->isChecked())
-                w.ChoiceCodes[TMainFormQL::CodeBanque] = BankFormatTable::NoFormatChoice;
-            else if (const auto index = w.formats().checkedFormat())
-                w.ChoiceCodes[TMainFormQL::CodeBanque] = static_cast<std::uint8_t>(BankFormatTable::choiceValue(index));
-            ini.WriteInteger(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Banque"),
-                             w.ChoiceCodes[TMainFormQL::CodeBanque]);
+                w.choiceCodes[CodeBanque] = BankFormatTable::NoFormatChoice;
+            else if (const auto index = w.formats.checkedFormat())
+                w.choiceCodes[CodeBanque] = static_cast<std::uint8_t>(BankFormatTable::choiceValue(index));
+            ini.WriteInteger(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Banque"), w.choiceCodes[CodeBanque]);
         };
         t.push_back(r);
     }
@@ -71,8 +69,8 @@ std::vector<SettingsRow> formatsSettingsRows()
         // over the panel texts of the last close: a crash after a print must not bring back a
         // cheque number already used. The cheque number is the store's, as a restore checks it.
         SettingsRow r = settingsRow(LoadOrder::row(32, 10), "CHOIX BANQUE", "", "", Carrier::Custom, "", -1);
-        r.load = [](TMainFormQL &w, IniFile &ini) {
-            const auto slot = AccountSlot::fromSelection(w.formats().checkedFormat(), w.formats().checkedAccount());
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
+            const auto slot = AccountSlot::fromSelection(w.formats.checkedFormat(), w.formats.checkedAccount());
             if (!slot)
                 return;
             const QString section = AccountNumberKeys::section();
@@ -87,12 +85,12 @@ std::vector<SettingsRow> formatsSettingsRows()
     {
         // Each shortcut that has a picture shows its button (and the separator before the ten).
         SettingsRow r = settingsRow(LoadOrder::row(42), "RACTOOLBAR", "", "", Carrier::Custom, "", -1);
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             for (int n = 1; n <= 10; ++n) {
                 const QString key = QStringLiteral("RacBqBMP%1").arg(n);
                 if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
                     continue;
-                BankShortcuts::AfficheBMP({w.shell().shortcutsSeparator(), w.formats()}, n,
+                BankShortcuts::AfficheBMP({w.shell.shortcutsSeparator(), w.formats}, n,
                                           ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
             }
         };

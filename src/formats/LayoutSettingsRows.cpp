@@ -1,12 +1,13 @@
 #include "app/SettingsRows.h"
 
-#include "app/TMainFormQL.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatLayoutTabs.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -37,13 +38,13 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
     r.def = layout.loadDefault(n);
     const QString key = r.key, control = r.control, def = r.def;
     const QString factory = FactoryLayout::text(f.BankFormatIndex, n);
-    r.load = [key, control, def, factory](TMainFormQL &w, IniFile &ini) {
+    r.load = [key, control, def, factory](const SettingsTargets &w, IniFile &ini) {
         QString value = ini.ReadString(FormatLayout::section(), key, def);
         bool inRange = false;
         value.toInt(&inRange);
         if (!value.isEmpty() && !(isWholeNumber(value) && inRange)) {
-            if (!w.property("layoutValueRefused").toBool()) {
-                w.setProperty("layoutValueRefused", true);
+            if (!w.window.property("layoutValueRefused").toBool()) {
+                w.window.setProperty("layoutValueRefused", true);
                 Prompter::instance()->warning(
                     QString(), QStringLiteral("Le réglage [BANQUES] %1 = \"%2\" n'est pas un nombre entier de "
                                               "millimètres.\r\n\r\nLa valeur d'origine %3 est reprise pour ce "
@@ -52,11 +53,11 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
             }
             value = factory;
         }
-        w.layoutTabs().setEditText(control, value);
+        w.layoutTabs.setEditText(control, value);
     };
-    r.save = [key, control, factory](TMainFormQL &w, IniFile &ini) {
+    r.save = [key, control, factory](const SettingsTargets &w, IniFile &ini) {
         ini.WriteInteger(FormatLayout::section(), key,
-                         SettingsRows::numberOf(w.layoutTabs().editText(control), factory.toInt()));
+                         SettingsRows::numberOf(w.layoutTabs.editText(control), factory.toInt()));
     };
     return r;
 }

@@ -2,7 +2,6 @@
 
 #include "app/PrintStopPoint.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
 #include "cheque/ChequeRun.h"
 #include "cheque/NumberStore.h"
@@ -49,7 +48,7 @@ namespace {
 
 using Element = FacePrintRow::Element;
 
-QString textOf(const TMainFormQL &w, const QString &name, const QString &fallback = QString())
+QString textOf(const FacePrintContext &w, const QString &name, const QString &fallback = QString())
 {
     QObject *c = w.findControl(name);
     return c ? c->property("text").toString() : fallback;
@@ -82,7 +81,7 @@ struct Placed {
 // The positions on the cheque go to 175 mm from its left edge.
 constexpr int kChequeWidth = 175;
 
-std::optional<int> layoutValue(const TMainFormQL &w, const FormatLayout &layout, LayoutFieldNumber n)
+std::optional<int> layoutValue(const FacePrintContext &w, const FormatLayout &layout, LayoutFieldNumber n)
 {
     bool ok = false;
     const int v = textOf(w, layout.editName(n)).trimmed().toInt(&ok);
@@ -108,13 +107,14 @@ void refuseTooWide(const QString &field, const QString &text, double length, int
 
 } // namespace
 
-bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque)
+bool ChequeFacePrinter::fieldsFitTheirLines(const FacePrintContext &w, const BankFormat &format,
+                                            const ChequeDraft &cheque)
 {
     const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
     if (!row)
         return true;
     const FormatLayout layout(format);
-    const FaceArea &face = w.face();
+    const FaceArea &face = w.face;
     // The name without its fill: the conversion that comes before every print has filled it
     // afresh for this name, so the page draws this name and a fill that ends at the line.
     const QString &payee = cheque.payeeAsTyped;
@@ -147,7 +147,7 @@ bool ChequeFacePrinter::fieldsFitTheirLines(TMainFormQL &w, const BankFormat &fo
     return false;
 }
 
-bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque)
+bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque)
 {
     const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
     if (!row)
@@ -169,7 +169,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const Ch
         for (auto [n, out] : {std::pair{FacePrintRow::horizontalField(f.element), &f.h},
                               std::pair{FacePrintRow::verticalField(f.element), &f.v}}) {
             const QString name = layout.editName(n);
-            const QString text = w.ctl<QObject>(name)->property("text").toString().trimmed();
+            const QString text = w.control(name)->property("text").toString().trimmed();
             bool ok = false;
             *out = text.toInt(&ok);
             if (!ok) {
@@ -200,7 +200,7 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const Ch
 
     // A journal that is no file would refuse the entry only once the paper is used.
     if (const QString what = FileOps::notAFileMessage(
-            JournalFile::GetPathJournal(journalSelection(cheque, w.printing().journalSwitches())));
+            JournalFile::GetPathJournal(journalSelection(cheque, w.printing.journalSwitches())));
         !what.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), what + QStringLiteral("\r\n\r\nAucun chèque n'a été imprimé."));
@@ -211,13 +211,13 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const Ch
     if (!device)
         return false;
     // The signature is read before the job: a picture that is gone prints nothing.
-    if (cheque.signature && !w.findChild<SignatureSettings *>()->prepare())
+    if (cheque.signature && !w.window.findChild<SignatureSettings *>()->prepare())
         return false;
     TakenNumber taken;
     if (!takeNumber(w, cheque, &taken))
         return false;
     PrintPlacement placement;
-    if (!w.printing().beginPositionedJob(*device, placement)) {
+    if (!w.printing.beginPositionedJob(*device, placement)) {
         giveBack(w, taken);
         return false;
     }
@@ -272,12 +272,12 @@ bool ChequeFacePrinter::print(TMainFormQL &w, const BankFormat &format, const Ch
         return false;
     }
     PrintStopPoint::reached("printed");
-    if (QLineEdit *amount = w.face().amountEdit())
+    if (QLineEdit *amount = w.face.amountEdit())
         amount->setFocus();
     GestionJournalEcritures(w, cheque);
     PrintStopPoint::reached("journaled");
     // A taken number is stored already, with the mark that goes now.
-    w.formats().IncrementerChqMemory(!taken.mark);
+    w.formats.IncrementerChqMemory(!taken.mark);
     if (taken.mark && !PrintInProgress::clear(SettingsFile::path()))
         w.keepPrintMarkToClear();
     PrintStopPoint::reached("done");
@@ -304,7 +304,7 @@ bool ChequeFacePrinter::cameOut(const QString &question)
     return Prompter::instance()->message(m) == Prompter::Button::Yes;
 }
 
-bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const ChequeDraft &cheque, TakenNumber *taken)
+bool ChequeFacePrinter::takeNumber(const FacePrintContext &w, const ChequeDraft &cheque, TakenNumber *taken)
 {
     const auto slot = AccountSlot::fromSelection(
         cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt, cheque.account);
@@ -316,7 +316,7 @@ bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const ChequeDraft &cheque, Ta
     mark.next = ChequeNumber::advance(cheque.chequeNumber);
     mark.formatName = cheque.formatName;
     mark.accountNumber = cheque.accountNumber;
-    if (const JournalSwitches switches = w.printing().journalSwitches(); switches.on) {
+    if (const JournalSwitches switches = w.printing.journalSwitches(); switches.on) {
         mark.journal = JournalFile::GetNameJournal(journalSelection(cheque, switches), QStringLiteral("txt"));
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
     }
@@ -337,13 +337,13 @@ bool ChequeFacePrinter::takeNumber(TMainFormQL &w, const ChequeDraft &cheque, Ta
     return true;
 }
 
-void ChequeFacePrinter::giveBack(TMainFormQL &w, const TakenNumber &taken)
+void ChequeFacePrinter::giveBack(const FacePrintContext &w, const TakenNumber &taken)
 {
     if (taken.mark && !PrintInProgress::giveBack(SettingsFile::path(), *taken.mark, taken.before))
-        w.reportSettingsWriteFailure(FileWriteError(SettingsFile::path()).text());
+        w.reportWriteFailure(FileWriteError(SettingsFile::path()).text());
 }
 
-void ChequeFacePrinter::checkInterruptedPrint(TMainFormQL &w)
+void ChequeFacePrinter::checkInterruptedPrint(const FacePrintContext &w)
 {
     const QString path = SettingsFile::path();
     const std::optional<PrintInProgress::Mark> mark = PrintInProgress::found(path);
@@ -358,7 +358,7 @@ void ChequeFacePrinter::checkInterruptedPrint(TMainFormQL &w)
         Prompter::instance()->message(m);
     }
     if (!PrintInProgress::clear(path)) {
-        w.reportSettingsWriteFailure(FileWriteError(path).text());
+        w.reportWriteFailure(FileWriteError(path).text());
         w.keepPrintMarkToClear();
     }
 }
@@ -403,10 +403,10 @@ JournalEntry ChequeFacePrinter::journalEntry(const ChequeDraft &cheque, const Jo
     return e;
 }
 
-void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w, const ChequeDraft &cheque)
+void ChequeFacePrinter::GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque)
 {
     const JournalFile::WriteResult r =
-        JournalFile::GestionJournalEcritures(journalEntry(cheque, w.printing().journalSwitches(), Clock::now()));
+        JournalFile::GestionJournalEcritures(journalEntry(cheque, w.printing.journalSwitches(), Clock::now()));
     if (!r.ok) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), r.error);
@@ -418,29 +418,29 @@ void ChequeFacePrinter::GestionJournalEcritures(TMainFormQL &w, const ChequeDraf
     }
 }
 
-void ChequeFacePrinter::Get_Value_Between_Tags(TMainFormQL &w)
+void ChequeFacePrinter::Get_Value_Between_Tags(const FacePrintContext &w)
 {
-    HeaderPrinting::Get_Value_Between_Tags(w);
+    HeaderPrinting::Get_Value_Between_Tags(w.printing, w.shell);
 }
 
 // The header is laid out at the printer's own resolution, so the old fixed divisor has no use.
-void ChequeFacePrinter::RichEditToCanvas(TMainFormQL &w, QPainter &, int, const ChequeDraft &cheque)
+void ChequeFacePrinter::RichEditToCanvas(const FacePrintContext &w, QPainter &, int, const ChequeDraft &cheque)
 {
     if (PrinterDevice *device = Printers::current())
-        HeaderPrinting::RichEditToCanvas(w, *device, cheque);
+        HeaderPrinting::RichEditToCanvas(w.printing, *device, cheque);
 }
 
-void ChequeFacePrinter::PrintSign(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
+void ChequeFacePrinter::PrintSign(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), cheque.placement);
+    w.window.findChild<SignatureSettings *>()->PrintSign(canvas, PrintingArea::currentCaps(), cheque.placement);
 }
 
-void ChequeFacePrinter::PrintSoucheHaute(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
+void ChequeFacePrinter::PrintSoucheHaute(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.stubBack().PrintSoucheHaute(canvas, PrintingArea::currentCaps(), cheque);
+    w.stubBack.PrintSoucheHaute(canvas, PrintingArea::currentCaps(), cheque);
 }
 
-void ChequeFacePrinter::PrintAngleTextOut(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque)
+void ChequeFacePrinter::PrintAngleTextOut(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque)
 {
-    w.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), cheque.placement);
+    w.window.findChild<SlantedLabel *>()->PrintAngleTextOut(canvas, PrintingArea::currentCaps(), cheque.placement);
 }

@@ -7,13 +7,33 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class FaceArea;
+class FormatsArea;
+class MainShell;
+class PrintingArea;
+class QObject;
 class QPainter;
-class TMainFormQL;
+class StubBackArea;
 struct BankFormat;
 struct ChequeDraft;
 struct JournalEntry;
+
+// What the face's print works on, handed by the print area.
+struct FacePrintContext {
+    QObject &window;                                       // owns the signature and the slanted text
+    std::function<QObject *(const QString &)> findControl; // the window's control of that name, null when none
+    std::function<QObject *(const QString &)> control;     // the same, raising an error when there is none
+    MainShell &shell;
+    FaceArea &face;
+    FormatsArea &formats;
+    PrintingArea &printing;
+    StubBackArea &stubBack;
+    std::function<void(const QString &)> reportWriteFailure; // the settings file cannot be written
+    std::function<void()> keepPrintMarkToClear;              // the closing save takes the mark out
+};
 
 // The print routine of every format (PrintChq<Bank>): one cheque as one print job on the current
 // printer, its fields at the format's layout positions, then the journal entry and the next
@@ -25,11 +45,11 @@ public:
     // False when nothing was printed: a layout value that is not a number, a payee or place wider
     // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the
     // job and is raised.
-    static bool print(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque);
+    static bool print(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque);
 
     // False, the user told, when the payee or the place is wider than its line on the cheque of
     // that format in its printed font.
-    static bool fieldsFitTheirLines(TMainFormQL &w, const BankFormat &format, const ChequeDraft &cheque);
+    static bool fieldsFitTheirLines(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque);
 
     // The journal the cheque goes to.
     static JournalSelection journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches);
@@ -37,13 +57,13 @@ public:
     static JournalEntry journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
                                      const QDateTime &writtenAt);
     // Writes the entry, tells about a created or unwritable journal; never stops the caller.
-    static void GestionJournalEcritures(TMainFormQL &w, const ChequeDraft &cheque);
+    static void GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque);
 
     // Values of the A4 header's variables; the header template fills them.
-    static void Get_Value_Between_Tags(TMainFormQL &w);
+    static void Get_Value_Between_Tags(const FacePrintContext &w);
 
     // At start-up: tells of a print that a crash cut short before its journal entry.
-    static void checkInterruptedPrint(TMainFormQL &w);
+    static void checkInterruptedPrint(const FacePrintContext &w);
 
 private:
     // Asks whether the cheque whose paper the printing system cannot account for came out.
@@ -54,12 +74,12 @@ private:
         std::optional<QString> before;             // the account's stored number before, if any
     };
     // False, the user told, when the number cannot be stored: the cheque is then not printed.
-    static bool takeNumber(TMainFormQL &w, const ChequeDraft &cheque, TakenNumber *taken);
-    static void giveBack(TMainFormQL &w, const TakenNumber &taken);
+    static bool takeNumber(const FacePrintContext &w, const ChequeDraft &cheque, TakenNumber *taken);
+    static void giveBack(const FacePrintContext &w, const TakenNumber &taken);
 
     // The optional extras, drawn by their own owners once they exist.
-    static void RichEditToCanvas(TMainFormQL &w, QPainter &canvas, int scale, const ChequeDraft &cheque);
-    static void PrintSign(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
-    static void PrintSoucheHaute(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
-    static void PrintAngleTextOut(TMainFormQL &w, QPainter &canvas, const ChequeDraft &cheque);
+    static void RichEditToCanvas(const FacePrintContext &w, QPainter &canvas, int scale, const ChequeDraft &cheque);
+    static void PrintSign(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque);
+    static void PrintSoucheHaute(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque);
+    static void PrintAngleTextOut(const FacePrintContext &w, QPainter &canvas, const ChequeDraft &cheque);
 };

@@ -1,7 +1,6 @@
 #include "printing/HeaderPrinting.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
@@ -20,17 +19,7 @@
 #include <QTextDocument>
 #include <QVariant>
 
-namespace {
-
-QString textOf(const TMainFormQL &w, const QString &name)
-{
-    QObject *c = w.findControl(name);
-    return c ? c->property("text").toString() : QString();
-}
-
-} // namespace
-
-HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const TMainFormQL &w)
+HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const PrintingArea &printing)
 {
     HeaderValues v;
     v.insert(QStringLiteral("$ben$"), cheque.payeeAsTyped);
@@ -42,29 +31,29 @@ HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const TMainForm
     v.insert(QStringLiteral("$num_chq$"), cheque.chequeNumber);
     v.insert(QStringLiteral("$num_cpt$"), cheque.accountNumber);
     for (int k = 1; k <= 9; ++k)
-        v.insert(QStringLiteral("$div_%1$").arg(k), textOf(w, QStringLiteral("div_%1").arg(k)));
+        v.insert(QStringLiteral("$div_%1$").arg(k), printing.freeValueEdit(k)->text());
     for (int k = 1; k <= 5; ++k)
-        v.insert(QStringLiteral("$formul_polit_%1$").arg(k), textOf(w, QStringLiteral("polit_%1").arg(k)));
+        v.insert(QStringLiteral("$formul_polit_%1$").arg(k), printing.closingFormulaEdit(k)->text());
     return v;
 }
 
-void HeaderPrinting::setFreeValues(TMainFormQL &w, const std::array<QString, 9> &values)
+void HeaderPrinting::setFreeValues(const PrintingArea &printing, const std::array<QString, 9> &values)
 {
     for (int k = 0; k < 9; ++k)
-        w.ctl<QLineEdit>(QStringLiteral("div_%1").arg(k + 1))->setText(values[std::size_t(k)]);
+        printing.freeValueEdit(k + 1)->setText(values[std::size_t(k)]);
 }
 
-bool HeaderPrinting::lowA4(const TMainFormQL &w)
+bool HeaderPrinting::lowA4(const PrintingArea &printing)
 {
-    const PrintPosition *p = w.printing().checkedPosition();
+    const PrintPosition *p = printing.checkedPosition();
     return p && p->position == PrintPlacement::Position::A4Bas;
 }
 
-void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
+void HeaderPrinting::Get_Value_Between_Tags(const PrintingArea &printing, const MainShell &shell)
 {
-    if (!lowA4(w))
+    if (!lowA4(printing))
         return;
-    const QString path = w.shell().seriesPathEdit()->text();
+    const QString path = shell.seriesPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QByteArray bytes;
@@ -72,7 +61,7 @@ void HeaderPrinting::Get_Value_Between_Tags(TMainFormQL &w)
         return;
     QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    setFreeValues(w, HeaderTemplate::freeValues(text.split('\n')));
+    setFreeValues(printing, HeaderTemplate::freeValues(text.split('\n')));
 }
 
 bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString *error)
@@ -90,21 +79,22 @@ bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString 
     return true;
 }
 
-void HeaderPrinting::RichEditToCanvas(TMainFormQL &w, PrinterDevice &device, const ChequeDraft &cheque)
+void HeaderPrinting::RichEditToCanvas(const PrintingArea &printing, PrinterDevice &device, const ChequeDraft &cheque)
 {
     if (cheque.placement.position != PrintPlacement::Position::A4Bas)
         return;
-    const QString path = textOf(w, QStringLiteral("edtPathRTF"));
+    const QString path = printing.headerPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QTextDocument document;
     QString error;
     if (!load(path, &document, &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error + QStringLiteral("\r\n\r\nLe chèque va être imprimé sans entête."));
+        Prompter::instance()->error(QString(),
+                                    error + QStringLiteral("\r\n\r\nLe chèque va être imprimé sans entête."));
         return;
     }
-    renderOn(document, valuesOf(cheque, w), device);
+    renderOn(document, valuesOf(cheque, printing), device);
 }
 
 void HeaderPrinting::renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device)

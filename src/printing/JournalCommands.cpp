@@ -2,7 +2,6 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "app/MainShell.h"
 #include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
@@ -32,50 +31,51 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
-JournalCommands::JournalCommands(TMainFormQL &w) : QObject(&w), m_w(w)
+JournalCommands::JournalCommands(JournalContext context) : QObject(&context.window), m_context(std::move(context))
 {
-    QAction *journal = w.shell().journalItem();
+    const JournalContext &w = m_context;
+    QAction *journal = w.shell.journalItem();
     connect(journal, &QAction::triggered, this, guarded([this] { JournalClick(); }));
-    auto *exportCsv = qobject_cast<QAction *>(w.findControl(QStringLiteral("ExportCsv")));
+    auto *exportCsv = w.window.findChild<QAction *>(QStringLiteral("ExportCsv"));
     if (!exportCsv) {
-        QMenu *menu = w.shell().ppmOptions();
+        QMenu *menu = w.shell.ppmOptions();
         exportCsv = new QAction(QStringLiteral("Exporter Journal des Écritures en CSV"), menu);
         exportCsv->setObjectName(QStringLiteral("ExportCsv"));
-        menu->insertAction(w.shell().bankNotesItem(), exportCsv);
+        menu->insertAction(w.shell.bankNotesItem(), exportCsv);
     }
     connect(exportCsv, &QAction::triggered, this, guarded([this] { ExportCsvClick(); }));
-    connect(w.ctl<QPushButton>(QStringLiteral("btn_lbl_Journal")), &QPushButton::clicked, this,
-            guarded([this] { JournalClick(); }));
+    connect(w.printing.journalButton(), &QPushButton::clicked, this, guarded([this] { JournalClick(); }));
 
-    auto *direct = qobject_cast<QPushButton *>(w.findControl(QStringLiteral("BtnJournalDirect")));
+    auto *direct = w.window.findChild<QPushButton *>(QStringLiteral("BtnJournalDirect"));
     if (!direct) {
-        direct = Controls::make<QPushButton>(w.face().basePanel(), QStringLiteral("BtnJournalDirect"), 706, 60, 30, 30);
+        direct = Controls::make<QPushButton>(w.face.basePanel(), QStringLiteral("BtnJournalDirect"), 706, 60, 30, 30);
         direct->setText(QStringLiteral("J"));
-        Controls::hint(direct,
-                       QStringLiteral("Consulter directement le journal des écritures, sur le format de chèques en cours..."));
+        Controls::hint(
+            direct,
+            QStringLiteral("Consulter directement le journal des écritures, sur le format de chèques en cours..."));
     }
     connect(direct, &QPushButton::clicked, this, guarded([this] { BtnJournalDirectClick(); }));
 }
 
 JournalSelection JournalCommands::selection() const
 {
-    return ChequeFacePrinter::journalSelection(m_w.printing().currentDraft(), m_w.printing().journalSwitches());
+    return ChequeFacePrinter::journalSelection(m_context.printing.currentDraft(), m_context.printing.journalSwitches());
 }
 
 void JournalCommands::JournalClick()
 {
-    if (m_w.formats().noFormat()) {
+    if (m_context.formats.noFormat()) {
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(), NoFormatMessage);
         return;
     }
-    TJournal_QL window(m_w);
+    TJournal_QL window(*this);
     window.exec();
 }
 
 void JournalCommands::BtnJournalDirectClick()
 {
-    if (m_w.formats().noFormat()) {
+    if (m_context.formats.noFormat()) {
         SoundCues::JoueSon000();
         Prompter::instance()->information(
             QString(), QStringLiteral("Il faut au moins sélectionner un format bancaire.\r\n\r\n"
@@ -99,8 +99,9 @@ void JournalCommands::BtnJournalDirectClick()
         Shell::instance()->openPath(path);
     } else {
         SoundCues::JoueSon000();
-        Prompter::instance()->information(QString(), QStringLiteral("Le journal ") + name +
-                                                         QStringLiteral(" n'est pas encore créé, ou est introuvable !"));
+        Prompter::instance()->information(QString(),
+                                          QStringLiteral("Le journal ") + name +
+                                              QStringLiteral(" n'est pas encore créé, ou est introuvable !"));
     }
 }
 
@@ -151,12 +152,12 @@ void JournalCommands::ExportCsvClick()
         return;
     }
     QProgressDialog progress(QStringLiteral("Exportation du journal en CSV..."), QString(), 0, 1000,
-                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_w);
+                             QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_context.window);
     progress.setObjectName(QStringLiteral("ProgressCsv"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoClose(true);
-    const QString plural = m_w.printing().currentDraft().currencyPlural;
+    const QString plural = m_context.printing.currentDraft().currencyPlural;
     const JournalCsvExport::Result r =
         JournalCsvExport::build(*variant, bytes, plural, [&progress](qsizetype done, qsizetype total) {
             progress.setValue(int(done * 1000 / std::max<qsizetype>(total, 1)));
@@ -170,8 +171,8 @@ void JournalCommands::ExportCsvClick()
     }
     if (desktop.isEmpty() || !FileOps::writeAtomically(target, r.bytes, &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), QStringLiteral("Le fichier CSV %1 n'a pas pu être écrit.\r\n\r\n%2")
-                                                   .arg(target, error));
+        Prompter::instance()->error(
+            QString(), QStringLiteral("Le fichier CSV %1 n'a pas pu être écrit.\r\n\r\n%2").arg(target, error));
         return;
     }
     MsgOKExportCsv(csvName);
@@ -181,8 +182,9 @@ void JournalCommands::MsgOKExportCsv(const QString &csvName)
 {
     SoundCues::JoueRing10();
     TransientNotice::Timed notice;
-    notice.text = QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\n") + csvName +
-                  QStringLiteral("\r\n\r\nvient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
+    notice.text =
+        QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\n") + csvName +
+        QStringLiteral("\r\n\r\nvient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
     notice.caption = QStringLiteral("Quillane - Gestion d'exportation...");
     notice.width = 300;
     notice.height = 200;

@@ -3,8 +3,25 @@
 #include <QObject>
 #include <QString>
 
-class TMainFormQL;
+#include <functional>
+
+class FaceArea;
+class FormatsArea;
+class MainShell;
+class PrintingArea;
+class QWidget;
 struct JournalSelection;
+
+// What the journal's commands and its window work on, handed by the print area.
+struct JournalContext {
+    QWidget &window; // owns the commands; their windows stand over it
+    MainShell &shell;
+    FormatsArea &formats;
+    FaceArea &face;
+    PrintingArea &printing;
+    std::function<void(const QString &)> reportWriteFailure; // the settings file cannot be written
+    std::function<bool()> faceShown;
+};
 
 // The main window's ways into the journal: the journal window, the side button that opens the
 // journal file in the desktop's editor, and the CSV export to the desktop.
@@ -12,7 +29,9 @@ class JournalCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit JournalCommands(TMainFormQL &w);
+    explicit JournalCommands(JournalContext context);
+
+    const JournalContext &context() const { return m_context; }
 
     void JournalClick();
     void BtnJournalDirectClick();
@@ -32,5 +51,5 @@ private:
     void AlerteJournalAbsent(const QString &journalPath);
     void MsgOKExportCsv(const QString &csvName);
 
-    TMainFormQL &m_w;
+    JournalContext m_context;
 };

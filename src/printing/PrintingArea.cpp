@@ -159,8 +159,10 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
     buildPictograms();
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
-    new JournalCommands(w);
-    new SignatureSettings(w);
+    new JournalCommands({w, w.shell(), w.formats(), w.face(), *this,
+                         [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
+                         [&w] { return w.faceShown(); }});
+    new SignatureSettings(w, *this, [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
 
     QAction *gabarit = w.shell().printTemplateItem();
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
@@ -261,6 +263,7 @@ void PrintingArea::buildJournalSwitches()
     state->setText(QStringLiteral("Journal non activé"));
     Controls::hint(state, QStringLiteral("Témoin lisible d'activation"));
     auto *open = make<QPushButton>(page, QStringLiteral("btn_lbl_Journal"), 30, 8, 180, 22);
+    m_journalButton = open;
     open->setText(QStringLiteral("Consulter le journal"));
     open->setFlat(true);
     Controls::hint(open,
@@ -349,9 +352,9 @@ void PrintingArea::PrintChequeCondition()
         return;
     // Told before the print panel asks for the cheque.
     if (const BankFormat *format = m_w.face().checkedFormat();
-        format && !ChequeFacePrinter::fieldsFitTheirLines(m_w, *format, currentDraft()))
+        format && !ChequeFacePrinter::fieldsFitTheirLines(facePrintContext(), *format, currentDraft()))
         return;
-    ChequeFacePrinter::Get_Value_Between_Tags(m_w);
+    ChequeFacePrinter::Get_Value_Between_Tags(facePrintContext());
     bool direct = false;
     {
         IniFile ini(SettingsFile::path());
@@ -398,7 +401,7 @@ bool PrintingArea::PrintChq(const BankFormat &format)
     // this one draft.
     const ChequeDraft cheque = currentDraft();
     m_w.session().show(cheque);
-    return ChequeFacePrinter::print(m_w, format, cheque);
+    return ChequeFacePrinter::print(facePrintContext(), format, cheque);
 }
 
 // ---- positions
@@ -690,10 +693,29 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     QWidget *prive = m_w.shell().tab(MainShell::Tab::Private);
     m_headerPathEdit = make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
-        make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
-    for (int n = 1; n <= 9; ++n)
-        make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18)->hide();
-    TRTF_Editor::wire(m_w);
+        m_closingFormulaEdits[std::size_t(n - 1)] =
+            make<QLineEdit>(prive, QStringLiteral("polit_%1").arg(n), 420, 4 + 20 * (n - 1), 300, 18);
+    for (int n = 1; n <= 9; ++n) {
+        m_freeValueEdits[std::size_t(n - 1)] =
+            make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18);
+        m_freeValueEdits[std::size_t(n - 1)]->hide();
+    }
+    TRTF_Editor::wire(m_w, m_w.shell(), *this);
+}
+
+FacePrintContext PrintingArea::facePrintContext() const
+{
+    TMainFormQL &w = m_w;
+    return {w,
+            [&w](const QString &name) { return w.findControl(name); },
+            [&w](const QString &name) { return w.ctl<QObject>(name); },
+            w.shell(),
+            w.face(),
+            w.formats(),
+            w.printing(),
+            w.stubBack(),
+            [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
+            [&w] { w.keepPrintMarkToClear(); }};
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

@@ -20,6 +20,7 @@ class QPushButton;
 class QWidget;
 class SpinEdit;
 class TMainFormQL;
+struct FacePrintContext;
 struct BankFormat;
 struct ChequeDraft;
 struct PrintPosition;
@@ -65,6 +66,8 @@ public:
     // LedU: shown while the journal is on; lblActivationU says so in words.
     QWidget *journalLed() const { return m_journalLed; }
     QLabel *journalStateLabel() const { return m_journalStateLabel; }
+    // btn_lbl_Journal: opens the journal window.
+    QPushButton *journalButton() const { return m_journalButton; }
     // cbJournalUnique
     QCheckBox *singleJournalBox() const { return m_singleJournalBox; }
     // cbInversEcritures
@@ -79,6 +82,9 @@ public:
     QLabel *signatureImage() const { return m_signatureImage; }
     // edtPathRTF: the letter-header file.
     QLineEdit *headerPathEdit() const { return m_headerPathEdit; }
+    // polit_1 ... polit_5: the header's closing formulas; div_1 ... div_9: its free values (hidden).
+    QLineEdit *closingFormulaEdit(int k) const { return m_closingFormulaEdits[std::size_t(k - 1)]; }
+    QLineEdit *freeValueEdit(int k) const { return m_freeValueEdits[std::size_t(k - 1)]; }
 
     // Makes the remembered printer current: by its name first, then by its index text. A
     // printer that is gone gives way to the default printer, with one notice.
@@ -114,6 +120,8 @@ public:
     static PrinterCaps currentCaps();
     const PrintPosition *checkedPosition() const;
     QString IndicOrientPrint() const;
+    // What the face's print works on: the window's controls, the areas and the window's reports.
+    FacePrintContext facePrintContext() const;
 
     // The handler of a position's menu item.
     void positionClick(const PrintPosition &position);
@@ -186,6 +194,7 @@ private:
     QCheckBox *m_hidePrintButtonBox = nullptr;
     QWidget *m_journalLed = nullptr;
     QLabel *m_journalStateLabel = nullptr;
+    QPushButton *m_journalButton = nullptr;
     QCheckBox *m_singleJournalBox = nullptr;
     QCheckBox *m_invertedJournalBox = nullptr;
     SpinEdit *m_signatureXEdit = nullptr;
@@ -194,6 +203,8 @@ private:
     QCheckBox *m_printSignatureBox = nullptr;
     QLabel *m_signatureImage = nullptr;
     QLineEdit *m_headerPathEdit = nullptr;
+    std::array<QLineEdit *, 5> m_closingFormulaEdits{};
+    std::array<QLineEdit *, 9> m_freeValueEdits{};
     bool m_fallbackTold = false;
     QHash<QString, QString> m_turned; // picto key -> "R" or empty
 };

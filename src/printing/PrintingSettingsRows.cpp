@@ -1,7 +1,6 @@
 #include "app/SettingsRows.h"
 #include "platform/QuillaneError.h"
 
-#include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
 #include "printing/PrintPosition.h"
 #include "printing/PrintingArea.h"
@@ -28,19 +27,19 @@ std::vector<SettingsRow> printingSettingsRows()
     {
         SettingsRow r =
             settingsRow(row(13), "PRINT", "VerticalX3mm", "EditVertical3", Carrier::Number, "0", saveStep(4, 6));
-        r.afterLoad = [](TMainFormQL &w, const QString &) { w.printing().disableResetButtonsAtDefaults(); };
+        r.afterLoad = [](const SettingsTargets &w, const QString &) { w.printing.disableResetButtonsAtDefaults(); };
         t.push_back(r);
     }
     {
         QStringList items; // in the order of their codes
         for (int code = 1; code <= 7; ++code)
             items << PrintPosition::byCode(code)->MenuItem;
-        t.push_back(choiceRow(row(16), "PRINT", "Orientation", TMainFormQL::CodeOrientation, items, saveStep(7)));
+        t.push_back(choiceRow(row(16), "PRINT", "Orientation", CodeOrientation, items, saveStep(7)));
     }
     t.push_back(settingsRow(row(19), "SHOW", "JournalUnique", "cbJournalUnique", Carrier::Bool, "0", saveStep(9, 3)));
     {
         SettingsRow r = settingsRow(row(28), "SHOW", "Journal", "LedU", Carrier::Visible, "0", saveStep(13, 0));
-        r.afterLoad = [](TMainFormQL &w, const QString &value) {
+        r.afterLoad = [](const SettingsTargets &w, const QString &value) {
             w.ctl<QObject>(QStringLiteral("lblActivationU"))
                 ->setProperty("text", value == QLatin1String("1") ? QStringLiteral("Journal activé")
                                                                   : QStringLiteral("Journal non activé"));
@@ -50,11 +49,11 @@ std::vector<SettingsRow> printingSettingsRows()
     {
         SettingsRow r = settingsRow(row(40), "PRINT", "PrinterIndexIV", "lblPrinteuseVirtuelle", Carrier::Custom, "0",
                                     saveStep(16, 1));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))
                 ->setProperty("text", ini.ReadString(kPrint, QStringLiteral("PrinterIndexIV"), QStringLiteral("0")));
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             const QString text = w.ctl<QObject>(QStringLiteral("lblPrinteuseVirtuelle"))->property("text").toString();
             if (!text.isEmpty())
                 ini.WriteString(kPrint, QStringLiteral("PrinterIndexIV"), text);
@@ -71,15 +70,15 @@ std::vector<SettingsRow> printingSettingsRows()
     }
     {
         SettingsRow r = settingsRow(row(70), "PICTOPOSPRINT", "", "", Carrier::Custom, "", saveStep(27));
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             for (const PrintPosition &p : PrintPosition::all())
                 if (ini.ValueExists(QStringLiteral("PICTOPOSPRINT"), p.PictoKey))
-                    w.printing().setTurnedState(p.PictoKey,
-                                                ini.ReadString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, QString()));
+                    w.printing.setTurnedState(p.PictoKey,
+                                              ini.ReadString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, QString()));
         };
-        r.save = [](TMainFormQL &w, IniFile &ini) {
+        r.save = [](const SettingsTargets &w, IniFile &ini) {
             for (const PrintPosition &p : PrintPosition::all())
-                ini.WriteString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, w.printing().turnedState(p.PictoKey));
+                ini.WriteString(QStringLiteral("PICTOPOSPRINT"), p.PictoKey, w.printing.turnedState(p.PictoKey));
         };
         t.push_back(r);
     }
@@ -93,12 +92,12 @@ std::vector<SettingsRow> printingSettingsRows()
     {
         // A picture that is gone or unreadable leaves the signature empty; the load goes on.
         SettingsRow r = settingsRow(row(44), "SIGNATURE", "PathSign", "", Carrier::Custom, "", -1);
-        r.load = [](TMainFormQL &w, IniFile &ini) {
+        r.load = [](const SettingsTargets &w, IniFile &ini) {
             if (!ini.ValueExists(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign")))
                 return;
             const QString path = ini.ReadString(QStringLiteral("SIGNATURE"), QStringLiteral("PathSign"), QString());
             try {
-                w.printing().GetPercentSqualSign(SignatureSettings::pictureFile(path));
+                w.printing.GetPercentSqualSign(SignatureSettings::pictureFile(path));
             } catch (const QuillaneError &) {
             }
         };
@@ -122,13 +121,13 @@ std::vector<SettingsRow> printingSettingsRows()
         r.key = key;
         r.control = key;
         const QString formula = QString::fromUtf8(kFormulas[n - 1]);
-        r.load = [key, formula](TMainFormQL &w, IniFile &ini) {
+        r.load = [key, formula](const SettingsTargets &w, IniFile &ini) {
             if (!ini.ValueExists(QStringLiteral("RTF"), key))
                 return;
             const QString text = ini.ReadString(QStringLiteral("RTF"), key, QString());
             w.ctl<QObject>(key)->setProperty("text", text.isEmpty() ? formula : text);
         };
-        r.save = [key](TMainFormQL &w, IniFile &ini) {
+        r.save = [key](const SettingsTargets &w, IniFile &ini) {
             ini.WriteString(QStringLiteral("RTF"), key, w.ctl<QObject>(key)->property("text").toString());
         };
         t.push_back(r);

@@ -2,7 +2,6 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "face/FaceArea.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
@@ -53,10 +52,12 @@ QString copyName(const QString &source)
 }
 } // namespace
 
-SignatureSettings::SignatureSettings(TMainFormQL &w) : QObject(&w), m_w(w)
+SignatureSettings::SignatureSettings(QObject &owner, PrintingArea &printing,
+                                     std::function<void(const QString &)> reportWriteFailure)
+    : QObject(&owner), m_printing(printing), m_reportWriteFailure(std::move(reportWriteFailure))
 {
     setObjectName(QStringLiteral("SignatureSettings"));
-    QWidget *page = w.ctl<QWidget>(QStringLiteral("EditPrintSignX"))->parentWidget();
+    QWidget *page = printing.signatureXEdit()->parentWidget();
     auto button = [page](const char *name, int left, int width, const char *text) {
         auto *b = make<QPushButton>(page, QString::fromLatin1(name), left, 50, width, 24);
         b->setText(QString::fromUtf8(text));
@@ -68,15 +69,14 @@ SignatureSettings::SignatureSettings(TMainFormQL &w) : QObject(&w), m_w(w)
             guarded([this] { btnDefautSignAmplClick(); }));
     connect(button("btnChercheSign", 300, 170, "Ouvrir image signature"), &QPushButton::clicked, this,
             guarded([this] { btnChercheSignClick(); }));
-    Controls::hint(w.ctl<QWidget>(QStringLiteral("EditSqualeSign")),
+    Controls::hint(printing.signatureScaleEdit(),
                    QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
-    w.ctl<SpinEdit>(QStringLiteral("EditPrintSignX"))->setRange(0, 175);
-    w.ctl<SpinEdit>(QStringLiteral("EditPrintSignY"))->setRange(0, 80);
-    w.ctl<SpinEdit>(QStringLiteral("EditSqualeSign"))->setRange(1, 10);
+    printing.signatureXEdit()->setRange(0, 175);
+    printing.signatureYEdit()->setRange(0, 80);
+    printing.signatureScaleEdit()->setRange(1, 10);
 
-    for (const char *name : {"EditPrintSignX", "EditPrintSignY", "EditSqualeSign"}) {
-        auto *e = w.ctl<SpinEdit>(QString::fromLatin1(name));
-        const bool scale = qstrcmp(name, "EditSqualeSign") == 0;
+    for (SpinEdit *e : {printing.signatureXEdit(), printing.signatureYEdit(), printing.signatureScaleEdit()}) {
+        const bool scale = e == printing.signatureScaleEdit();
         connect(e, &QLineEdit::textChanged, this, guarded([this, e, scale] {
                     if (e->text().isEmpty())
                         e->setText(QStringLiteral("0"));
@@ -87,13 +87,12 @@ SignatureSettings::SignatureSettings(TMainFormQL &w) : QObject(&w), m_w(w)
                 }));
     }
     // A user's click only: the settings load ticks the box without asking.
-    connect(w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign")), &QCheckBox::clicked, this,
-            guarded([this] { CheckBoxSignClick(); }));
+    connect(printing.printSignatureBox(), &QCheckBox::clicked, this, guarded([this] { CheckBoxSignClick(); }));
 }
 
-int SignatureSettings::value(const char *name) const
+int SignatureSettings::value(const QLineEdit *edit)
 {
-    return m_w.ctl<QLineEdit>(QString::fromLatin1(name))->text().trimmed().toInt();
+    return edit->text().trimmed().toInt();
 }
 
 std::optional<QString> SignatureSettings::storedPath() const
@@ -111,29 +110,30 @@ QString SignatureSettings::pictureFile(const QString &stored)
 
 void SignatureSettings::GetPosSignScreen()
 {
-    m_w.ctl<QWidget>(QStringLiteral("imgSignature"))
-        ->move(MillimetresToScreenX(value("EditPrintSignX")), MillimetresToScreenY(value("EditPrintSignY")));
+    m_printing.signatureImage()->move(MillimetresToScreenX(value(m_printing.signatureXEdit())),
+                                      MillimetresToScreenY(value(m_printing.signatureYEdit())));
 }
 
 void SignatureSettings::GetPercentSqualSignSpinEdit()
 {
-    if (!m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign"))->isChecked())
+    if (!m_printing.printSignatureBox()->isChecked())
         return;
     const std::optional<QString> stored = storedPath();
     if (stored && !stored->isEmpty() && QFileInfo::exists(pictureFile(*stored)))
-        m_w.printing().GetPercentSqualSign(pictureFile(*stored));
+        m_printing.GetPercentSqualSign(pictureFile(*stored));
 }
 
 void SignatureSettings::CheckBoxSignClick()
 {
-    auto *box = m_w.ctl<QCheckBox>(QStringLiteral("CheckBoxSign"));
-    auto *image = m_w.ctl<QWidget>(QStringLiteral("imgSignature"));
+    QCheckBox *box = m_printing.printSignatureBox();
+    QWidget *image = m_printing.signatureImage();
     const std::optional<QString> stored = storedPath();
     if (!stored) {
         box->setChecked(false);
-        Prompter::instance()->error(QStringLiteral("Erreur..."),
-                                    QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
-                                                   "L'image de la signature doit être auparavant ouverte et visible..."));
+        Prompter::instance()->error(
+            QStringLiteral("Erreur..."),
+            QStringLiteral("IMAGE SIGNATURE ABSENTE !\r\n\r\n"
+                           "L'image de la signature doit être auparavant ouverte et visible..."));
         return;
     }
     if (stored->isEmpty())
@@ -143,12 +143,12 @@ void SignatureSettings::CheckBoxSignClick()
     if (SignRiskAccepted) {
         image->setVisible(box->isChecked());
         if (box->isChecked() && exists)
-            m_w.printing().GetPercentSqualSign(file);
+            m_printing.GetPercentSqualSign(file);
         GetPosSignScreen();
         return;
     }
     if (exists)
-        m_w.printing().GetPercentSqualSign(file);
+        m_printing.GetPercentSqualSign(file);
     SoundCues::JoueSon000();
     const bool yes = Prompter::instance()->question(
         RiskCaption,
@@ -188,13 +188,13 @@ void SignatureSettings::btnChercheSignClick()
                                                    .arg(param(), error));
         return;
     }
-    m_w.printing().GetPercentSqualSign(copy);
+    m_printing.GetPercentSqualSign(copy);
     {
         IniFile ini(SettingsFile::path());
         try {
             ini.WriteString(kSection, kPathSign, QStringLiteral("Param\\") + name);
         } catch (const FileWriteError &e) {
-            m_w.reportSettingsWriteFailure(e.text());
+            m_reportWriteFailure(e.text());
         }
     }
     CheckBoxSignClick();
@@ -225,15 +225,16 @@ void SignatureSettings::btnDefautSignClick()
     if (!askLayoutDefaults(QStringLiteral("de signature"),
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?\r\n(Non conseillé)")))
         return;
-    m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignX"))->setText(QStringLiteral("77"));
-    m_w.ctl<QLineEdit>(QStringLiteral("EditPrintSignY"))->setText(QStringLiteral("44"));
+    m_printing.signatureXEdit()->setText(QStringLiteral("77"));
+    m_printing.signatureYEdit()->setText(QStringLiteral("44"));
 }
 
 void SignatureSettings::btnDefautSignAmplClick()
 {
-    if (askLayoutDefaults(QStringLiteral("de signature"),
-                          QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?\r\n(Non conseillé)")))
-        m_w.ctl<QLineEdit>(QStringLiteral("EditSqualeSign"))->setText(QStringLiteral("5"));
+    if (askLayoutDefaults(
+            QStringLiteral("de signature"),
+            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?\r\n(Non conseillé)")))
+        m_printing.signatureScaleEdit()->setText(QStringLiteral("5"));
 }
 
 bool SignatureSettings::prepare()
@@ -259,10 +260,10 @@ void SignatureSettings::PrintSign(QPainter &canvas, const PrinterCaps &caps, con
 {
     if (m_prepared.isNull())
         return;
-    const int k = (value("EditSqualeSign") + 1) * PrinterGeometry::PixelsParPouce(caps) / 600;
-    const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, value("EditPrintSignX")) -
+    const int k = (value(m_printing.signatureScaleEdit()) + 1) * PrinterGeometry::PixelsParPouce(caps) / 600;
+    const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, value(m_printing.signatureXEdit())) -
                   PrinterGeometry::PrinterOffsetX(caps);
-    const int y = PrinterGeometry::MillimetresToPixelsY(caps, placement, value("EditPrintSignY")) -
+    const int y = PrinterGeometry::MillimetresToPixelsY(caps, placement, value(m_printing.signatureYEdit())) -
                   PrinterGeometry::PrinterOffsetY(caps);
     if (k <= 0)
         return;

@@ -4,8 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class PrintingArea;
+class QLineEdit;
 class QPainter;
-class TMainFormQL;
 struct PrinterCaps;
 struct PrintPlacement;
 
@@ -16,7 +20,9 @@ class SignatureSettings : public QObject
 {
     Q_OBJECT
 public:
-    explicit SignatureSettings(TMainFormQL &w);
+    // Owned by the window; works on the print area's signature controls, and tells through
+    // reportWriteFailure that the settings file cannot be written.
+    SignatureSettings(QObject &owner, PrintingArea &printing, std::function<void(const QString &)> reportWriteFailure);
 
     void CheckBoxSignClick();
     void btnChercheSignClick();
@@ -47,8 +53,9 @@ public:
     static inline const QString RiskCaption = QStringLiteral("Très important, merci de lire avec attention...");
 
 private:
-    int value(const char *name) const;
+    static int value(const QLineEdit *edit);
 
-    TMainFormQL &m_w;
+    PrintingArea &m_printing;
+    std::function<void(const QString &)> m_reportWriteFailure;
     QImage m_prepared;
 };

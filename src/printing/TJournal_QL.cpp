@@ -2,7 +2,6 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "formats/FormatsArea.h"
 #include "face/FaceArea.h"
 #include "platform/Clock.h"
@@ -18,6 +17,7 @@
 #include "printing/JournalCommands.h"
 #include "printing/JournalCsvExport.h"
 #include "printing/JournalFile.h"
+#include "printing/PrintingArea.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,7 +46,8 @@ constexpr qsizetype kDirectBytes = 1 << 20;
 constexpr qsizetype kSliceBytes = 1 << 18;
 } // namespace
 
-TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? parent : &w), m_w(w)
+TJournal_QL::TJournal_QL(JournalCommands &commands, QWidget *parent)
+    : QDialog(parent ? parent : &commands.context().window), m_commands(commands)
 {
     const Buttons buttons = buildLayout();
     connect(m_loader, &QTimer::timeout, this, guarded([this] {
@@ -59,10 +60,7 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
                         storeFromControls();
                 }));
     connect(m_optional, &QCheckBox::clicked, this, guarded([this] { storeFromControls(); }));
-    connect(buttons.exportCsv, &QPushButton::clicked, this, guarded([this] {
-                if (auto *commands = m_w.findChild<JournalCommands *>())
-                    commands->ExportCsvClick();
-            }));
+    connect(buttons.exportCsv, &QPushButton::clicked, this, guarded([this] { m_commands.ExportCsvClick(); }));
     connect(buttons.warning, &QPushButton::clicked, this, guarded([] {
                 Prompter::instance()->warning(
                     QStringLiteral("Gare aux doublons..."),
@@ -89,7 +87,7 @@ TJournal_QL::TJournal_QL(TMainFormQL &w, QWidget *parent) : QDialog(parent ? par
 
 void TJournal_QL::FormCreate()
 {
-    const QString format = m_w.formats().chosenFormatLabel()->text();
+    const QString format = m_commands.context().formats.chosenFormatLabel()->text();
     setWindowTitle(kDesignCaption + QStringLiteral(" sur format ") + format);
     findChild<QGroupBox *>(QStringLiteral("GroupBox1"))
         ->setTitle(QStringLiteral(" Fichier CSV sur format ") + format + QLatin1Char(' '));
@@ -137,7 +135,7 @@ void TJournal_QL::storeCsv(int value)
     try {
         ini.WriteInteger(QStringLiteral("SHOW"), QStringLiteral("Csv"), value);
     } catch (const FileWriteError &e) {
-        m_w.reportSettingsWriteFailure(e.text());
+        m_commands.context().reportWriteFailure(e.text());
     }
 }
 
@@ -152,8 +150,8 @@ void TJournal_QL::showEvent(QShowEvent *event)
 
 void TJournal_QL::FormShow()
 {
-    m_w.face().paintInFaceColour(m_panel1);
-    setJournalState(!m_w.ctl<QWidget>(QStringLiteral("LedU"))->isHidden());
+    m_commands.context().face.paintInFaceColour(m_panel1);
+    setJournalState(!m_commands.context().printing.journalLed()->isHidden());
     DirectPrevisu();
 }
 
@@ -168,8 +166,7 @@ void TJournal_QL::DirectPrevisu()
     stopLoading();
     m_editor->clear();
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(225, 234, 205); }"));
-    auto *commands = m_w.findChild<JournalCommands *>();
-    const QString path = JournalFile::GetPathJournal(commands->selection());
+    const QString path = JournalFile::GetPathJournal(m_commands.selection());
     if (!QFileInfo::exists(path)) {
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(), JournalCommands::CommonMissingMessage);
@@ -245,7 +242,7 @@ bool TJournal_QL::loadStep()
 void TJournal_QL::finishLoading()
 {
     stopLoading();
-    if (!m_w.ctl<QObject>(QStringLiteral("cbInversEcritures"))->property("checked").toBool()) {
+    if (!m_commands.context().printing.invertedJournalBox()->isChecked()) {
         m_editor->moveCursor(QTextCursor::End);
         m_editor->ensureCursorVisible();
     } else {
@@ -276,13 +273,13 @@ void TJournal_QL::BtnPanelActiveJournalClick()
     else
         return;
     setJournalState(on);
-    m_w.ctl<QWidget>(QStringLiteral("LedU"))->setVisible(on);
-    m_w.ctl<QLabel>(QStringLiteral("lblActivationU"))->setText(m_switchText->text());
+    m_commands.context().printing.journalLed()->setVisible(on);
+    m_commands.context().printing.journalStateLabel()->setText(m_switchText->text());
 }
 
 void TJournal_QL::RbPanel2Click()
 {
-    const QString path = JournalFile::GetPathJournal(m_w.findChild<JournalCommands *>()->selection());
+    const QString path = JournalFile::GetPathJournal(m_commands.selection());
     if (QFileInfo::exists(path)) {
         Shell::instance()->openPath(path);
         return;
@@ -334,7 +331,7 @@ void TJournal_QL::done(int result)
     stopLoading();
     QDialog::done(result);
     HandlerGuard::run([this] {
-        if (m_w.faceShown())
-            m_w.face().amountEdit()->setFocus();
+        if (m_commands.context().faceShown())
+            m_commands.context().face.amountEdit()->setFocus();
     });
 }

@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class ColorPanel;
-class TMainFormQL;
+class JournalCommands;
 
 // The journal window: the current journal read-only with its count of entries, the journal
 // switch, the CSV variant and the export.
@@ -23,7 +23,8 @@ class TJournal_QL : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TJournal_QL(TMainFormQL &w, QWidget *parent = nullptr);
+    // Over the commands' window unless given another parent.
+    explicit TJournal_QL(JournalCommands &commands, QWidget *parent = nullptr);
 
     void DirectPrevisu();
     void BtnPanelActiveJournalClick();
@@ -65,7 +66,7 @@ private:
     void finishLoading();
     void stopLoading();
 
-    TMainFormQL &m_w;
+    JournalCommands &m_commands;
     ColorPanel *m_panel2 = nullptr;
     ColorPanel *m_panel1 = nullptr;
     QLabel *m_count = nullptr;

@@ -3,7 +3,6 @@
 #include "printing/TextEditSnapshot.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
 #include "platform/ClickLabel.h"
 #include "platform/Controls.h"
@@ -82,25 +81,27 @@ void TRTF_Editor::setLinkLook(QLabel *label, bool over)
     label->setFont(f);
 }
 
-void TRTF_Editor::wire(TMainFormQL &w)
+void TRTF_Editor::wire(QWidget &owner, MainShell &shell, PrintingArea &printing)
 {
-    if (QAction *item = w.shell().headerEditorItem())
-        QObject::connect(item, &QAction::triggered, item, guarded([&w] { Editeur_enteteClick(w); }));
+    if (QAction *item = shell.headerEditorItem())
+        QObject::connect(item, &QAction::triggered, item,
+                         guarded([&owner, &shell, &printing] { Editeur_enteteClick(owner, shell, printing); }));
 }
 
-void TRTF_Editor::Editeur_enteteClick(TMainFormQL &w)
+void TRTF_Editor::Editeur_enteteClick(QWidget &owner, MainShell &shell, PrintingArea &printing)
 {
-    TRTF_Editor editor(w);
+    TRTF_Editor editor(owner, shell, printing);
     editor.exec();
 }
 
-TRTF_Editor::TRTF_Editor(TMainFormQL &w) : DocumentEditor(&w), m_w(w)
+TRTF_Editor::TRTF_Editor(QWidget &owner, MainShell &shell, PrintingArea &printing)
+    : DocumentEditor(&owner), m_owner(owner), m_shell(shell), m_printing(printing)
 {
     const ToolButtons tools = buildLayout();
     connectHandlers(tools);
 
     // FormCreate.
-    m_testPrinter = m_w.printing().testPrinterIndexLabel()->text().toInt();
+    m_testPrinter = m_printing.testPrinterIndexLabel()->text().toInt();
     m_updating = true;
     m_fontName->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
     m_fontSize->setValue(8);
@@ -493,12 +494,12 @@ void TRTF_Editor::RAZ_Undo_Redo()
 
 QString TRTF_Editor::pathRTF() const
 {
-    return m_w.printing().headerPathEdit()->text();
+    return m_printing.headerPathEdit()->text();
 }
 
 void TRTF_Editor::setPathRTF(const QString &path)
 {
-    m_w.printing().headerPathEdit()->setText(path);
+    m_printing.headerPathEdit()->setText(path);
 }
 
 void TRTF_Editor::setTitle(const QString &path)
@@ -773,8 +774,7 @@ void TRTF_Editor::showEvent(QShowEvent *event)
 void TRTF_Editor::FormShow()
 {
     GetPathParam();
-    const ChequeDraft cheque = m_w.printing().currentDraft();
-    auto textOf = [](const QObject *source) { return source ? source->property("text").toString() : QString(); };
+    const ChequeDraft cheque = m_printing.currentDraft();
     const std::pair<const char *, QString> fields[] = {
         {"lieu_date", cheque.placeAndDate},
         {"benef", cheque.payeeAsTyped},
@@ -784,11 +784,11 @@ void TRTF_Editor::FormShow()
         {"num_chq", cheque.chequeNumber},
         {"nom_bq", cheque.formatName},
         {"num_cpt", cheque.accountNumber},
-        {"polit_1", textOf(m_w.findControl(QStringLiteral("polit_1")))},
-        {"polit_2", textOf(m_w.findControl(QStringLiteral("polit_2")))},
-        {"polit_3", textOf(m_w.findControl(QStringLiteral("polit_3")))},
-        {"polit_4", textOf(m_w.findControl(QStringLiteral("polit_4")))},
-        {"polit_5", textOf(m_w.findControl(QStringLiteral("polit_5")))},
+        {"polit_1", m_printing.closingFormulaEdit(1)->text()},
+        {"polit_2", m_printing.closingFormulaEdit(2)->text()},
+        {"polit_3", m_printing.closingFormulaEdit(3)->text()},
+        {"polit_4", m_printing.closingFormulaEdit(4)->text()},
+        {"polit_5", m_printing.closingFormulaEdit(5)->text()},
     };
     for (const auto &[field, value] : fields) {
         if (!value.isEmpty())
@@ -808,10 +808,10 @@ bool TRTF_Editor::FormCloseQuery()
 
 void TRTF_Editor::FormClose()
 {
-    m_w.printing().testPrinterIndexLabel()->setText(QString::number(m_testPrinter));
+    m_printing.testPrinterIndexLabel()->setText(QString::number(m_testPrinter));
     for (int k = 1; k <= 5; ++k) {
         const QString name = QStringLiteral("polit_%1").arg(k);
-        m_w.ctl<QLineEdit>(name)->setText(findChild<QLineEdit *>(name)->text());
+        m_printing.closingFormulaEdit(k)->setText(findChild<QLineEdit *>(name)->text());
     }
 }
 
@@ -819,7 +819,7 @@ void TRTF_Editor::FormClose()
 
 std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 {
-    const QString sa = m_w.shell().seriesPathEdit()->text();
+    const QString sa = m_shell.seriesPathEdit()->text();
     QString path = sa;
     if (sa.isEmpty()) {
         path = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
@@ -845,11 +845,11 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 
 void TRTF_Editor::PrintTestBtnClick()
 {
-    HeaderValues values = HeaderPrinting::valuesOf(m_w.printing().currentDraft(), m_w);
+    HeaderValues values = HeaderPrinting::valuesOf(m_printing.currentDraft(), m_printing);
     if (const auto series = seriesValues()) {
         std::array<QString, 9> free;
         std::copy_n(series->begin(), 9, free.begin());
-        HeaderPrinting::setFreeValues(m_w, free);
+        HeaderPrinting::setFreeValues(m_printing, free);
         for (int k = 1; k <= 9; ++k)
             values.insert(QStringLiteral("$div_%1$").arg(k), free[std::size_t(k - 1)]);
         // The test shows the series' payee and amount without changing the cheque in the main window.
@@ -879,8 +879,8 @@ void TRTF_Editor::PrintTestBtnClick()
     if (!printer)
         return;
     // The signature is read before the job, as for a cheque: a picture that is gone prints nothing.
-    auto *sign = m_w.findChild<SignatureSettings *>();
-    const bool withSign = sign && m_w.printing().printSignatureBox()->isChecked();
+    auto *sign = m_owner.findChild<SignatureSettings *>();
+    const bool withSign = sign && m_printing.printSignatureBox()->isChecked();
     if (withSign && !sign->prepare())
         return;
     printer->setLandscape(false);
@@ -893,7 +893,7 @@ void TRTF_Editor::PrintTestBtnClick()
     try {
         HeaderPrinting::renderOn(*copy, values, *printer);
         if (withSign)
-            sign->PrintSign(*printer->canvas(), PrintingArea::capsOf(*printer), m_w.printing().placement());
+            sign->PrintSign(*printer->canvas(), PrintingArea::capsOf(*printer), m_printing.placement());
     } catch (...) {
         printer->abortJob();
         throw;

@@ -10,8 +10,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
+class MainShell;
+class PrintingArea;
 class QToolButton;
-class TMainFormQL;
 
 // The header template editor (RTF_Editor): writes, opens and saves the template named by the
 // main window's edtPathRTF, with formatting tools, a ruler, the variables to insert, the
@@ -20,13 +21,14 @@ class TRTF_Editor : public DocumentEditor
 {
     Q_OBJECT
 public:
-    explicit TRTF_Editor(TMainFormQL &w);
+    // Over the owner window, on the shell's series path and the print area's header settings.
+    TRTF_Editor(QWidget &owner, MainShell &shell, PrintingArea &printing);
     ~TRTF_Editor() override;
 
-    // Connects the main window's menu item Editeur_sa to Editeur_enteteClick.
-    static void wire(TMainFormQL &w);
+    // Connects the shell's menu item Editeur_sa to Editeur_enteteClick.
+    static void wire(QWidget &owner, MainShell &shell, PrintingArea &printing);
     // Creates the editor, shows it modally and releases it.
-    static void Editeur_enteteClick(TMainFormQL &w);
+    static void Editeur_enteteClick(QWidget &owner, MainShell &shell, PrintingArea &printing);
 
     bool modified() const { return m_modified; }
     QString statusText(int panel) const;
@@ -105,7 +107,9 @@ private:
     // The test print's values: the first programmed cheque of the series file.
     std::optional<std::array<QString, 11>> seriesValues();
 
-    TMainFormQL &m_w;
+    QWidget &m_owner;
+    MainShell &m_shell;
+    PrintingArea &m_printing;
     HeaderTextEdit *m_editor = nullptr;
     QFrame *m_strip = nullptr;
     QWidget *m_ruler = nullptr;

@@ -116,9 +116,16 @@ QString TExpertSA::fileText(const QString &editorText)
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : DocumentEditor(parent), m_main(main)
+TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent)
+    : TExpertSA(
+          main.shell(), main.face(), [&main] { return main.startupDone(); }, parent)
 {
-    m_edit = main.shell().seriesModeEdit()->text() == QLatin1String("EDIT");
+}
+
+TExpertSA::TExpertSA(MainShell &shell, const FaceArea &face, const std::function<bool()> &startupDone, QWidget *parent)
+    : DocumentEditor(parent), m_shell(shell), m_face(face)
+{
+    m_edit = shell.seriesModeEdit()->text() == QLatin1String("EDIT");
     buildLayout();
 
     connect(m_btnStart, &QPushButton::clicked, this, guarded([this] { btnStartClick(); }));
@@ -146,7 +153,7 @@ TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent) : DocumentEditor(parent
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    if (m_main.startupDone())
+    if (startupDone())
         FormCreate();
 }
 
@@ -188,7 +195,7 @@ void TExpertSA::FormCreate()
     KeepExisting = false;
     setBackground(m_text, kNavy);
     m_text->resize(m_text->width(), 300);
-    const QString path = m_main.shell().seriesPathEdit()->text();
+    const QString path = m_shell.seriesPathEdit()->text();
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path = path;
         setWindowTitle(path);
@@ -368,7 +375,7 @@ void TExpertSA::btnSomClick(bool byEnter)
         m_entry->setFocus();
         return;
     }
-    const int decimals = m_main.face().decimals() == AmountDecimals::Three ? 3 : 2;
+    const int decimals = m_face.decimals() == AmountDecimals::Three ? 3 : 2;
     const qsizetype comma = amount.indexOf(QLatin1Char(','));
     if (comma < 0)
         amount += QLatin1Char(',');
@@ -570,7 +577,7 @@ bool TExpertSA::edtSaisieKeyPress(QKeyEvent *key)
             info(QStringLiteral("Un séparateur décimal existe déjà"), kRed);
             return true;
         }
-        const int decimals = m_main.face().decimals() == AmountDecimals::Three ? 3 : 2;
+        const int decimals = m_face.decimals() == AmountDecimals::Three ? 3 : 2;
         if (p >= 0 && text.size() == p + 1 + decimals && caret > p)
             return true; // the decimals are complete
         if (ch == sep && text.size() - caret > decimals)
@@ -729,7 +736,7 @@ bool TExpertSA::SaveBtnClick()
         return false;
     m_path = *path;
     setWindowTitle(*path);
-    m_main.shell().seriesPathEdit()->setText(*path);
+    m_shell.seriesPathEdit()->setText(*path);
     Q_EMIT savedAs(*path);
     return true;
 }

@@ -5,6 +5,10 @@
 
 #include <QColor>
 
+#include <functional>
+
+class FaceArea;
+class MainShell;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,6 +25,10 @@ class TExpertSA : public DocumentEditor
     Q_OBJECT
 public:
     explicit TExpertSA(TMainFormQL &main, QWidget *parent = nullptr);
+    // On the shell's series path and the face's decimals; made at once when the main window has
+    // started by the end of the construction (building the editor can let it finish).
+    TExpertSA(MainShell &shell, const FaceArea &face, const std::function<bool()> &startupDone,
+              QWidget *parent = nullptr);
     ~TExpertSA() override;
 
     bool modified() const { return m_modified; }
@@ -95,7 +103,8 @@ private:
     bool documentEmpty() const override;
     void afterUndoRedoStep() override;
 
-    TMainFormQL &m_main;
+    MainShell &m_shell;
+    const FaceArea &m_face;
     bool m_edit = false;
     QString m_path; // the file the window names in its caption; empty until there is one
     // Kept from the file loaded, so that a file written on Linux stays UTF-8.

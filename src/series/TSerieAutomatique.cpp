@@ -2,7 +2,6 @@
 
 #include "app/PublisherSite.h"
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
 #include "formats/FormatLayoutTabs.h"
@@ -76,9 +75,9 @@ private:
 
 } // namespace
 
-TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDialog(parent), m_w(main)
+TSerieAutomatique::TSerieAutomatique(SeriesAreas areas, QWidget *parent) : QDialog(parent), m_areas(std::move(areas))
 {
-    connectHandlers(buildLayout(main.face()));
+    connectHandlers(buildLayout(m_areas.face));
 
     // At the bottom right of the screen, inside the part that panels leave free (its frame, once
     // known, is fitted in at the first show).
@@ -87,7 +86,7 @@ TSerieAutomatique::TSerieAutomatique(TMainFormQL &main, QWidget *parent) : QDial
         move(s.x() + s.width() - width() - 10, s.y() + s.height() - height());
     }
 
-    const QString path = m_w.shell().seriesPathEdit()->text();
+    const QString path = m_areas.shell.seriesPathEdit()->text();
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         m_path->setText(path);
         readyForFile();
@@ -164,7 +163,7 @@ void TSerieAutomatique::showRunButtons(bool debug, bool direct)
 void TSerieAutomatique::BtnChercherFichierClick()
 {
     m_handledCount = 0;
-    const QString current = m_w.shell().seriesPathEdit()->text();
+    const QString current = m_areas.shell.seriesPathEdit()->text();
     const QString demo = ProgramFolder::file(QStringLiteral("Doc/Serie_Auto.txt"));
     Prompter::FileChoice choice;
     choice.filters = QStringLiteral("Fichier texte (*.txt)");
@@ -194,7 +193,7 @@ void TSerieAutomatique::BtnChercherFichierClick()
     }
     if (const std::optional<QString> picked = Prompter::instance()->openFile(choice))
         fileChosen(*picked);
-    m_w.shell().seriesPathEdit()->setText(m_path->text());
+    m_areas.shell.seriesPathEdit()->setText(m_path->text());
 }
 
 void TSerieAutomatique::fileChosen(const QString &path)
@@ -233,8 +232,8 @@ void TSerieAutomatique::BtnNewClick()
 
 void TSerieAutomatique::setEditor(const QString &mode)
 {
-    m_w.shell().seriesModeEdit()->setText(mode);
-    TExpertSA editor(m_w, this);
+    m_areas.shell.seriesModeEdit()->setText(mode);
+    TExpertSA editor(m_areas.shell, m_areas.face, m_areas.startupDone, this);
     connect(&editor, &TExpertSA::savedAs, this, [this](const QString &path) { m_path->setText(path); });
     editor.exec();
 }
@@ -277,7 +276,7 @@ void TSerieAutomatique::Boite_Print_DIRECT()
     m_loop->stop();
     m_stopped = false;
     SoundCues::JoueSon005();
-    TLancerSerieAuto prompt(m_w.formats(), m_w.stubBack(), m_w.printing(), *this);
+    TLancerSerieAuto prompt(m_areas.formats, m_areas.stubBack, m_areas.printing, *this);
     prompt.exec();
 }
 
@@ -333,7 +332,7 @@ void TSerieAutomatique::LancePrintChq_Auto_2()
         return;
     if (!m_savedStub) {
         ChequeDraft before;
-        m_w.stubBack().fillDraft(before);
+        m_areas.stubBack.fillDraft(before);
         m_savedStub = before.stub.lines;
     }
     const SeriesStart start = m_file->start();
@@ -383,14 +382,14 @@ bool TSerieAutomatique::ChargeTexte_3()
 SeriesRules TSerieAutomatique::rules() const
 {
     SeriesRules r;
-    FaceArea &face = m_w.face();
+    FaceArea &face = m_areas.face;
     r.decimals = face.decimals();
     r.payeeMaxLength = face.payeeMaxLength();
     const BankFormat *format = face.checkedFormat();
     if (!format)
         return r;
     bool ok = false;
-    const int length = m_w.layoutTabs().text(*format, 16).toInt(&ok);
+    const int length = m_areas.layoutTabs.text(*format, 16).toInt(&ok);
     if (!ok || length < 0)
         return r;
     r.payeeLineLength = static_cast<quint16>(length);
@@ -430,11 +429,11 @@ void TSerieAutomatique::CaptureBalises_5()
         cheque.payeeAsTyped = c.payee;
         cheque.seriesPayee = c.payee;
         cheque.amountText = c.amount;
-        m_w.stubBack().showLines(cheque.stub.lines);
-        HeaderPrinting::setFreeValues(m_w, c.freeValues);
+        m_areas.stubBack.showLines(cheque.stub.lines);
+        HeaderPrinting::setFreeValues(m_areas.printing, c.freeValues);
         m_ben->setText(c.payee);
         m_som->setText(c.amount);
-        m_w.face().showCheque(cheque);
+        m_areas.face.showCheque(cheque);
         m_loop->start();
         normalCursor();
         return;
@@ -469,10 +468,10 @@ void TSerieAutomatique::TimerBoucleTimer()
         return;
 
     const int index = m_lineCursor + 1;
-    if (!m_w.face().Convertir()) {
+    if (!m_areas.face.Convertir()) {
         if (!m_stopped)
             refuseLine(index,
-                       m_w.face().fitOverflow()
+                       m_areas.face.fitOverflow()
                            ? QStringLiteral("-  Sa somme ne tient pas sur le chèque du format en cours à la "
                                             "taille de sa fonte : aucun chèque n'a été imprimé pour cette ligne.")
                            : QStringLiteral("-  Sa somme n'a pas pu être convertie en lettres : aucun chèque n'a "
@@ -480,7 +479,7 @@ void TSerieAutomatique::TimerBoucleTimer()
         return;
     }
     if (!m_debugMode) {
-        if (!m_w.printing().PrintCheque()) {
+        if (!m_areas.printing.PrintCheque()) {
             if (!m_stopped)
                 refuseLine(index, QStringLiteral("-  Son chèque n'a pas été imprimé."));
             return;
@@ -520,7 +519,7 @@ void TSerieAutomatique::endOfPass()
     m_blink->stop();
     m_cligno->hide();
     restoreStub();
-    HeaderPrinting::setFreeValues(m_w, {});
+    HeaderPrinting::setFreeValues(m_areas.printing, {});
     normalCursor();
     Prompter::Message m;
     m.icon = Prompter::Icon::Information;
@@ -530,7 +529,7 @@ void TSerieAutomatique::endOfPass()
                                 "chèques.")
                      .arg(m_chequeCount);
     } else {
-        m_w.printing().optionalLineEdit()->setText(QString());
+        m_areas.printing.optionalLineEdit()->setText(QString());
         m.caption = QStringLiteral("MODE IMPRESSION DIRECTE");
         m.text = QStringLiteral("Gestion terminée de l'impression de %1 chèques.").arg(m_chequeCount);
     }
@@ -574,7 +573,7 @@ void TSerieAutomatique::restoreStub()
 {
     if (!m_savedStub)
         return;
-    m_w.stubBack().showLines(*m_savedStub);
+    m_areas.stubBack.showLines(*m_savedStub);
     m_savedStub.reset();
 }
 
@@ -599,7 +598,7 @@ void TSerieAutomatique::BtnStop_PrintClick()
     showRunButtons(false, false);
     m_stop->hide();
     m_pause->setEnabled(false);
-    m_w.printing().optionalLineEdit()->setText(QString());
+    m_areas.printing.optionalLineEdit()->setText(QString());
     m_blink->stop();
     m_cligno->setText(QStringLiteral("Séquence stoppée"));
     colour(m_cligno, Qt::red);
@@ -653,8 +652,8 @@ void TSerieAutomatique::done(int result)
             m_blink->stop();
             m_stopped = true;
             restoreStub();
-            m_w.face().emptyPayeeAndAmount();
-            m_w.printing().optionalLineEdit()->setText(QString());
+            m_areas.face.emptyPayeeAndAmount();
+            m_areas.printing.optionalLineEdit()->setText(QString());
         });
     }
     QDialog::done(result);

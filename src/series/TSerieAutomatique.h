@@ -6,9 +6,14 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class FaceArea;
+class FormatLayoutTabs;
+class FormatsArea;
+class MainShell;
+class PrintingArea;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -17,7 +22,18 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TMainFormQL;
+class StubBackArea;
+
+// What a series runs on, handed by the command that opens it.
+struct SeriesAreas {
+    MainShell &shell;
+    FaceArea &face;
+    FormatsArea &formats;
+    FormatLayoutTabs &layoutTabs;
+    PrintingArea &printing;
+    StubBackArea &stubBack;
+    std::function<bool()> startupDone; // whether the main window has started
+};
 
 // "Mode Séries Automatiques": runs a series file cheque by cheque on the main window, one cheque
 // per tick of its loop timer, in a debug pass (converted, never printed) or a direct pass
@@ -26,7 +42,7 @@ class TSerieAutomatique : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSerieAutomatique(TMainFormQL &main, QWidget *parent = nullptr);
+    explicit TSerieAutomatique(SeriesAreas areas, QWidget *parent = nullptr);
     ~TSerieAutomatique() override;
 
     void BtnChercherFichierClick();
@@ -81,7 +97,7 @@ private:
     void normalCursor();
     void showRunButtons(bool debug, bool direct);
 
-    TMainFormQL &m_w;
+    SeriesAreas m_areas;
     QLabel *m_path = nullptr; // EditCheminFichier
     QPushButton *m_chercher = nullptr, *m_editer = nullptr, *m_new = nullptr;
     QWidget *m_pnlDebug = nullptr, *m_pnlPrint = nullptr;

@@ -32,7 +32,7 @@
 #include "app/MainShell.h"
 #include "app/PublisherSite.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -44,6 +44,8 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "cheque/ChequeDraft.h"
+#include "face/FaceArea.h"
+#include "formats/FormatsArea.h"
 #include "printing/ChequeFacePrinter.h"
 #include "printing/JournalEntry.h"
 #include "printing/JournalFile.h"
@@ -67,9 +69,8 @@ QString u(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-JournalSelection currentSelection()
+JournalSelection currentSelection(const PrintingArea &printing)
 {
-    const PrintingArea &printing = TMainFormQL::instance()->printing();
     return ChequeFacePrinter::journalSelection(printing.currentDraft(), printing.journalSwitches());
 }
 
@@ -82,7 +83,7 @@ QStringList comboItems(const QComboBox *combo)
 }
 } // namespace
 
-TSupervision::TSupervision(TMainFormQL &w) : QDialog(&w), m_w(w)
+TSupervision::TSupervision(SupervisionContext context) : QDialog(&context.window), m_context(std::move(context))
 {
     buildLayout();
     m_format.setForeground(kNavy);
@@ -105,7 +106,7 @@ void TSupervision::connectHandlers()
 
 void TSupervision::FormCreate()
 {
-    if (!m_w.startupDone())
+    if (!m_context.startupDone())
         return;
     setFixedSize(854, 465);
     m_report->document()->setIndentWidth(10);
@@ -241,7 +242,7 @@ void TSupervision::header()
 
 QString TSupervision::GetVersionText() const
 {
-    QString caption = m_w.windowTitle();
+    QString caption = m_context.window.windowTitle();
     return caption.remove(QStringLiteral(" Quillane version"));
 }
 
@@ -254,7 +255,7 @@ QString TSupervision::GetAccountLabel() const
 {
     QString label;
     for (int n = 1; n <= 9; ++n)
-        if (QAbstractButton *b = m_w.accountRadio(n))
+        if (QAbstractButton *b = m_context.formats.accountRadio(n))
             if (b->isChecked())
                 label = n == 1 ? QStringLiteral(" compte principal ") : QStringLiteral(" compte %1 ").arg(n);
     return label;
@@ -321,14 +322,30 @@ void TSupervision::btnRequeteClick()
     m_echo->show();
 
     switch (QueryDispatch::match(q)) {
-    case Query::Ini: INI(); break;
-    case Query::IniSections: INI_Sections(); break;
-    case Query::IniBanques: INI_BANQUES(); break;
-    case Query::IniSouchesup: INI_SOUCHESUP(); break;
-    case Query::IniSgGlobal: INI_SG_Global(); break;
-    case Query::IniSgOld: INI_SG_Old(); break;
-    case Query::IniSoGe: INI_SoGe(); break;
-    case Query::IniAdaptablesOld: INI_Adaptables_Old(); break;
+    case Query::Ini:
+        INI();
+        break;
+    case Query::IniSections:
+        INI_Sections();
+        break;
+    case Query::IniBanques:
+        INI_BANQUES();
+        break;
+    case Query::IniSouchesup:
+        INI_SOUCHESUP();
+        break;
+    case Query::IniSgGlobal:
+        INI_SG_Global();
+        break;
+    case Query::IniSgOld:
+        INI_SG_Old();
+        break;
+    case Query::IniSoGe:
+        INI_SoGe();
+        break;
+    case Query::IniAdaptablesOld:
+        INI_Adaptables_Old();
+        break;
     case Query::PathUser:
         openFolder(u("Voici le chemin de votre dossier personnel de Quillane :"), JournalFile::folder());
         break;
@@ -336,10 +353,14 @@ void TSupervision::btnRequeteClick()
         openFolder(u("Voici le chemin du dossier de Quillane :"), JournalFile::folder());
         break;
     case Query::PathTempo:
-        openFolder(u("Voici le chemin du dossier temporaire de Windows :"), m_w.GetTempDirectory());
+        openFolder(u("Voici le chemin du dossier temporaire de Windows :"), FileOps::userTempFolder());
         break;
-    case Query::JournauxTestNames: Journaux_TestNames(); break;
-    case Query::JournauxAdaptConv: Journaux_AdaptConv(); break;
+    case Query::JournauxTestNames:
+        Journaux_TestNames();
+        break;
+    case Query::JournauxAdaptConv:
+        Journaux_AdaptConv();
+        break;
     case Query::Pardon:
         SoundCues::JoueSon001();
         AddReportHeader();
@@ -356,14 +377,13 @@ void TSupervision::btnRequeteClick()
         QString processor = qEnvironmentVariable("PROCESSOR_IDENTIFIER");
         if (processor.isEmpty())
             processor = QSysInfo::currentCpuArchitecture();
-        add(GetWindowsUserName() +
-            u(", je vous prie d'être courtois, je suis une puissante machine architecturée ") + processor +
-            u(" et mon langage natif est exclusivement le binaire."));
+        add(GetWindowsUserName() + u(", je vous prie d'être courtois, je suis une puissante machine architecturée ") +
+            processor + u(" et mon langage natif est exclusivement le binaire."));
         break;
     }
     case Query::SaveDirectINI:
         // The backup of the settings file on the desktop, the same command as its menu item.
-        m_w.shell().desktopBackupItem()->trigger();
+        m_context.shell.desktopBackupItem()->trigger();
         break;
     case Query::Amour: {
         SoundCues::JoueSon001();
@@ -385,16 +405,36 @@ void TSupervision::btnRequeteClick()
         add(QString());
         add(QStringLiteral("L'IP Internet de votre PC est : ") + IpLookup::GetPublicIp());
         break;
-    case Query::Faq: openPage(QStringLiteral("faq_ql.html")); break;
-    case Query::Auteur: openPage(QStringLiteral("contact.php")); break;
-    case Query::InfosPrint: GetPixels_Infos(); break;
-    case Query::PartagePrint: PartagePrint(); break;
-    case Query::JournauxOld: GetList_Journaux_Old(); break;
-    case Query::Journaux: GetList_Journaux(); break;
-    case Query::ListBenef: GetListBenef(); break;
-    case Query::ListSom: GetListSom(); break;
-    case Query::Portability: Portability(); break;
-    case Query::Unknown: MsgFugRequeteNonReconnue(); break;
+    case Query::Faq:
+        openPage(QStringLiteral("faq_ql.html"));
+        break;
+    case Query::Auteur:
+        openPage(QStringLiteral("contact.php"));
+        break;
+    case Query::InfosPrint:
+        GetPixels_Infos();
+        break;
+    case Query::PartagePrint:
+        PartagePrint();
+        break;
+    case Query::JournauxOld:
+        GetList_Journaux_Old();
+        break;
+    case Query::Journaux:
+        GetList_Journaux();
+        break;
+    case Query::ListBenef:
+        GetListBenef();
+        break;
+    case Query::ListSom:
+        GetListSom();
+        break;
+    case Query::Portability:
+        Portability();
+        break;
+    case Query::Unknown:
+        MsgFugRequeteNonReconnue();
+        break;
     }
 }
 
@@ -420,9 +460,8 @@ void TSupervision::openPage(const QString &path)
 
 void TSupervision::btnSaveClick()
 {
-    const QString fileName =
-        QStringLiteral("Supervision_") + GetQueryText() + QLatin1Char('_') + R::fileStamp(QDateTime::currentDateTime()) +
-        QStringLiteral(".rtf");
+    const QString fileName = QStringLiteral("Supervision_") + GetQueryText() + QLatin1Char('_') +
+                             R::fileStamp(QDateTime::currentDateTime()) + QStringLiteral(".rtf");
     if (!JournalFile::isSafeDisplayName(fileName)) {
         SoundCues::JoueSon000();
         Prompter::instance()->warning(
@@ -432,7 +471,8 @@ void TSupervision::btnSaveClick()
     }
     const QString desktop = SpecialFolder(0);
     if (desktop.isEmpty()) {
-        Prompter::instance()->error(QString(), u("Le dossier du bureau est introuvable : le rapport n'est pas enregistré."));
+        Prompter::instance()->error(QString(),
+                                    u("Le dossier du bureau est introuvable : le rapport n'est pas enregistré."));
         return;
     }
     const QString path = desktop + QLatin1Char('/') + fileName;
@@ -447,7 +487,8 @@ void TSupervision::btnSaveClick()
     QString error;
     if (!FileOps::writeAtomically(path, RtfWriter::write(*m_report->document()), &error)) {
         SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), u("Le rapport n'a pas pu être enregistré sur votre bureau.\r\n") + error);
+        Prompter::instance()->error(QString(),
+                                    u("Le rapport n'a pas pu être enregistré sur votre bureau.\r\n") + error);
         return;
     }
     MsgFugRequeteEnregistree(fileName);
@@ -459,8 +500,10 @@ void TSupervision::BtnAideRequeteClick()
     Prompter::instance()->information(
         QString(),
         u("PRINCIPE DE FONCTIONNEMENT DU MODULE DE SUPERVISION\r\n\r\n\r\n-  Afin de se renseigner ; rechercher ; "
-          "tester tel ou tel point précis :\r\n\r\n1.  saisir ou choisir en liste déroulante votre requête ;\r\n\r\n2.  "
-          "cliquer sur le bouton de validation afin de lancer cette requête.\r\n\r\n\r\nNOTA :\r\n\r\nAu fil des années "
+          "tester tel ou tel point précis :\r\n\r\n1.  saisir ou choisir en liste déroulante votre requête ;\r\n\r\n2. "
+          " "
+          "cliquer sur le bouton de validation afin de lancer cette requête.\r\n\r\n\r\nNOTA :\r\n\r\nAu fil des "
+          "années "
           "de développement, il arrive que l'on doive modifier certaines  nominations ou portions \r\nde code pour des "
           "raisons d'amélioration ; d'ajout ; de lisibilité de maintenance ; etc. \r\n\r\nTelle est l'une des raisons "
           "de ce module et de son moteur spécifique d'analyse.\r\n\r\nLa liste établie des commandes n'est nullement "
@@ -579,7 +622,7 @@ void TSupervision::INI_SG_Old()
 void TSupervision::GetListBenef()
 {
     header();
-    const QStringList items = comboItems(m_w.payeeListCombo());
+    const QStringList items = comboItems(m_context.face.payeeListCombo());
     add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucun bénéficiaire)",
                                     "(Cette liste comporte un seul bénéficiaire)", " bénéficiaires)"}));
     add(items);
@@ -588,7 +631,7 @@ void TSupervision::GetListBenef()
 void TSupervision::GetListSom()
 {
     header();
-    const QStringList items = comboItems(m_w.amountListCombo());
+    const QStringList items = comboItems(m_context.face.amountListCombo());
     add(R::countLine(items.size(), {"(Cette liste ne comporte encore aucune somme)",
                                     "(Cette liste comporte une seule somme)", " sommes)"}));
     add(items);
@@ -597,7 +640,7 @@ void TSupervision::GetListSom()
 SupervisionReports::PrinterFacts TSupervision::printerFacts() const
 {
     using Offset = PrintingArea::Offset;
-    const PrintingArea &printing = m_w.printing();
+    const PrintingArea &printing = m_context.printing;
     R::PrinterFacts f;
     f.name = Printers::nameAt(Printers::currentIndex());
     const PrintPosition *checked = printing.checkedPosition();
@@ -663,7 +706,7 @@ void TSupervision::PartagePrint()
         page = PublisherSite::page(QStringLiteral("ql-partage-print.php"));
         page.setFragment(QStringLiteral("textarea"));
         opened = Shell::instance()->openUrl(page);
-        m_w.WaitProcessMessages(4000);
+        Clock::sleepProcessing(4000);
     }
 
     SoundCues::JoueSon001();
@@ -703,9 +746,9 @@ void TSupervision::GetList_Journaux()
         if (name.contains(QStringLiteral("J_")))
             names << name;
     header();
-    add(R::countLine(names.size(), {"(Cette liste ne comporte encore aucun journal des écritures)",
-                                    "(Cette liste comporte un seul journal des écritures)",
-                                    " journaux des écritures)"}));
+    add(R::countLine(names.size(),
+                     {"(Cette liste ne comporte encore aucun journal des écritures)",
+                      "(Cette liste comporte un seul journal des écritures)", " journaux des écritures)"}));
     add(names);
 }
 
@@ -725,7 +768,7 @@ void TSupervision::GetList_Journaux_Old()
 
 void TSupervision::Journaux_TestNames()
 {
-    const JournalSelection selection = currentSelection();
+    const JournalSelection selection = currentSelection(m_context.printing);
     const QString current = JournalFile::GetNameJournal(selection, QStringLiteral("txt"));
     const QString old = JournalFile::GetNameOldJournal(selection);
     const QString P = JournalFile::folder();
@@ -733,8 +776,11 @@ void TSupervision::Journaux_TestNames()
     add(QStringLiteral("GetNameOldJournal : ") + old);
     add(QStringLiteral("GetNamedJournal : ") + current);
     add(QString());
-    const auto exists = [](const QString &name) { return !name.isEmpty() && QFileInfo::exists(JournalFile::pathOf(name)); };
-    add((exists(current) ? QStringLiteral("Path GetNameJournal EXIST => ") : QStringLiteral("Path GetNameJournal NO exist => ")) +
+    const auto exists = [](const QString &name) {
+        return !name.isEmpty() && QFileInfo::exists(JournalFile::pathOf(name));
+    };
+    add((exists(current) ? QStringLiteral("Path GetNameJournal EXIST => ")
+                         : QStringLiteral("Path GetNameJournal NO exist => ")) +
         P + current);
     add(QString());
     add((exists(old) ? QStringLiteral("Path GetNameOldJournal EXIST => ")
@@ -762,12 +808,12 @@ void TSupervision::Journaux_AdaptConv()
         add(QStringLiteral("Cette liste comporte ") + QString::number(found.size()) +
             QStringLiteral(" journaux \"Adaptables\" :"));
     add(found);
-    const QString F = m_w.chosenFormatLabel()->text();
+    const QString F = m_context.formats.chosenFormatLabel()->text();
     add(u("Cette procédure permet de renommer directement un ancien journal des écritures\r\nen conformité avec "
           "celui en cours."));
     add(QString());
     add(QStringLiteral("Le nom du journal choisi en cours est : ") +
-        JournalFile::GetNameJournal(currentSelection(), QStringLiteral("txt")));
+        JournalFile::GetNameJournal(currentSelection(m_context.printing), QStringLiteral("txt")));
     add(QStringLiteral("Le nom du format correspondant est : ") + F);
     add(u("Le numéro du compte ") + F + QStringLiteral(" est :") + GetAccountLabel());
     add(QString());
@@ -810,10 +856,11 @@ void TSupervision::btnAdaptableClick()
     const QString c = m_code->text();
     const QString P = JournalFile::folder();
     const QString adaptName = QStringLiteral("J_ADAP") + c + QStringLiteral(".TXT");
-    const QString currentName = JournalFile::GetNameJournal(currentSelection(), QStringLiteral("txt"));
+    const QString currentName =
+        JournalFile::GetNameJournal(currentSelection(m_context.printing), QStringLiteral("txt"));
     const QString A = JournalFile::pathOf(adaptName);
     const QString C = JournalFile::pathOf(currentName);
-    const QString F = m_w.chosenFormatLabel()->text();
+    const QString F = m_context.formats.chosenFormatLabel()->text();
     const QString L = GetAccountLabel();
     const QString S = R::separator();
 
@@ -831,14 +878,16 @@ void TSupervision::btnAdaptableClick()
 
     if (!QFileInfo::exists(A)) {
         SoundCues::JoueSon004();
-        frameAbove(Qt::red, {QString(), QStringLiteral("ERREUR : LE JOURNAL J_ADAP") + c + QStringLiteral(".TXT N'EXISTE PAS !"),
-                             P + adaptName, S, QString()});
+        frameAbove(Qt::red,
+                   {QString(), QStringLiteral("ERREUR : LE JOURNAL J_ADAP") + c + QStringLiteral(".TXT N'EXISTE PAS !"),
+                    P + adaptName, S, QString()});
         return;
     }
     if (!QFileInfo::exists(C)) {
         SoundCues::JoueSon004();
-        frameAbove(Qt::red, {QString(), QStringLiteral("ERREUR : LE JOURNAL ") + currentName + QStringLiteral(" N'EXISTE PAS !"),
-                             P + currentName, S, QString()});
+        frameAbove(Qt::red,
+                   {QString(), QStringLiteral("ERREUR : LE JOURNAL ") + currentName + QStringLiteral(" N'EXISTE PAS !"),
+                    P + currentName, S, QString()});
         return;
     }
     SoundCues::JoueSon011();
@@ -851,30 +900,30 @@ void TSupervision::btnAdaptableClick()
         Prompter::instance()->error(QString(), QStringLiteral("Impossible de renommer ce journal : le fichier ") +
                                                    QFileInfo(aside).fileName() +
                                                    u(" existe déjà ou ne peut pas être créé. Aucun journal n'a été "
-                                                     "renommé.\r\n") + error);
+                                                     "renommé.\r\n") +
+                                                   error);
         return;
     }
     if (!FileOps::renameNoReplace(A, C, &error)) {
         const bool restored = FileOps::renameNoReplace(aside, C);
         SoundCues::JoueSon004();
-        Prompter::instance()->error(
-            QString(), QStringLiteral("Impossible de renommer ce journal.\r\n") + error +
-                           (restored ? u("\r\nLe journal en cours a retrouvé son nom.")
-                                     : u("\r\nLe journal en cours se trouve désormais sous le nom ") +
-                                           QFileInfo(aside).fileName() + QLatin1Char('.')));
+        Prompter::instance()->error(QString(),
+                                    QStringLiteral("Impossible de renommer ce journal.\r\n") + error +
+                                        (restored ? u("\r\nLe journal en cours a retrouvé son nom.")
+                                                  : u("\r\nLe journal en cours se trouve désormais sous le nom ") +
+                                                        QFileInfo(aside).fileName() + QLatin1Char('.')));
         return;
     }
     const QString currentFile = QFileInfo(C).fileName();
-    frameAbove(Qt::blue,
-               {QString(), QString(24, QLatin1Char(' ')) + u("IL EST CONSEILLÉ D'ENREGISTRER CE RAPPORT"), QString(),
-                u("Félicitations !"), QString(),
-                QStringLiteral("Le journal J_ADAP") + c + u(".TXT à été renommé en ") + currentFile +
-                    QStringLiteral(" avec succès."),
-                QStringLiteral("Désormais le format ") + F + L + QStringLiteral("contient les données du journal J_ADAP") +
-                    c + QStringLiteral(".TXT."),
-                QStringLiteral("Auparavant le journal ") + currentFile + u(" à été renommé en ") + currentFile +
-                    u("OLD.TXT (ajout de OLD.TXT). Il est donc toujours présent."),
-                S, QString()});
+    frameAbove(Qt::blue, {QString(), QString(24, QLatin1Char(' ')) + u("IL EST CONSEILLÉ D'ENREGISTRER CE RAPPORT"),
+                          QString(), u("Félicitations !"), QString(),
+                          QStringLiteral("Le journal J_ADAP") + c + u(".TXT à été renommé en ") + currentFile +
+                              QStringLiteral(" avec succès."),
+                          QStringLiteral("Désormais le format ") + F + L +
+                              QStringLiteral("contient les données du journal J_ADAP") + c + QStringLiteral(".TXT."),
+                          QStringLiteral("Auparavant le journal ") + currentFile + u(" à été renommé en ") +
+                              currentFile + u("OLD.TXT (ajout de OLD.TXT). Il est donc toujours présent."),
+                          S, QString()});
     m_adaptButton->hide();
     m_adaptCaption->hide();
 }
@@ -897,7 +946,8 @@ void TSupervision::Portability()
     ask.buttons = {Prompter::Button::Ok, Prompter::Button::Cancel};
     ask.text =
         u("CE PROCESSUS AUTOMATIQUE DE PORTABILITÉ COMPORTE QUATRE ÉTAPES\r\n\r\n1. Étape à laquelle Quillane va se "
-          "fermer afin de passer le relais à un programme assurant la portabilité ;\r\n\r\n2. Étape de copie du contenu "
+          "fermer afin de passer le relais à un programme assurant la portabilité ;\r\n\r\n2. Étape de copie du "
+          "contenu "
           "de votre dossier personnel de Quillane suivant ce chemin :\r\n    ") +
         userData + QStringLiteral("/Quillane/") +
         u("\r\n\r\n3. Étape de conversion du fichier d'initialisation Quilpar.ini, ici en votre dossier nommé Param "
@@ -908,7 +958,7 @@ void TSupervision::Portability()
 
     // The settings are saved before Migraport starts, since it converts the settings file and
     // nothing may write it afterwards.
-    if (!m_w.Fermer()) {
+    if (!m_context.close()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), u("Les réglages n'ont pas pu être enregistrés : la portabilité n'est "
                                                  "pas lancée et Quillane reste ouvert."));
@@ -927,11 +977,11 @@ void TSupervision::Portability()
         return;
     }
     QApplication::processEvents();
-    m_w.endWithoutClosingSave();
+    m_context.endWithoutClosingSave();
 }
 
-void SupervisionClick(TMainFormQL &w)
+void SupervisionClick(const SupervisionContext &context)
 {
-    TSupervision console(w);
+    TSupervision console(context);
     console.exec();
 }

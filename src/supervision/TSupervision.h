@@ -3,9 +3,15 @@
 #include <QDialog>
 #include <QTextCharFormat>
 
+#include <functional>
+
 #include "platform/TransientNotice.h"
 #include "supervision/SupervisionReports.h"
 
+class FaceArea;
+class FormatsArea;
+class MainShell;
+class PrintingArea;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,7 +20,18 @@ class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
-class TMainFormQL;
+
+// What the console reads and acts on, handed by the main window's command.
+struct SupervisionContext {
+    QWidget &window; // the console stands over it and takes its title
+    MainShell &shell;
+    FaceArea &face;
+    FormatsArea &formats;
+    PrintingArea &printing;
+    std::function<bool()> startupDone;
+    std::function<bool()> close;                 // the window's close, false when it stays open
+    std::function<void()> endWithoutClosingSave; // ends the program at once, the save already done
+};
 
 // The supervision console: a typed or listed query gets a text report, which one click saves on
 // the desktop as rich text; a few queries open folders or pages, one hands over to Migraport.
@@ -22,7 +39,7 @@ class TSupervision : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSupervision(TMainFormQL &w);
+    explicit TSupervision(SupervisionContext context);
 
     void FormCreate();
     void FormShow();
@@ -99,7 +116,7 @@ private:
     // The report framed in red: the lines above what it held.
     void frameAbove(const QColor &colour, const QStringList &lines);
 
-    TMainFormQL &m_w;
+    SupervisionContext m_context;
     QLabel *m_indication = nullptr;
     QPushButton *m_help = nullptr;
     QLineEdit *m_query = nullptr;
@@ -122,4 +139,4 @@ private:
 };
 
 // The main window's item and toolbar button of the console: a fresh console, shown modally.
-void SupervisionClick(TMainFormQL &w);
+void SupervisionClick(const SupervisionContext &context);
