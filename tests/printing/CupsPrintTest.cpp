@@ -60,6 +60,11 @@ QString squeezed(const QString &text)
     return text.toLower().remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N},.]")));
 }
 
+// A series of three cheques, the second of which a failing queue stops.
+const QByteArray kThreeCheques = "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
+                                 "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
+                                 "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n";
+
 class CupsPrintTest : public CupsWindowFixture
 {
 protected:
@@ -338,9 +343,7 @@ void click(QWidget *parent, const char *name)
 // the second one, which counts for nothing.
 TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
 {
-    writeFile(QStringLiteral("Doc/serie.txt"), "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
-                                               "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
-                                               "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
+    writeFile(QStringLiteral("Doc/serie.txt"), kThreeCheques);
     start();
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
     prompter().expectMessage(QStringLiteral("Le chèque n° 101 est-il sorti de l'imprimante ?"), B::No);
@@ -385,9 +388,7 @@ TEST_F(CupsPrintTest, ASeriesStopsAtTheChequeCupsDidNotPrint)
 // decides whether the series goes on.
 TEST_F(CupsPrintTest, ASeriesGoesOnOnlyAfterAChequeTheUserSawComeOut)
 {
-    writeFile(QStringLiteral("Doc/serie.txt"), "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
-                                               "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
-                                               "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
+    writeFile(QStringLiteral("Doc/serie.txt"), kThreeCheques);
     start();
     ASSERT_TRUE(m_cups->run(QStringLiteral("lpadmin"),
                             QStringList{QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
