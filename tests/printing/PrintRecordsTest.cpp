@@ -22,6 +22,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <optional>
+
 using B = Prompter::Button;
 
 namespace {
@@ -258,10 +262,12 @@ TEST_F(ProgramProcessTest, AKillAtAnyPointOfAPrintLeavesRecordsThatAgree)
 
 namespace {
 
-// What turns the Param folder unwritable once the cheque is on paper, before its journal entry.
-enum class ParamFault { ReadOnly, DiskFull };
+// What turns the Param folder unwritable once the cheque is on paper, before its journal entry: a
+// refusal of the file helpers, or a disk really full (no file of the process may grow).
+enum class ParamFault { ReadOnly, DiskFull, RealDiskFull };
 ParamFault g_fault = ParamFault::ReadOnly;
 QString g_paramFolder;
+std::optional<ScopedFileSizeLimit> g_fullDisk;
 
 void faultOnceOnPaper(const char *point)
 {
@@ -269,8 +275,10 @@ void faultOnceOnPaper(const char *point)
         return;
     if (g_fault == ParamFault::ReadOnly)
         FileFaults::setReadOnly(g_paramFolder);
-    else
+    else if (g_fault == ParamFault::DiskFull)
         FileFaults::setDiskFull(true);
+    else
+        g_fullDisk.emplace(0);
 }
 
 } // namespace
@@ -280,8 +288,10 @@ void faultOnceOnPaper(const char *point)
 // real program tells of no print cut short, since there was none.
 TEST_F(ProgramProcessTest, AJournalWriteThatFailedIsToldOnceAndNotAgainAtTheNextStart)
 {
-    for (const ParamFault fault : {ParamFault::ReadOnly, ParamFault::DiskFull}) {
-        SCOPED_TRACE(fault == ParamFault::ReadOnly ? "read-only Param" : "full disk");
+    for (const ParamFault fault : {ParamFault::ReadOnly, ParamFault::DiskFull, ParamFault::RealDiskFull}) {
+        SCOPED_TRACE(fault == ParamFault::ReadOnly   ? "read-only Param"
+                     : fault == ParamFault::DiskFull ? "full disk"
+                                                     : "disk really full");
         giveSettings(kSettings);
         writeFile(kJournal, QByteArray());
         start();
@@ -293,6 +303,7 @@ TEST_F(ProgramProcessTest, AJournalWriteThatFailedIsToldOnceAndNotAgainAtTheNext
         printAsTheUser();
         PrintStopPoint::install(nullptr);
         FileFaults::clear();
+        g_fullDisk.reset();
         ASSERT_EQ(prompter().pending(), 0);
         EXPECT_EQ(prompter().prompts().size() - before, 1) << "told once";
         EXPECT_EQ(readFile(kJournal), QByteArray()) << "the entry could not be written";
