@@ -36,6 +36,17 @@ protected:
     }
 
     // The text of the one cheque printed on the desktop.
+    // Dupont SA for 345 typed, Enter, then Ctrl+P as the user prints; the page read back.
+    QString printAndReadPage()
+    {
+        type("EditBeneficiaire", QStringLiteral("Dupont SA"));
+        type("EditSaisieSomme", QStringLiteral("345"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(prompter().pending(), 0);
+        return printedPage();
+    }
     QString printedPage() const
     {
         const QDir desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -68,13 +79,7 @@ TEST_F(HeaderPlaceDateTest, TheHeaderAndItsEditorTakeThePlaceAndDateOfTheCheque)
     EXPECT_EQ(driver.ran(), 1);
     QApplication::setActiveWindow(w());
 
-    type("EditBeneficiaire", QStringLiteral("Dupont SA"));
-    type("EditSaisieSomme", QStringLiteral("345"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(prompter().pending(), 0);
-    const QString page = printedPage();
+    const QString page = printAndReadPage();
     EXPECT_TRUE(page.contains(QStringLiteral("ENTETE À Lyon, le 14 juillet 2027"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("LIEU Lyon DATE 14 juillet 2027"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("Villeneuve"))) << page.toStdString();
@@ -87,13 +92,7 @@ TEST_F(HeaderPlaceDateTest, TheHeaderTakesThePlaceWhenOnlyThePlaceChanges)
     const QString date = w()->ctl<QLineEdit>("EditDate")->text();
     ASSERT_FALSE(date.isEmpty());
     type("EditLieu", QStringLiteral("Lyon"));
-    type("EditBeneficiaire", QStringLiteral("Dupont SA"));
-    type("EditSaisieSomme", QStringLiteral("345"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    prompter().expectMessage(QStringLiteral("vient d'être créé"), Prompter::Button::Ok);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(prompter().pending(), 0);
-    const QString page = printedPage();
+    const QString page = printAndReadPage();
     EXPECT_TRUE(page.contains(QStringLiteral("ENTETE À Lyon, le ") + date)) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("LIEU Lyon DATE ") + date)) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("Villeneuve"))) << page.toStdString();
