@@ -566,11 +566,6 @@ int TMainFormQL::execOwnWindow(QDialog &window)
     return window.exec();
 }
 
-QLineEdit *TMainFormQL::stubLine(int n) const
-{
-    return m_stubBack->line(n);
-}
-
 std::optional<QString> TMainFormQL::seriesPayee() const
 {
     const TSerieAutomatique *runner = ownWindow<TSerieAutomatique>();

@@ -70,8 +70,6 @@ public:
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
     // For the folders that the stub's and the face's areas include: their controls passed on.
-    // EditLigne1SoucheHaute to EditLigne3SoucheHaute, n from 1.
-    QLineEdit *stubLine(int n) const;
     // cbbListBenef, cbbListSom: the hidden copies of the payee and amount lists.
     QComboBox *payeeListCombo() const;
     QComboBox *amountListCombo() const;

@@ -1,10 +1,12 @@
 #include "app/TMainFormQL.h"
 #include "cheque/ChequeSession.h"
+#include "stub_back/StubBackArea.h"
 #include "formats/BankFormat.h"
 #include "platform/Cp1252.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintClick.h"
+#include "support/TypedText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
 
@@ -73,7 +75,7 @@ TEST_F(ChequeSessionPrintTest, TheSessionShowsEachChequeAsItPrinted)
     show();
     QSignalSpy changes(&w()->session(), &ChequeSession::changed);
 
-    w()->stubLine(1)->setText(QStringLiteral("Loyer $BEN$"));
+    typeOver(w()->stubBack().line(1), QStringLiteral("Loyer $BEN$"));
     type("EditBeneficiaire", QStringLiteral("DURAND"));
     type("EditLieu", QStringLiteral("LYON"));
     type("EditDate", QStringLiteral("23/05/2026"));
