@@ -123,13 +123,6 @@ QByteArray JournalCsvExport::field(const QByteArray &text, char separator)
     return out;
 }
 
-int JournalCsvExport::countEntries(const QByteArray &journal)
-{
-    EntryCounter counter;
-    counter.add(journal);
-    return counter.entries();
-}
-
 struct JournalCsvExport::EntryCounter::State {
     JournalSchema::Window w;
     int entries = 0;

@@ -47,11 +47,10 @@ public:
     static Result build(const Variant &v, const QByteArray &journal, const QString &currencyPlural,
                         const Progress &progress = {});
 
-    // Entries of a journal. An entry ends at its "Date :" line, with place, payee, amount, words,
-    // the printed heading, cheque and account lines above it in their places (the upper-stub lines
-    // left out); a "Date" or "Chèque n°" inside a payee makes no entry.
-    static int countEntries(const QByteArray &journal);
-    // The same count over a journal given slice by slice, each slice ending at a line end.
+    // Entries of a journal given slice by slice, each slice ending at a line end. An entry ends at
+    // its "Date :" line, with place, payee, amount, words, the printed heading, cheque and account
+    // lines above it in their places (the upper-stub lines left out); a "Date" or "Chèque n°"
+    // inside a payee makes no entry.
     class EntryCounter
     {
     public:

@@ -178,7 +178,9 @@ TEST(JournalCsvExportTest, EntriesAreWholeBlocks)
     lines += journalOf({entry(QStringLiteral("Chèque n° 5 Date : hier"), QStringLiteral("5,00"), "Date : Chèque n° 9"),
                         entry(QStringLiteral("Durand"), QStringLiteral("6,00"))});
     EXPECT_EQ(JournalCsvExport::build(v1, lines, QStringLiteral("euros")).rows, 2);
-    EXPECT_EQ(JournalCsvExport::countEntries(lines), 2);
+    JournalCsvExport::EntryCounter counter;
+    counter.add(lines);
+    EXPECT_EQ(counter.entries(), 2);
 
     // A journal from before the optional line: the variants that export it refuse the whole file.
     QByteArray old = journalOf({entry(QStringLiteral("Durand"), QStringLiteral("6,00"))});
