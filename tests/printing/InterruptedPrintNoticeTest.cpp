@@ -2,9 +2,12 @@
 // cheque that may be on paper, and of a missing journal entry only when there is a journal.
 #include "app/TMainFormQL.h"
 #include "platform/FileFaults.h"
+#include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProgramProcessFixture.h"
 #include "support/ScriptedPrompter.h"
+
+#include <optional>
 
 namespace {
 
@@ -60,23 +63,33 @@ TEST_F(InterruptedPrintNoticeTest, TheNoticeSpeaksOfTheJournalOnlyWhenItIsOn)
 // close takes it out once the folder can be written again, and the next start tells of it no more.
 TEST_F(InterruptedPrintNoticeTest, TheNoticeToldWhileParamIsReadOnlyIsNotToldAgain)
 {
-    giveSettings(settings(false));
-    ASSERT_TRUE(runUntil("numbered"));
-    kill();
+    // Param refused by the file helpers, or a disk really full (no file of the process may grow).
+    for (const bool reallyFull : {false, true}) {
+        SCOPED_TRACE(reallyFull ? "disk really full" : "read-only Param");
+        giveSettings(settings(false));
+        ASSERT_TRUE(runUntil("numbered"));
+        kill();
 
-    FileFaults::setReadOnly(path(QStringLiteral("Param")));
-    prompter().expectMessage(QStringLiteral("Le programme s'est arrêté pendant l'impression du chèque n° 101"),
-                             Prompter::Button::Ok);
-    prompter().expectMessage(QStringLiteral("Les paramètres ne peuvent pas être enregistrés"), Prompter::Button::Ok);
-    ASSERT_TRUE(create());
-    show();
-    FileFaults::clear();
-    ASSERT_EQ(prompter().pending(), 0);
-    close();
+        std::optional<ScopedFileSizeLimit> fullDisk;
+        if (reallyFull)
+            fullDisk.emplace(0);
+        else
+            FileFaults::setReadOnly(path(QStringLiteral("Param")));
+        prompter().expectMessage(QStringLiteral("Le programme s'est arrêté pendant l'impression du chèque n° 101"),
+                                 Prompter::Button::Ok);
+        prompter().expectMessage(QStringLiteral("Les paramètres ne peuvent pas être enregistrés"),
+                                 Prompter::Button::Ok);
+        ASSERT_TRUE(create());
+        show();
+        FileFaults::clear();
+        fullDisk.reset();
+        ASSERT_EQ(prompter().pending(), 0);
+        close();
 
-    const qsizetype told = prompter().prompts().size();
-    ASSERT_TRUE(create());
-    show();
-    EXPECT_EQ(prompter().prompts().size(), told) << prompter().prompts().last().text.toStdString();
-    close();
+        const qsizetype told = prompter().prompts().size();
+        ASSERT_TRUE(create());
+        show();
+        EXPECT_EQ(prompter().prompts().size(), told) << prompter().prompts().last().text.toStdString();
+        close();
+    }
 }
