@@ -1,7 +1,7 @@
 #include "app/MainShell.h"
 
 #include "app/SoundSwitch.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
 #include <QStyle>
@@ -87,22 +88,23 @@ constexpr Tab kTabs[] = {
 
 } // namespace
 
-MainShell::MainShell(TMainFormQL &w) : QObject(&w), m_w(w)
+MainShell::MainShell(QMainWindow &w, QWidget &client, std::function<void()> quit)
+    : QObject(&w), m_w(w), m_client(client), m_quit(std::move(quit))
 {
     buildToolBar();
     buildMenus();
     buildPages();
 
-    auto *status = new QStatusBar(&w);
-    status->setObjectName(QStringLiteral("StsBarBottom"));
-    status->setSizeGripEnabled(false);
-    w.setStatusBar(status);
+    m_status = new QStatusBar(&w);
+    m_status->setObjectName(QStringLiteral("StsBarBottom"));
+    m_status->setSizeGripEnabled(false);
+    w.setStatusBar(m_status);
 }
 
 void MainShell::buildToolBar()
 {
-    m_toolBar = make<QWidget>(m_w.client(), QStringLiteral("ToolBar1"), 0, 0,
-                              TMainFormQL::kWidth - TMainFormQL::kFrameWidth, 29);
+    m_toolBar =
+        make<QWidget>(&m_client, QStringLiteral("ToolBar1"), 0, 0, WindowFrame::kWidth - WindowFrame::kFrameWidth, 29);
     int left = 0;
     QHash<QString, QWidget *> made;
     for (const ToolItem &t : kToolBar) {
@@ -131,7 +133,7 @@ void MainShell::buildToolBar()
     m_helpButton = button("btnAide");
     m_supervisionButton = button("btnSupervision");
     m_shortcutsSeparator = made.value(QStringLiteral("Separ4"));
-    connect(m_quitButton, &QToolButton::clicked, this, guarded([this] { m_w.btnQuitClick(); }));
+    connect(m_quitButton, &QToolButton::clicked, this, guarded([this] { m_quit(); }));
 }
 
 void MainShell::buildMenus()
@@ -235,7 +237,7 @@ void MainShell::buildMenus()
 
 void MainShell::buildPages()
 {
-    m_pages = make<PageControl>(m_w.client(), QStringLiteral("PageCtrlBase"), 17, 401, 739, 154);
+    m_pages = make<PageControl>(&m_client, QStringLiteral("PageCtrlBase"), 17, 401, 739, 154);
     m_pages->setTabPosition(QTabWidget::South);
     // Not a tab stop, but a click on the strip lets the arrow keys walk the tabs.
     m_pages->setFocusPolicy(Qt::ClickFocus);
@@ -261,5 +263,5 @@ void MainShell::buildPages()
 
 void MainShell::ShowHintInStatusBar(const QString &hintText)
 {
-    m_w.ctl<QStatusBar>(QStringLiteral("StsBarBottom"))->showMessage(hintText);
+    m_status->showMessage(hintText);
 }

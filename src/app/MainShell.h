@@ -3,15 +3,17 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QMenu;
+class QStatusBar;
 class QToolButton;
 class QWidget;
 class PageControl;
-class TMainFormQL;
 
 // The frame of the main window: toolbar, the options, information and help menus, the status
 // bar and the settings panel's page control with its tabs.
@@ -19,7 +21,8 @@ class MainShell : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainShell(TMainFormQL &w);
+    // Its controls go on the client area; the quit button calls quit.
+    MainShell(QMainWindow &w, QWidget &client, std::function<void()> quit);
 
     PageControl *PageCtrlBase() const { return m_pages; }
     QMenu *ppmOptions() const { return m_options; }
@@ -126,7 +129,10 @@ private:
     void buildMenus();
     void buildPages();
 
-    TMainFormQL &m_w;
+    QMainWindow &m_w;
+    QWidget &m_client;
+    std::function<void()> m_quit;
+    QStatusBar *m_status = nullptr;
     QWidget *m_toolBar = nullptr;
     PageControl *m_pages = nullptr;
     QMenu *m_options = nullptr;

@@ -283,7 +283,7 @@ QObject *SettingsTargets::control(const QString &name) const
 
 void SettingsTargets::missingControl(const QString &name)
 {
-    TMainFormQL::missingControl(name);
+    ControlIndex::missingControl(name);
 }
 
 SettingsTargets SettingsRows::targetsOf(TMainFormQL &w)

@@ -91,10 +91,13 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 
     m_session = new ChequeSession(this);
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
-    m_shell = new MainShell(*this);
+    m_shell = new MainShell(*this, *m_client, [this] { btnQuitClick(); });
     m_face = new FaceArea(*this, {FormShowDone, PayeeCopy, ChosenFontName});
     m_formats = new FormatsArea(*this);
     m_layoutTabs = new FormatLayoutTabs(*this);
+    // A format's tab is built at its first look-up.
+    m_controls.setLateBuilder(
+        [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
     m_face->wire(*m_printing, *m_stubBack);
@@ -122,48 +125,6 @@ TMainFormQL::~TMainFormQL()
     InternetServices::detach(*this);
     if (theMainWindow == this)
         theMainWindow = nullptr;
-}
-
-QObject *TMainFormQL::findControl(const QString &name) const
-{
-    auto cached = [this, &name]() -> QObject * {
-        auto it = m_controlCache.constFind(name);
-        QObject *o = it != m_controlCache.constEnd() ? it.value().data() : nullptr;
-        return o && o->objectName() == name ? o : nullptr;
-    };
-    if (QObject *o = cached())
-        return o;
-    // One walk names every control created since the last one, rather than a search per name.
-    indexControls(this);
-    if (QObject *o = cached())
-        return o;
-    // A format's tab is built at its first look-up.
-    if (m_layoutTabs && m_layoutTabs->buildPendingFor(name)) {
-        indexControls(this);
-        return cached();
-    }
-    return nullptr;
-}
-
-void TMainFormQL::indexControls(const QObject *parent) const
-{
-    // The order of findChild: a parent's own children first, then each child's tree in turn.
-    const QObjectList &children = parent->children();
-    for (QObject *o : children) {
-        const QString name = o->objectName();
-        if (name.isEmpty())
-            continue;
-        QPointer<QObject> &slot = m_controlCache[name];
-        if (!slot || slot->objectName() != name)
-            slot = o;
-    }
-    for (QObject *o : children)
-        indexControls(o);
-}
-
-void TMainFormQL::missingControl(const QString &name)
-{
-    throw QuillaneError(QStringLiteral("Contrôle introuvable : %1").arg(name));
 }
 
 void TMainFormQL::setOuterHeight(int height)
@@ -515,33 +476,6 @@ QString TMainFormQL::GetTempDirectory() const
     return FileOps::userTempFolder();
 }
 
-void TMainFormQL::keepOnScreen(QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen) {
-        // The nearest screen to the corner.
-        int best = INT_MAX;
-        for (QScreen *s : QGuiApplication::screens()) {
-            const QRect g = s->availableGeometry();
-            const int dx = std::max({g.left() - frame.left(), 0, frame.left() - g.right()});
-            const int dy = std::max({g.top() - frame.top(), 0, frame.top() - g.bottom()});
-            if (dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                screen = s;
-            }
-        }
-    }
-    if (!screen)
-        return;
-    const QRect g = screen->availableGeometry();
-    QPoint p = frame.topLeft();
-    p.setX(std::max(g.left(), std::min(p.x(), g.right() + 1 - frame.width())));
-    p.setY(std::max(g.top(), std::min(p.y(), g.bottom() + 1 - frame.height())));
-    if (p != frame.topLeft())
-        window->move(p);
-}
-
 void TMainFormQL::MsgFugNoOngletDosChq()
 {
     TransientNotice::WithOk n;
@@ -552,18 +486,6 @@ void TMainFormQL::MsgFugNoOngletDosChq()
     n.height = 127;
     n.cue = [] { SoundCues::JoueSon000(); };
     TransientNotice::showWithOk(noticePace, n);
-}
-
-int TMainFormQL::execOwnWindow(QDialog &window)
-{
-    const QMetaObject *cls = window.metaObject();
-    m_ownWindows.insert(cls, &window);
-    struct Release {
-        QHash<const QMetaObject *, QPointer<QWidget>> &windows;
-        const QMetaObject *cls;
-        ~Release() { windows.insert(cls, nullptr); }
-    } release{m_ownWindows, cls};
-    return window.exec();
 }
 
 std::optional<QString> TMainFormQL::seriesPayee() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/ChoiceCode.h"
+#include "app/WindowFrame.h"
 #include "platform/TransientNotice.h"
 
 #include <array>
@@ -30,7 +31,7 @@ class TSplashScreen;
 // The hub: one window whose controls hold the program's state. Each area creates its controls
 // in it, under their given names, and holds their handlers; areas reach each other's controls
 // through ctl().
-class TMainFormQL : public QMainWindow
+class TMainFormQL : public QMainWindow, public WindowFrame
 {
     Q_OBJECT
 public:
@@ -41,24 +42,17 @@ public:
     // state; null before it is made and once it is gone.
     static TMainFormQL *instance();
     // False from the start of FormCreate until the first paint of the window; then true for good.
-    bool startupDone() const { return m_startupDone; }
+    bool startupDone() const override { return m_startupDone; }
+    int formShowDone() const override { return FormShowDone; }
     // Cheques printed so far ([SHOW] NbrChqPrint).
     int printedChequeCount() const { return m_printedChequeCount; }
     void setPrintedChequeCount(int count) { m_printedChequeCount = count; }
 
-    // The control of that name; raises an error when there is none, which is a programming fault.
-    template <typename T = QObject> T *ctl(const QString &name) const
-    {
-        auto *t = qobject_cast<T *>(findControl(name));
-        if (!t)
-            missingControl(name);
-        return t;
-    }
-    QObject *findControl(const QString &name) const;
-    [[noreturn]] static void missingControl(const QString &name);
-    // The client area where the absolute positions of the controls apply (below the menu bar of
-    // the window manager, toolbar included).
-    QWidget *client() const { return m_client; }
+    // The controls by name (ctl(), findControl()), as the areas reach each other's.
+    const ControlIndex &controls() const override { return m_controls; }
+    OwnWindows &ownWindows() override { return m_ownWindows; }
+    using WindowFrame::ownWindows;
+    QWidget *client() const override { return m_client; }
 
     MainShell &shell() const { return *m_shell; }
     // The cheque in hand, as the print road took it last.
@@ -87,39 +81,20 @@ public:
     // The user's own temporary folder, with its trailing "/" (created when missing).
     QString GetTempDirectory() const;
     // The notice that refuses a face settings tab or a format while the back of the cheque is shown.
-    void MsgFugNoOngletDosChq();
+    void MsgFugNoOngletDosChq() override;
     // The pace of the main window's notices with an OK button (TimerCMDialog).
     NoticePace noticePace;
     // True while the cheque face is shown (the back is shown when it is hidden).
-    bool faceShown() const;
-
-    // The program's own windows that other code reaches while they exist, one per class: the giant
-    // display and the tip of the day once made, a command's window while it is open; null otherwise.
-    template <typename T> T *ownWindow() const
-    {
-        return static_cast<T *>(m_ownWindows.value(&T::staticMetaObject).data());
-    }
-    template <typename T> void setOwnWindow(T *window) { m_ownWindows.insert(&T::staticMetaObject, window); }
-    // Runs a command's window modally, as the own window of its class until it closes.
-    int execOwnWindow(QDialog &window);
-
-    // Moves the window, if needed, so that it lies wholly inside the screen nearest to its corner.
-    static void keepOnScreen(QWidget *window);
+    bool faceShown() const override;
 
     // Outer height of the window as the layout was drawn: 420 with the settings panel closed,
     // 592 open.
-    int outerHeight() const { return m_outerHeight; }
-    void setOuterHeight(int height);
+    int outerHeight() const override { return m_outerHeight; }
+    void setOuterHeight(int height) override;
     // While the upper stub is shown the window is taller by the stub's band; outerHeight() stays
     // the drawn height, which tells the settings panel's state.
-    void setStubBand(int pixels);
+    void setStubBand(int pixels) override;
     int stubBand() const { return m_stubBand; }
-    static constexpr int kWidth = 779;
-    static constexpr int kClosedHeight = 420;
-    static constexpr int kOpenHeight = 592;
-    // What the drawn outer sizes give to the title bar and borders.
-    static constexpr int kFrameWidth = 8;
-    static constexpr int kFrameHeight = 17;
 
     // The life of the window. FormCreate returns false when the program must end (no printer).
     bool FormCreate(TSplashScreen *splash);
@@ -159,7 +134,7 @@ public:
     bool BankPromptOpen = false;
 
     // Tells the user once that the settings file cannot be written.
-    void reportSettingsWriteFailure(const QString &detail);
+    void reportSettingsWriteFailure(const QString &detail) override;
     // The mark of a print whose end the user has heard of could not be taken out of the settings
     // file: the closing save takes it out, so the next start does not tell of a print cut short.
     void keepPrintMarkToClear() { m_printMarkToClear = true; }
@@ -177,7 +152,6 @@ protected:
 
 private:
     void queuePaintSteps();
-    void indexControls(const QObject *parent) const;
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.
@@ -189,8 +163,8 @@ private:
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
     SettingsPanel *m_panel = nullptr;
-    mutable QHash<QString, QPointer<QObject>> m_controlCache;
-    QHash<const QMetaObject *, QPointer<QWidget>> m_ownWindows;
+    ControlIndex m_controls{*this};
+    OwnWindows m_ownWindows;
     int m_outerHeight = kClosedHeight;
     int m_stubBand = 0;
     bool m_shownOnce = false;

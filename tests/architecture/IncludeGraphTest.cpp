@@ -104,7 +104,6 @@ const std::vector<std::set<std::string>> kKnownKnots = {
      "app/InterfaceCapture",
      "app/JournalNameMigration",
      "app/MainCommands",
-     "app/MainShell",
      "app/MigrationGuide",
      "app/ProgramBody",
      "app/ProgramLaunchers",
