@@ -7,6 +7,7 @@
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
 #include "formats/FormatLayoutTabs.h"
+#include "platform/StoredText.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -36,7 +37,7 @@ void check(TMainFormQL &w, const char *button, Compare how, std::initializer_lis
             return;
         const QString text = c->property("text").toString();
         const QString def = QString::fromUtf8(d.value);
-        if (how == Compare::Text ? text != def : SettingsRows::numberOf(text, 0) != def.toInt())
+        if (how == Compare::Text ? text != def : StoredText::numberOf(text, 0) != def.toInt())
             return;
     }
     b->setProperty("enabled", false);

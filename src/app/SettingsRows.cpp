@@ -299,13 +299,6 @@ const std::vector<SettingsRow> &SettingsRows::table()
     return t;
 }
 
-int SettingsRows::numberOf(const QString &text, int def)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : def;
-}
-
 void SettingsRows::splash(TSplashScreen *s, int value, const QString &text)
 {
     if (s)
@@ -388,7 +381,7 @@ void SettingsRows::saveRow(const SettingsTargets &w, IniFile &ini, const Setting
         ini.WriteString(r.section, r.key, c->property("text").toString());
         break;
     case Carrier::Number:
-        ini.WriteInteger(r.section, r.key, numberOf(c->property("text").toString(), r.def.toInt()));
+        ini.WriteInteger(r.section, r.key, StoredText::numberOf(c->property("text").toString(), r.def.toInt()));
         break;
     case Carrier::Bool:
         ini.WriteBool(r.section, r.key, c->property("checked").toBool());

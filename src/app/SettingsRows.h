@@ -156,7 +156,6 @@ public:
     static void save(TMainFormQL &w, IniFile &batch);
 
     // The integer of a control's text, or the default when the text holds none.
-    static int numberOf(const QString &text, int def);
 
     static void splash(TSplashScreen *splash, int value, const QString &text);
 

@@ -6,6 +6,7 @@
 #include "formats/FormatLayoutTabs.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
+#include "platform/StoredText.h"
 
 #include <QWidget>
 
@@ -57,7 +58,7 @@ SettingsRow layoutRow(const BankFormat &f, LayoutFieldNumber n, int loadOrder, i
     };
     r.save = [key, control, factory](const SettingsTargets &w, IniFile &ini) {
         ini.WriteInteger(FormatLayout::section(), key,
-                         SettingsRows::numberOf(w.layoutTabs.editText(control), factory.toInt()));
+                         StoredText::numberOf(w.layoutTabs.editText(control), factory.toInt()));
     };
     return r;
 }

@@ -28,3 +28,10 @@ void StoredText::set(QLineEdit *edit, const QString &text)
     }
     edit->setText(text);
 }
+
+int StoredText::numberOf(const QString &text, int def)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : def;
+}

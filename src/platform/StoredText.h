@@ -10,4 +10,6 @@ class StoredText
 {
 public:
     static void set(QLineEdit *edit, const QString &text);
+    // The whole number a stored text holds (blanks around it allowed), or def when it holds none.
+    static int numberOf(const QString &text, int def);
 };

@@ -1,7 +1,6 @@
 #include "printing/PrintingArea.h"
 
 #include "app/MainShell.h"
-#include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
 #include "cheque/ChequeSession.h"
@@ -34,6 +33,7 @@
 #include "printing/TRTF_Editor.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
+#include "platform/StoredText.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -416,7 +416,7 @@ const PrintPosition *PrintingArea::checkedPosition() const
 
 int PrintingArea::offsetValue(const char *edit, int def) const
 {
-    return SettingsRows::numberOf(m_w.ctl<QLineEdit>(QString::fromLatin1(edit))->text(), def);
+    return StoredText::numberOf(m_w.ctl<QLineEdit>(QString::fromLatin1(edit))->text(), def);
 }
 
 bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const
@@ -468,7 +468,7 @@ PrintPlacement PrintingArea::placement() const
     p.stubShown = !m_w.stubBack().stubPanel()->isHidden();
     if (QObject *h = m_w.stubBack().stubHeightEdit()) {
         const QVariant v = h->property("value");
-        p.spedHauteurSouche = v.isValid() ? v.toInt() : SettingsRows::numberOf(h->property("text").toString(), 0);
+        p.spedHauteurSouche = v.isValid() ? v.toInt() : StoredText::numberOf(h->property("text").toString(), 0);
     }
     return p;
 }

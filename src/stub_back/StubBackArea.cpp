@@ -5,7 +5,6 @@
 
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
-#include "app/SettingsRows.h"
 #include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "cheque/ChequeDraft.h"
@@ -24,6 +23,7 @@
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
 #include "printing/TAlertePrint.h"
+#include "platform/StoredText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -326,7 +326,7 @@ void StubBackArea::writeSlot(const AccountSlot &slot)
     auto text = [this](const StubKey &k) { return m_w.ctl<QLineEdit>(name(k.control))->text(); };
     // A text that is not a whole number (a series may put one there) stores the key's default.
     auto number = [&](const StubKey &k) {
-        batch.WriteInteger(kSection, key(k), SettingsRows::numberOf(text(k), QString::fromLatin1(k.def).toInt()));
+        batch.WriteInteger(kSection, key(k), StoredText::numberOf(text(k), QString::fromLatin1(k.def).toInt()));
     };
     for (const StubKey &k : kLines)
         batch.WriteString(kSection, key(k), text(k));
