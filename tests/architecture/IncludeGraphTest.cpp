@@ -16,14 +16,43 @@ namespace {
 
 using Edge = std::pair<std::string, std::string>;
 
-// A module is a .h/.cpp pair of src/, named by its path without the suffix ("face/FaceArea"); a
-// .cpp without a header of its own is a module that nobody includes.
+// A module is a .h/.cpp pair of src/, named by its path without the suffix ("face/FaceArea"). A
+// .cpp without a header of its own that defines members of the class of the first header it
+// includes is part of that header's module (face/FaceWordsDisplay.cpp of face/FaceArea); any
+// other is a module that nobody includes.
 using Graph = std::map<std::string, std::set<std::string>>;
 
-Graph moduleGraph()
+// The module a file belongs to, from its path relative to src/ and its includes.
+std::string moduleOf(const QString &relative, const QString &text, const QStringList &includes)
+{
+    const QString base = relative.left(relative.lastIndexOf('.'));
+    if (!relative.endsWith(QStringLiteral(".cpp")) || includes.isEmpty() ||
+        QFile::exists(QStringLiteral(SOURCE_ROOT "/src/") + base + QStringLiteral(".h")))
+        return base.toStdString();
+    const QString cls = includes.first().section('/', -1);
+    const QRegularExpression member(QStringLiteral(R"(^[A-Za-z].*\b%1::[A-Za-z_~]+\()").arg(cls),
+                                    QRegularExpression::MultilineOption);
+    return (member.match(text).hasMatch() ? includes.first() : base).toStdString();
+}
+
+const QRegularExpression &includeLine()
 {
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([a-z_]+/[\w/]+)\.h")"),
                                             QRegularExpression::MultilineOption);
+    return include;
+}
+
+QStringList includesOf(const QString &text)
+{
+    QStringList includes;
+    auto m = includeLine().globalMatch(text);
+    while (m.hasNext())
+        includes << m.next().captured(1);
+    return includes;
+}
+
+Graph moduleGraph()
+{
     const QDir src(QStringLiteral(SOURCE_ROOT "/src"));
     std::map<std::string, QStringList> included;
     QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -34,10 +63,9 @@ Graph moduleGraph()
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString relative = src.relativeFilePath(file);
-        QStringList &to = included[relative.left(relative.lastIndexOf('.')).toStdString()];
-        auto m = include.globalMatch(QString::fromUtf8(f.readAll()));
-        while (m.hasNext())
-            to << m.next().captured(1);
+        const QString text = QString::fromUtf8(f.readAll());
+        const QStringList includes = includesOf(text);
+        included[moduleOf(relative, text, includes)] << includes;
     }
     Graph graph;
     for (const auto &[module, to] : included) {
@@ -249,6 +277,29 @@ const std::set<Edge> kKnownUpwardEdges = {
 };
 
 } // namespace
+
+TEST(Architecture, AClassesOwnFilesBesideItsHeaderAreOfItsModule)
+{
+    // The face's files that define its members; a layout file of a window; a unit of its own
+    // that only calls into the header it includes first; a table of rows for another class.
+    const struct {
+        const char *file;
+        const char *module;
+    } cases[] = {
+        {"face/FaceWordsDisplay.cpp", "face/FaceArea"},
+        {"face/FaceFonts.cpp", "face/FaceArea"},
+        {"stub_back/BackAreaLayout.cpp", "stub_back/BackArea"},
+        {"app/ProgramTestHooks.cpp", "app/ProgramTestHooks"},
+        {"face/FaceSettingsRows.cpp", "face/FaceSettingsRows"},
+        {"face/FaceArea.cpp", "face/FaceArea"},
+    };
+    for (const auto &c : cases) {
+        QFile f(QStringLiteral(SOURCE_ROOT "/src/") + QLatin1String(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.file;
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_EQ(moduleOf(QLatin1String(c.file), text, includesOf(text)), c.module) << c.file;
+    }
+}
 
 TEST(Architecture, NoModuleKnotAppearsOrGrows)
 {
