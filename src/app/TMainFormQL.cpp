@@ -27,6 +27,8 @@
 #include "face/ChequeLists.h"
 #include "face/GiantDisplay.h"
 #include "face/SlantedLabel.h"
+#include "face/TListProfils.h"
+#include "face/TListRecur.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatLayoutTabs.h"
 #include "formats/FormatsArea.h"
@@ -44,6 +46,7 @@
 #include "printing/ChequeFacePrinter.h"
 #include "printing/PrintInProgress.h"
 #include "printing/PrintingArea.h"
+#include "printing/TAlertePrint.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
@@ -99,9 +102,13 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_controls.setLateBuilder(
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
     m_printing = new PrintingArea(*this);
-    m_stubBack = new StubBackArea(*this);
+    m_stubBack = new StubBackArea(*this, *m_shell, *m_face, *m_formats, *m_printing,
+                                  {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(*this); },
+                                   [this] { TListProfils::ppmListProfEncaisClick(*this); },
+                                   [this] { TListRecur::ListPaieRecurClick(*this); }});
     m_face->wire(*m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
+    m_stubBack->wire(*m_panel);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
     new GiantDisplay(*this);

@@ -4,7 +4,6 @@
 #include "printing/TextEditSnapshot.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -114,12 +113,6 @@ QString TExpertSA::fileText(const QString &editorText)
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-TExpertSA::TExpertSA(TMainFormQL &main, QWidget *parent)
-    : TExpertSA(
-          main.shell(), main.face(), [&main] { return main.startupDone(); }, parent)
-{
 }
 
 TExpertSA::TExpertSA(MainShell &shell, const FaceArea &face, const std::function<bool()> &startupDone, QWidget *parent)

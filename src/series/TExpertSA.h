@@ -16,7 +16,6 @@ class QPushButton;
 class QTextCharFormat;
 class QTextEdit;
 class QToolButton;
-class TMainFormQL;
 
 // The series file editor: a wizard ("NEW") or a text editor ("EDIT") on the file of edtPathSA,
 // the mode being read from the main window's edtMemorySA. Created for each use, shown modally.
@@ -24,7 +23,6 @@ class TExpertSA : public DocumentEditor
 {
     Q_OBJECT
 public:
-    explicit TExpertSA(TMainFormQL &main, QWidget *parent = nullptr);
     // On the shell's series path and the face's decimals; made at once when the main window has
     // started by the end of the construction (building the editor can let it finish).
     TExpertSA(MainShell &shell, const FaceArea &face, const std::function<bool()> &startupDone,

@@ -4,10 +4,8 @@
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "face/FaceArea.h"
-#include "face/TListProfils.h"
-#include "face/TListRecur.h"
 #include "formats/FormatsArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
@@ -81,11 +79,11 @@ QString emptyKeyText(BackArea::Logo logo, BackArea::Axis axis)
 
 } // namespace
 
-BackArea::BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox)
-    : QObject(&w), m_w(w), m_panel(panel), m_fontBox(fontBox)
+BackArea::BackArea(WindowFrame &w, const Areas &areas, const WindowState &state, QWidget *panel, QCheckBox *fontBox)
+    : QObject(w.client()->window()), m_w(w), m_areas(areas), m_state(state), m_panel(panel), m_fontBox(fontBox)
 {
-    buildPanel(w.printing(), w.face().facePanel());
-    buildTab(w.shell().tab(MainShell::Tab::Back));
+    buildPanel(areas.printing, areas.face.facePanel());
+    buildTab(areas.shell.tab(MainShell::Tab::Back));
     buildMenus();
     connectHandlers();
 }
@@ -93,10 +91,10 @@ BackArea::BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox)
 void BackArea::buildMenus()
 {
     QWidget *back = m_panel;
-    auto *menu = make<QMenu>(&m_w, QStringLiteral("PPMDosCheque"));
+    auto *menu = make<QMenu>(m_w.client()->window(), QStringLiteral("PPMDosCheque"));
     connect(
         Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
-        &QAction::triggered, this, guarded([this] { TListProfils::ppmListProfEncaisClick(m_w); }));
+        &QAction::triggered, this, guarded([this] { m_state.listProfiles(); }));
     QMenu *logos = menu->addMenu(QStringLiteral("Logos"));
     logos->setObjectName(QStringLiteral("Logohautouvrir1"));
     QMenu *open = logos->addMenu(QStringLiteral("Ouvrir..."));
@@ -113,7 +111,7 @@ void BackArea::buildMenus()
             guarded([this] { RetirerLogoClick(Bottom); }));
     connect(Controls::item(menu, QStringLiteral("ParamReglagesDos"),
                            QStringLiteral("Paramètres de réglages dos du chèque")),
-            &QAction::triggered, this, guarded([this] { m_w.panel().GetOngletParamLogos(); }));
+            &QAction::triggered, this, guarded([this] { m_settings->GetOngletParamLogos(); }));
     connect(Controls::item(menu, QStringLiteral("RetournerCheque"), QStringLiteral("Retourner le chèque\tF3")),
             &QAction::triggered, this, guarded([this] { RetournerChequeClick(); }));
     connect(menu, &QMenu::aboutToShow, this, guarded([this] { PPMDosChequePopup(); }));
@@ -121,12 +119,12 @@ void BackArea::buildMenus()
             guarded([menu, back](const QPoint &at) { menu->popup(back->mapToGlobal(at)); }));
 
     // The face's context menu: see the back.
-    QMenu *context = m_w.face().contextMenu();
+    QMenu *context = m_areas.face.contextMenu();
     connect(Controls::item(context, QStringLiteral("ItemDosCheque"), QStringLiteral("Voir le dos du chèque\tF2")),
             &QAction::triggered, this, guarded([this] { MontrerDosChequeClick(); }));
     connect(Controls::item(context, QStringLiteral("ListPaieRecur"), QStringLiteral("Liste de paiements récurrents")),
-            &QAction::triggered, this, guarded([this] { TListRecur::ListPaieRecurClick(m_w); }));
-    connect(m_w.shell().backItem(), &QAction::triggered, this, guarded([this] { DosChequeClick(); }));
+            &QAction::triggered, this, guarded([this] { m_state.listRecurring(); }));
+    connect(m_areas.shell.backItem(), &QAction::triggered, this, guarded([this] { DosChequeClick(); }));
 }
 
 void BackArea::connectHandlers()
@@ -137,19 +135,18 @@ void BackArea::connectHandlers()
     // The print button and the pictograms beside it offer the print positions.
     auto positionsMenu = [this](QWidget *w) {
         connect(w, &QWidget::customContextMenuRequested, this, guarded([this, w](const QPoint &at) {
-                    m_w.printing().ppmChoixOrientPrint()->popup(w->mapToGlobal(at));
+                    m_areas.printing.ppmChoixOrientPrint()->popup(w->mapToGlobal(at));
                 }));
     };
     for (Logo k : {Top, Bottom})
-        static_cast<ClickLabel *>(image(k))->onDoubleClick = guarded([this] { m_w.panel().GetOngletParamLogos(); });
+        static_cast<ClickLabel *>(image(k))->onDoubleClick = guarded([this] { m_settings->GetOngletParamLogos(); });
     for (int n = 1; n <= 4; ++n)
         click(QStringLiteral("GommeDosChqL%1").arg(n), [this, n] { eraserClick(n); });
-    connect(m_printButton, &QPushButton::clicked, this, guarded([this] {
-                BackPrinter::BtnPrintDosChqClick({m_w.stubBack(), m_w.printing(), m_w.ChosenFontName});
-            }));
+    connect(m_printButton, &QPushButton::clicked, this,
+            guarded([this] { BackPrinter::BtnPrintDosChqClick(printJob()); }));
     positionsMenu(m_printButton);
     for (const PrintPosition &p : PrintPosition::all())
-        positionsMenu(m_w.printing().backPictogram(p.position));
+        positionsMenu(m_areas.printing.backPictogram(p.position));
     click(QStringLiteral("BtnAideGererDosChq"), [this] { BtnAideGererDosChqClick(); });
     click(QStringLiteral("BtnRevoirRectoChq"), [this] { RetournerChequeClick(); });
     click(QStringLiteral("btnVoirVersoChq"), [this] { MontrerDosChequeClick(); });
@@ -164,7 +161,7 @@ void BackArea::connectHandlers()
             connect(step(k, a), &QLineEdit::textChanged, this, guarded([this, k, a] { stepChange(k, a); }));
         }
     connect(m_fontBox, &QCheckBox::toggled, this, guarded([this] { ChoixFontDosCustom(); }));
-    m_w.shell().PageCtrlBase()->setOnShow(m_w.shell().tab(MainShell::Tab::Back), [this] { OngletDosChequeShow(); });
+    m_areas.shell.PageCtrlBase()->setOnShow(m_areas.shell.tab(MainShell::Tab::Back), [this] { OngletDosChequeShow(); });
     for (int n = 1; n <= 4; ++n)
         line(n)->installEventFilter(this);
     m_w.ctl<QWidget>(QStringLiteral("EditDosNbrCopies"))->installEventFilter(this);
@@ -199,7 +196,7 @@ SpinEdit *BackArea::step(Logo logo, Axis axis) const
 
 std::optional<AccountSlot> BackArea::currentSlot() const
 {
-    return AccountSlot::fromSelection(m_w.formats().checkedFormat(), m_w.formats().checkedAccount());
+    return AccountSlot::fromSelection(m_areas.formats.checkedFormat(), m_areas.formats.checkedAccount());
 }
 
 QString BackArea::logoKey(Logo logo) const
@@ -212,6 +209,22 @@ QString BackArea::logoFile(const QString &stored)
 {
     const QString slashed = ProgramFolder::slashes(stored);
     return ProgramFolder::file(QStringLiteral("Param/") + slashed.mid(slashed.lastIndexOf(u'/') + 1));
+}
+
+BackPrinter::Job BackArea::printJob() const
+{
+    return {{memory(Top), memory(Bottom)},
+            {{{position(Top, X), position(Top, Y)}, {position(Bottom, X), position(Bottom, Y)}}},
+            {{{step(Top, X), step(Top, Y)}, {step(Bottom, X), step(Bottom, Y)}}},
+            {line(1), line(2), line(3), line(4)},
+            m_copiesEdit,
+            m_fontBox,
+            m_state.chosenFontName,
+            &BackArea::logoFile,
+            [this](PrinterDevice &device, PrintPlacement &placement) {
+                return m_areas.printing.beginPositionedJob(device, placement);
+            },
+            &PrintingArea::currentCaps};
 }
 
 bool BackArea::allLinesEmpty() const
@@ -229,17 +242,17 @@ void BackArea::setPrintControlsShown(bool shown, bool withFont)
     if (withFont)
         m_fontBox->setVisible(shown);
     if (shown)
-        m_w.printing().VisuOrientChqDos();
+        m_areas.printing.VisuOrientChqDos();
     else
         for (const PrintPosition &p : PrintPosition::all())
-            m_w.printing().backPictogram(p.position)->hide();
+            m_areas.printing.backPictogram(p.position)->hide();
 }
 
 void BackArea::setToolButtonsEnabled(bool on)
 {
-    QList<QWidget *> buttons{m_w.shell().formatButton(), m_w.shell().orientationButton()};
+    QList<QWidget *> buttons{m_areas.shell.formatButton(), m_areas.shell.orientationButton()};
     for (int k = 1; k <= 7; ++k)
-        buttons << m_w.formats().shortcutButton(k);
+        buttons << m_areas.formats.shortcutButton(k);
     for (QWidget *b : buttons)
         if (b)
             b->setEnabled(on);
@@ -328,19 +341,19 @@ void BackArea::AfficheDosCheque()
     }
     // The stub's entry controls and the format buttons are put away only while the back is shown:
     // loaded from the settings tab under the face, the face keeps them.
-    if (onBack && !m_w.stubBack().stubPanel()->isHidden())
-        m_w.stubBack().setStubLinesShown(false);
+    if (onBack && !m_areas.stubBack.stubPanel()->isHidden())
+        m_areas.stubBack.setStubLinesShown(false);
     if (onBack)
         setToolButtonsEnabled(false);
     if (onBack)
         line(1)->setFocus();
-    m_w.panel().WarningParamLogosHB();
+    m_settings->WarningParamLogosHB();
     for (Logo k : {Top, Bottom})
         for (Axis a : {X, Y})
             redrawStored(k, a);
     if (allLinesEmpty())
         setPrintControlsShown(false, true);
-    if (m_w.formats().noFormat()) {
+    if (m_areas.formats.noFormat()) {
         m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))->setText(QStringLiteral("Format en cours : <non affecté>"));
         m_loadedSlot.reset();
         return;
@@ -377,7 +390,7 @@ void BackArea::AfficheDosCheque()
     moveLogo(Top);
     moveLogo(Bottom);
     m_w.ctl<QLabel>(QStringLiteral("lblDosChq"))
-        ->setText(QStringLiteral("Format en cours : ") + m_w.formats().chosenFormatLabel()->text());
+        ->setText(QStringLiteral("Format en cours : ") + m_areas.formats.chosenFormatLabel()->text());
     if (allLinesEmpty() && memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty())
         m_modified = false;
     bool positionsAtDefault = true, stepsAtDefault = true;
@@ -394,7 +407,7 @@ void BackArea::AfficheDosCheque()
 
 void BackArea::SauveDosCheque()
 {
-    if (!m_w.FormShowDone)
+    if (!m_w.formShowDone())
         return;
     if (memory(Top)->text().isEmpty() && memory(Bottom)->text().isEmpty() && !m_modified)
         return;
@@ -504,7 +517,7 @@ void BackArea::RecalculeLogosDos()
 
 void BackArea::chargeLogo(Logo logo)
 {
-    if (!m_w.FormShowDone || m_w.formats().noFormat())
+    if (!m_w.formShowDone() || m_areas.formats.noFormat())
         return;
     const bool top = logo == Top;
     Prompter::FileChoice choice;
@@ -577,7 +590,7 @@ void BackArea::positionChange(Logo logo, Axis axis)
 
 void BackArea::stepChange(Logo logo, Axis axis)
 {
-    if (!m_w.FormShowDone)
+    if (!m_w.formShowDone())
         return;
     SpinEdit *s = step(logo, axis);
     if (s->text().isEmpty()) {
@@ -609,7 +622,7 @@ void BackArea::resetClick(bool positions)
                                                 "LOGOS ?"),
                      QStringLiteral("(Non conseillé)")};
     Prompter::Message m;
-    m.caption = QStringLiteral("Format de chèques en cours : ") + m_w.formats().chosenFormatLabel()->text();
+    m.caption = QStringLiteral("Format de chèques en cours : ") + m_areas.formats.chosenFormatLabel()->text();
     m.text = text.join(QStringLiteral("\r\n"));
     m.icon = Prompter::Icon::Warning;
     m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
@@ -631,7 +644,7 @@ void BackArea::resetClick(bool positions)
 
 void BackArea::turnToBack()
 {
-    m_w.face().facePanel()->hide();
+    m_areas.face.facePanel()->hide();
     beginLoad();
     struct End {
         BackArea *a;
@@ -643,40 +656,40 @@ void BackArea::turnToBack()
 
 void BackArea::MontrerDosChequeClick()
 {
-    if (!m_w.FormShowDone || !m_w.faceShown())
+    if (!m_w.formShowDone() || !m_w.faceShown())
         return;
     turnToBack();
 }
 
 void BackArea::DosChequeClick()
 {
-    if (!m_w.FormShowDone)
+    if (!m_w.formShowDone())
         return;
     if (m_w.faceShown()) {
         turnToBack();
     } else {
         SauveDosCheque();
-        m_w.face().facePanel()->show();
-        m_w.face().amountEdit()->setFocus();
-        if (!m_w.stubBack().stubPanel()->isHidden())
-            m_w.stubBack().setStubLinesShown(true);
+        m_areas.face.facePanel()->show();
+        m_areas.face.amountEdit()->setFocus();
+        if (!m_areas.stubBack.stubPanel()->isHidden())
+            m_areas.stubBack.setStubLinesShown(true);
         setToolButtonsEnabled(true);
     }
-    m_w.panel().WarningParamSignature();
-    m_w.panel().WarningParamLogosHB();
+    m_settings->WarningParamSignature();
+    m_settings->WarningParamLogosHB();
 }
 
 void BackArea::RetournerChequeClick()
 {
     if (m_w.faceShown())
         return;
-    m_w.face().facePanel()->show();
-    m_w.face().amountEdit()->setFocus();
+    m_areas.face.facePanel()->show();
+    m_areas.face.amountEdit()->setFocus();
     blankLogos();
-    if (!m_w.stubBack().stubPanel()->isHidden())
-        m_w.stubBack().setStubLinesShown(true);
+    if (!m_areas.stubBack.stubPanel()->isHidden())
+        m_areas.stubBack.setStubLinesShown(true);
     setToolButtonsEnabled(true);
-    m_w.panel().WarningParamSignature();
+    m_settings->WarningParamSignature();
     SauveDosCheque();
 }
 
@@ -690,7 +703,7 @@ void BackArea::OngletDosChequeShow()
 
 void BackArea::LinesDosChange()
 {
-    if (m_w.formats().noFormat()) {
+    if (m_areas.formats.noFormat()) {
         for (int n = 1; n <= 4; ++n)
             line(n)->setText(QString::fromUtf8(kNoFormatLines[n - 1]));
         m_modified = false;
@@ -716,7 +729,7 @@ void BackArea::GestionGommeDosBtnVisible()
 
 void BackArea::PPMDosChequePopup()
 {
-    const bool format = !m_w.formats().noFormat();
+    const bool format = !m_areas.formats.noFormat();
     m_w.ctl<QAction>(QStringLiteral("ppmListProfEncais"))->setEnabled(format);
     m_w.ctl<QMenu>(QStringLiteral("Logohautouvrir1"))->menuAction()->setEnabled(format);
     m_w.ctl<QAction>(QStringLiteral("RetournerCheque"))->setEnabled(format);
@@ -726,7 +739,7 @@ void BackArea::PPMDosChequePopup()
 
 void BackArea::ChoixFontDosCustom()
 {
-    const QString family = m_fontBox->isChecked() ? m_w.ChosenFontName : QStringLiteral("Courier New");
+    const QString family = m_fontBox->isChecked() ? m_state.chosenFontName : QStringLiteral("Courier New");
     for (int n = 1; n <= 4; ++n) {
         QFont f = line(n)->font();
         f.setFamily(family);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "stub_back/AccountSlot.h"
+#include "stub_back/BackPrinter.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
+class FaceArea;
+class FormatsArea;
+class MainShell;
 class PrintingArea;
 class QCheckBox;
 class QKeyEvent;
@@ -16,8 +21,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class SettingsPanel;
 class SpinEdit;
-class TMainFormQL;
+class StubBackArea;
+class WindowFrame;
 
 // The back of the cheque: its panel (four lines, two logos, print and copies controls, popup),
 // its settings tab, its store per account slot in [DOS CHEQUE] and the turn-over commands.
@@ -28,8 +35,24 @@ public:
     enum Logo { Top, Bottom };
     enum Axis { X, Y };
 
+    // The areas the back's handlers act on; the stub and back area that makes the back is one.
+    struct Areas {
+        MainShell &shell;
+        FaceArea &face;
+        FormatsArea &formats;
+        PrintingArea &printing;
+        StubBackArea &stubBack;
+    };
+    // The window's field the back reads, and the lists of other areas its menus open.
+    struct WindowState {
+        const QString &chosenFontName;
+        std::function<void()> listProfiles;  // ppmListProfEncais
+        std::function<void()> listRecurring; // ListPaieRecur
+    };
     // The panel and the font switch are made by the stub and back area before the back.
-    BackArea(TMainFormQL &w, QWidget *panel, QCheckBox *fontBox);
+    BackArea(WindowFrame &w, const Areas &areas, const WindowState &state, QWidget *panel, QCheckBox *fontBox);
+    // The settings panel, made after the back, that its handlers open.
+    void wire(SettingsPanel &panel) { m_settings = &panel; }
 
     // Loads the current slot into the page; the page then belongs to that slot.
     void AfficheDosCheque();
@@ -69,6 +92,8 @@ public:
 
     // "Param/" + the file-name part of a stored logo value, below the program folder.
     static QString logoFile(const QString &stored);
+    // What printing the back reads: its controls, the chosen font and the print area's job.
+    BackPrinter::Job printJob() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,7 +136,10 @@ private:
     void endLoad();
     void logoUnreadable(Logo logo, const QString &path);
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
+    const Areas m_areas;
+    const WindowState m_state;
+    SettingsPanel *m_settings = nullptr;
     QWidget *m_panel = nullptr;
     QCheckBox *m_fontBox = nullptr;
     std::array<QLineEdit *, 4> m_lines{};

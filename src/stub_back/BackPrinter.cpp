@@ -7,11 +7,9 @@
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
 #include "platform/WindowsFonts.h"
-#include "printing/PrintPosition.h"
-#include "printing/PrintingArea.h"
-#include "stub_back/BackArea.h"
+#include "printing/PrintPlacement.h"
+#include "printing/PrinterCaps.h"
 #include "stub_back/BackPrintLayout.h"
-#include "stub_back/StubBackArea.h"
 
 #include <algorithm>
 
@@ -32,7 +30,6 @@ void BackPrinter::BtnPrintDosChqClick(const Job &job)
 
 bool BackPrinter::BtnPrintDos(const Job &job)
 {
-    BackArea &back = job.stub.back();
     auto number = [](SpinEdit *s) {
         bool ok = false;
         const int v = s->text().trimmed().toInt(&ok);
@@ -42,42 +39,41 @@ bool BackPrinter::BtnPrintDos(const Job &job)
     };
     BackPrintLayout::Input in;
     std::array<QImage, 2> pictures;
-    for (BackArea::Logo k : {BackArea::Top, BackArea::Bottom}) {
-        const QString stored = back.memory(k)->text();
+    for (Logo k : {Top, Bottom}) {
+        const QString stored = job.memory[k]->text();
         if (!stored.isEmpty()) {
-            const QString path = BackArea::logoFile(stored);
+            const QString path = job.logoFile(stored);
             pictures[k] = QImage(path);
             if (pictures[k].isNull())
-                throw QuillaneError(
-                    QStringLiteral("Impossible de lire l'image du logo %1 :\r\n%2\r\n\r\nRien n'a "
-                                   "été imprimé.")
-                        .arg(k == BackArea::Top ? QStringLiteral("haut") : QStringLiteral("bas"), path));
+                throw QuillaneError(QStringLiteral("Impossible de lire l'image du logo %1 :\r\n%2\r\n\r\nRien n'a "
+                                                   "été imprimé.")
+                                        .arg(k == Top ? QStringLiteral("haut") : QStringLiteral("bas"), path));
             in.picture[k] = pictures[k].size();
         }
-        in.x[k] = number(back.position(k, BackArea::X));
-        in.y[k] = number(back.position(k, BackArea::Y));
-        in.stepX[k] = number(back.step(k, BackArea::X));
-        in.stepY[k] = number(back.step(k, BackArea::Y));
+        in.x[k] = number(job.position[k][X]);
+        in.y[k] = number(job.position[k][Y]);
+        in.stepX[k] = number(job.step[k][X]);
+        in.stepY[k] = number(job.step[k][Y]);
     }
     for (int n = 0; n < 4; ++n)
-        in.lines[n] = back.line(n + 1)->text();
-    const int copies = std::clamp(number(back.copiesEdit()), 1, 99);
+        in.lines[n] = job.lines[n]->text();
+    const int copies = std::clamp(number(job.copies), 1, 99);
 
     PrinterDevice *device = Printers::current();
     if (!device)
         return false;
     PrintPlacement placement;
-    if (!job.printing.beginPositionedJob(*device, placement))
+    if (!job.beginPositionedJob(*device, placement))
         return false;
     try {
-        const BackPrintLayout layout = BackPrintLayout::compute(in, PrintingArea::currentCaps(), placement);
-        const QString family = job.stub.backFontBox()->isChecked() ? job.chosenFont : QStringLiteral("Courier New");
+        const BackPrintLayout layout = BackPrintLayout::compute(in, job.caps(), placement);
+        const QString family = job.fontBox->isChecked() ? job.chosenFont : QStringLiteral("Courier New");
         // The copies are pages of the one job.
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0 && !device->newPage())
                 throw QuillaneError(QStringLiteral("L'imprimante a refusé une nouvelle page."));
             QPainter &canvas = *device->canvas();
-            for (BackArea::Logo k : {BackArea::Top, BackArea::Bottom})
+            for (Logo k : {Top, Bottom})
                 if (!layout.logo[k].isEmpty())
                     canvas.drawImage(layout.logo[k], pictures[k]);
             canvas.setFont(WindowsFonts::font(family, 12, true));
@@ -94,7 +90,7 @@ bool BackPrinter::BtnPrintDos(const Job &job)
     }
     QString error;
     const bool ended = device->endJob(&error);
-    back.line(1)->setFocus();
+    job.lines[0]->setFocus();
     if (!ended) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), error);

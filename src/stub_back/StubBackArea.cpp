@@ -1,12 +1,11 @@
 #include "stub_back/StubBackArea.h"
 
 #include "stub_back/BackArea.h"
-#include "stub_back/BackPrinter.h"
 
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "cheque/ChequeDraft.h"
 #include "face/FaceArea.h"
 #include "face/FaceControls.h"
@@ -22,7 +21,6 @@
 #include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
-#include "printing/TAlertePrint.h"
 #include "platform/StoredText.h"
 
 #include <QAction>
@@ -105,14 +103,21 @@ void plainMessage(const QString &text)
 
 } // namespace
 
-StubBackArea::StubBackArea(TMainFormQL &w) : QObject(&w), m_w(w)
+StubBackArea::StubBackArea(WindowFrame &w, MainShell &shell, FaceArea &face, FormatsArea &formats,
+                           PrintingArea &printing, const WindowState &state)
+    : QObject(w.client()->window()), m_w(w), m_shell(shell), m_face(face), m_formats(formats)
 {
-    buildLayout({w.face(), w.shell().tab(MainShell::Tab::Back), w.shell().tab(MainShell::Tab::UpperStub), w.client(),
-                 w.printing()});
+    buildLayout({face, shell.tab(MainShell::Tab::Back), shell.tab(MainShell::Tab::UpperStub), w.client(), printing});
     connectHandlers();
-    m_back = new BackArea(w, m_backPanel, m_backFontBox);
-    connect(w.shell().replacePrePrintPanelItem(), &QAction::triggered, this,
-            guarded([this] { TAlertePrint::ReplaceAlertPrintClick(m_w); }));
+    m_back = new BackArea(w, {shell, face, formats, printing, *this},
+                          {state.chosenFontName, state.listProfiles, state.listRecurring}, m_backPanel, m_backFontBox);
+    connect(shell.replacePrePrintPanelItem(), &QAction::triggered, this, guarded(state.replacePrePrintPanel));
+}
+
+void StubBackArea::wire(SettingsPanel &panel)
+{
+    m_panel = &panel;
+    m_back->wire(panel);
 }
 
 void StubBackArea::placeOnScreen() const
@@ -228,19 +233,19 @@ void StubBackArea::connectHandlers()
 
     // Saving before a change of tab: the stub of a format being left is saved before the new one loads.
     auto guard = [this] { HandlerGuard::run([this] { WriteSoucheSup(); }); };
-    m_w.shell().PageCtrlBase()->setOnChanging(guard);
+    m_shell.PageCtrlBase()->setOnChanging(guard);
     for (const char *pc : {"PageControlB", "PageControlC", "PageControlL", "PageControlS"})
         if (auto *pages = qobject_cast<PageControl *>(m_w.findControl(name(pc))))
             pages->setOnChanging(guard);
 
     // The stub follows the account and the face shown again.
     for (int n = 1; n <= 9; ++n)
-        if (QRadioButton *radio = m_w.formats().accountRadio(n))
+        if (QRadioButton *radio = m_formats.accountRadio(n))
             connect(radio, &QRadioButton::toggled, this, guarded([this](bool on) {
                         if (on)
                             followSelection();
                     }));
-    m_w.face().facePanel()->installEventFilter(this);
+    m_face.facePanel()->installEventFilter(this);
 }
 
 QLineEdit *StubBackArea::line(int n) const
@@ -255,7 +260,7 @@ SpinEdit *StubBackArea::spin(const char *spinName) const
 
 std::optional<AccountSlot> StubBackArea::currentSlot() const
 {
-    if (m_w.formats().noFormatItem()->isChecked())
+    if (m_formats.noFormatItem()->isChecked())
         return std::nullopt;
     std::optional<int> format;
     for (const BankFormat &f : BankFormatTable::rows()) {
@@ -265,12 +270,12 @@ std::optional<AccountSlot> StubBackArea::currentSlot() const
             break;
         }
     }
-    return AccountSlot::fromSelection(format, m_w.formats().checkedAccount());
+    return AccountSlot::fromSelection(format, m_formats.checkedAccount());
 }
 
 bool StubBackArea::stubActive() const
 {
-    return !m_w.formats().noFormatItem()->isChecked() && !m_stubPanel->isHidden();
+    return !m_formats.noFormatItem()->isChecked() && !m_stubPanel->isHidden();
 }
 
 void StubBackArea::ReadSoucheSup()
@@ -345,7 +350,7 @@ void StubBackArea::writeSlot(const AccountSlot &slot)
 
 void StubBackArea::followSelection()
 {
-    if (!m_w.FormShowDone || !m_w.faceShown() || !stubActive())
+    if (!m_w.formShowDone() || !m_w.faceShown() || !stubActive())
         return;
     const std::optional<AccountSlot> slot = currentSlot();
     if (slot && slot != m_loadedSlot)
@@ -365,10 +370,10 @@ void StubBackArea::placeForStub(bool shown)
     if (shown == m_roomForStub)
         return;
     m_roomForStub = shown;
-    QWidget *base = m_w.face().basePanel();
+    QWidget *base = m_face.basePanel();
     auto *stub = m_stubPanel;
     // The band starts where the face stands with the stub hidden, right under the format name.
-    const int bandTop = m_w.face().facePanel()->y();
+    const int bandTop = m_face.facePanel()->y();
     const int band = stub->height();
     if (shown) {
         m_movedForStub.clear();
@@ -433,8 +438,8 @@ void StubBackArea::spinChange(const char *spinName, const char *button, int line
         s->setText(QStringLiteral("0"));
         return;
     }
-    m_w.face().SeeScreenLines();
-    if (!m_w.FormShowDone)
+    m_face.SeeScreenLines();
+    if (!m_w.formShowDone())
         return;
     m_w.ctl<QWidget>(name(button))->setEnabled(true);
     if (lineNumber && s->value() > spin("spedHauteurSouche")->value())
@@ -464,7 +469,7 @@ void StubBackArea::resetClick(const char *button, const QString &text, const QSt
             m_w.ctl<QLineEdit>(spins[i])->setText(values[i]);
         m_w.ctl<QWidget>(name(button))->setEnabled(false);
     }
-    m_w.face().SeeScreenLines();
+    m_face.SeeScreenLines();
 }
 
 void StubBackArea::BtnAideSoucheClick()
@@ -501,7 +506,7 @@ void StubBackArea::CaptionDateSoucheClick()
 
 void StubBackArea::CaptionSomSoucheClick()
 {
-    const ChequeDraft cheque = m_w.face().draft();
+    const ChequeDraft cheque = m_face.draft();
     const QString &currency = cheque.amountFigures;
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
     plainMessage(currency + u' ' + (plural ? cheque.currencyPlural : cheque.currencySingular));
@@ -509,7 +514,7 @@ void StubBackArea::CaptionSomSoucheClick()
 
 void StubBackArea::CaptionBenSoucheClick()
 {
-    plainMessage(m_w.face().draft().payeeCopy);
+    plainMessage(m_face.draft().payeeCopy);
 }
 
 bool StubBackArea::lineKey(QObject *watched, int key)
@@ -518,7 +523,7 @@ bool StubBackArea::lineKey(QObject *watched, int key)
         w->setFocus();
         return true;
     };
-    auto amount = [this] { return m_w.face().amountEdit(); };
+    auto amount = [this] { return m_face.amountEdit(); };
     auto next = [](QWidget *from) {
         for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
@@ -569,10 +574,10 @@ bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::MouseButtonDblClick:
             if (watched == line(1) || watched == line(2)) {
-                m_w.panel().GetOngletSoucheSup();
+                m_panel->GetOngletSoucheSup();
                 handled = true;
             } else if (watched == line(3)) {
-                m_w.panel().EditLigne3SoucheHauteDblClick();
+                m_panel->EditLigne3SoucheHauteDblClick();
                 handled = true;
             }
             break;
@@ -584,7 +589,7 @@ bool StubBackArea::eventFilter(QObject *watched, QEvent *event)
                         QStringLiteral("   [Clic droit pour placer sur la ligne souhaitée]"));
             break;
         case QEvent::Show:
-            if (watched == m_w.face().facePanel())
+            if (watched == m_face.facePanel())
                 followSelection();
             break;
         default:
@@ -678,5 +683,5 @@ void StubBackArea::DosChequeClick()
 
 void StubBackArea::BtnPrintDosChqClick()
 {
-    BackPrinter::BtnPrintDosChqClick({*this, m_w.printing(), m_w.ChosenFontName});
+    BackPrinter::BtnPrintDosChqClick(m_back->printJob());
 }

@@ -9,10 +9,13 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class BackArea;
 class FaceArea;
+class FormatsArea;
+class MainShell;
 class PrintingArea;
 class QCheckBox;
 class QLineEdit;
@@ -20,8 +23,9 @@ class QToolButton;
 class QPainter;
 class PrinterDevice;
 struct ChequeDraft;
+class SettingsPanel;
 class SpinEdit;
-class TMainFormQL;
+class WindowFrame;
 
 // The upper stub above the cheque (its strip, its settings tab, its store per account slot and
 // its printing) and the back of the cheque.
@@ -29,7 +33,19 @@ class StubBackArea : public QObject
 {
     Q_OBJECT
 public:
-    explicit StubBackArea(TMainFormQL &w);
+    // The window's field the stub and the back read, and the commands of other areas their menus run.
+    struct WindowState {
+        const QString &chosenFontName;
+        // ReplaceAlertPrint: the pre-print panel shows again at the next print.
+        std::function<void()> replacePrePrintPanel;
+        // ppmListProfEncais and ListPaieRecur: the profiles and the recurring payments lists.
+        std::function<void()> listProfiles;
+        std::function<void()> listRecurring;
+    };
+    StubBackArea(WindowFrame &w, MainShell &shell, FaceArea &face, FormatsArea &formats, PrintingArea &printing,
+                 const WindowState &state);
+    // The settings panel, made after the area, that the stub's and the back's handlers open.
+    void wire(SettingsPanel &panel);
 
     // The back of the cheque.
     BackArea &back() const { return *m_back; }
@@ -127,7 +143,11 @@ private:
     bool lineKey(QObject *watched, int key);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
+    MainShell &m_shell;
+    FaceArea &m_face;
+    FormatsArea &m_formats;
+    SettingsPanel *m_panel = nullptr;
     BackArea *m_back = nullptr;
     QWidget *m_stubPanel = nullptr;
     std::array<QLineEdit *, 3> m_lines{};

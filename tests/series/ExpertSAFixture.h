@@ -40,7 +40,8 @@ protected:
     {
         w()->ctl<QLineEdit>("edtMemorySA")->setText(mode);
         w()->ctl<QLineEdit>("edtPathSA")->setText(file);
-        TExpertSA editor(*w(), w());
+        TExpertSA editor(
+            w()->shell(), w()->face(), [this] { return w()->startupDone(); }, w());
         m_editor = &editor;
         bool ran = false;
         ModalDriver driver;
