@@ -17,9 +17,9 @@
 
 namespace {
 // A fresh window owned by the main window, its own while it runs modally, released after.
-template <typename T, typename Owner> void runModal(TMainFormQL &w, Owner owner)
+template <typename T, typename... Args> void runModal(TMainFormQL &w, Args &&...args)
 {
-    auto window = std::make_unique<T>(std::forward<Owner>(owner));
+    auto window = std::make_unique<T>(std::forward<Args>(args)...);
     w.execOwnWindow(*window);
 }
 } // namespace
@@ -43,20 +43,20 @@ InformationMenu::InformationMenu(TMainFormQL &w) : QObject(&w), m_w(w)
 
 void InformationMenu::AProposClick()
 {
-    runModal<TAboutBox, TMainFormQL &>(m_w, m_w);
+    runModal<TAboutBox>(m_w, &m_w, [this](ColorPanel *panel) { m_w.face().paintInFaceColour(panel); });
 }
 
 void InformationMenu::Licence1Click()
 {
-    runModal<TLicence, QWidget *>(m_w, &m_w);
+    runModal<TLicence>(m_w, &m_w, m_w);
 }
 
 void InformationMenu::ppmCreditsClick()
 {
-    runModal<TCredit, QWidget *>(m_w, &m_w);
+    runModal<TCredit>(m_w, &m_w, m_w);
 }
 
 void InformationMenu::ppmAstuceDuJourClick()
 {
-    TipOfDayExecute(m_w);
+    TipOfDayExecute(m_w, m_w);
 }

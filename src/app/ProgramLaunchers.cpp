@@ -50,7 +50,8 @@ ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
 
 void ProgramLaunchers::ItemMemoryProgrLanceClick()
 {
-    auto window = std::make_unique<TLiensProgrLance>(m_w);
+    auto window = std::make_unique<TLiensProgrLance>(
+        &m_w, m_w.shell(), [this](ColorPanel *panel) { m_w.face().paintInFaceColour(panel); });
     m_w.execOwnWindow(*window);
 }
 

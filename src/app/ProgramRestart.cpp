@@ -2,7 +2,6 @@
 
 #include "app/ProgramBody.h"
 #include "app/ProgramEnd.h"
-#include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -10,10 +9,10 @@
 
 #include <QCoreApplication>
 
-void ProgramRestart::restart(TMainFormQL &w)
+void ProgramRestart::restart(WindowFrame &w, const std::function<void()> &endWithoutSaving)
 {
     // The restored file must not be overwritten by this run's settings.
-    w.endWithoutSaving();
+    endWithoutSaving();
     TipOfDayRelease(w);
     Clock::processEvents();
     // The new instance would be refused while this one still holds the lock.

@@ -1,17 +1,10 @@
 #include "app/SettingsPanel.h"
 
-#include "app/FactoryValuesCheck.h"
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
-#include "formats/FormatsArea.h"
-#include "platform/ColorPanel.h"
+#include "app/WindowFrame.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PageControl.h"
-#include "printing/PrintingArea.h"
-#include "stub_back/BackArea.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,34 +33,34 @@ constexpr Tab kRefusingTabs[] = {Tab::Signature,   Tab::GiantDisplay,  Tab::Slan
 
 } // namespace
 
-SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
+SettingsPanel::SettingsPanel(QObject &owner, WindowFrame &w, MainShell &shell, AreaParts parts)
+    : QObject(&owner), m_w(w), m_shell(shell), m_parts(std::move(parts))
 {
-    QWidget *face = w.face().facePanel();
+    QWidget *face = m_parts.facePanel;
     QWidget *band = qobject_cast<QWidget *>(w.findControl(QStringLiteral("RbPanelBasChq")));
     if (!band)
         band = make<QWidget>(face, QStringLiteral("RbPanelBasChq"), 0, face->height() - 37, face->width(), 37);
     m_showButton =
         arrow(band, "BtnMontrerVolet", 603, 12, Qt::DownArrow, "Options de réglages du format de chèques en cours...");
     m_hideButton = arrow(band, "BtnCacherVolet", 603, 12, Qt::UpArrow, "Cacher ces options de réglages...");
-    QWidget *back = w.stubBack().backPanel();
+    QWidget *back = m_parts.backPanel;
     m_showOnBackButton =
         arrow(back, "btnMontrerVoletDos", 605, 239, Qt::DownArrow, "Options de réglages du dos de chèques...");
     m_hideOnBackButton = arrow(back, "BtnCacherVoletDos", 605, 239, Qt::UpArrow, "Cacher ces options de réglages...");
     m_hideButton->hide();
     m_hideOnBackButton->hide();
 
-    const MainShell &shell = w.shell();
     connect(m_hideButton, &QToolButton::clicked, this, guarded([this] { CacherVolet(); }));
-    connect(m_showButton, &QToolButton::clicked, this, guarded([this] { m_w.formats().MontrerVolet(); }));
-    connect(shell.layoutSettingsItem(), &QAction::triggered, this, guarded([this] { m_w.formats().MontrerVolet(); }));
+    connect(m_showButton, &QToolButton::clicked, this, guarded([this] { m_parts.openOnFormat(); }));
+    connect(shell.layoutSettingsItem(), &QAction::triggered, this, guarded([this] { m_parts.openOnFormat(); }));
     connect(m_showOnBackButton, &QToolButton::clicked, this, guarded([this] {
                 // The back's own opener: always on the back's tab.
-                m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-                m_w.shell().PageCtrlBase()->setActivePage(tab(Tab::Back));
+                m_w.setOuterHeight(WindowFrame::kOpenHeight);
+                m_shell.PageCtrlBase()->setActivePage(tab(Tab::Back));
                 setOpenButtons();
             }));
     connect(m_hideOnBackButton, &QToolButton::clicked, this, guarded([this] {
-                m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+                m_w.setOuterHeight(WindowFrame::kClosedHeight);
                 setClosedButtons();
             }));
 
@@ -86,47 +79,46 @@ SettingsPanel::SettingsPanel(TMainFormQL &w) : QObject(&w), m_w(w)
     connect(shell.giantDisplayItem(), &QAction::triggered, this, guarded([this] { ppmBigAffichageClick(); }));
 
     // The double-clicks on the cheque face that open the panel (the back's logos open it by themselves).
-    const FaceArea &f = w.face();
     const std::pair<QObject *, void (SettingsPanel::*)()> faceOpeners[] = {
-        {f.wordsLabel(1), &SettingsPanel::GetOngletParamFont},
-        {f.wordsLabel(2), &SettingsPanel::GetOngletParamFont},
-        {f.wordsLabel(3), &SettingsPanel::GetOngletParamFont},
-        {f.placeEdit(), &SettingsPanel::GetOngletParamFont},
-        {f.payeeEdit(), &SettingsPanel::GetOngletParamFont},
-        {f.slantedLabel(), &SettingsPanel::GetOngletAngleTextOut},
+        {m_parts.wordsLabels[0], &SettingsPanel::GetOngletParamFont},
+        {m_parts.wordsLabels[1], &SettingsPanel::GetOngletParamFont},
+        {m_parts.wordsLabels[2], &SettingsPanel::GetOngletParamFont},
+        {m_parts.placeEdit, &SettingsPanel::GetOngletParamFont},
+        {m_parts.payeeEdit, &SettingsPanel::GetOngletParamFont},
+        {m_parts.slantedLabel, &SettingsPanel::GetOngletAngleTextOut},
     };
     for (const auto &[control, opener] : faceOpeners) {
         control->installEventFilter(this);
         m_openers.insert(control, opener);
     }
     // The signature's picture, outside the face's own controls.
-    if (QObject *control = w.printing().signatureImage()) {
+    if (QObject *control = m_parts.signatureImage) {
         control->installEventFilter(this);
         m_openers.insert(control, &SettingsPanel::GetOngletSignature);
     }
 
-    PageControl *pages = w.shell().PageCtrlBase();
+    PageControl *pages = shell.PageCtrlBase();
     for (Tab t : kRefusingTabs)
         pages->setOnShow(tab(t), [this] { refuseOnBack(); });
     pages->setOnShow(tab(Tab::UpperStub), [this] {
         refuseOnBack();
-        FactoryValuesCheckSoucheSup(m_w);
+        m_parts.checkUpperStubDefaults();
     });
 }
 
 QWidget *SettingsPanel::tab(MainShell::Tab t) const
 {
-    return m_w.shell().tab(t);
+    return m_shell.tab(t);
 }
 
 bool SettingsPanel::isOpen() const
 {
-    return m_w.outerHeight() == TMainFormQL::kOpenHeight;
+    return m_w.outerHeight() == WindowFrame::kOpenHeight;
 }
 
 bool SettingsPanel::hides(const QWidget *control) const
 {
-    return !isOpen() && m_w.shell().PageCtrlBase()->isAncestorOf(control);
+    return !isOpen() && m_shell.PageCtrlBase()->isAncestorOf(control);
 }
 
 void SettingsPanel::setOpenButtons()
@@ -147,16 +139,16 @@ void SettingsPanel::setClosedButtons()
 
 void SettingsPanel::toggle(QWidget *target)
 {
-    PageControl *pages = m_w.shell().PageCtrlBase();
+    PageControl *pages = m_shell.PageCtrlBase();
     if (isOpen() && pages->activePage() == target) {
-        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+        m_w.setOuterHeight(WindowFrame::kClosedHeight);
         setClosedButtons();
         return;
     }
     if (refusedOnBack(target))
         return;
     pages->setActivePage(target);
-    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+    m_w.setOuterHeight(WindowFrame::kOpenHeight);
     setOpenButtons();
 }
 
@@ -176,7 +168,7 @@ bool SettingsPanel::refusedOnBack(QWidget *target)
 {
     if (m_w.faceShown() || !refusesOnBack(target))
         return false;
-    PageControl *pages = m_w.shell().PageCtrlBase();
+    PageControl *pages = m_shell.PageCtrlBase();
     if (pages->activePage() == target)
         refuseWhileBackShown();
     else
@@ -201,9 +193,9 @@ void SettingsPanel::ppmBigAffichageClick()
     if (refusedOnBack(tab(Tab::GiantDisplay)))
         return;
     GestionFlechesUpDown();
-    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    m_w.shell().giantDisplayItem()->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(tab(Tab::GiantDisplay));
+    m_w.setOuterHeight(WindowFrame::kOpenHeight);
+    m_shell.giantDisplayItem()->setEnabled(false);
+    m_shell.PageCtrlBase()->setActivePage(tab(Tab::GiantDisplay));
 }
 
 void SettingsPanel::GetOngletParamCtrl()
@@ -254,15 +246,15 @@ void SettingsPanel::EditLigne3SoucheHauteDblClick()
 void SettingsPanel::CacherVolet()
 {
     setClosedButtons();
-    m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-    const MainShell &shell = m_w.shell();
+    m_w.setOuterHeight(WindowFrame::kClosedHeight);
+    const MainShell &shell = m_shell;
     for (QAction *item :
          {shell.layoutSettingsItem(), shell.printSettingsItem(), shell.controlSettingsItem(), shell.preferencesItem(),
           shell.signatureItem(), shell.giantDisplayItem(), shell.slantedLabelItem()})
         item->setEnabled(true);
     if (m_w.faceShown())
-        m_w.face().amountEdit()->setFocus();
-    else if (QWidget *line = m_w.stubBack().back().line(1))
+        m_parts.amountEdit->setFocus();
+    else if (QWidget *line = m_parts.backFirstLine)
         line->setFocus();
 }
 
@@ -273,18 +265,18 @@ void SettingsPanel::GestionFlechesUpDown()
 
 void SettingsPanel::WarningParamSignature()
 {
-    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab(Tab::Back)) {
-        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-        m_w.shell().signatureItem()->setEnabled(true);
+    if (m_w.outerHeight() > 500 && m_shell.PageCtrlBase()->activePage() == tab(Tab::Back)) {
+        m_w.setOuterHeight(WindowFrame::kClosedHeight);
+        m_shell.signatureItem()->setEnabled(true);
         setClosedButtons();
     }
 }
 
 void SettingsPanel::WarningParamLogosHB()
 {
-    if (m_w.outerHeight() > 500 && m_w.shell().PageCtrlBase()->activePage() == tab(Tab::Signature)) {
-        m_w.setOuterHeight(TMainFormQL::kClosedHeight);
-        m_w.shell().signatureItem()->setEnabled(true);
+    if (m_w.outerHeight() > 500 && m_shell.PageCtrlBase()->activePage() == tab(Tab::Signature)) {
+        m_w.setOuterHeight(WindowFrame::kClosedHeight);
+        m_shell.signatureItem()->setEnabled(true);
         setClosedButtons();
     }
 }
@@ -297,7 +289,7 @@ void SettingsPanel::refuseOnBack()
 
 void SettingsPanel::refuseWhileBackShown()
 {
-    m_w.setOuterHeight(TMainFormQL::kClosedHeight);
+    m_w.setOuterHeight(WindowFrame::kClosedHeight);
     setClosedButtons();
     m_w.MsgFugNoOngletDosChq();
 }

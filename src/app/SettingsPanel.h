@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 
@@ -7,7 +10,7 @@
 
 class QToolButton;
 class QWidget;
-class TMainFormQL;
+class WindowFrame;
 
 // The settings panel under the cheque: open when the window is 592 pixels high, closed at 420.
 // The state is the window's height; the four arrow buttons show it on both sides of the cheque.
@@ -15,7 +18,28 @@ class SettingsPanel : public QObject
 {
     Q_OBJECT
 public:
-    explicit SettingsPanel(TMainFormQL &w);
+    // What the panel takes from the areas made before it: the panels it puts its arrows on, the
+    // controls whose double-click opens it, the ones that take the focus when it closes, and the
+    // two commands of other areas it runs.
+    struct AreaParts {
+        QWidget *facePanel = nullptr;
+        QWidget *backPanel = nullptr;
+        std::array<QObject *, 3> wordsLabels{};
+        QObject *placeEdit = nullptr;
+        QObject *payeeEdit = nullptr;
+        QObject *slantedLabel = nullptr;
+        // May be missing.
+        QObject *signatureImage = nullptr;
+        QWidget *amountEdit = nullptr;
+        // The back's first line; may be missing.
+        QWidget *backFirstLine = nullptr;
+        // The formats' opener of the panel on the current format's layout tab.
+        std::function<void()> openOnFormat;
+        // Disables the upper stub's reset buttons whose settings hold their defaults.
+        std::function<void()> checkUpperStubDefaults;
+    };
+
+    SettingsPanel(QObject &owner, WindowFrame &w, MainShell &shell, AreaParts parts);
 
     bool isOpen() const;
     // Whether the control lies on the panel while it is closed, out of the user's sight.
@@ -67,7 +91,9 @@ private:
     bool refusedOnBack(QWidget *target);
     QWidget *tab(MainShell::Tab t) const;
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
+    MainShell &m_shell;
+    const AreaParts m_parts;
     QHash<QObject *, void (SettingsPanel::*)()> m_openers;
     QToolButton *m_showButton = nullptr;
     QToolButton *m_hideButton = nullptr;

@@ -1,10 +1,8 @@
 #include "app/TAboutBox.h"
 
-#include "face/FaceArea.h"
 #include "supervision/InternetServices.h"
 #include "app/MemoryFacts.h"
 #include "app/PublisherSite.h"
-#include "app/TMainFormQL.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -40,7 +38,8 @@ void line(QWidget *parent, int top)
 }
 } // namespace
 
-TAboutBox::TAboutBox(TMainFormQL &w) : QDialog(&w), m_w(w)
+TAboutBox::TAboutBox(QWidget *window, std::function<void(ColorPanel *)> paintInFaceColour)
+    : QDialog(window), m_paintInFaceColour(std::move(paintInFaceColour))
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("A propos..."));
@@ -56,8 +55,9 @@ TAboutBox::TAboutBox(TMainFormQL &w) : QDialog(&w), m_w(w)
     auto *logoFrame = make<QFrame>(inner, QStringLiteral("pnlLogo"), 10, 10, 56, 56);
     logoFrame->setFrameShape(QFrame::Box);
     auto *logo = make<QLabel>(logoFrame, QStringLiteral("imgLogo"), 4, 4, 48, 48);
-    logo->setPixmap(w.windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48)
-                                            : w.windowIcon().pixmap(48, 48));
+    logo->setPixmap(window->windowIcon().isNull()
+                        ? style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48)
+                        : window->windowIcon().pixmap(48, 48));
     auto *product = make<QLabel>(inner, QStringLiteral("ProductName"), 78, 16, 200, 34);
     product->setText(QStringLiteral("Quillane"));
     QFont big = product->font();
@@ -118,7 +118,7 @@ void TAboutBox::FormShow()
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     value("lblResoEcran")
         ->setText(QStringLiteral("Résolution écran : %1 x %2 pixels.").arg(screen.width()).arg(screen.height()));
-    m_w.face().paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
+    m_paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
     SoundCues::JoueRing06();
 }
 

@@ -2,15 +2,18 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class ColorPanel;
 class QLabel;
-class TMainFormQL;
 
 // The about box: program, version, the publisher's links and a few facts about the computer.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(TMainFormQL &w);
+    // The box takes the window's icon and, at each showing, the colour of the cheque face.
+    TAboutBox(QWidget *window, std::function<void(ColorPanel *)> paintInFaceColour);
 
     void FormCreate() {}
     // Fills the facts, at every showing.
@@ -23,5 +26,5 @@ protected:
 private:
     QLabel *value(const char *name) const;
 
-    TMainFormQL &m_w;
+    const std::function<void(ColorPanel *)> m_paintInFaceColour;
 };

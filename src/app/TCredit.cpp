@@ -1,6 +1,6 @@
 #include "app/TCredit.h"
 
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -8,7 +8,7 @@
 
 #include <QPlainTextEdit>
 
-TCredit::TCredit(QWidget *parent) : QDialog(parent)
+TCredit::TCredit(QWidget *parent, const WindowFrame &w) : QDialog(parent), m_w(w)
 {
     setObjectName(QStringLiteral("Credit"));
     setWindowTitle(QStringLiteral("Crédits"));
@@ -24,7 +24,7 @@ TCredit::TCredit(QWidget *parent) : QDialog(parent)
 
 void TCredit::FormCreate()
 {
-    if (const TMainFormQL *main = TMainFormQL::instance(); main && main->startupDone())
+    if (m_w.startupDone())
         SoundCues::JoueRing06();
 }
 

@@ -1,6 +1,6 @@
 #include "app/TLicence.h"
 
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -8,7 +8,7 @@
 
 #include <QPlainTextEdit>
 
-TLicence::TLicence(QWidget *parent) : QDialog(parent)
+TLicence::TLicence(QWidget *parent, const WindowFrame &w) : QDialog(parent), m_w(w)
 {
     setObjectName(QStringLiteral("Licence"));
     setWindowTitle(QStringLiteral("Licence"));
@@ -24,7 +24,7 @@ TLicence::TLicence(QWidget *parent) : QDialog(parent)
 
 void TLicence::FormCreate()
 {
-    if (const TMainFormQL *main = TMainFormQL::instance(); main && main->startupDone())
+    if (m_w.startupDone())
         SoundCues::JoueRing06();
 }
 

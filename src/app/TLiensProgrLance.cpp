@@ -2,8 +2,6 @@
 
 #include "app/SettingsFile.h"
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -34,7 +32,9 @@ QString nameKeyOf(int k)
 }
 } // namespace
 
-TLiensProgrLance::TLiensProgrLance(TMainFormQL &w) : QDialog(&w), m_w(w)
+TLiensProgrLance::TLiensProgrLance(QWidget *window, MainShell &shell,
+                                   std::function<void(ColorPanel *)> paintInFaceColour)
+    : QDialog(window), m_shell(shell), m_paintInFaceColour(std::move(paintInFaceColour))
 {
     setObjectName(QStringLiteral("LiensProgrLance"));
     setWindowTitle(QStringLiteral("Programmes à mémoriser pour ensuite lancer..."));
@@ -92,7 +92,7 @@ void TLiensProgrLance::showEvent(QShowEvent *event)
 
 void TLiensProgrLance::FormShow()
 {
-    m_w.face().paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
+    m_paintInFaceColour(findChild<ColorPanel *>(QStringLiteral("Panel1")));
     for (QLabel *l : m_path) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(128, 128, 0));
@@ -147,7 +147,7 @@ void TLiensProgrLance::GommeProgrClick(int k)
 void TLiensProgrLance::GommeProgrNameClick(int k)
 {
     m_name[k - 1]->clear();
-    m_w.shell().launcherNameLabel(k)->clear();
+    m_shell.launcherNameLabel(k)->clear();
 }
 
 void TLiensProgrLance::FormClose()
@@ -160,7 +160,7 @@ void TLiensProgrLance::FormClose()
         const QString name = m_name[k - 1]->text();
         if (!name.isEmpty()) {
             ini.WriteString(kPath, nameKeyOf(k), name);
-            m_w.shell().launcherNameLabel(k)->setText(name);
+            m_shell.launcherNameLabel(k)->setText(name);
         }
     }
 }

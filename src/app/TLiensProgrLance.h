@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class ColorPanel;
+class MainShell;
 class QLabel;
 class QLineEdit;
-class TMainFormQL;
 
 // The two programs or documents that the main window's launch buttons start: their paths and
 // names, kept in [PATH] of the settings file.
@@ -12,7 +15,9 @@ class TLiensProgrLance : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TLiensProgrLance(TMainFormQL &w);
+    // The shell holds the launch buttons' names; the panel takes the colour of the cheque face at
+    // each showing.
+    TLiensProgrLance(QWidget *window, MainShell &shell, std::function<void(ColorPanel *)> paintInFaceColour);
 
     void FormShow();
     void FormClose();
@@ -27,7 +32,8 @@ protected:
     void done(int result) override;
 
 private:
-    TMainFormQL &m_w;
+    MainShell &m_shell;
+    const std::function<void(ColorPanel *)> m_paintInFaceColour;
     QLabel *m_path[2] = {};
     QLineEdit *m_name[2] = {};
     bool m_closed = false;

@@ -107,7 +107,18 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                    [this] { TListProfils::ppmListProfEncaisClick(*this); },
                                    [this] { TListRecur::ListPaieRecurClick(*this); }});
     m_face->wire(*m_printing, *m_stubBack);
-    m_panel = new SettingsPanel(*this);
+    m_panel = new SettingsPanel(*this, *this, *m_shell,
+                                {.facePanel = m_face->facePanel(),
+                                 .backPanel = m_stubBack->backPanel(),
+                                 .wordsLabels = {m_face->wordsLabel(1), m_face->wordsLabel(2), m_face->wordsLabel(3)},
+                                 .placeEdit = m_face->placeEdit(),
+                                 .payeeEdit = m_face->payeeEdit(),
+                                 .slantedLabel = m_face->slantedLabel(),
+                                 .signatureImage = m_printing->signatureImage(),
+                                 .amountEdit = m_face->amountEdit(),
+                                 .backFirstLine = m_stubBack->back().line(1),
+                                 .openOnFormat = [this] { m_formats->MontrerVolet(); },
+                                 .checkUpperStubDefaults = [this] { FactoryValuesCheckSoucheSup(*this); }});
     m_stubBack->wire(*m_panel);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
@@ -322,7 +333,7 @@ void TMainFormQL::FormPaint()
     UpdateCheckPending = 0;
     if (TipPending) {
         TipPending = 0;
-        TipOfDayExecute(*this);
+        TipOfDayExecute(*this, *this);
     }
     if (m_formats->noFormat()) {
         m_formats->AffecteNumeroChqEtCpt();

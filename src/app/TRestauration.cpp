@@ -324,7 +324,7 @@ void TRestauration::btnRestaurClick()
     }
     if (!FileOps::renameReplacing(copy, settings, &error))
         throw failed(3, error);
-    ProgramRestart::restart(m_w);
+    ProgramRestart::restart(m_w, [this] { m_w.endWithoutSaving(); });
 }
 
 RestoredNumbers::Names TRestauration::knownNames() const

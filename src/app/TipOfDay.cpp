@@ -1,16 +1,16 @@
 #include "app/TipOfDay.h"
 
-#include "app/TMainFormQL.h"
 #include "app/TTipOfDay.h"
+#include "app/WindowFrame.h"
 #include "platform/QuillaneError.h"
 
-void TipOfDayExecute(TMainFormQL &w)
+void TipOfDayExecute(WindowFrame &w, QWidget &window)
 {
-    if (!w.FormShowDone)
+    if (!w.formShowDone())
         return;
     TTipOfDay *tip = w.ownWindow<TTipOfDay>();
     if (!tip) {
-        tip = new TTipOfDay(&w);
+        tip = new TTipOfDay(&window);
         w.setOwnWindow(tip);
     }
     tip->show();
@@ -18,7 +18,7 @@ void TipOfDayExecute(TMainFormQL &w)
     tip->activateWindow();
 }
 
-void TipOfDayRelease(TMainFormQL &w)
+void TipOfDayRelease(WindowFrame &w)
 {
     TTipOfDay *tip = w.ownWindow<TTipOfDay>();
     if (!tip)

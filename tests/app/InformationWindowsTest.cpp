@@ -106,7 +106,7 @@ TEST_F(UnpaintedWindowTest, CreditsAndLicenceMadeBeforeTheFirstPaintMakeNoSound)
 {
     giveSettings(formatChosen());
     ASSERT_TRUE(create());
-    TCredit quiet(w());
-    TLicence quieter(w());
+    TCredit quiet(w(), *w());
+    TLicence quieter(w(), *w());
     EXPECT_EQ(cues().count("Ring06.wav"), 0);
 }
