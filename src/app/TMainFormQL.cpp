@@ -44,6 +44,7 @@
 #include "printing/ChequeFacePrinter.h"
 #include "printing/PrintInProgress.h"
 #include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
@@ -92,7 +93,10 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_session = new ChequeSession(this);
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
     m_shell = new MainShell(*this, *m_client, [this] { btnQuitClick(); });
-    m_face = new FaceArea(*this, {FormShowDone, PayeeCopy, ChosenFontName});
+    m_face = new FaceArea(*this, *this, *m_shell, {FormShowDone, PayeeCopy, ChosenFontName, [this] {
+                                                       if (MigrationGuide *guide = MigrationGuide::of(*this))
+                                                           guide->GetMigr4To5();
+                                                   }});
     m_formats = new FormatsArea(*this);
     m_layoutTabs = new FormatLayoutTabs(*this);
     // A format's tab is built at its first look-up.
@@ -100,9 +104,10 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this);
-    m_face->wire(*m_printing, *m_stubBack);
+    m_face->wire(*m_formats, *m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
-    new SlantedLabel(*this, *m_face, FormShowDone);
+    m_face->wire(*m_panel);
+    new SlantedLabel(*this, *this, FormShowDone, &SignatureSettings::askLayoutDefaults);
     new ChequeLists(*this);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();
