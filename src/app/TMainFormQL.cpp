@@ -46,6 +46,7 @@
 #include "printing/ChequeFacePrinter.h"
 #include "printing/PrintInProgress.h"
 #include "printing/PrintingArea.h"
+#include "printing/SignatureSettings.h"
 #include "printing/TAlertePrint.h"
 #include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
@@ -95,7 +96,10 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_session = new ChequeSession(this);
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
     m_shell = new MainShell(*this, *m_client, [this] { btnQuitClick(); });
-    m_face = new FaceArea(*this, {FormShowDone, PayeeCopy, ChosenFontName});
+    m_face = new FaceArea(*this, *this, *m_shell, {FormShowDone, PayeeCopy, ChosenFontName, [this] {
+                                                       if (MigrationGuide *guide = MigrationGuide::of(*this))
+                                                           guide->GetMigr4To5();
+                                                   }});
     m_formats = new FormatsArea(*this);
     m_layoutTabs = new FormatLayoutTabs(*this);
     // A format's tab is built at its first look-up.
@@ -106,7 +110,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                   {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(*this); },
                                    [this] { TListProfils::ppmListProfEncaisClick(*this); },
                                    [this] { TListRecur::ListPaieRecurClick(*this); }});
-    m_face->wire(*m_printing, *m_stubBack);
+    m_face->wire(*m_formats, *m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this, *this, *m_shell,
                                 {.facePanel = m_face->facePanel(),
                                  .backPanel = m_stubBack->backPanel(),
@@ -120,7 +124,8 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                  .openOnFormat = [this] { m_formats->MontrerVolet(); },
                                  .checkUpperStubDefaults = [this] { FactoryValuesCheckSoucheSup(*this); }});
     m_stubBack->wire(*m_panel);
-    new SlantedLabel(*this, *m_face, FormShowDone);
+    m_face->wire(*m_panel);
+    new SlantedLabel(*this, *this, FormShowDone, &SignatureSettings::askLayoutDefaults);
     new ChequeLists(*this);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();

@@ -1,6 +1,6 @@
 #include "face/FaceArea.h"
 
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "cheque/ChequeDraft.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
@@ -16,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,9 +48,9 @@ const QString AttentionCaption = QStringLiteral("Votre attention s'il vous plaî
 
 } // namespace
 
-FaceArea::FaceArea(TMainFormQL &w, const WindowState &state)
-    : QObject(&w), m_w(w), m_window(w), m_client(w.client()),
-      m_clientWidth(TMainFormQL::kWidth - TMainFormQL::kFrameWidth), m_shell(w.shell()), m_state(state)
+FaceArea::FaceArea(QWidget &window, WindowFrame &frame, MainShell &shell, const WindowState &state)
+    : QObject(&window), m_w(frame), m_window(window), m_client(frame.client()),
+      m_clientWidth(WindowFrame::kWidth - WindowFrame::kFrameWidth), m_shell(shell), m_state(state)
 {
     buildFace();
     buildTabs();
@@ -61,10 +62,16 @@ QLineEdit *FaceArea::edit(const char *name) const
     return m_w.ctl<QLineEdit>(fromKey(name));
 }
 
-void FaceArea::wire(PrintingArea &printing, StubBackArea &stubBack)
+void FaceArea::wire(FormatsArea &formats, PrintingArea &printing, StubBackArea &stubBack)
 {
+    m_formats = &formats;
     m_printing = &printing;
     m_stubBack = &stubBack;
+}
+
+void FaceArea::wire(SettingsPanel &panel)
+{
+    m_panel = &panel;
 }
 
 QObject *FaceArea::findControl(const QString &name) const
@@ -137,7 +144,7 @@ QString FaceArea::zeroText() const
 
 const BankFormat *FaceArea::checkedFormat() const
 {
-    const std::optional<int> index = m_w.formats().checkedFormat();
+    const std::optional<int> index = m_formats->checkedFormat();
     return index ? &BankFormatTable::at(*index) : nullptr;
 }
 
@@ -211,7 +218,10 @@ void FaceArea::paintInFaceColour(ColorPanel *panel) const
 
 void FaceArea::SeeScreenLines()
 {
-    FacePlacement(*this, m_w.stubBack()).SeeScreenLines();
+    FacePlacement({[this] { m_stubBack->placeOnScreen(); }, [this] { return checkedFormat(); },
+                   [this](const BankFormat &f, int number) { return layoutValue(f, number); },
+                   [this](const char *name) { return control(name); }})
+        .SeeScreenLines();
 }
 
 void FaceArea::connectHandlers()
@@ -273,7 +283,7 @@ void FaceArea::connectHandlers()
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate"})
         connect(edit(name), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
                     if (text.isEmpty()) {
-                        m_w.printing().hidePrintButtonAndPictograms();
+                        m_printing->hidePrintButtonAndPictograms();
                     }
                 }));
 
@@ -478,7 +488,7 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
                 SoundCues::JoueSon007();
             if (name == QLatin1String("EditBeneficiaire")) {
                 if (e->text().isEmpty()) {
-                    m_w.printing().hidePrintButtonAndPictograms();
+                    m_printing->hidePrintButtonAndPictograms();
                 }
                 fieldKey(k, "EditSaisieSomme", "EditLieu", "EditLieu");
             } else if (name == QLatin1String("EditLieu")) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "face/AmountDecimals.h"
+#include "face/ScreenMillimetres.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class ColorPanel;
+class FormatsArea;
 class MainShell;
 class PrintingArea;
+class SettingsPanel;
 class StubBackArea;
 class QCheckBox;
 class QComboBox;
@@ -23,17 +27,7 @@ class QWidget;
 class SpinEdit;
 struct BankFormat;
 struct ChequeDraft;
-class TMainFormQL;
-
-// Millimetres on the cheque to pixels of the on-screen cheque (truncated toward zero).
-inline int MillimetresToScreenX(int mm)
-{
-    return mm * 100 / 26;
-}
-inline int MillimetresToScreenY(int mm)
-{
-    return mm * 100 / 30;
-}
+class WindowFrame;
 
 // The cheque face: the amount, payee, place and date fields with their keys and erasers, the
 // amount in words and its split over the format's lines, the fields' places from the format's
@@ -43,15 +37,19 @@ class FaceArea : public QObject
     Q_OBJECT
 public:
     // The main window's state that the face reads and writes: its FormShowDone, the copy kept of
-    // the payee as typed (PayeeCopy) and the chosen font's name (ChosenFontName).
+    // the payee as typed (PayeeCopy) and the chosen font's name (ChosenFontName); and the
+    // migration guide's check that each conversion runs first, once the guide exists.
     struct WindowState {
         const int &formShowDone;
         QString &payeeCopy;
         QString &chosenFontName;
+        std::function<void()> migrationCheck;
     };
-    FaceArea(TMainFormQL &w, const WindowState &state);
+    // window: the main window, parent of the face's menus and dialogs.
+    FaceArea(QWidget &window, WindowFrame &frame, MainShell &shell, const WindowState &state);
     // The areas made after the face that its handlers act on; wired as soon as they exist.
-    void wire(PrintingArea &printing, StubBackArea &stubBack);
+    void wire(FormatsArea &formats, PrintingArea &printing, StubBackArea &stubBack);
+    void wire(SettingsPanel &panel);
 
     // The size boxes of the face's fonts, one per group of fields.
     enum class FontGroup { Words, Payee, Figures, PlaceDate };
@@ -258,15 +256,17 @@ private:
     void cbFontMajClick();
     void sizeChange(const char *spin);
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
     QWidget &m_window;
     // The window's client area, where the face is drawn, and its drawn width.
     QWidget *m_client;
     const int m_clientWidth;
     MainShell &m_shell;
     const WindowState m_state;
+    FormatsArea *m_formats = nullptr;
     PrintingArea *m_printing = nullptr;
     StubBackArea *m_stubBack = nullptr;
+    SettingsPanel *m_panel = nullptr;
     ColorPanel *m_basePanel = nullptr;
     ColorPanel *m_facePanel = nullptr;
     QLineEdit *m_amountEdit = nullptr;

@@ -1,8 +1,7 @@
 #include "face/FacePlacement.h"
 
-#include "face/FaceArea.h"
+#include "face/ScreenMillimetres.h"
 #include "formats/BankFormat.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QWidget>
 
@@ -10,9 +9,9 @@
 
 void FacePlacement::SeeScreenLines() const
 {
-    m_stubBack.placeOnScreen();
+    m_face.placeStub();
 
-    const FaceArea &face = m_face;
+    const Face &face = m_face;
     const BankFormat *f = face.checkedFormat();
     if (!f)
         return;

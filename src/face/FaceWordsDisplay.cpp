@@ -1,9 +1,8 @@
 #include "face/FaceArea.h"
 
 #include "app/MainShell.h"
-#include "app/MigrationGuide.h"
 #include "app/SettingsPanel.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "face/AmountConversion.h"
 #include "face/FrancConversion.h"
 #include "face/FaceControls.h"
@@ -33,8 +32,7 @@ using FaceControls::strictWholeNumber;
 bool FaceArea::Convertir()
 {
     m_fitOverflow = false;
-    if (MigrationGuide *guide = MigrationGuide::of(m_w))
-        guide->GetMigr4To5();
+    m_state.migrationCheck();
     QLineEdit *amount = edit("EditSaisieSomme");
     if (!m_priorityAmountRefreshed) {
         if (checked("CheckBoxActiveSom") && !edit("EditSomPrioritaire")->text().isEmpty()) {
@@ -45,9 +43,9 @@ bool FaceArea::Convertir()
         m_priorityAmountRefreshed = true;
     }
     if (!checkedFormat()) {
-        m_w.printing().printButton()->hide();
+        m_printing->printButton()->hide();
         SoundCues::JoueSon000();
-        m_w.formats().btnChoixBanqueClick();
+        m_formats->btnChoixBanqueClick();
         return false;
     }
     SoundCues::JoueSon002();
@@ -80,7 +78,7 @@ bool FaceArea::Convertir()
     case AmountConversion::Status::EmptyAmount:
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(), r.message());
-        m_w.printing().printButton()->hide();
+        m_printing->printButton()->hide();
         return false;
     case AmountConversion::Status::Overflow: {
         Prompter::Message m;
@@ -244,19 +242,19 @@ bool FaceArea::GetTo3Lines()
                                                            m_state.chosenFontName);
         msg.icon = Prompter::Icon::Warning;
         Prompter::instance()->message(msg);
-        m_w.printing().printButton()->hide();
+        m_printing->printButton()->hide();
     }
     return !out.overflow;
 }
 
 void FaceArea::lblResultConversionClick()
 {
-    if (m_w.outerHeight() == TMainFormQL::kOpenHeight) {
-        m_w.panel().CacherVolet();
+    if (m_w.outerHeight() == WindowFrame::kOpenHeight) {
+        m_panel->CacherVolet();
         return;
     }
-    m_w.panel().GestionFlechesUpDown();
-    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
-    m_w.shell().controlSettingsItem()->setEnabled(false);
-    m_w.shell().PageCtrlBase()->setActivePage(m_w.shell().tab(MainShell::Tab::Currency));
+    m_panel->GestionFlechesUpDown();
+    m_w.setOuterHeight(WindowFrame::kOpenHeight);
+    m_shell.controlSettingsItem()->setEnabled(false);
+    m_shell.PageCtrlBase()->setActivePage(m_shell.tab(MainShell::Tab::Currency));
 }

@@ -1,6 +1,7 @@
 #include "face/SlantedLabel.h"
 
-#include "face/FaceArea.h"
+#include "app/WindowFrame.h"
+#include "face/ScreenMillimetres.h"
 #include "face/SlantedLabelGeometry.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -9,7 +10,6 @@
 #include "platform/QuillaneError.h"
 #include "platform/WindowsFonts.h"
 #include "printing/PrinterGeometry.h"
-#include "printing/SignatureSettings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,11 +63,12 @@ int strictInt(const QString &text)
 
 } // namespace
 
-SlantedLabel::SlantedLabel(QObject &owner, const FaceArea &face, const int &formShowDone)
-    : QObject(&owner), m_face(face), m_formShowDone(formShowDone)
+SlantedLabel::SlantedLabel(QObject &owner, const WindowFrame &frame, const int &formShowDone,
+                           AskLayoutDefaults askLayoutDefaults)
+    : QObject(&owner), m_frame(frame), m_formShowDone(formShowDone), m_askLayoutDefaults(std::move(askLayoutDefaults))
 {
     setObjectName(QStringLiteral("SlantedLabel"));
-    m_label = face.control<QLabel>(QStringLiteral("lblAngleTextOut"));
+    m_label = frame.ctl<QLabel>(QStringLiteral("lblAngleTextOut"));
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     // Drawn transparent over the face: clicks reach the controls under it ("Valider" among them).
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,13 +78,13 @@ SlantedLabel::SlantedLabel(QObject &owner, const FaceArea &face, const int &form
     m_label->installEventFilter(this);
     QFont f = WindowsFonts::font(QStringLiteral("Arial"), SlantedLabelGeometry::screenPoints(6), true);
     m_label->setFont(f);
-    m_label->setText(face.control<QLineEdit>(QStringLiteral("editAngleTextOut"))->text());
+    m_label->setText(frame.ctl<QLineEdit>(QStringLiteral("editAngleTextOut"))->text());
     QPalette pal = m_label->palette();
     pal.setColor(QPalette::WindowText, ColorPanel::toQColor(0x0000FF));
     m_label->setPalette(pal);
     fitLabel();
 
-    QWidget *page = face.control<QWidget>(QStringLiteral("rbAngleTextOutActiver"))->parentWidget();
+    QWidget *page = frame.ctl<QWidget>(QStringLiteral("rbAngleTextOutActiver"))->parentWidget();
     auto *angleDefault = make<QPushButton>(page, QStringLiteral("btnAngleTextOutDefaut"), 108, 84, 60, 22);
     angleDefault->setText(QStringLiteral("Défaut "));
     auto *xyDefault = make<QPushButton>(page, QStringLiteral("btnAngleTextOutDefautXY"), 8, 84, 96, 22);
@@ -96,45 +97,45 @@ SlantedLabel::SlantedLabel(QObject &owner, const FaceArea &face, const int &form
         top += 17;
     }
 
-    connect(face.control<QRadioButton>(QStringLiteral("rbAngleTextOutActiver")), &QRadioButton::toggled, this,
+    connect(frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver")), &QRadioButton::toggled, this,
             guarded([this](bool on) {
                 if (!on)
                     return;
                 m_label->show();
                 ScreenAngleTextOut();
             }));
-    connect(face.control<QRadioButton>(QStringLiteral("rbAngleTextOutDesactiver")), &QRadioButton::toggled, this,
+    connect(frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutDesactiver")), &QRadioButton::toggled, this,
             guarded([this](bool on) {
                 if (on)
                     m_label->hide();
             }));
-    connect(face.control<QLineEdit>(QStringLiteral("editAngleTextOut")), &QLineEdit::textChanged, this,
+    connect(frame.ctl<QLineEdit>(QStringLiteral("editAngleTextOut")), &QLineEdit::textChanged, this,
             guarded([this](const QString &text) {
                 m_label->setText(text);
                 fitLabel();
             }));
     for (int size = 1; size <= 6; ++size)
-        connect(face.control<QRadioButton>(QStringLiteral("rbAngleTextOutTaille%1").arg(size)), &QRadioButton::toggled,
+        connect(frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutTaille%1").arg(size)), &QRadioButton::toggled,
                 this, guarded([this, size](bool on) {
                     if (on)
                         sizeClick(size);
                 }));
     for (const Colour &c : kColours) {
         const int value = c.value;
-        connect(face.control<QRadioButton>(QString::fromLatin1(c.radio)), &QRadioButton::toggled, this,
+        connect(frame.ctl<QRadioButton>(QString::fromLatin1(c.radio)), &QRadioButton::toggled, this,
                 guarded([this, value](bool on) {
                     if (on)
                         colourClick(value);
                 }));
     }
-    connect(face.control<QLineEdit>(QStringLiteral("seAngleTextOut")), &QLineEdit::textChanged, this, guarded([this] {
+    connect(frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOut")), &QLineEdit::textChanged, this, guarded([this] {
                 m_label->setProperty("angle", angle());
                 fitLabel();
-                if (m_face.control<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
+                if (m_frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
                     ScreenAngleTextOut();
             }));
     for (const char *name : {"seAngleTextOutX", "seAngleTextOutY"}) {
-        auto *e = face.control<QLineEdit>(QString::fromLatin1(name));
+        auto *e = frame.ctl<QLineEdit>(QString::fromLatin1(name));
         connect(e, &QLineEdit::textChanged, this, guarded([this, e] {
                     if (e->text().isEmpty())
                         e->setText(QStringLiteral("0"));
@@ -145,37 +146,37 @@ SlantedLabel::SlantedLabel(QObject &owner, const FaceArea &face, const int &form
                 if (!askDefault(QStringLiteral("Souhaitez-vous remettre la valeur d'angle d'origine ?")))
                     return;
                 m_label->setProperty("angle", 12);
-                m_face.control<QLineEdit>(QStringLiteral("seAngleTextOut"))->setText(QStringLiteral("12"));
+                m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOut"))->setText(QStringLiteral("12"));
                 fitLabel();
-                if (m_face.control<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
+                if (m_frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
                     ScreenAngleTextOut();
             }));
     connect(xyDefault, &QPushButton::clicked, this, guarded([this] {
                 if (!askDefault(QStringLiteral("Souhaitez-vous remettre la valeur X et Y d'origine ?")))
                     return;
-                m_face.control<QLineEdit>(QStringLiteral("seAngleTextOutX"))->setText(QStringLiteral("27"));
-                m_face.control<QLineEdit>(QStringLiteral("seAngleTextOutY"))->setText(QStringLiteral("42"));
+                m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOutX"))->setText(QStringLiteral("27"));
+                m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOutY"))->setText(QStringLiteral("42"));
                 ScreenAngleTextOut();
             }));
 }
 
 bool SlantedLabel::askDefault(const QString &question) const
 {
-    return SignatureSettings::askLayoutDefaults(QStringLiteral("du libellé incliné"), question);
+    return m_askLayoutDefaults(QStringLiteral("du libellé incliné"), question);
 }
 
 int SlantedLabel::angle() const
 {
     // On screen a text that is no number counts as the spin edit's minimum.
     bool ok = false;
-    const int v = m_face.control<QLineEdit>(QStringLiteral("seAngleTextOut"))->text().trimmed().toInt(&ok);
+    const int v = m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOut"))->text().trimmed().toInt(&ok);
     return ok ? v : 0;
 }
 
 int SlantedLabel::checkedSize() const
 {
     for (int size = 1; size <= 6; ++size)
-        if (m_face.control<QRadioButton>(QStringLiteral("rbAngleTextOutTaille%1").arg(size))->isChecked())
+        if (m_frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutTaille%1").arg(size))->isChecked())
             return size;
     return 6;
 }
@@ -184,7 +185,7 @@ int SlantedLabel::checkedColour() const
 {
     int colour = 0x0000FF;
     for (const Colour &c : kColours)
-        if (m_face.control<QRadioButton>(QString::fromLatin1(c.radio))->isChecked())
+        if (m_frame.ctl<QRadioButton>(QString::fromLatin1(c.radio))->isChecked())
             colour = c.value;
     return colour;
 }
@@ -195,14 +196,14 @@ void SlantedLabel::sizeClick(int size)
     f.setPointSize(SlantedLabelGeometry::screenPoints(size));
     m_label->setFont(f);
     fitLabel();
-    if (m_face.control<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
+    if (m_frame.ctl<QRadioButton>(QStringLiteral("rbAngleTextOutActiver"))->isChecked())
         ScreenAngleTextOut();
 }
 
 void SlantedLabel::colourClick(int colour)
 {
     for (QWidget *target :
-         {static_cast<QWidget *>(m_label), m_face.control<QWidget>(QStringLiteral("editAngleTextOut"))}) {
+         {static_cast<QWidget *>(m_label), m_frame.ctl<QWidget>(QStringLiteral("editAngleTextOut"))}) {
         QPalette pal = target->palette();
         pal.setColor(target == m_label ? QPalette::WindowText : QPalette::Text, ColorPanel::toQColor(colour));
         target->setPalette(pal);
@@ -223,10 +224,10 @@ void SlantedLabel::fitLabel()
 
 void SlantedLabel::ScreenAngleTextOut()
 {
-    const auto left = static_cast<std::uint16_t>(MillimetresToScreenX(
-        static_cast<std::uint16_t>(strictInt(m_face.control<QLineEdit>("seAngleTextOutX")->text()))));
+    const auto left = static_cast<std::uint16_t>(
+        MillimetresToScreenX(static_cast<std::uint16_t>(strictInt(m_frame.ctl<QLineEdit>("seAngleTextOutX")->text()))));
     bool ok = false;
-    const int y = m_face.control<QLineEdit>(QStringLiteral("seAngleTextOutY"))->text().trimmed().toInt(&ok);
+    const int y = m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOutY"))->text().trimmed().toInt(&ok);
     const auto a = static_cast<std::uint16_t>(MillimetresToScreenY(static_cast<std::uint16_t>(ok ? y : 0)));
     const int size = checkedSize();
     const int bottom = size <= 3 ? a + 21 : SlantedLabelGeometry::AngleTopOffset(std::uint8_t(angle())) + a;
@@ -280,7 +281,7 @@ bool SlantedLabel::eventFilter(QObject *watched, QEvent *event)
         for (const Colour &c : kColours)
             if (watched->objectName() == QLatin1String(c.swatch)) {
                 HandlerGuard::run(
-                    [this, &c] { m_face.control<QRadioButton>(QString::fromLatin1(c.radio))->setChecked(true); });
+                    [this, &c] { m_frame.ctl<QRadioButton>(QString::fromLatin1(c.radio))->setChecked(true); });
                 return true;
             }
     return QObject::eventFilter(watched, event);
@@ -303,9 +304,9 @@ void SlantedLabel::PrintAngleTextOut(QPainter &canvas, const PrinterCaps &caps, 
     const auto dpi = static_cast<std::uint16_t>(PrinterGeometry::PixelsParPouce(caps));
     const int height = SlantedLabelGeometry::printedHeight(
         static_cast<std::uint16_t>(SlantedLabelGeometry::heightAt600(checkedSize())), dpi);
-    const int xmm = strictInt(m_face.control<QLineEdit>(QStringLiteral("seAngleTextOutX"))->text());
-    const int ymm = strictInt(m_face.control<QLineEdit>(QStringLiteral("seAngleTextOutY"))->text());
-    const int deg = strictInt(m_face.control<QLineEdit>(QStringLiteral("seAngleTextOut"))->text());
+    const int xmm = strictInt(m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOutX"))->text());
+    const int ymm = strictInt(m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOutY"))->text());
+    const int deg = strictInt(m_frame.ctl<QLineEdit>(QStringLiteral("seAngleTextOut"))->text());
     const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, xmm) - PrinterGeometry::PrinterOffsetX(caps);
     const int y =
         PrinterGeometry::MillimetresToPixelsY(caps, placement, ymm - 5) - PrinterGeometry::PrinterOffsetY(caps);
@@ -314,6 +315,6 @@ void SlantedLabel::PrintAngleTextOut(QPainter &canvas, const PrinterCaps &caps, 
     canvas.save();
     canvas.setPen(ColorPanel::toQColor(checkedColour()));
     canvas.setBrush(Qt::NoBrush);
-    AngleTextOut(canvas, font, m_face.control<QLineEdit>(QStringLiteral("editAngleTextOut"))->text(), deg, y, x);
+    AngleTextOut(canvas, font, m_frame.ctl<QLineEdit>(QStringLiteral("editAngleTextOut"))->text(), deg, y, x);
     canvas.restore();
 }

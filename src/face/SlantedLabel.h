@@ -2,11 +2,13 @@
 
 #include <QObject>
 
-class FaceArea;
+#include <functional>
+
 class QLabel;
 class QPainter;
 struct PrinterCaps;
 struct PrintPlacement;
+class WindowFrame;
 
 // The slanted label: its tab (text, angle, size, colour, position, on and off), the label drawn
 // at its angle on the screen cheque, and the same text printed on the cheque.
@@ -14,8 +16,13 @@ class SlantedLabel : public QObject
 {
     Q_OBJECT
 public:
-    // formShowDone: the main window's FormShowDone, set once the window has shown.
-    SlantedLabel(QObject &owner, const FaceArea &face, const int &formShowDone);
+    // The question (No by default) of a reset to factory values of a layout shared by all formats:
+    // the layout's subject, then the question.
+    using AskLayoutDefaults = std::function<bool(const QString &subject, const QString &question)>;
+    // The label's controls are the face's, found by name in the window; formShowDone: the main
+    // window's FormShowDone, set once the window has shown.
+    SlantedLabel(QObject &owner, const WindowFrame &frame, const int &formShowDone,
+                 AskLayoutDefaults askLayoutDefaults);
 
     void ScreenAngleTextOut();
     // Draws the label on the printer canvas, at its millimetres (5 mm higher than given) and
@@ -40,8 +47,9 @@ private:
     void fitLabel();
     void paintLabel(QLabel *label);
 
-    const FaceArea &m_face;
+    const WindowFrame &m_frame;
     const int &m_formShowDone;
+    const AskLayoutDefaults m_askLayoutDefaults;
     QLabel *m_label = nullptr;
     bool m_labelDoubleClicked = false;
 };
