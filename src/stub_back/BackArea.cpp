@@ -96,7 +96,12 @@ void BackArea::buildMenus()
     auto *menu = make<QMenu>(&m_w, QStringLiteral("PPMDosCheque"));
     connect(
         Controls::item(menu, QStringLiteral("ppmListProfEncais"), QStringLiteral("Liste des profils d'encaissement")),
-        &QAction::triggered, this, guarded([this] { TListProfils::ppmListProfEncaisClick(m_w); }));
+        &QAction::triggered, this, guarded([this] {
+            FaceArea &face = m_w.face();
+            TListProfils::ppmListProfEncaisClick(
+                m_w, {[&face] { return face.decimals(); }, [&face] { return face.payeeAsTyped(); }, m_w.PayeeCopy},
+                {m_fontBox, {line(1), line(2), line(3), line(4)}});
+        }));
     QMenu *logos = menu->addMenu(QStringLiteral("Logos"));
     logos->setObjectName(QStringLiteral("Logohautouvrir1"));
     QMenu *open = logos->addMenu(QStringLiteral("Ouvrir..."));
@@ -125,7 +130,13 @@ void BackArea::buildMenus()
     connect(Controls::item(context, QStringLiteral("ItemDosCheque"), QStringLiteral("Voir le dos du chèque\tF2")),
             &QAction::triggered, this, guarded([this] { MontrerDosChequeClick(); }));
     connect(Controls::item(context, QStringLiteral("ListPaieRecur"), QStringLiteral("Liste de paiements récurrents")),
-            &QAction::triggered, this, guarded([this] { TListRecur::ListPaieRecurClick(m_w); }));
+            &QAction::triggered, this, guarded([this] {
+                FaceArea &face = m_w.face();
+                TListRecur::ListPaieRecurClick(
+                    m_w, {[&face] { return face.decimals(); }, [&face] { return face.payeeAsTyped(); }, m_w.PayeeCopy},
+                    {[&face](const QString &amount) { return face.takesPickedAmount(amount); },
+                     [&face](const QString &payee) { return face.takeListPayee(payee); }, face.amountEdit()});
+            }));
     connect(m_w.shell().backItem(), &QAction::triggered, this, guarded([this] { DosChequeClick(); }));
 }
 
