@@ -103,7 +103,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_face->wire(*m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this, *m_face, FormShowDone);
-    new ChequeLists(*this);
+    new ChequeLists(*this, *m_face);
     new GiantDisplay(*this);
     m_formats->bindFormatTabs();
     // The shell's own services, over the controls of the areas above.
