@@ -104,7 +104,9 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this, *m_face);
-    new GiantDisplay(*this);
+    new GiantDisplay(*this, {*this, *m_shell, *m_panel, [this] { return printedChequeCount(); },
+                             [this] { m_printing->showCurrentPrinter(); },
+                             [this] { return PrintingArea::bigDigitsPrinterLine(m_printing->IndicOrientPrint()); }});
     m_formats->bindFormatTabs();
     // The shell's own services, over the controls of the areas above.
     new SettingsBackup(*this);
