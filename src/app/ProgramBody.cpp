@@ -4,7 +4,7 @@
 #include "app/ProgramHooks.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
-#include "face/TBigDigits.h"
+#include "face/GiantDisplay.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -52,7 +52,7 @@ void ProgramBody::releaseSingleInstance()
 void ProgramBody::createStartupWindows(TMainFormQL &w)
 {
     // In the order of the program body; each later window is added here by its area.
-    HandlerGuard::run([&w] { TBigDigits::create(w); });
+    HandlerGuard::run([&w] { w.findChild<GiantDisplay *>()->createDigits(); });
 }
 
 int ProgramBody::run(int &argc, char **argv)

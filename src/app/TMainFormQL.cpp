@@ -71,7 +71,13 @@
 
 namespace {
 TMainFormQL *theMainWindow = nullptr;
+
+// What the lists of recurring payments and of profiles read and write of the face.
+ThreeColumnList::Face listFace(const FaceArea &face, QString &payeeCopy)
+{
+    return {[&face] { return face.decimals(); }, [&face] { return face.payeeAsTyped(); }, payeeCopy};
 }
+} // namespace
 
 TMainFormQL *TMainFormQL::instance()
 {
@@ -108,8 +114,20 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_printing = new PrintingArea(*this);
     m_stubBack = new StubBackArea(*this, *m_shell, *m_face, *m_formats, *m_printing,
                                   {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(*this); },
-                                   [this] { TListProfils::ppmListProfEncaisClick(*this); },
-                                   [this] { TListRecur::ListPaieRecurClick(*this); }});
+                                   [this] {
+                                       const BackArea &back = m_stubBack->back();
+                                       TListProfils::ppmListProfEncaisClick(
+                                           *this, listFace(*m_face, PayeeCopy),
+                                           {back.fontBox(), {back.line(1), back.line(2), back.line(3), back.line(4)}});
+                                   },
+                                   [this] {
+                                       FaceArea &face = *m_face;
+                                       TListRecur::ListPaieRecurClick(
+                                           *this, listFace(*m_face, PayeeCopy),
+                                           {[&face](const QString &amount) { return face.takesPickedAmount(amount); },
+                                            [&face](const QString &payee) { return face.takeListPayee(payee); },
+                                            face.amountEdit()});
+                                   }});
     m_face->wire(*m_formats, *m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this, *this, *m_shell,
                                 {.facePanel = m_face->facePanel(),
@@ -126,8 +144,10 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack->wire(*m_panel);
     m_face->wire(*m_panel);
     new SlantedLabel(*this, *this, FormShowDone, &SignatureSettings::askLayoutDefaults);
-    new ChequeLists(*this);
-    new GiantDisplay(*this);
+    new ChequeLists(*this, *m_face);
+    new GiantDisplay(*this, {*this, *m_shell, *m_panel, [this] { return printedChequeCount(); },
+                             [this] { m_printing->showCurrentPrinter(); },
+                             [this] { return PrintingArea::bigDigitsPrinterLine(m_printing->IndicOrientPrint()); }});
     m_formats->bindFormatTabs();
     // The shell's own services, over the controls of the areas above.
     new SettingsBackup(*this);

@@ -1,7 +1,7 @@
 #include "face/ChequeLists.h"
 
 #include "app/AppFolders.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "face/AmountListText.h"
 #include "face/FaceArea.h"
 #include "face/ListRowDelegate.h"
@@ -31,8 +31,9 @@ const QString kPayeeCaption = QStringLiteral("Gestion liste de bénéficiaires..
 const QString kAmountCaption = QStringLiteral("Gestion liste de sommes...");
 } // namespace
 
-ChequeLists::ChequeLists(TMainFormQL &w)
-    : QObject(&w), m_w(w), m_payees(w.ctl<QComboBox>(QStringLiteral("cbbListBenef"))),
+ChequeLists::ChequeLists(WindowFrame &w, FaceArea &face)
+    : QObject(w.client()->window()), m_w(w), m_window(*w.client()->window()), m_face(face),
+      m_payees(w.ctl<QComboBox>(QStringLiteral("cbbListBenef"))),
       m_amounts(w.ctl<QComboBox>(QStringLiteral("cbbListSom")))
 {
     setObjectName(QStringLiteral("ChequeLists"));
@@ -144,20 +145,20 @@ void ChequeLists::VoirListeSommesClick()
 
 void ChequeLists::payeePicked(int index)
 {
-    if (m_w.face().takeListPayee(payees()->itemText(index)))
+    if (m_face.takeListPayee(payees()->itemText(index)))
         m_w.ctl<QLineEdit>(QStringLiteral("EditBeneficiaire"))->setFocus();
 }
 
 void ChequeLists::amountPicked(int index)
 {
     const QString amount = amounts()->itemText(index);
-    if (!m_w.face().takesPickedAmount(amount))
+    if (!m_face.takesPickedAmount(amount))
         return;
     auto *field = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
     field->setText(amount);
     field->setFocus();
     if (m_w.ctl<QObject>(QStringLiteral("rbOkBigChiffres"))->property("checked").toBool())
-        m_w.face().Convertir();
+        m_face.Convertir();
 }
 
 void ChequeLists::setItems(QComboBox *combo, const QStringList &items)
@@ -192,13 +193,12 @@ void ChequeLists::ListeSommesTrieOrdre()
 void ChequeLists::PPMAjoutlisteClick()
 {
     SoundCues::JoueSon011();
-    payees()->addItem(m_w.face().payeeAsTyped());
+    payees()->addItem(m_face.payeeAsTyped());
     DedoublonnageLB();
 }
 
-void ChequeLists::dropStoredNonAmounts(TMainFormQL &w)
+void ChequeLists::dropStoredNonAmounts(QComboBox *combo)
 {
-    auto *combo = w.ctl<QComboBox>(QStringLiteral("cbbListSom"));
     QStringList kept, dropped;
     for (int i = 0; i < combo->count(); ++i)
         (AmountListText::isAmount(combo->itemText(i)) ? kept : dropped) << combo->itemText(i);
@@ -228,13 +228,15 @@ void ChequeLists::AjouterListeSommesClick()
 
 void ChequeLists::GestionListeBenefClick()
 {
-    TGestiBenef editor(m_w, m_w.face());
+    TGestiBenef editor(m_window, m_face.payeeListCombo(),
+                       [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); });
     editor.exec();
 }
 
 void ChequeLists::GererListeSommesClick()
 {
-    TGestiSommes editor(m_w, m_w.face());
+    TGestiSommes editor(m_window, m_face.amountListCombo(),
+                        [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); });
     editor.exec();
 }
 
@@ -353,7 +355,7 @@ void ChequeLists::CleanListSomClick()
 
 void ChequeLists::PPMPasteSommelettresClick()
 {
-    m_w.face().PPMPasteSommelettresClick();
+    m_face.PPMPasteSommelettresClick();
 }
 
 void ChequeLists::cbMenuContextuelPopup()

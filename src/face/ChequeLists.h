@@ -2,9 +2,11 @@
 
 #include <QObject>
 
+class FaceArea;
 class QComboBox;
 class QMenu;
-class TMainFormQL;
+class QWidget;
+class WindowFrame;
 
 // The payee and amount lists of the cheque face: the hidden combos shown from the face's context
 // menu, picking, adding the current entry, importing a text file, emptying after a typed
@@ -13,7 +15,7 @@ class ChequeLists : public QObject
 {
     Q_OBJECT
 public:
-    explicit ChequeLists(TMainFormQL &w);
+    ChequeLists(WindowFrame &w, FaceArea &face);
 
     void VoirListeBenefClick();
     void VoirListeSommesClick();
@@ -32,8 +34,8 @@ public:
     void DedoublonnageLS();
     void ListeSommesTrieOrdre();
 
-    // The stored amount list keeps only amounts: the other entries go, told in one notice.
-    static void dropStoredNonAmounts(TMainFormQL &w);
+    // The stored amount list (cbbListSom) keeps only amounts: the other entries go, told in one notice.
+    static void dropStoredNonAmounts(QComboBox *combo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,7 +51,10 @@ private:
     std::optional<QStringList> importLines();
     void clean(QComboBox *combo, const QString &what, const QString &caption);
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
+    // The main window, the lists' owner and the editors' parent.
+    QWidget &m_window;
+    FaceArea &m_face;
     // Held here, since the drop-downs hide while the main window is being destroyed.
     QComboBox *m_payees = nullptr;
     QComboBox *m_amounts = nullptr;

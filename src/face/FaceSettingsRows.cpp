@@ -220,7 +220,9 @@ std::vector<SettingsRow> faceSettingsRows()
     t.push_back(settingsRow(row(37), "LISTBENEF", "LB", "cbbListBenef", Carrier::List, "", saveStep(17, 0)));
     {
         SettingsRow r = settingsRow(row(38), "LISTSOMMES", "LS", "cbbListSom", Carrier::List, "", saveStep(17, 1));
-        r.afterLoad = [](const SettingsTargets &w, const QString &) { ChequeLists::dropStoredNonAmounts(w.body); };
+        r.afterLoad = [](const SettingsTargets &w, const QString &) {
+            ChequeLists::dropStoredNonAmounts(w.face.amountListCombo());
+        };
         t.push_back(r);
     }
 

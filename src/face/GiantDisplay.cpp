@@ -1,8 +1,7 @@
 #include "face/GiantDisplay.h"
 
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
-#include "face/TBigDigits.h"
+#include "app/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -29,7 +28,8 @@ const QString kColor = QStringLiteral("BigChiffres_Color");
 const QString kStyle = QStringLiteral("BigChiffres_Style");
 } // namespace
 
-GiantDisplay::GiantDisplay(TMainFormQL &w) : QObject(&w), m_w(w)
+GiantDisplay::GiantDisplay(WindowFrame &w, const TBigDigits::Links &digits)
+    : QObject(w.client()->window()), m_w(w), m_window(*w.client()->window()), m_digits(digits)
 {
     setObjectName(QStringLiteral("GiantDisplay"));
     auto *alpha = w.ctl<QSlider>(QStringLiteral("tbBigChiffresTransp"));
@@ -46,8 +46,7 @@ GiantDisplay::GiantDisplay(TMainFormQL &w) : QObject(&w), m_w(w)
     auto *fontDefault = button("btnBigChiffresDefaut", 124, 56, 150, "Remettre par défaut");
     auto *alphaDefault = button("btnBigChiffresTranspDefaut", 240, 34, 280, "Remettre par défaut transparence - Alpha");
 
-    connect(alpha, &QSlider::valueChanged, this,
-            guarded([position](int v) { position->setText(QString::number(v)); }));
+    connect(alpha, &QSlider::valueChanged, this, guarded([position](int v) { position->setText(QString::number(v)); }));
     connect(alphaDefault, &QPushButton::clicked, this, guarded([alpha] { alpha->setValue(170); }));
     connect(configure, &QPushButton::clicked, this, guarded([this] { Font_AffichageClick(); }));
     connect(fontDefault, &QPushButton::clicked, this, guarded([this] { OptionsFontDefautClick(); }));
@@ -58,7 +57,7 @@ GiantDisplay::GiantDisplay(TMainFormQL &w) : QObject(&w), m_w(w)
             }));
     // The amount's every change shows it while the display is switched on.
     connect(w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme")), &QLineEdit::textChanged, this, guarded([this] {
-                if (m_w.FormShowDone && m_w.ctl<QRadioButton>(QStringLiteral("rbOkBigChiffres"))->isChecked())
+                if (m_w.formShowDone() && m_w.ctl<QRadioButton>(QStringLiteral("rbOkBigChiffres"))->isChecked())
                     GetAffichage();
             }));
 }
@@ -89,15 +88,20 @@ void GiantDisplay::writeFontKeys(const QString &storedName) const
     ini.WriteInteger(kShow, kStyle, GiantFontStyle);
 }
 
+TBigDigits *GiantDisplay::createDigits()
+{
+    return TBigDigits::create(m_digits, *this);
+}
+
 void GiantDisplay::GetAffichage()
 {
     TBigDigits *digits = m_w.ownWindow<TBigDigits>();
     if (!digits)
-        digits = TBigDigits::create(m_w);
+        digits = createDigits();
     if (digits->isHidden()) {
         digits->show();
         // Some platforms activate every window shown; the keys stay with the cheque.
-        m_w.activateWindow();
+        m_window.activateWindow();
     }
     const bool zero = m_w.ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"))->text() == QLatin1String("0");
     const QString text = zero ? QString() : m_w.ctl<QLineEdit>(QStringLiteral("EditCurrency"))->text().left(28);
@@ -116,7 +120,7 @@ void GiantDisplay::No_Affichage_BigClick()
 
 void GiantDisplay::Font_AffichageClick()
 {
-    const QFont own = m_w.font();
+    const QFont own = m_window.font();
     const int ownStyle = (own.bold() ? 1 : 0) + (own.italic() ? 2 : 0);
     readFontKeys(own.family(), own.pointSize(), 0, ownStyle);
     const std::optional<QFont> chosen = Prompter::instance()->chooseFont(font());

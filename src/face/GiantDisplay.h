@@ -1,10 +1,12 @@
 #pragma once
 
+#include "face/TBigDigits.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
 
-class TMainFormQL;
+class WindowFrame;
 
 // The giant display's settings in the main window (tab "Affichage géant"): on and off, the
 // font of the digits, the transparency; and GetAffichage, which the amount's changes call.
@@ -12,8 +14,11 @@ class GiantDisplay : public QObject
 {
     Q_OBJECT
 public:
-    explicit GiantDisplay(TMainFormQL &w);
+    // digits: what the display window reaches of the main window.
+    GiantDisplay(WindowFrame &w, const TBigDigits::Links &digits);
 
+    // Creates the display's window anew, hidden (the start-up's instance).
+    TBigDigits *createDigits();
     // Shows the display (created when missing) with the current amount.
     void GetAffichage();
     void Font_AffichageClick();
@@ -33,5 +38,8 @@ public:
     int GiantFontStyle = 1;
 
 private:
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
+    // The main window, whose client area the frame gives.
+    QWidget &m_window;
+    const TBigDigits::Links m_digits;
 };

@@ -1,6 +1,5 @@
 #include "face/ListEditor.h"
 
-#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -15,8 +14,9 @@
 
 using Controls::make;
 
-ListEditor::ListEditor(QWidget &owner, const FaceArea &face, const QString &formName, const QString &caption,
-                       QComboBox *mainList, const QString &comboName, const QString &editName, const QString &prompt)
+ListEditor::ListEditor(QWidget &owner, const Painter &paintInFaceColour, const QString &formName,
+                       const QString &caption, QComboBox *mainList, const QString &comboName, const QString &editName,
+                       const QString &prompt)
     : QDialog(&owner), m_prompt(prompt)
 {
     setObjectName(formName);
@@ -24,7 +24,7 @@ ListEditor::ListEditor(QWidget &owner, const FaceArea &face, const QString &form
     setFixedSize(440, 130);
     m_main = mainList;
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 440, 130);
-    face.paintInFaceColour(panel);
+    paintInFaceColour(panel);
     m_entry = make<QLineEdit>(panel, editName, 10, 14, 330, 22);
     m_entry->setText(prompt);
     Cp1252Field::install(m_entry);

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
-class FaceArea;
+#include <functional>
+
+class ColorPanel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -13,8 +15,9 @@ class ListEditor : public QDialog
 {
     Q_OBJECT
 public:
-    // Painted in the face's colour, over the main list given.
-    ListEditor(QWidget &owner, const FaceArea &face, const QString &formName, const QString &caption,
+    // Over the main list given; its panel is painted by paintInFaceColour, in the face's colour.
+    using Painter = std::function<void(ColorPanel *)>;
+    ListEditor(QWidget &owner, const Painter &paintInFaceColour, const QString &formName, const QString &caption,
                QComboBox *mainList, const QString &comboName, const QString &editName, const QString &prompt);
 
     QComboBox *list() const { return m_list; }

@@ -3,7 +3,7 @@
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsPanel.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "app/WindowPositions.h"
 #include "face/GiantDisplay.h"
 #include "platform/ColorPanel.h"
@@ -11,7 +11,6 @@
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
-#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,10 +51,11 @@ struct IconAtFirstShow : QObject {
 };
 } // namespace
 
-TBigDigits::TBigDigits(TMainFormQL &w)
-    : QWidget(&w, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_w(w),
-      m_face(w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
-      m_amountField(w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
+TBigDigits::TBigDigits(const Links &links, GiantDisplay &settings)
+    : QWidget(links.frame.client()->window(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_links(links), m_w(links.frame), m_settings(settings),
+      m_face(m_w.ctl<QWidget>(QStringLiteral("RbPanelFaceCheque"))),
+      m_amountField(m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme")))
 {
     setObjectName(QStringLiteral("BigDigits"));
     // It follows the amount as it is typed: showing it must never take the keys from the cheque.
@@ -88,17 +88,17 @@ TBigDigits::TBigDigits(TMainFormQL &w)
     connect(close, &QPushButton::clicked, this, guarded([this] { this->close(); }));
     connect(save, &QPushButton::clicked, this, guarded([this] {
                 // The settings file to the desktop, through its own command.
-                if (QAction *copy = m_w.shell().desktopBackupItem())
+                if (QAction *copy = m_links.shell.desktopBackupItem())
                     copy->trigger();
             }));
     HandlerGuard::run([this] { FormCreate(); });
 }
 
-TBigDigits *TBigDigits::create(TMainFormQL &w)
+TBigDigits *TBigDigits::create(const Links &links, GiantDisplay &settings)
 {
-    delete w.ownWindow<TBigDigits>();
-    auto *digits = new TBigDigits(w);
-    w.setOwnWindow(digits);
+    delete links.frame.ownWindow<TBigDigits>();
+    auto *digits = new TBigDigits(links, settings);
+    links.frame.setOwnWindow(digits);
     return digits;
 }
 
@@ -109,32 +109,31 @@ void TBigDigits::FormCreate()
     rounded.addRoundedRect(QRectF(0, 0, width(), height()), 25, 25);
     setMask(QRegion(rounded.toFillPolygon().toPolygon()));
 
-    GiantDisplay *settings = m_w.findChild<GiantDisplay *>();
-    // The style as the settings load found it.
-    if (const QVariant style = m_w.property("bigDigitsStyle"); style.isValid())
-        settings->GiantFontStyle = style.toInt();
+    // The style as the settings load found it, kept on the main window.
+    if (const QVariant style = parentWidget()->property("bigDigitsStyle"); style.isValid())
+        m_settings.GiantFontStyle = style.toInt();
     IniFile ini(SettingsFile::path());
     if (ini.ValueExists(kShow, QStringLiteral("BigChiffres_Name"))) {
-        settings->GiantFontName =
+        m_settings.GiantFontName =
             ini.ReadString(kShow, QStringLiteral("BigChiffres_Name"), QStringLiteral("Courier New"));
-        settings->GiantFontSize = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Size"), 72);
+        m_settings.GiantFontSize = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Size"), 72);
         // Only a file holding the name without the colour gets this default.
-        settings->GiantFontColor = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Color"), 12615680);
+        m_settings.GiantFontColor = ini.ReadInteger(kShow, QStringLiteral("BigChiffres_Color"), 12615680);
     } else {
-        settings->GiantFontName = QStringLiteral("Courier New");
-        settings->GiantFontSize = 72;
-        settings->GiantFontColor = 8388608;
-        settings->GiantFontStyle = 1;
+        m_settings.GiantFontName = QStringLiteral("Courier New");
+        m_settings.GiantFontSize = 72;
+        m_settings.GiantFontColor = 8388608;
+        m_settings.GiantFontStyle = 1;
         try {
-            settings->writeFontKeys(settings->GiantFontName);
+            m_settings.writeFontKeys(m_settings.GiantFontName);
         } catch (const FileWriteError &e) {
             m_w.reportSettingsWriteFailure(e.text());
         }
     }
-    setDigitsFont(settings->font(), settings->GiantFontColor);
-    m_w.printing().showCurrentPrinter();
+    setDigitsFont(m_settings.font(), m_settings.GiantFontColor);
+    m_links.showCurrentPrinter();
     // Not through the printing area: the window is not reachable before its creation returns.
-    showPrinter(PrintingArea::bigDigitsPrinterLine(m_w.printing().IndicOrientPrint()));
+    showPrinter(m_links.printerLine());
 }
 
 void TBigDigits::showPrinter(const QString &line)
@@ -176,7 +175,7 @@ void TBigDigits::FormShow()
         at = QPoint(ini.ReadInteger(objectName(), QStringLiteral("Left"), 0),
                     ini.ReadInteger(objectName(), QStringLiteral("Top"), 0));
     move(at);
-    TMainFormQL::keepOnScreen(this);
+    WindowFrame::keepOnScreen(this);
 }
 
 void TBigDigits::showEvent(QShowEvent *event)
@@ -198,7 +197,7 @@ void TBigDigits::paintEvent(QPaintEvent *)
     HandlerGuard::run([this] {
         const int alpha = m_w.ctl<QLabel>(QStringLiteral("lblPosScroll"))->text().toInt();
         setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
-        showPrintedCount(m_w.printedChequeCount());
+        showPrintedCount(m_links.printedCount());
         if (FirstPaintDone == 0) {
             FirstPaintDone = 1;
             m_w.ctl<QWidget>(QStringLiteral("EditSaisieSomme"))->setFocus();
@@ -249,15 +248,15 @@ bool TBigDigits::event(QEvent *event)
 
 void TBigDigits::FormClick()
 {
-    QAction *item = m_w.shell().giantDisplayItem();
-    const bool open = m_w.outerHeight() == TMainFormQL::kOpenHeight;
+    QAction *item = m_links.shell.giantDisplayItem();
+    const bool open = m_w.outerHeight() == WindowFrame::kOpenHeight;
     if (!open) {
-        m_w.panel().ppmBigAffichageClick();
+        m_links.panel.ppmBigAffichageClick();
         return;
     }
     m_w.setOuterHeight(410);
     item->setEnabled(true);
-    const SettingsPanel &panel = m_w.panel();
+    const SettingsPanel &panel = m_links.panel;
     for (QWidget *arrow : std::initializer_list<QWidget *>{panel.showButton(), panel.showOnBackButton()})
         arrow->show();
     for (QWidget *arrow : std::initializer_list<QWidget *>{panel.hideButton(), panel.hideOnBackButton()})

@@ -3,8 +3,13 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
+
+class GiantDisplay;
+class MainShell;
 class QLabel;
-class TMainFormQL;
+class SettingsPanel;
+class WindowFrame;
 
 // A borderless window with rounded corners, partly transparent, that shows the amount in
 // figures in giant digits with the assigned printer and the count of printed cheques; it is
@@ -13,10 +18,23 @@ class TBigDigits : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TBigDigits(TMainFormQL &w);
+    // What the display reaches of the main window: its frame, shell and settings panel, the count
+    // of printed cheques, and the printing area's call that tells the current printer followed by
+    // the printer line shown here.
+    struct Links {
+        WindowFrame &frame;
+        MainShell &shell;
+        SettingsPanel &panel;
+        std::function<int()> printedCount;
+        std::function<void()> showCurrentPrinter;
+        std::function<QString()> printerLine;
+    };
+
+    // A window of the main window; settings: the giant display's font settings.
+    TBigDigits(const Links &links, GiantDisplay &settings);
 
     // Creates the start-up instance (its creation handler runs, it is not shown).
-    static TBigDigits *create(TMainFormQL &w);
+    static TBigDigits *create(const Links &links, GiantDisplay &settings);
 
     // The text drawn at (10, 10).
     void drawAmount(const QString &amount);
@@ -49,7 +67,9 @@ private:
     void FormCreate();
     void FormClick();
 
-    TMainFormQL &m_w;
+    const Links m_links;
+    WindowFrame &m_w;
+    GiantDisplay &m_settings;
     // Held here, since the window may lose the activation while the main window is destroyed.
     QWidget *m_face = nullptr;
     QWidget *m_amountField = nullptr;

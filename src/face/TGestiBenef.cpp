@@ -1,13 +1,13 @@
 #include "face/TGestiBenef.h"
 
 #include "face/AmountListText.h"
-#include "face/FaceArea.h"
 
 #include <QComboBox>
 
-TGestiBenef::TGestiBenef(QWidget &owner, const FaceArea &face)
-    : ListEditor(owner, face, QStringLiteral("GestiBenef"), QStringLiteral("Gestion liste de bénéficiaires"),
-                 face.payeeListCombo(), QStringLiteral("ComboBoxGB"), QStringLiteral("EditNXBenef"),
+TGestiBenef::TGestiBenef(QWidget &owner, QComboBox *payees, const Painter &paintInFaceColour)
+    : ListEditor(owner, paintInFaceColour, QStringLiteral("GestiBenef"),
+                 QStringLiteral("Gestion liste de bénéficiaires"), payees, QStringLiteral("ComboBoxGB"),
+                 QStringLiteral("EditNXBenef"),
                  QStringLiteral(" Saisir un nom de bénéficiaire à ajouter et ensuite validez ==>"))
 {
 }

@@ -7,7 +7,7 @@ class TGestiBenef : public ListEditor
 {
     Q_OBJECT
 public:
-    TGestiBenef(QWidget &owner, const FaceArea &face);
+    TGestiBenef(QWidget &owner, QComboBox *payees, const Painter &paintInFaceColour);
 
 protected:
     // The main payee list stays in alphabetical order, letter case aside, duplicates kept.

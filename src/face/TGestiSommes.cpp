@@ -1,7 +1,6 @@
 #include "face/TGestiSommes.h"
 
 #include "face/AmountListText.h"
-#include "face/FaceArea.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
@@ -10,9 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TGestiSommes::TGestiSommes(QWidget &owner, const FaceArea &face)
-    : ListEditor(owner, face, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
-                 face.amountListCombo(), QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
+TGestiSommes::TGestiSommes(QWidget &owner, QComboBox *amounts, const Painter &paintInFaceColour)
+    : ListEditor(owner, paintInFaceColour, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
+                 amounts, QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
                  QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"))
 {
     connect(m_entry, &QLineEdit::textChanged, this, guarded([this] { EditNXSommesChange(); }));

@@ -8,7 +8,7 @@ class TGestiSommes : public ListEditor
 {
     Q_OBJECT
 public:
-    TGestiSommes(QWidget &owner, const FaceArea &face);
+    TGestiSommes(QWidget &owner, QComboBox *amounts, const Painter &paintInFaceColour);
 
     void done(int result) override;
 

@@ -3,8 +3,6 @@
 #include "platform/SoundCues.h"
 
 #include "stub_back/StubPrinting.h"
-#include "stub_back/BackArea.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -54,7 +52,10 @@ const ThreeColumnList::Variant kProfils{
 
 } // namespace
 
-TListProfils::TListProfils(TMainFormQL &w) : ThreeColumnList(w, kProfils) {}
+TListProfils::TListProfils(WindowFrame &w, const Face &face, const Back &back)
+    : ThreeColumnList(w, face, kProfils), m_back(back)
+{
+}
 
 const ThreeColumnList::Variant &TListProfils::variant()
 {
@@ -68,7 +69,7 @@ void TListProfils::choose(int record)
         const QString holder = records().col2[record];
         const QString account = records().col3[record];
         const QString date = StubPrinting::ShortDate(QDate::currentDate());
-        const bool custom = stubBack().backFontBox()->isChecked();
+        const bool custom = m_back.fontBox->isChecked();
         // In the fixed-pitch font the colons line up.
         const QStringList lines =
             custom
@@ -77,13 +78,13 @@ void TListProfils::choose(int record)
                 : QStringList{QStringLiteral("Nom          : ") + holder, QStringLiteral("N° de compte : ") + account,
                               QStringLiteral("Date         : ") + date, QStringLiteral("Signature    :")};
         for (int n = 1; n <= 4; ++n)
-            stubBack().back().line(n)->setText(lines[n - 1]);
+            m_back.lines[std::size_t(n - 1)]->setText(lines[n - 1]);
     }
     accept();
 }
 
-void TListProfils::ppmListProfEncaisClick(TMainFormQL &w)
+void TListProfils::ppmListProfEncaisClick(WindowFrame &w, const Face &face, const Back &back)
 {
-    TListProfils window(w);
+    TListProfils window(w, face, back);
     window.execAsOwn();
 }

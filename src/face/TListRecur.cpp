@@ -1,6 +1,5 @@
 #include "face/TListRecur.h"
 
-#include "face/FaceArea.h"
 #include "platform/SoundCues.h"
 
 #include <QLineEdit>
@@ -50,7 +49,10 @@ const ThreeColumnList::Variant kRecur{
 
 } // namespace
 
-TListRecur::TListRecur(TMainFormQL &w) : ThreeColumnList(w, kRecur) {}
+TListRecur::TListRecur(WindowFrame &w, const Face &face, const Payment &payment)
+    : ThreeColumnList(w, face, kRecur), m_payment(payment)
+{
+}
 
 const ThreeColumnList::Variant &TListRecur::variant()
 {
@@ -61,14 +63,14 @@ void TListRecur::choose(int record)
 {
     SoundCues::JoueSon011();
     // The payment is taken whole or not at all.
-    if (!face().takesPickedAmount(records().col3[record]) || !face().takeListPayee(records().col2[record]))
+    if (!m_payment.takesPickedAmount(records().col3[record]) || !m_payment.takeListPayee(records().col2[record]))
         return;
-    face().amountEdit()->setText(records().col3[record]);
+    m_payment.amountEdit->setText(records().col3[record]);
     accept();
 }
 
-void TListRecur::ListPaieRecurClick(TMainFormQL &w)
+void TListRecur::ListPaieRecurClick(WindowFrame &w, const Face &face, const Payment &payment)
 {
-    TListRecur window(w);
+    TListRecur window(w, face, payment);
     window.execAsOwn();
 }

@@ -1,10 +1,9 @@
 #include "face/ThreeColumnList.h"
 
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
 #include "face/AmountListText.h"
-#include "face/FaceArea.h"
 #include "face/TabStopDelegate.h"
 #include "platform/Cp1252Field.h"
 #include "platform/Controls.h"
@@ -44,7 +43,7 @@ void paint(QWidget *w, const QColor &base)
     w->setPalette(p);
 }
 
-bool checked(const TMainFormQL &w, const char *box)
+bool checked(const WindowFrame &w, const char *box)
 {
     auto *b = qobject_cast<QCheckBox *>(w.findControl(QString::fromLatin1(box)));
     return b && b->isChecked();
@@ -52,7 +51,8 @@ bool checked(const TMainFormQL &w, const char *box)
 
 } // namespace
 
-ThreeColumnList::ThreeColumnList(TMainFormQL &w, const Variant &variant) : QDialog(&w), m_w(w), m_v(variant)
+ThreeColumnList::ThreeColumnList(WindowFrame &w, const Face &face, const Variant &variant)
+    : QDialog(w.client()->window()), m_w(w), m_face(face), m_v(variant)
 {
     setObjectName(QString::fromLatin1(m_v.form));
     setWindowTitle(u8(m_v.caption));
@@ -258,7 +258,7 @@ bool ThreeColumnList::refusedAmount(const QString &amount) const
     if (!m_v.amount)
         return false;
     if (AmountListText::isAmount(amount) && !AmountFigures::beyondCapacity(AmountFigures::integerPart(amount)) &&
-        AmountConversion::decimalsCanBeNormalised(amount, m_w.face().decimals()))
+        AmountConversion::decimalsCanBeNormalised(amount, m_face.decimals()))
         return false;
     SoundCues::JoueSon000();
     Prompter::instance()->error(QString(), QStringLiteral("Saisie incorrecte !\r\n\r\n\"%1\" n'est pas une somme en "
@@ -442,7 +442,7 @@ void ThreeColumnList::listboxDelDblClick(int line)
     if (storedIndex() >= m_records.size())
         m_index->setText(QStringLiteral("-1"));
     // After a conversion the field carries its fill: the copy keeps the payee as typed.
-    m_w.PayeeCopy = m_w.face().payeeAsTyped().left(150);
+    m_face.payeeCopy = m_face.payeeAsTyped().left(150);
     fillList(m_delete, m_deleteStatus, true);
     SoundCues::JoueSon011();
 }
@@ -537,16 +537,6 @@ void ThreeColumnList::modifyClick(int column)
     combo(column)->setCurrentIndex(i);
     combo(column)->setEditText(col[i]);
     m_modify[column - 1]->setEnabled(false);
-}
-
-FaceArea &ThreeColumnList::face() const
-{
-    return m_w.face();
-}
-
-StubBackArea &ThreeColumnList::stubBack() const
-{
-    return m_w.stubBack();
 }
 
 bool ThreeColumnList::faceShown() const

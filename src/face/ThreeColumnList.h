@@ -1,11 +1,13 @@
 #pragma once
 
+#include "face/AmountDecimals.h"
 #include "face/ListRecFile.h"
 
 #include <QDialog>
 #include <QString>
 
-class FaceArea;
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,8 +15,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class StubBackArea;
-class TMainFormQL;
+class WindowFrame;
 
 // A list of three columns kept in Param/ListRec.cfg, with its tabs "Ajouter", "Choisir",
 // "Modifier" and "Supprimer". Read when created, written when closed (Escape included).
@@ -36,7 +37,15 @@ public:
         const char *helpAdd, *helpChoose, *helpModify, *helpDelete;
     };
 
-    ThreeColumnList(TMainFormQL &w, const Variant &variant);
+    // What a list reads of the cheque face, and the window's copy of the payee that a deletion
+    // renews.
+    struct Face {
+        std::function<AmountDecimals()> decimals;
+        std::function<QString()> payeeAsTyped;
+        QString &payeeCopy;
+    };
+
+    ThreeColumnList(WindowFrame &w, const Face &face, const Variant &variant);
 
     const ListRecFile::Records &records() const { return m_records; }
 
@@ -53,13 +62,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // What a list's choice reaches of the main window.
-    FaceArea &face() const;
-    StubBackArea &stubBack() const;
     bool faceShown() const;
     // Runs the list modally, as the main window's own window of its class.
     void execAsOwn();
 
-    TMainFormQL &m_w;
+    WindowFrame &m_w;
 
 private:
     void buildAdd(QWidget *page);
@@ -84,6 +91,7 @@ private:
     // The keystroke filter of an amount: true when the key is dropped.
     bool amountKey(QLineEdit *edit, QKeyEvent *event);
 
+    const Face m_face;
     const Variant &m_v;
     ListRecFile::Records m_records;
     QTabWidget *m_pages = nullptr;

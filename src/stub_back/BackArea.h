@@ -82,6 +82,8 @@ public:
 
     // EditDosLigne1 to EditDosLigne4, n from 1.
     QLineEdit *line(int n) const;
+    // cbDosFontCustom
+    QCheckBox *fontBox() const { return m_fontBox; }
     // BtnPrintDosChq
     QPushButton *printButton() const { return m_printButton; }
     SpinEdit *copiesEdit() const { return m_copiesEdit; } // EditDosNbrCopies
