@@ -93,8 +93,9 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     // Each area creates its controls; later areas place theirs on the panels of earlier ones.
     m_shell = new MainShell(*this, *m_client, [this] { btnQuitClick(); });
     m_face = new FaceArea(*this, {FormShowDone, PayeeCopy, ChosenFontName});
-    m_formats = new FormatsArea(*this);
-    m_layoutTabs = new FormatLayoutTabs(*this);
+    m_formats = new FormatsArea(*this, *this, *m_face, *m_shell, {BankPromptOpen});
+    m_layoutTabs = new FormatLayoutTabs(*this, *this, *m_formats->chosenFormatLabel(),
+                                        [face = m_face] { face->SeeScreenLines(); });
     // A format's tab is built at its first look-up.
     m_controls.setLateBuilder(
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
@@ -102,6 +103,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     m_stubBack = new StubBackArea(*this);
     m_face->wire(*m_printing, *m_stubBack);
     m_panel = new SettingsPanel(*this);
+    m_formats->wire(*m_layoutTabs, *m_printing, *m_stubBack, *m_panel);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
     new GiantDisplay(*this);
