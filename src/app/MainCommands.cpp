@@ -320,14 +320,17 @@ void MainCommands::ModifierNomBq()
         Prompter::instance()->message(m);
         return;
     }
-    TModifNomBq dialog(m_w, m_w.formats(),
-                       [shell = &m_w.shell()](const QString &hint) { shell->ShowHintInStatusBar(hint); });
+    TModifNomBq dialog(
+        m_w,
+        {*m_w.formats().noFormatItem(), [formats = &m_w.formats()](int index) { return formats->formatItem(index); },
+         [formats = &m_w.formats()](const BankFormat &f, const QString &name) { formats->showDisplayName(f, name); }},
+        [shell = &m_w.shell()](const QString &hint) { shell->ShowHintInStatusBar(hint); });
     dialog.exec();
 }
 
 void MainCommands::ItemMemoryRaccourcisBqClick()
 {
-    TRaccourcisBq dialog(m_w, {m_w.shell().shortcutsSeparator(), m_w.formats()});
+    TRaccourcisBq dialog(m_w, {m_w.shell().shortcutsSeparator(), m_w.formats().shortcutButtons()});
     dialog.exec();
 }
 

@@ -106,8 +106,9 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                                        if (MigrationGuide *guide = MigrationGuide::of(*this))
                                                            guide->GetMigr4To5();
                                                    }});
-    m_formats = new FormatsArea(*this);
-    m_layoutTabs = new FormatLayoutTabs(*this);
+    m_formats = new FormatsArea(*this, *this, *m_face, *m_shell, {BankPromptOpen});
+    m_layoutTabs = new FormatLayoutTabs(*this, *this, *m_formats->chosenFormatLabel(),
+                                        [face = m_face] { face->SeeScreenLines(); });
     // A format's tab is built at its first look-up.
     m_controls.setLateBuilder(
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
@@ -141,6 +142,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                  .backFirstLine = m_stubBack->back().line(1),
                                  .openOnFormat = [this] { m_formats->MontrerVolet(); },
                                  .checkUpperStubDefaults = [this] { FactoryValuesCheckSoucheSup(*this); }});
+    m_formats->wire(*m_layoutTabs, *m_printing, *m_stubBack, *m_panel);
     m_stubBack->wire(*m_panel);
     m_face->wire(*m_panel);
     new SlantedLabel(*this, *this, FormShowDone, &SignatureSettings::askLayoutDefaults);

@@ -2,7 +2,6 @@
 
 #include "app/SettingsFile.h"
 #include "formats/BankFormatTable.h"
-#include "formats/FormatsArea.h"
 #include "platform/IniFile.h"
 #include "platform/PictureFile.h"
 #include "platform/ProgramFolder.h"
@@ -55,7 +54,7 @@ private:
 void BankShortcuts::showButton(const Bar &bar, int n, const QImage &picture, int size)
 {
     bar.separator->show();
-    QToolButton *button = bar.formats.shortcutButton(n);
+    QToolButton *button = bar.buttons[std::size_t(n - 1)];
     button->show();
     if (picture.isNull()) {
         button->setIcon(QIcon());
@@ -86,6 +85,6 @@ void BankShortcuts::RaccourcisBanques(const Click &click, int n)
         click.refuseWhileBackShown();
         return;
     }
-    click.formats.selectFormat(index, FormatsArea::Source::Shortcut);
-    click.formats.bringTabsToFront(BankFormatTable::at(index));
+    click.selectFormat(index);
+    click.bringTabsToFront(index);
 }

@@ -1,9 +1,6 @@
 #include "formats/FormatLayoutTabs.h"
 
-#include "app/MainShell.h"
-#include "app/TMainFormQL.h"
-#include "formats/FormatsArea.h"
-#include "face/FaceArea.h"
+#include "app/WindowFrame.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FactoryLayout.h"
 #include "formats/FormatLayout.h"
@@ -55,7 +52,9 @@ Geometry geometryOf(const BankFormat &f)
 
 } // namespace
 
-FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
+FormatLayoutTabs::FormatLayoutTabs(QObject &window, WindowFrame &frame, const QLabel &chosenFormat,
+                                   std::function<void()> seeScreenLines)
+    : QObject(&window), m_frame(frame), m_chosenFormat(chosenFormat), m_seeScreenLines(std::move(seeScreenLines))
 {
     auto pend = [this](const BankFormat &f, QWidget *page) {
         Pending &p = m_tabs[f.BankFormatIndex];
@@ -73,7 +72,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
         page->installEventFilter(this);
     };
     for (const LetterTabGroup &group : BankFormatTable::letterTabs()) {
-        QWidget *letter = w.ctl<QWidget>(group.LetterTab);
+        QWidget *letter = frame.ctl<QWidget>(group.LetterTab);
         auto *pages = make<PageControl>(letter, group.PageControl, 0, 0, 733, 128);
         for (int index : group.Formats) {
             const BankFormat &f = BankFormatTable::at(index);
@@ -84,7 +83,7 @@ FormatLayoutTabs::FormatLayoutTabs(TMainFormQL &w) : QObject(&w), m_w(w)
     }
     for (const BankFormat &f : BankFormatTable::rows())
         if (f.Shape == LayoutShape::Cesu) {
-            QWidget *page = w.ctl<QWidget>(f.FormatTab);
+            QWidget *page = frame.ctl<QWidget>(f.FormatTab);
             auto *title = make<QLabel>(page, QStringLiteral("lblCESU"), 200, 4, 293, 20);
             m_cesuTitle = title;
             title->setAlignment(Qt::AlignCenter);
@@ -173,7 +172,7 @@ QString FormatLayoutTabs::editText(const QString &editName) const
     const auto it = m_edits.constFind(editName);
     if (it != m_edits.constEnd() && !m_tabs[it->format].built)
         return m_tabs[it->format].texts.value(editName);
-    return m_w.ctl<QObject>(editName)->property("text").toString();
+    return m_frame.ctl<QObject>(editName)->property("text").toString();
 }
 
 QString FormatLayoutTabs::text(const BankFormat &format, LayoutFieldNumber n) const
@@ -185,7 +184,7 @@ void FormatLayoutTabs::setEditText(const QString &editName, const QString &text)
 {
     const auto it = m_edits.constFind(editName);
     if (it == m_edits.constEnd() || m_tabs[it->format].built) {
-        m_w.ctl<QObject>(editName)->setProperty("text", text);
+        m_frame.ctl<QObject>(editName)->setProperty("text", text);
         return;
     }
     // As the edit takes it: cut to its longest text, its change handler run only on a change.
@@ -204,7 +203,7 @@ bool FormatLayoutTabs::resetEnabled(const BankFormat &f) const
     const Pending &p = m_tabs[f.BankFormatIndex];
     if (!p.built)
         return p.resetEnabled && p.page->isEnabled();
-    return m_w.ctl<QWidget>(f.ResetButton)->isEnabled();
+    return m_frame.ctl<QWidget>(f.ResetButton)->isEnabled();
 }
 
 void FormatLayoutTabs::setResetEnabled(const BankFormat &f, bool enabled)
@@ -213,7 +212,7 @@ void FormatLayoutTabs::setResetEnabled(const BankFormat &f, bool enabled)
     if (!p.built)
         p.resetEnabled = enabled;
     else
-        m_w.ctl<QWidget>(f.ResetButton)->setEnabled(enabled);
+        m_frame.ctl<QWidget>(f.ResetButton)->setEnabled(enabled);
 }
 
 void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page, const Pending *values)
@@ -293,7 +292,7 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page, const Pendin
 
 SpinEdit *FormatLayoutTabs::edit(const BankFormat &format, LayoutFieldNumber n) const
 {
-    return m_w.ctl<SpinEdit>(FormatLayout(format).editName(n));
+    return m_frame.ctl<SpinEdit>(FormatLayout(format).editName(n));
 }
 
 const char *FormatLayoutTabs::backupAdvice()
@@ -317,11 +316,11 @@ void FormatLayoutTabs::layoutEditChange(const BankFormat &f, LayoutFieldNumber n
         // Runs this handler again, for the refilled text, before going on.
         setEditText(name, FormatLayout(f).emptyEditText(n));
     }
-    m_w.face().SeeScreenLines();
+    m_seeScreenLines();
     if (!resetEnabled(f)) {
         setResetEnabled(f, true);
         Prompter::Message m;
-        m.caption = QStringLiteral("Format de chèques en cours : ") + m_w.formats().chosenFormatLabel()->text();
+        m.caption = QStringLiteral("Format de chèques en cours : ") + m_chosenFormat.text();
         m.text = QString::fromUtf8(backupAdvice());
         m.icon = Prompter::Icon::Information;
         Prompter::instance()->message(m);
@@ -333,13 +332,13 @@ void FormatLayoutTabs::resetClick(const BankFormat &f)
 {
     const QString question =
         QStringLiteral("Souhaitez-vous remettre les réglages d'origines de ce format de chèque\r\n") +
-        m_w.formats().chosenFormatLabel()->text() + QStringLiteral(" en cours ?");
+        m_chosenFormat.text() + QStringLiteral(" en cours ?");
     if (Prompter::instance()->question(QStringLiteral("Votre attention s'il vous plaît..."), question,
                                        Prompter::Button::No, Prompter::Icon::Warning)) {
         const FormatLayout layout(f);
         for (LayoutFieldNumber n : layout.numbers(FormatLayout::Order::Reset))
             edit(f, n)->setText(FactoryLayout::text(f.BankFormatIndex, n));
-        m_w.ctl<QToolButton>(f.ResetButton)->setEnabled(false);
+        m_frame.ctl<QToolButton>(f.ResetButton)->setEnabled(false);
     }
-    m_w.face().SeeScreenLines();
+    m_seeScreenLines();
 }

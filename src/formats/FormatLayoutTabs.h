@@ -8,11 +8,12 @@
 #include "formats/LayoutField.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QWidget;
 class SpinEdit;
-class TMainFormQL;
+class WindowFrame;
 
 // The layout tabs of the 26 formats in the settings panel: for each format its spin edits
 // Edit<N>Bq<SpinSuffix> in two group boxes and its factory reset button, all built from the
@@ -22,7 +23,10 @@ class FormatLayoutTabs : public QObject
 {
     Q_OBJECT
 public:
-    explicit FormatLayoutTabs(TMainFormQL &w);
+    // Made in the window after the formats area: the tabs go on its letter tabs, the advice and
+    // the reset question name the chosen format, and seeScreenLines re-places the face's lines.
+    FormatLayoutTabs(QObject &window, WindowFrame &frame, const QLabel &chosenFormat,
+                     std::function<void()> seeScreenLines);
 
     SpinEdit *edit(const BankFormat &format, LayoutFieldNumber n) const;
     // The title of the CESU tab, which shows the format's display name.
@@ -63,7 +67,9 @@ private:
     void build(int format);
     void placeInFocusChain(QWidget *page, const QList<QWidget *> &created);
 
-    TMainFormQL &m_w;
+    WindowFrame &m_frame;
+    const QLabel &m_chosenFormat;
+    std::function<void()> m_seeScreenLines;
     QLabel *m_cesuTitle = nullptr;
     std::array<Pending, BankFormatTable::Count> m_tabs;
     QHash<QString, EditOf> m_edits;   // every layout edit's name

@@ -2,8 +2,8 @@
 
 #include "app/MainShell.h"
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
 #include "app/SettingsPanel.h"
+#include "app/WindowFrame.h"
 #include "cheque/ChequeDraft.h"
 #include "cheque/NumberStore.h"
 #include "face/FaceArea.h"
@@ -28,6 +28,7 @@
 #include "platform/WindowsFonts.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/AccountSlot.h"
+#include "stub_back/BackArea.h"
 #include "stub_back/StubBackArea.h"
 
 #include <QAbstractButton>
@@ -85,9 +86,11 @@ void activate(QTabWidget *tabs, QWidget *page)
 
 } // namespace
 
-FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
+FormatsArea::FormatsArea(QWidget &window, WindowFrame &frame, FaceArea &face, MainShell &shell,
+                         const WindowState &state)
+    : QObject(&window), m_window(window), m_frame(frame), m_face(face), m_shell(shell), m_state(state)
 {
-    const FormatsAreaBuilder made({w, w.face().basePanel(), w.client(), w.shell().toolBar()});
+    const FormatsAreaBuilder made({window, face.basePanel(), frame.client(), shell.toolBar()});
     m_menu = made.menu;
     m_noFormatItem = made.noFormatItem;
     m_popup = made.popup;
@@ -134,9 +137,21 @@ FormatsArea::FormatsArea(TMainFormQL &w) : QObject(&w), m_w(w)
     for (int n = 1; n <= 10; ++n)
         connect(shortcutButton(n), &QToolButton::clicked, this, guarded([this, n] {
                     BankShortcuts::RaccourcisBanques(
-                        {*this, m_w.faceShown(), [this] { m_w.panel().refuseWhileBackShown(); }}, n);
+                        {m_frame.faceShown(), [this] { m_panel->refuseWhileBackShown(); },
+                         [this](int index) { selectFormat(index, Source::Shortcut); },
+                         [this](int index) { bringTabsToFront(BankFormatTable::at(index)); }},
+                        n);
                 }));
-    connect(w.shell().formatButton(), &QToolButton::clicked, this, guarded([this] { btnChoixBanqueClick(); }));
+    connect(shell.formatButton(), &QToolButton::clicked, this, guarded([this] { btnChoixBanqueClick(); }));
+}
+
+void FormatsArea::wire(FormatLayoutTabs &layoutTabs, PrintingArea &printing, StubBackArea &stubBack,
+                       SettingsPanel &panel)
+{
+    m_layoutTabs = &layoutTabs;
+    m_printing = &printing;
+    m_stubBack = &stubBack;
+    m_panel = &panel;
 }
 
 bool FormatsArea::noFormat() const
@@ -146,7 +161,7 @@ bool FormatsArea::noFormat() const
 
 QAction *FormatsArea::formatItem(int index) const
 {
-    return m_w.ctl<QAction>(BankFormatTable::at(index).MenuItem);
+    return m_frame.ctl<QAction>(BankFormatTable::at(index).MenuItem);
 }
 
 std::optional<int> FormatsArea::checkedFormat() const
@@ -179,14 +194,14 @@ void FormatsArea::fillDraft(ChequeDraft &draft) const
 
 bool FormatsArea::backShown() const
 {
-    return m_w.face().facePanel()->isHidden();
+    return m_face.facePanel()->isHidden();
 }
 
 void FormatsArea::selectFormat(int index, Source source)
 {
     const BankFormat &f = BankFormatTable::at(index);
     if (backShown()) {
-        m_w.panel().refuseWhileBackShown();
+        m_panel->refuseWhileBackShown();
         return;
     }
     // Tab show handlers run selections inside this one; only the outermost saves the stub left.
@@ -201,11 +216,11 @@ void FormatsArea::selectFormat(int index, Source source)
     RoutineSecurDiv_1();
     formatItem(index)->setChecked(true);
 
-    auto *filter = m_w.ctl<QLineEdit>(QStringLiteral("edtFiltreEsperl"));
+    auto *filter = m_frame.ctl<QLineEdit>(QStringLiteral("edtFiltreEsperl"));
     filter->setText(formatItem(index)->text());
     showDisplayName(f, filter->text());
 
-    if (m_w.FormShowDone) {
+    if (m_frame.formShowDone()) {
         QString account, cheque;
         {
             IniFile ini(SettingsFile::path());
@@ -215,7 +230,7 @@ void FormatsArea::selectFormat(int index, Source source)
         }
         m_accountNumber->setText(account);
         m_chequeNumber->setText(cheque);
-        m_w.face().showPayeeCopy();
+        m_face.showPayeeCopy();
     }
 
     if (source == Source::MenuItem)
@@ -226,50 +241,50 @@ void FormatsArea::selectFormat(int index, Source source)
 
 void FormatsArea::showDisplayName(const BankFormat &f, const QString &name)
 {
-    setPageCaption(qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)), name);
+    setPageCaption(qobject_cast<QWidget *>(m_frame.findControl(f.FormatTab)), name);
     m_name->setText(name);
     if (f.Shape == LayoutShape::Cesu)
-        if (QLabel *cesu = m_w.layoutTabs().cesuTitle())
+        if (QLabel *cesu = m_layoutTabs->cesuTitle())
             cesu->setText(name);
 }
 
 void FormatsArea::saveStubOfSlotLeft()
 {
     // Before start-up ends the stub controls hold nothing of any slot yet.
-    if (!m_w.FormShowDone || m_w.stubBack().stubPanel()->isHidden())
+    if (!m_frame.formShowDone() || m_stubBack->stubPanel()->isHidden())
         return;
     if (AccountSlot::fromSelection(checkedFormat(), checkedAccount()))
-        m_w.stubBack().WriteSoucheSup();
+        m_stubBack->WriteSoucheSup();
 }
 
 void FormatsArea::bringTabsToFront(const BankFormat &f)
 {
-    PageControl *base = m_w.shell().PageCtrlBase();
+    PageControl *base = m_shell.PageCtrlBase();
     if (f.LetterTab.isEmpty()) {
-        activate(base, qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)));
+        activate(base, qobject_cast<QWidget *>(m_frame.findControl(f.FormatTab)));
         return;
     }
-    activate(base, qobject_cast<QWidget *>(m_w.findControl(f.LetterTab)));
-    activate(qobject_cast<QTabWidget *>(m_w.findControl(f.PageControl)),
-             qobject_cast<QWidget *>(m_w.findControl(f.FormatTab)));
+    activate(base, qobject_cast<QWidget *>(m_frame.findControl(f.LetterTab)));
+    activate(qobject_cast<QTabWidget *>(m_frame.findControl(f.PageControl)),
+             qobject_cast<QWidget *>(m_frame.findControl(f.FormatTab)));
 }
 
 void FormatsArea::showChosenFormat(QLabel *label, ColorPanel *background,
                                    std::initializer_list<ColorPanel *> framed) const
 {
     label->setText(QStringLiteral("Format en cours : ") + m_name->text());
-    m_w.face().paintInFaceColour(background);
+    m_face.paintInFaceColour(background);
     for (ColorPanel *panel : framed)
-        panel->setOuterColor(m_w.face().facePanel()->color());
+        panel->setOuterColor(m_face.facePanel()->color());
 }
 
 void FormatsArea::bindFormatTabs()
 {
-    PageControl *base = m_w.shell().PageCtrlBase();
+    PageControl *base = m_shell.PageCtrlBase();
     // The letter tabs of a single format select it directly; the others select the format whose
     // tab is in front in their page control.
     for (const LetterTabGroup &g : BankFormatTable::letterTabs()) {
-        auto *letter = qobject_cast<QWidget *>(m_w.findControl(g.LetterTab));
+        auto *letter = qobject_cast<QWidget *>(m_frame.findControl(g.LetterTab));
         if (!letter)
             continue;
         if (g.Formats.size() == 1) {
@@ -281,9 +296,9 @@ void FormatsArea::bindFormatTabs()
         }
     }
     for (const BankFormat &f : BankFormatTable::rows()) {
-        auto *tab = qobject_cast<QWidget *>(m_w.findControl(f.FormatTab));
+        auto *tab = qobject_cast<QWidget *>(m_frame.findControl(f.FormatTab));
         auto *holder = qobject_cast<PageControl *>(f.PageControl.isEmpty() ? static_cast<QObject *>(base)
-                                                                           : m_w.findControl(f.PageControl));
+                                                                           : m_frame.findControl(f.PageControl));
         if (!tab || !holder || holder->indexOf(tab) < 0)
             continue;
         const int index = f.BankFormatIndex;
@@ -293,7 +308,7 @@ void FormatsArea::bindFormatTabs()
 
 void FormatsArea::letterTabShown(const QString &pageControl)
 {
-    auto *pc = qobject_cast<QTabWidget *>(m_w.findControl(pageControl));
+    auto *pc = qobject_cast<QTabWidget *>(m_frame.findControl(pageControl));
     QWidget *page = pc ? pc->currentWidget() : nullptr;
     if (!page)
         return;
@@ -304,9 +319,9 @@ void FormatsArea::letterTabShown(const QString &pageControl)
 void FormatsArea::RoutineSecurDiv_1()
 {
     HideBtnPrint();
-    m_w.face().GardeBenefAuto();
+    m_face.GardeBenefAuto();
     for (int i = 1; i <= 3; ++i)
-        m_w.face().lineLengthLabel(i)->clear();
+        m_face.lineLengthLabel(i)->clear();
     BqDecheckedAll();
     RAZ_NumeroChqAndCpt();
     GestionCheckedSG();
@@ -314,19 +329,19 @@ void FormatsArea::RoutineSecurDiv_1()
 
 void FormatsArea::RoutineSecurDiv_2()
 {
-    m_w.face().SeeScreenLines();
+    m_face.SeeScreenLines();
     Protect_Sign_Aleat_Chq();
     Protect_Sign_Aleat_Cpt();
-    m_w.face().GetFont();
-    m_w.stubBack().ReadSoucheSup();
+    m_face.GetFont();
+    m_stubBack->ReadSoucheSup();
 }
 
 void FormatsArea::HideBtnPrint()
 {
     // Ticked unless the settings say otherwise.
-    if (!m_w.printing().hidePrintButtonBox()->isChecked())
+    if (!m_printing->hidePrintButtonBox()->isChecked())
         return;
-    m_w.printing().hidePrintButtonAndPictograms();
+    m_printing->hidePrintButtonAndPictograms();
 }
 
 void FormatsArea::BqDecheckedAll()
@@ -338,7 +353,7 @@ void FormatsArea::BqDecheckedAll()
 
 void FormatsArea::RAZ_NumeroChqAndCpt()
 {
-    if (!m_w.FormShowDone)
+    if (!m_frame.formShowDone())
         return;
     m_chequeNumber->clear();
     m_accountNumber->clear();
@@ -346,7 +361,7 @@ void FormatsArea::RAZ_NumeroChqAndCpt()
 
 void FormatsArea::GestionCheckedSG()
 {
-    if (m_w.FormShowDone) {
+    if (m_frame.formShowDone()) {
         accountRadio(1)->setChecked(true);
         m_accountIndicator->hide();
     }
@@ -399,7 +414,7 @@ void FormatsArea::AffecteNumeroChqEtCpt()
 
 void FormatsArea::BqDefautClick()
 {
-    if (m_w.BankPromptOpen)
+    if (m_state.bankPromptOpen)
         return;
     BqDecheckedAll();
     m_noFormatItem->setChecked(true);
@@ -411,13 +426,13 @@ void FormatsArea::BqDefautClick()
 void FormatsArea::btnChoixBanqueClick()
 {
     if (noFormat()) {
-        if (m_w.BankPromptOpen)
+        if (m_state.bankPromptOpen)
             return;
         SoundCues::JoueSon000();
         openPrompt();
         return;
     }
-    QToolButton *b = m_w.shell().formatButton();
+    QToolButton *b = m_shell.formatButton();
     popupFormatMenu(b->mapToGlobal(QPoint(3, 22)));
 }
 
@@ -425,8 +440,11 @@ void FormatsArea::openPrompt()
 {
     // Application-modal without a nested event loop: the opener returns at once and the prompt is
     // released when it closes. While no format is chosen it comes back right after closing.
-    auto *prompt = new TBanqueParDefaut(m_w, *this);
-    m_w.setOwnWindow(prompt);
+    auto *prompt =
+        new TBanqueParDefaut(m_window, {*this, [this] { return noFormat(); }, *formatButton(),
+                                        [this](const QPoint &global) { popupFormatMenu(global); },
+                                        [this](bool open) { setPromptOpen(open); }, [this] { promptClosed(); }});
+    m_frame.setOwnWindow(prompt);
     prompt->setAttribute(Qt::WA_DeleteOnClose);
     prompt->setWindowModality(Qt::ApplicationModal);
     connect(prompt, &QDialog::finished, this, [this] { reopenPromptLater(); });
@@ -435,14 +453,14 @@ void FormatsArea::openPrompt()
 
 void FormatsArea::setPromptOpen(bool open)
 {
-    m_w.BankPromptOpen = open;
+    m_state.bankPromptOpen = open;
 }
 
 void FormatsArea::promptClosed()
 {
-    m_w.BankPromptOpen = false;
-    if (!m_w.face().facePanel()->isHidden()) {
-        QLineEdit *amount = m_w.face().amountEdit();
+    m_state.bankPromptOpen = false;
+    if (!m_face.facePanel()->isHidden()) {
+        QLineEdit *amount = m_face.amountEdit();
         amount->setFocus();
         amount->setCursorPosition(10);
     }
@@ -450,13 +468,14 @@ void FormatsArea::promptClosed()
 
 QToolButton *FormatsArea::formatButton() const
 {
-    return m_w.shell().formatButton();
+    return m_shell.formatButton();
 }
 
 void FormatsArea::reopenPromptLater()
 {
     QTimer::singleShot(0, this, guarded([this] {
-                           if (noFormat() && !m_w.BankPromptOpen && m_w.isVisible() && m_w.FormShowDone) {
+                           if (noFormat() && !m_state.bankPromptOpen && m_window.isVisible() &&
+                               m_frame.formShowDone()) {
                                AffecteNumeroChqEtCpt();
                                btnChoixBanqueClick();
                            }
@@ -467,9 +486,9 @@ void FormatsArea::ppmChoixBanquePopup()
 {
     const bool home = noFormat();
     m_noFormatItem->setVisible(home);
-    m_w.ctl<QAction>(QStringLiteral("N1"))->setVisible(home);
-    if (!m_w.stubBack().stubPanel()->isHidden())
-        m_w.stubBack().WriteSoucheSup();
+    m_frame.ctl<QAction>(QStringLiteral("N1"))->setVisible(home);
+    if (!m_stubBack->stubPanel()->isHidden())
+        m_stubBack->WriteSoucheSup();
 }
 
 void FormatsArea::PanelFormatChq1Click()
@@ -492,7 +511,12 @@ void FormatsArea::PanelNumeroCpt1Click()
         Prompter::instance()->message(m);
         return;
     }
-    TCompteNumero dialog(m_w, *this, m_w.face(), m_w.stubBack());
+    TCompteNumero dialog(m_window,
+                         {[this] { return checkedFormat(); }, [this] { return checkedAccount(); }, *m_name,
+                          *m_accountNumber, *m_chequeNumber, m_accountRadios, *m_accountIndicator,
+                          [this] { BlueSiRBChecked(); }},
+                         {*m_face.facePanel(), *m_face.amountEdit(), [this] { m_stubBack->SauveDosCheque(); },
+                          [this] { m_stubBack->back().AfficheDosCheque(); }});
     dialog.exec();
 }
 
@@ -510,14 +534,14 @@ void FormatsArea::IncrementerChqMemory(bool store)
         IniFile ini(SettingsFile::path());
         NumberStore::setNext(ini, AccountNumberKeys::numberAccount(slot->format(), slot->account()), chq->text());
     } catch (const FileWriteError &e) {
-        m_w.reportSettingsWriteFailure(e.text());
+        m_frame.reportSettingsWriteFailure(e.text());
     }
 }
 
 void FormatsArea::highlightPair(const char *title, const char *panel, bool on)
 {
-    setFontLook(m_w.ctl<QWidget>(QString::fromLatin1(panel)), on ? kNavy : kNameColour, on);
-    setFontLook(m_w.ctl<QWidget>(QString::fromLatin1(title)), on ? kNavy : kSilver, false);
+    setFontLook(m_frame.ctl<QWidget>(QString::fromLatin1(panel)), on ? kNavy : kNameColour, on);
+    setFontLook(m_frame.ctl<QWidget>(QString::fromLatin1(title)), on ? kNavy : kSilver, false);
 }
 
 bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
@@ -552,14 +576,14 @@ bool FormatsArea::eventFilter(QObject *watched, QEvent *event)
 
 void FormatsArea::MontrerVolet()
 {
-    PageControl *pages = m_w.shell().PageCtrlBase();
-    if (!m_w.faceShown()) {
-        pages->setActivePage(m_w.shell().tab(MainShell::Tab::Back));
+    PageControl *pages = m_shell.PageCtrlBase();
+    if (!m_frame.faceShown()) {
+        pages->setActivePage(m_shell.tab(MainShell::Tab::Back));
         return;
     }
-    m_w.panel().GestionFlechesUpDown();
-    m_w.shell().layoutSettingsItem()->setEnabled(false);
+    m_panel->GestionFlechesUpDown();
+    m_shell.layoutSettingsItem()->setEnabled(false);
     if (const auto index = checkedFormat())
         bringTabsToFront(BankFormatTable::at(*index));
-    m_w.setOuterHeight(TMainFormQL::kOpenHeight);
+    m_frame.setOuterHeight(WindowFrame::kOpenHeight);
 }

@@ -9,14 +9,21 @@
 #include <optional>
 
 class ColorPanel;
+class FaceArea;
+class FormatLayoutTabs;
+class MainShell;
+class PrintingArea;
 class QAction;
 class QLabel;
 class QMenu;
 class QPoint;
 class QRadioButton;
 class QToolButton;
+class QWidget;
 class FormatMenuPopup;
-class TMainFormQL;
+class SettingsPanel;
+class StubBackArea;
+class WindowFrame;
 struct ChequeDraft;
 
 // The choice of the bank format and account: the format menu, the chosen format's name, the
@@ -25,7 +32,16 @@ class FormatsArea : public QObject
 {
     Q_OBJECT
 public:
-    explicit FormatsArea(TMainFormQL &w);
+    // The main window's state that the area writes: BankPromptOpen, held up while the no-format
+    // prompt exists.
+    struct WindowState {
+        bool &bankPromptOpen;
+    };
+    // The window is the one the area's controls, menu and prompts belong to; the frame is the same
+    // window as the areas see it.
+    FormatsArea(QWidget &window, WindowFrame &frame, FaceArea &face, MainShell &shell, const WindowState &state);
+    // The areas made after this one that its handlers act on; wired as soon as they exist.
+    void wire(FormatLayoutTabs &layoutTabs, PrintingArea &printing, StubBackArea &stubBack, SettingsPanel &panel);
 
     // Where a selection comes from: only a selection from the format's own menu item brings the
     // format's tabs to the front.
@@ -60,6 +76,7 @@ public:
     QLabel *chequeNumberPanel() const { return m_chequeNumber; }   // RbPanelNumeroChq
     // The toolbar's bank shortcut n, 1 to 10.
     QToolButton *shortcutButton(int n) const { return m_shortcutButtons[std::size_t(n - 1)]; } // btnRacBq<n>
+    const std::array<QToolButton *, 10> &shortcutButtons() const { return m_shortcutButtons; }
 
     // Interface<Bank>: makes the format current and brings the window into line with it. Refused
     // with a notice while the back of the cheque is shown.
@@ -119,7 +136,15 @@ private:
     bool backShown() const;
     void highlightPair(const char *title, const char *panel, bool on);
 
-    TMainFormQL &m_w;
+    QWidget &m_window;
+    WindowFrame &m_frame;
+    FaceArea &m_face;
+    MainShell &m_shell;
+    const WindowState m_state;
+    FormatLayoutTabs *m_layoutTabs = nullptr;
+    PrintingArea *m_printing = nullptr;
+    StubBackArea *m_stubBack = nullptr;
+    SettingsPanel *m_panel = nullptr;
     QMenu *m_menu = nullptr;
     FormatMenuPopup *m_popup = nullptr;
     QLabel *m_name = nullptr;

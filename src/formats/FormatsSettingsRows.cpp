@@ -90,7 +90,7 @@ std::vector<SettingsRow> formatsSettingsRows()
                 const QString key = QStringLiteral("RacBqBMP%1").arg(n);
                 if (!ini.ValueExists(QStringLiteral("RACTOOLBAR"), key))
                     continue;
-                BankShortcuts::AfficheBMP({w.shell.shortcutsSeparator(), w.formats}, n,
+                BankShortcuts::AfficheBMP({w.shell.shortcutsSeparator(), w.formats.shortcutButtons()}, n,
                                           ini.ReadString(QStringLiteral("RACTOOLBAR"), key, QString()));
             }
         };

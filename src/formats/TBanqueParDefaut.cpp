@@ -1,6 +1,5 @@
 #include "formats/TBanqueParDefaut.h"
 
-#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -45,7 +44,8 @@ QFont pixelFont(const QString &windowsName, int pixels)
 
 } // namespace
 
-TBanqueParDefaut::TBanqueParDefaut(QWidget &owner, FormatsArea &formats) : QDialog(&owner), m_formats(&formats)
+TBanqueParDefaut::TBanqueParDefaut(QWidget &owner, const Formats &formats)
+    : QDialog(&owner), m_formats(formats), m_area(&formats.area)
 {
     setObjectName(QStringLiteral("BanqueParDefaut"));
     setWindowTitle(QStringLiteral("Format d'impression de chèques..."));
@@ -103,13 +103,13 @@ TBanqueParDefaut::TBanqueParDefaut(QWidget &owner, FormatsArea &formats) : QDial
 TBanqueParDefaut::~TBanqueParDefaut()
 {
     // Released without closing: the main window may be going away with it, its areas first.
-    if (!m_closed && m_formats)
-        m_formats->setPromptOpen(false);
+    if (!m_closed && m_area)
+        m_formats.setPromptOpen(false);
 }
 
 void TBanqueParDefaut::FormCreate()
 {
-    m_formats->setPromptOpen(true);
+    m_formats.setPromptOpen(true);
     m_timer1->start();
     m_timer2->start();
 }
@@ -118,15 +118,15 @@ void TBanqueParDefaut::ChoisirBtnClick()
 {
     if (!m_timer1->isActive())
         m_timer1->start();
-    if (!m_formats->noFormat())
+    if (!m_formats.noFormat())
         return;
-    QToolButton *button = m_formats->formatButton();
-    m_formats->popupFormatMenu(button->mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
+    QToolButton &button = m_formats.formatButton;
+    m_formats.popupFormatMenu(button.mapToGlobal(QPoint(0, 0)) + QPoint(-26, 32));
 }
 
 void TBanqueParDefaut::Timer1Timer()
 {
-    if (m_formats->noFormat())
+    if (m_formats.noFormat())
         return;
     QApplication::beep();
     delete m_choisir;
@@ -138,7 +138,7 @@ void TBanqueParDefaut::Timer1Timer()
 
 void TBanqueParDefaut::Timer2Timer()
 {
-    if (m_formats->noFormat())
+    if (m_formats.noFormat())
         return;
     m_timer2->stop();
     done(QDialog::Rejected);
@@ -165,5 +165,5 @@ void TBanqueParDefaut::FormClose()
     m_closed = true;
     m_timer1->stop();
     m_timer2->stop();
-    m_formats->promptClosed();
+    m_formats.promptClosed();
 }

@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QPointer>
 
-class FormatsArea;
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
 
 // The prompt shown while no bank format is chosen: it explains the choice, opens the format menu,
 // confirms once a format is chosen and then closes itself. While it exists the formats area holds
@@ -16,7 +18,18 @@ class TBanqueParDefaut : public QDialog
 {
     Q_OBJECT
 public:
-    TBanqueParDefaut(QWidget &owner, FormatsArea &formats);
+    // What the prompt asks of the formats area that opens it.
+    struct Formats {
+        // The area itself, gone before the prompt when the main window goes.
+        QObject &area;
+        std::function<bool()> noFormat;
+        // The toolbar's format button, under which the format menu opens.
+        QToolButton &formatButton;
+        std::function<void(const QPoint &global)> popupFormatMenu;
+        std::function<void(bool open)> setPromptOpen;
+        std::function<void()> promptClosed;
+    };
+    TBanqueParDefaut(QWidget &owner, const Formats &formats);
     ~TBanqueParDefaut() override;
 
     void ChoisirBtnClick();
@@ -37,8 +50,9 @@ private:
     void FormCreate();
     void FormClose();
 
+    const Formats m_formats;
     // Gone before the prompt when the main window goes: a prompt released then tells nobody.
-    QPointer<FormatsArea> m_formats;
+    QPointer<QObject> m_area;
     QPushButton *m_choisir = nullptr;
     QLabel *m_info = nullptr;
     QTimer *m_timer1 = nullptr;

@@ -1,10 +1,8 @@
 #include "formats/TCompteNumero.h"
 
 #include "app/SettingsFile.h"
-#include "face/FaceArea.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
-#include "formats/FormatsArea.h"
 #include "formats/TCompteNumeroBuilder.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -12,8 +10,6 @@
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
-#include "stub_back/BackArea.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +75,8 @@ std::optional<qlonglong> wholeNumber(const QString &text)
 
 } // namespace
 
-TCompteNumero::TCompteNumero(QWidget &owner, FormatsArea &formats, const FaceArea &face, StubBackArea &stub)
-    : QDialog(&owner), m_formats(formats), m_face(face), m_stub(stub)
+TCompteNumero::TCompteNumero(QWidget &owner, const Formats &formats, const Face &face)
+    : QDialog(&owner), m_formats(formats), m_face(face)
 {
     setObjectName(QStringLiteral("CompteNumero"));
     setWindowTitle(QStringLiteral("Numéros de comptes et de chèques..."));
@@ -257,12 +253,12 @@ void TCompteNumero::showEvent(QShowEvent *event)
 
 void TCompteNumero::FormShow()
 {
-    const int faceColour = m_face.facePanel()->color();
+    const int faceColour = m_face.facePanel.color();
     findChild<ColorPanel *>(QStringLiteral("Panel1"))->setColor(faceColour);
     for (int k = 1; k <= 9; ++k)
         for (QLabel *l : {labelCompte(k), labelCheque(k)})
             TCompteNumeroBuilder::setTextColour(l, TCompteNumeroBuilder::kOlive);
-    const QString name = m_formats.chosenFormatLabel()->text();
+    const QString name = m_formats.formatName.text();
     for (QGroupBox *p : m_pages)
         p->setTitle(QStringLiteral(" Choisir votre compte sur format  ") + name + QStringLiteral(" "));
     auto *current = findChild<QLabel *>(QStringLiteral("LabelBanqueEnCours"));
@@ -444,8 +440,8 @@ void TCompteNumero::BtnValiderClick()
 
 void TCompteNumero::BtnValider_Suppr_Click()
 {
-    m_formats.accountNumberPanel()->setText(m_account->text());
-    m_formats.chequeNumberPanel()->setText(m_cheque->text());
+    m_formats.accountNumber.setText(m_account->text());
+    m_formats.chequeNumber.setText(m_cheque->text());
     AffecteNumeroCompte_Ecriture();
     SoundCues::JoueSon000();
     VoirBtnSupprimerCpt();
@@ -462,12 +458,12 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     if (m_formats.checkedAccount() != k) {
         // The back page on show belongs to the account being left: saved there, then the new
         // account's shown. The stub follows the radio through its own slot tracking.
-        const bool backShown = m_face.facePanel()->isHidden();
+        const bool backShown = m_face.facePanel.isHidden();
         if (backShown)
-            m_stub.SauveDosCheque();
-        m_formats.accountRadio(k)->setChecked(true);
+            m_face.saveBack();
+        m_formats.accountRadios[std::size_t(k - 1)]->setChecked(true);
         if (backShown)
-            m_stub.back().AfficheDosCheque();
+            m_face.showBack();
     }
     IniFile ini(SettingsFile::path());
     const QString section = AccountNumberKeys::section();
@@ -477,8 +473,8 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     labelCompte(k)->setText(ini.ReadString(section, cpt, QString()));
     ini.WriteString(section, chq, c);
     labelCheque(k)->setText(ini.ReadString(section, chq, QString()));
-    m_formats.accountNumberPanel()->setText(ini.ReadString(section, cpt, QString()));
-    m_formats.chequeNumberPanel()->setText(ini.ReadString(section, chq, QString()));
+    m_formats.accountNumber.setText(ini.ReadString(section, cpt, QString()));
+    m_formats.chequeNumber.setText(ini.ReadString(section, chq, QString()));
 }
 
 void TCompteNumero::BtnSupprimerCptClick()
@@ -497,7 +493,7 @@ void TCompteNumero::BtnSupprimerCptClick()
 
 void TCompteNumero::BtnQuitClick()
 {
-    m_face.amountEdit()->setFocus();
+    m_face.amountEdit.setFocus();
     reject();
 }
 
@@ -509,8 +505,8 @@ void TCompteNumero::done(int result)
 
 void TCompteNumero::FormClose()
 {
-    m_face.amountEdit()->setFocus();
-    QLabel *indicator = m_formats.accountIndicator();
+    m_face.amountEdit.setFocus();
+    QLabel *indicator = &m_formats.accountIndicator;
     const int k = m_formats.checkedAccount();
     if (k >= 4) {
         indicator->setText(QString::number(k));
@@ -518,7 +514,7 @@ void TCompteNumero::FormClose()
     } else {
         indicator->hide();
     }
-    m_formats.BlueSiRBChecked();
+    m_formats.colourAccountRadios();
 }
 
 void TCompteNumero::help(const QString &text)

@@ -4,15 +4,17 @@
 
 #include "formats/TCompteNumeroBuilder.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+
+class ColorPanel;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class FaceArea;
-class FormatsArea;
-class StubBackArea;
 struct BankFormat;
 
 // The account numbers dialog: the stored account and next cheque numbers of every account of the
@@ -22,9 +24,28 @@ class TCompteNumero : public QDialog
 {
     Q_OBJECT
 public:
-    // The accounts of the formats area, shown in the face's colour; the back follows a change of
-    // account while it is shown.
-    TCompteNumero(QWidget &owner, FormatsArea &formats, const FaceArea &face, StubBackArea &stub);
+    // The formats area's side: the chosen format and account, the chosen format's name, the
+    // account and cheque number panels under the cheque, the account radios, the digit of an
+    // account beyond the third and the radios' colouring.
+    struct Formats {
+        std::function<std::optional<int>()> checkedFormat;
+        std::function<int()> checkedAccount;
+        const QLabel &formatName;
+        QLabel &accountNumber;
+        QLabel &chequeNumber;
+        const std::array<QRadioButton *, 9> &accountRadios;
+        QLabel &accountIndicator;
+        std::function<void()> colourAccountRadios;
+    };
+    // The face, whose colour the dialog takes and whose amount gets the focus back, and the back,
+    // saved for the account left and shown for the account taken while it is on show.
+    struct Face {
+        const ColorPanel &facePanel;
+        QLineEdit &amountEdit;
+        std::function<void()> saveBack;
+        std::function<void()> showBack;
+    };
+    TCompteNumero(QWidget &owner, const Formats &formats, const Face &face);
 
     void AffecteNumeroCompte_Lecture();
     void AffecteNumeroCompte_Ecriture();
@@ -72,9 +93,8 @@ private:
     int caret(const QLineEdit *edit) const;
     int typingLimit(const QLineEdit *edit) const { return edit == m_account ? m_accountLimit : m_chequeLimit; }
 
-    FormatsArea &m_formats;
-    const FaceArea &m_face;
-    StubBackArea &m_stub;
+    const Formats m_formats;
+    const Face m_face;
     QGroupBox *m_pages[3] = {};
     QPushButton *m_pageButtons[3] = {};
     QButtonGroup *m_radios = nullptr;

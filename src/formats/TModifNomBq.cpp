@@ -4,7 +4,6 @@
 #include "app/SettingsFile.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatRenaming.h"
-#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -22,7 +21,7 @@
 
 using Controls::make;
 
-TModifNomBq::TModifNomBq(QWidget &owner, FormatsArea &formats, std::function<void(const QString &)> hint)
+TModifNomBq::TModifNomBq(QWidget &owner, const Formats &formats, std::function<void(const QString &)> hint)
     : QDialog(&owner), m_formats(formats), m_hint(std::move(hint))
 {
     setObjectName(QStringLiteral("ModifNomBq"));
@@ -91,7 +90,7 @@ void TModifNomBq::build()
 
 void TModifNomBq::FormCreate()
 {
-    if (m_formats.noFormatItem()->isChecked())
+    if (m_formats.noFormatItem.isChecked())
         return;
     for (int i = 0; i < BankFormatTable::Count; ++i)
         edit(i)->setText(m_formats.formatItem(i)->text());

@@ -8,7 +8,7 @@
 
 #include "formats/BankFormatTable.h"
 
-class FormatsArea;
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -18,8 +18,15 @@ class TModifNomBq : public QDialog
 {
     Q_OBJECT
 public:
+    // The formats area's side: the welcome item of the format menu, each format's item by
+    // BankFormatIndex, and the showing of a format's new display name.
+    struct Formats {
+        const QAction &noFormatItem;
+        std::function<QAction *(int index)> formatItem;
+        std::function<void(const BankFormat &format, const QString &name)> showDisplayName;
+    };
     // The hint shows a format's default name in the main window's status bar.
-    TModifNomBq(QWidget &owner, FormatsArea &formats, std::function<void(const QString &)> hint);
+    TModifNomBq(QWidget &owner, const Formats &formats, std::function<void(const QString &)> hint);
 
 protected:
     void done(int result) override;
@@ -36,7 +43,7 @@ private:
     void BtnAideMofifNomBqClick();
     QLineEdit *edit(int index) const { return m_edits[index]; }
 
-    FormatsArea &m_formats;
+    const Formats m_formats;
     std::function<void(const QString &)> m_hint;
     std::array<QLineEdit *, BankFormatTable::Count> m_edits{}; // in BankFormatIndex order
     QPushButton *m_valider = nullptr;

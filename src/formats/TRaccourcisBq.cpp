@@ -4,7 +4,6 @@
 #include "app/SettingsFile.h"
 #include "formats/BankFormatTable.h"
 #include "formats/BankShortcuts.h"
-#include "formats/FormatsArea.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -217,7 +216,7 @@ void TRaccourcisBq::removeClick(int n)
     IniFile ini(SettingsFile::path());
     ini.DeleteKey(BankShortcuts::section(), BankShortcuts::pictureKey(n));
     cell(n)->clear();
-    m_bar.formats.shortcutButton(n)->hide();
+    m_bar.buttons[std::size_t(n - 1)]->hide();
     StoredPicturePaths[n - 1].clear();
 }
 
