@@ -98,9 +98,13 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     // A format's tab is built at its first look-up.
     m_controls.setLateBuilder(
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
-    m_printing = new PrintingArea(*this);
+    m_printing = new PrintingArea(*this, *this, *m_shell, *m_session, *m_face, *m_formats,
+                                  {PrinterIndexText, printerNameText, [this] { return printedChequeCount(); },
+                                   [this](int count) { setPrintedChequeCount(count); },
+                                   [this] { keepPrintMarkToClear(); }, [this] { return seriesPayee(); }});
     m_stubBack = new StubBackArea(*this);
     m_face->wire(*m_printing, *m_stubBack);
+    m_printing->wire(*m_stubBack);
     m_panel = new SettingsPanel(*this);
     new SlantedLabel(*this, *m_face, FormShowDone);
     new ChequeLists(*this);
