@@ -112,7 +112,10 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     // A format's tab is built at its first look-up.
     m_controls.setLateBuilder(
         [this](const QString &name) { return m_layoutTabs && m_layoutTabs->buildPendingFor(name); });
-    m_printing = new PrintingArea(*this);
+    m_printing = new PrintingArea(*this, *this, *m_shell, *m_session, *m_face, *m_formats,
+                                  {PrinterIndexText, printerNameText, [this] { return printedChequeCount(); },
+                                   [this](int count) { setPrintedChequeCount(count); },
+                                   [this] { keepPrintMarkToClear(); }, [this] { return seriesPayee(); }});
     m_stubBack = new StubBackArea(*this, *m_shell, *m_face, *m_formats, *m_printing,
                                   {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(*this); },
                                    [this] {
@@ -130,6 +133,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                             face.amountEdit()});
                                    }});
     m_face->wire(*m_formats, *m_printing, *m_stubBack);
+    m_printing->wire(*m_stubBack);
     m_panel = new SettingsPanel(*this, *this, *m_shell,
                                 {.facePanel = m_face->facePanel(),
                                  .backPanel = m_stubBack->backPanel(),

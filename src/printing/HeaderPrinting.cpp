@@ -8,7 +8,6 @@
 #include "platform/RtfReader.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
-#include "printing/PrintingArea.h"
 #include "platform/TextFileEncoding.h"
 
 #include <QAction>
@@ -19,7 +18,7 @@
 #include <QTextDocument>
 #include <QVariant>
 
-HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const PrintingArea &printing)
+HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const HeaderFields &fields)
 {
     HeaderValues v;
     v.insert(QStringLiteral("$ben$"), cheque.payeeAsTyped);
@@ -31,27 +30,27 @@ HeaderValues HeaderPrinting::valuesOf(const ChequeDraft &cheque, const PrintingA
     v.insert(QStringLiteral("$num_chq$"), cheque.chequeNumber);
     v.insert(QStringLiteral("$num_cpt$"), cheque.accountNumber);
     for (int k = 1; k <= 9; ++k)
-        v.insert(QStringLiteral("$div_%1$").arg(k), printing.freeValueEdit(k)->text());
+        v.insert(QStringLiteral("$div_%1$").arg(k), fields.freeValueEdit(k)->text());
     for (int k = 1; k <= 5; ++k)
-        v.insert(QStringLiteral("$formul_polit_%1$").arg(k), printing.closingFormulaEdit(k)->text());
+        v.insert(QStringLiteral("$formul_polit_%1$").arg(k), fields.closingFormulaEdit(k)->text());
     return v;
 }
 
-void HeaderPrinting::setFreeValues(const PrintingArea &printing, const std::array<QString, 9> &values)
+void HeaderPrinting::setFreeValues(const HeaderFields &fields, const std::array<QString, 9> &values)
 {
     for (int k = 0; k < 9; ++k)
-        printing.freeValueEdit(k + 1)->setText(values[std::size_t(k)]);
+        fields.freeValueEdit(k + 1)->setText(values[std::size_t(k)]);
 }
 
-bool HeaderPrinting::lowA4(const PrintingArea &printing)
+bool HeaderPrinting::lowA4(const HeaderFields &fields)
 {
-    const PrintPosition *p = printing.checkedPosition();
+    const PrintPosition *p = fields.checkedPosition();
     return p && p->position == PrintPlacement::Position::A4Bas;
 }
 
-void HeaderPrinting::Get_Value_Between_Tags(const PrintingArea &printing, const MainShell &shell)
+void HeaderPrinting::Get_Value_Between_Tags(const HeaderFields &fields, const MainShell &shell)
 {
-    if (!lowA4(printing))
+    if (!lowA4(fields))
         return;
     const QString path = shell.seriesPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -61,7 +60,7 @@ void HeaderPrinting::Get_Value_Between_Tags(const PrintingArea &printing, const 
         return;
     QString text = TextFileEncoding::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    setFreeValues(printing, HeaderTemplate::freeValues(text.split('\n')));
+    setFreeValues(fields, HeaderTemplate::freeValues(text.split('\n')));
 }
 
 bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString *error)
@@ -79,11 +78,11 @@ bool HeaderPrinting::load(const QString &path, QTextDocument *document, QString 
     return true;
 }
 
-void HeaderPrinting::RichEditToCanvas(const PrintingArea &printing, PrinterDevice &device, const ChequeDraft &cheque)
+void HeaderPrinting::RichEditToCanvas(const HeaderFields &fields, PrinterDevice &device, const ChequeDraft &cheque)
 {
     if (cheque.placement.position != PrintPlacement::Position::A4Bas)
         return;
-    const QString path = printing.headerPathEdit()->text();
+    const QString path = fields.headerPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QTextDocument document;
@@ -94,7 +93,7 @@ void HeaderPrinting::RichEditToCanvas(const PrintingArea &printing, PrinterDevic
                                     error + QStringLiteral("\r\n\r\nLe chèque va être imprimé sans entête."));
         return;
     }
-    renderOn(document, valuesOf(cheque, printing), device);
+    renderOn(document, valuesOf(cheque, fields), device);
 }
 
 void HeaderPrinting::renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device)

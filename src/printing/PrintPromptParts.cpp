@@ -5,7 +5,6 @@
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
-#include "stub_back/StubBackArea.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -64,17 +63,17 @@ PrintPromptParts::Frame PrintPromptParts::makeFrame(QDialog *dialog, const QStri
     return f;
 }
 
-void PrintPromptParts::showStubAndPrinter(const StubBackArea &area, const Frame &frame)
+void PrintPromptParts::showStubAndPrinter(const Stub &stub, const Frame &frame)
 {
     if (PrinterDevice *printer = Printers::current())
         frame.printer->setText(
             QStringLiteral("Imprimante assignée : %1 (%2 DPI).").arg(printer->name()).arg(printer->dpiX()));
     bool anyLine = false;
-    for (int n = 1; n <= 3; ++n)
-        anyLine = anyLine || !area.line(n)->text().isEmpty();
-    const bool stub = !area.stubPanel()->isHidden() && anyLine;
-    frame.stubNotice->setText(stub ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
-                                   : QString());
-    frame.stubNotice->setVisible(stub);
-    frame.printer->move(frame.printer->x(), stub ? 97 : 92);
+    for (const QLineEdit *line : stub.lines)
+        anyLine = anyLine || !line->text().isEmpty();
+    const bool prints = !stub.panel->isHidden() && anyLine;
+    frame.stubNotice->setText(prints ? QStringLiteral("Le texte inclus en zone de la souche supérieure sera imprimé.")
+                                     : QString());
+    frame.stubNotice->setVisible(prints);
+    frame.printer->move(frame.printer->x(), prints ? 97 : 92);
 }

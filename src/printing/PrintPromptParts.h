@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 class ColorPanel;
 class QDialog;
 class QEvent;
@@ -10,7 +12,6 @@ class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
-class StubBackArea;
 
 // What the two print prompts share: the pre-print panel of a cheque and the launch prompt of a
 // series.
@@ -25,9 +26,14 @@ struct Frame {
     QLabel *printer;    // lblIndicPrinteuse
 };
 Frame makeFrame(QDialog *dialog, const QString &name, const QString &title, int height);
+// The upper stub as the prompts read it: its panel and its three lines.
+struct Stub {
+    const QWidget *panel;
+    std::array<const QLineEdit *, 3> lines;
+};
 // The stub notice when the stub is shown with a line written, and the printer line under it,
 // lower when the notice stands.
-void showStubAndPrinter(const StubBackArea &stub, const Frame &frame);
+void showStubAndPrinter(const Stub &stub, const Frame &frame);
 
 // The marquee: one line of read-only text, 26 pixels high, without frame, scroll bars or wrap.
 QPlainTextEdit *makeMarquee(QWidget *parent, int left, int top, int width, const QString &text);

@@ -1,7 +1,7 @@
 #include "printing/PrintingArea.h"
 
 #include "app/MainShell.h"
-#include "app/TMainFormQL.h"
+#include "app/WindowFrame.h"
 #include "cheque/ChequeDraft.h"
 #include "cheque/ChequeSession.h"
 #include "face/FaceArea.h"
@@ -120,9 +120,13 @@ QWidget *PrintingArea::backPictogram(PrintPlacement::Position position) const
     return row < 0 ? nullptr : m_backPictograms[std::size_t(row)];
 }
 
-PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
+PrintingArea::PrintingArea(QWidget &window, WindowFrame &frame, MainShell &shell, ChequeSession &session,
+                           FaceArea &face, FormatsArea &formats, WindowState state)
+    : QObject(&window), m_window(window), m_w(frame), m_shell(shell), m_session(session), m_face(face),
+      m_formats(formats), m_state(std::move(state))
 {
-    m_positions = make<QMenu>(&w, QStringLiteral("ppmChoixOrientPrint"));
+    WindowFrame &w = frame;
+    m_positions = make<QMenu>(&window, QStringLiteral("ppmChoixOrientPrint"));
     auto *group = new QActionGroup(m_positions);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const PrintPosition &p : PrintPosition::all()) {
@@ -135,8 +139,8 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
         connect(a, &QAction::triggered, this, guarded([this, &p] { positionClick(p); }));
     }
 
-    QWidget *face = w.face().facePanel();
-    auto *print = make<QPushButton>(face, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
+    QWidget *facePanel = face.facePanel();
+    auto *print = make<QPushButton>(facePanel, QStringLiteral("BtnPrintCheque"), 560, 205, 80, 26);
     m_printButton = print;
     print->setText(QStringLiteral("Imprimer"));
     connect(print, &QPushButton::clicked, this, guarded([this] { PrintChequeCondition(); }));
@@ -145,44 +149,57 @@ PrintingArea::PrintingArea(TMainFormQL &w) : QObject(&w), m_w(w)
             guarded([this, print](const QPoint &at) { m_positions->popup(print->mapToGlobal(at)); }));
 
     // The printer indexes and the count of printed cheques, at the right end of the toolbar.
-    QWidget *bar = w.shell().toolBar();
+    QWidget *bar = shell.toolBar();
     m_printerIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteusePapier"), 640, 6, 36, 18);
     m_testPrinterIndexLabel = make<QLabel>(bar, QStringLiteral("lblPrinteuseVirtuelle"), 680, 6, 36, 18);
     m_testPrinterIndexLabel->hide();
     m_printedCountLabel = make<QLabel>(bar, QStringLiteral("lblNbrChqPrint"), 720, 6, 44, 18);
 
     // The optional journal line of the next cheque, given by the confirmation panel.
-    m_optionalLineEdit = make<QLineEdit>(face, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10);
+    m_optionalLineEdit = make<QLineEdit>(facePanel, QStringLiteral("EditLigneOptionnelle"), 0, 0, 10, 10);
     m_optionalLineEdit->hide();
 
     buildOffsets();
     buildPictograms();
     buildJournalSwitches();
     buildSignatureAndHeaderSettings();
-    new JournalCommands({w, w.shell(), w.formats(), w.face(), *this,
+    new JournalCommands({window, shell, formats, face, *this,
                          [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
                          [&w] { return w.faceShown(); }});
-    new SignatureSettings(w, *this, [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
+    new SignatureSettings(
+        window,
+        {m_signatureXEdit, m_signatureYEdit, m_signatureScaleEdit, m_printSignatureBox, m_signatureImage,
+         [this](const QString &path) { GetPercentSqualSign(path); },
+         [](int xmm, int ymm) { return QPoint(MillimetresToScreenX(xmm), MillimetresToScreenY(ymm)); }},
+        [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
 
-    QAction *gabarit = w.shell().printTemplateItem();
+    QAction *gabarit = shell.printTemplateItem();
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));
 
-    if (QToolButton *orient = w.shell().orientationButton())
+    if (QToolButton *orient = shell.orientationButton())
         connect(orient, &QToolButton::clicked, this, guarded([this] {
-                    TChoixOrientPrint dialog(
-                        {m_w, *this, m_w.stubBack(), m_w.face(), m_w.shell().headerEditorItem(), m_w.startupDone()});
+                    TChoixOrientPrint dialog({m_window, checkedPosition(), m_positionItems, m_frontPictograms,
+                                              m_backPictograms, m_printButton, stubBack().backPanel(),
+                                              m_face.amountEdit(),
+                                              [this](const QString &text) { AssignLabelPrintBigDigits(text); },
+                                              m_shell.headerEditorItem(), m_w.startupDone()});
                     dialog.exec();
                 }));
-    if (QToolButton *chooser = w.shell().printerButton())
+    if (QToolButton *chooser = shell.printerButton())
         connect(chooser, &QToolButton::clicked, this, guarded([this] { btnChoixPrinterClick(); }));
+}
+
+void PrintingArea::wire(StubBackArea &stubBack)
+{
+    m_stubBack = &stubBack;
 }
 
 void PrintingArea::buildOffsets()
 {
-    QWidget *impr1 = m_w.shell().tab(MainShell::Tab::Printing1);
+    QWidget *impr1 = m_shell.tab(MainShell::Tab::Printing1);
     auto *gbV = make<QGroupBox>(impr1, QStringLiteral("gbVerticales"), 4, 2, 420, 120);
     gbV->setTitle(QStringLiteral(" Impressions verticales "));
-    auto *gbA4 = make<QGroupBox>(m_w.shell().tab(MainShell::Tab::Printing2), QStringLiteral("gbPA"), 4, 2, 720, 120);
+    auto *gbA4 = make<QGroupBox>(m_shell.tab(MainShell::Tab::Printing2), QStringLiteral("gbPA"), 4, 2, 720, 120);
     m_a4Group = gbA4;
     auto *gbLaser = make<QGroupBox>(gbA4, QStringLiteral("gbB_IVSL"), 107, 14, 280, 100);
     m_laserGroup = gbLaser;
@@ -231,8 +248,8 @@ void PrintingArea::buildOffsets()
 
 void PrintingArea::buildPictograms()
 {
-    QWidget *face = m_w.face().facePanel();
-    QWidget *base = m_w.face().basePanel();
+    QWidget *face = m_face.facePanel();
+    QWidget *base = m_face.basePanel();
     for (const PrintPosition &p : PrintPosition::all()) {
         auto *front = make<ClickLabel>(face, p.FrontPicto, 528, 204, 28, 28);
         m_frontPictograms[std::size_t(rowOf(p.position))] = front;
@@ -252,7 +269,7 @@ void PrintingArea::buildPictograms()
 
 void PrintingArea::buildJournalSwitches()
 {
-    QWidget *page = m_w.shell().tab(MainShell::Tab::Journal);
+    QWidget *page = m_shell.tab(MainShell::Tab::Journal);
     auto *led = make<ColorPanel>(page, QStringLiteral("LedU"), 10, 12, 14, 14);
     m_journalLed = led;
     led->setColor(0x00FF00);
@@ -279,15 +296,15 @@ void PrintingArea::buildJournalSwitches()
 
 void PrintingArea::selectRememberedPrinter()
 {
-    if (m_w.PrinterIndexText.isEmpty() || Printers::count() == 0)
+    if (m_state.printerIndexText.isEmpty() || Printers::count() == 0)
         return;
     int index = -1;
-    const QString wanted = m_w.printerNameText;
+    const QString wanted = m_state.printerNameText;
     if (!wanted.isEmpty()) {
         index = Printers::indexOf(wanted);
     } else {
         bool ok = false;
-        const int stored = m_w.PrinterIndexText.toInt(&ok);
+        const int stored = m_state.printerIndexText.toInt(&ok);
         if (ok && stored >= 0 && stored < Printers::count())
             index = stored;
     }
@@ -295,7 +312,7 @@ void PrintingArea::selectRememberedPrinter()
         index = Printers::defaultIndex();
         if (!m_fallbackTold) {
             m_fallbackTold = true;
-            const QString gone = wanted.isEmpty() ? m_w.PrinterIndexText : wanted;
+            const QString gone = wanted.isEmpty() ? m_state.printerIndexText : wanted;
             Prompter::instance()->information(
                 QString(), QStringLiteral("L'imprimante mémorisée (%1) n'est plus disponible.\r\n\r\n"
                                           "L'imprimante par défaut « %2 » est utilisée.")
@@ -303,44 +320,47 @@ void PrintingArea::selectRememberedPrinter()
         }
     }
     Printers::setCurrentIndex(index);
-    m_w.PrinterIndexText = QString::number(index).left(2);
-    m_w.printerNameText = Printers::nameAt(index);
+    m_state.printerIndexText = QString::number(index).left(2);
+    m_state.printerNameText = Printers::nameAt(index);
 }
 
 int PrintingArea::rememberedIndex() const
 {
-    if (!m_w.printerNameText.isEmpty()) {
-        const int byName = Printers::indexOf(m_w.printerNameText);
+    if (!m_state.printerNameText.isEmpty()) {
+        const int byName = Printers::indexOf(m_state.printerNameText);
         if (byName >= 0)
             return byName;
     }
     // The index text keeps two characters only: it stands in only for a name that is not there.
     bool ok = false;
-    const int index = m_w.PrinterIndexText.toInt(&ok);
+    const int index = m_state.printerIndexText.toInt(&ok);
     return ok && index >= 0 && index < Printers::count() ? index : -1;
 }
 
 void PrintingArea::showCurrentPrinter()
 {
-    if (m_w.PrinterIndexText.isEmpty())
+    if (m_state.printerIndexText.isEmpty())
         return;
     const int index = rememberedIndex();
     if (index >= 0 && index != Printers::currentIndex())
         Printers::setCurrentIndex(index);
-    m_printerIndexLabel->setText(m_w.PrinterIndexText);
+    m_printerIndexLabel->setText(m_state.printerIndexText);
 }
 
 void PrintingArea::rememberPrinter(int index, const QString &name)
 {
-    m_w.PrinterIndexText = QString::number(index).left(2);
-    m_w.printerNameText = name;
+    m_state.printerIndexText = QString::number(index).left(2);
+    m_state.printerNameText = name;
 }
 
 void PrintingArea::btnChoixPrinterClick()
 {
-    if (m_w.PrinterIndexText.isEmpty())
-        m_w.PrinterIndexText = QString::number(Printers::currentIndex()).left(2);
-    TPrinteuses dialog(m_w, m_w.face(), *this);
+    if (m_state.printerIndexText.isEmpty())
+        m_state.printerIndexText = QString::number(Printers::currentIndex()).left(2);
+    TPrinteuses dialog({m_window, [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); },
+                        [this] { return rememberedIndex(); },
+                        [this](int index, const QString &name) { rememberPrinter(index, name); },
+                        [this] { AssignLabelPrintBigDigits(); }, m_printerIndexLabel});
     dialog.exec();
 }
 
@@ -348,10 +368,10 @@ void PrintingArea::btnChoixPrinterClick()
 
 void PrintingArea::PrintChequeCondition()
 {
-    if (!m_w.face().Convertir())
+    if (!m_face.Convertir())
         return;
     // Told before the print panel asks for the cheque.
-    if (const BankFormat *format = m_w.face().checkedFormat();
+    if (const BankFormat *format = m_face.checkedFormat();
         format && !ChequeFacePrinter::fieldsFitTheirLines(facePrintContext(), *format, currentDraft()))
         return;
     ChequeFacePrinter::Get_Value_Between_Tags(facePrintContext());
@@ -373,9 +393,20 @@ void PrintingArea::PrintChequeCondition()
 
 void PrintingArea::PanneauAlertPrint()
 {
-    TAlertePrint &panel = TAlertePrint::instance(m_w);
+    TAlertePrint &panel = alertPanel();
     panel.setPrintCheque([this] { PrintCheque(); });
     panel.exec();
+}
+
+TAlertePrint &PrintingArea::alertPanel()
+{
+    const StubBackArea &stub = stubBack();
+    return TAlertePrint::instance(
+        {m_window,
+         [this](QLabel *label, ColorPanel *background) { m_formats.showChosenFormat(label, background); },
+         {stub.stubPanel(), {stub.line(1), stub.line(2), stub.line(3)}},
+         m_optionalLineEdit,
+         m_face.amountEdit()});
 }
 
 bool PrintingArea::PrintCheque()
@@ -388,10 +419,10 @@ bool PrintingArea::PrintCheque()
     }
     if (printed == 0)
         return false;
-    m_w.setPrintedChequeCount(m_w.printedChequeCount() + printed);
-    m_printedCountLabel->setText(QString::number(m_w.printedChequeCount()));
+    m_state.setPrintedChequeCount(m_state.printedChequeCount() + printed);
+    m_printedCountLabel->setText(QString::number(m_state.printedChequeCount()));
     if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
-        digits->showPrintedCount(m_w.printedChequeCount());
+        digits->showPrintedCount(m_state.printedChequeCount());
     return true;
 }
 
@@ -400,7 +431,7 @@ bool PrintingArea::PrintChq(const BankFormat &format)
     // The cheque is taken once, as it stands when its print starts: every part of the print reads
     // this one draft.
     const ChequeDraft cheque = currentDraft();
-    m_w.session().show(cheque);
+    m_session.show(cheque);
     return ChequeFacePrinter::print(facePrintContext(), format, cheque);
 }
 
@@ -434,10 +465,10 @@ bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &pla
 
 ChequeDraft PrintingArea::currentDraft() const
 {
-    ChequeDraft d = m_w.face().draft();
-    m_w.formats().fillDraft(d);
-    m_w.stubBack().fillDraft(d);
-    d.seriesPayee = m_w.seriesPayee();
+    ChequeDraft d = m_face.draft();
+    m_formats.fillDraft(d);
+    stubBack().fillDraft(d);
+    d.seriesPayee = m_state.seriesPayee();
     d.optionalLine = m_optionalLineEdit->text();
     d.signature = m_printSignatureBox->isChecked();
     d.placement = placement();
@@ -465,8 +496,8 @@ PrintPlacement PrintingArea::placement() const
     p.EditLaserL = offsetValue("EditLaserL", 64);
     p.EditA4BasL = offsetValue("EditA4BasL", 35);
     p.EditA4BasH = offsetValue("EditA4BasH", 215);
-    p.stubShown = !m_w.stubBack().stubPanel()->isHidden();
-    if (QObject *h = m_w.stubBack().stubHeightEdit()) {
+    p.stubShown = !stubBack().stubPanel()->isHidden();
+    if (QObject *h = stubBack().stubHeightEdit()) {
         const QVariant v = h->property("value");
         p.spedHauteurSouche = v.isValid() ? v.toInt() : StoredText::numberOf(h->property("text").toString(), 0);
     }
@@ -506,7 +537,7 @@ void PrintingArea::positionClick(const PrintPosition &position)
         for (const PrintPosition &p : PrintPosition::all())
             frontPictogram(p.position)->setVisible(&p == &position);
     AssignLabelPrintBigDigits();
-    QWidget *backPrint = m_w.stubBack().back().printButton();
+    QWidget *backPrint = stubBack().back().printButton();
     if (backPrint && !backPrint->isHidden())
         VisuOrientChqDos();
 }
@@ -675,7 +706,7 @@ void PrintingArea::PrintGabarit()
 // signature picture chooser and the header editor come with their own windows.
 void PrintingArea::buildSignatureAndHeaderSettings()
 {
-    QWidget *sign = m_w.shell().tab(MainShell::Tab::Signature);
+    QWidget *sign = m_shell.tab(MainShell::Tab::Signature);
     const std::tuple<SpinEdit **, const char *, int, int> edits[] = {
         {&m_signatureXEdit, "EditPrintSignX", 8, 170},
         {&m_signatureYEdit, "EditPrintSignY", 60, 70},
@@ -687,10 +718,10 @@ void PrintingArea::buildSignatureAndHeaderSettings()
     }
     m_printSignatureBox = make<QCheckBox>(sign, QStringLiteral("CheckBoxSign"), 170, 22, 200, 17);
     m_printSignatureBox->setText(QStringLiteral("Imprimer la signature"));
-    m_signatureImage = make<QLabel>(m_w.face().facePanel(), QStringLiteral("imgSignature"), 300, 150, 120, 60);
+    m_signatureImage = make<QLabel>(m_face.facePanel(), QStringLiteral("imgSignature"), 300, 150, 120, 60);
     m_signatureImage->hide();
 
-    QWidget *prive = m_w.shell().tab(MainShell::Tab::Private);
+    QWidget *prive = m_shell.tab(MainShell::Tab::Private);
     m_headerPathEdit = make<QLineEdit>(prive, QStringLiteral("edtPathRTF"), 4, 68, 400, 20);
     for (int n = 1; n <= 5; ++n)
         m_closingFormulaEdits[std::size_t(n - 1)] =
@@ -700,22 +731,24 @@ void PrintingArea::buildSignatureAndHeaderSettings()
             make<QLineEdit>(prive, QStringLiteral("div_%1").arg(n), 420, 104 + 20 * (n - 1), 300, 18);
         m_freeValueEdits[std::size_t(n - 1)]->hide();
     }
-    TRTF_Editor::wire(m_w, m_w.shell(), *this);
+    TRTF_Editor::wire(m_window, m_shell,
+                      {*this, m_testPrinterIndexLabel, m_printSignatureBox, [this] { return currentDraft(); },
+                       [this] { return placement(); }, [](const PrinterDevice &d) { return capsOf(d); }});
 }
 
-FacePrintContext PrintingArea::facePrintContext() const
+FacePrintContext PrintingArea::facePrintContext()
 {
-    TMainFormQL &w = m_w;
-    return {w,
+    WindowFrame &w = m_w;
+    return {m_window,
             [&w](const QString &name) { return w.findControl(name); },
             [&w](const QString &name) { return w.ctl<QObject>(name); },
-            w.shell(),
-            w.face(),
-            w.formats(),
-            w.printing(),
-            w.stubBack(),
+            m_shell,
+            m_face,
+            m_formats,
+            *this,
+            stubBack(),
             [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
-            [&w] { w.keepPrintMarkToClear(); }};
+            [this] { m_state.keepPrintMarkToClear(); }};
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

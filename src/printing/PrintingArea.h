@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/HeaderFields.h"
 #include "printing/JournalSwitches.h"
 #include "printing/PrintPlacement.h"
 #include "printing/PrinterCaps.h"
@@ -9,7 +10,16 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
+class ChequeSession;
+class FaceArea;
+class FormatsArea;
+class MainShell;
+class StubBackArea;
+class TAlertePrint;
+class WindowFrame;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +29,6 @@ class QMenu;
 class QPushButton;
 class QWidget;
 class SpinEdit;
-class TMainFormQL;
 struct FacePrintContext;
 struct BankFormat;
 struct ChequeDraft;
@@ -29,11 +38,27 @@ struct PrintPosition;
 // positions with their offsets and pictograms, the chosen printer, the journal switches.
 class PrinterDevice;
 
-class PrintingArea : public QObject
+class PrintingArea : public QObject, public HeaderFields
 {
     Q_OBJECT
 public:
-    explicit PrintingArea(TMainFormQL &w);
+    // The main window's state that printing reads and writes: the remembered printer's index text
+    // (PrinterIndexText) and name (printerNameText), the count of printed cheques, the mark of a
+    // print the closing save takes out, and the payee of a running series' current line.
+    struct WindowState {
+        QString &printerIndexText;
+        QString &printerNameText;
+        std::function<int()> printedChequeCount;
+        std::function<void(int)> setPrintedChequeCount;
+        std::function<void()> keepPrintMarkToClear;
+        std::function<std::optional<QString>()> seriesPayee;
+    };
+    // window is the main window that owns the area and its menus; frame is the same window as its
+    // areas see it.
+    PrintingArea(QWidget &window, WindowFrame &frame, MainShell &shell, ChequeSession &session, FaceArea &face,
+                 FormatsArea &formats, WindowState state);
+    // The area made after printing that its handlers act on; wired as soon as it exists.
+    void wire(StubBackArea &stubBack);
 
     QMenu *ppmChoixOrientPrint() const { return m_positions; }
     // The position's item of ppmChoixOrientPrint (PrintHorizontal, PrintVertical...).
@@ -81,10 +106,10 @@ public:
     // imgSignature
     QLabel *signatureImage() const { return m_signatureImage; }
     // edtPathRTF: the letter-header file.
-    QLineEdit *headerPathEdit() const { return m_headerPathEdit; }
+    QLineEdit *headerPathEdit() const override { return m_headerPathEdit; }
     // polit_1 ... polit_5: the header's closing formulas; div_1 ... div_9: its free values (hidden).
-    QLineEdit *closingFormulaEdit(int k) const { return m_closingFormulaEdits[std::size_t(k - 1)]; }
-    QLineEdit *freeValueEdit(int k) const { return m_freeValueEdits[std::size_t(k - 1)]; }
+    QLineEdit *closingFormulaEdit(int k) const override { return m_closingFormulaEdits[std::size_t(k - 1)]; }
+    QLineEdit *freeValueEdit(int k) const override { return m_freeValueEdits[std::size_t(k - 1)]; }
 
     // Makes the remembered printer current: by its name first, then by its index text. A
     // printer that is gone gives way to the default printer, with one notice.
@@ -98,6 +123,8 @@ public:
     // The print button: converts the amount, then prints directly or through the confirmation panel.
     void PrintChequeCondition();
     void PanneauAlertPrint();
+    // The confirmation panel, made at its first use.
+    TAlertePrint &alertPanel();
     // Prints with the routine of the checked format; the count grows only for a printed cheque.
     // True when a cheque was printed and counted.
     bool PrintCheque();
@@ -118,10 +145,10 @@ public:
     // The current printer's capabilities for the orientation it is set to.
     static PrinterCaps capsOf(const PrinterDevice &d);
     static PrinterCaps currentCaps();
-    const PrintPosition *checkedPosition() const;
+    const PrintPosition *checkedPosition() const override;
     QString IndicOrientPrint() const;
     // What the face's print works on: the window's controls, the areas and the window's reports.
-    FacePrintContext facePrintContext() const;
+    FacePrintContext facePrintContext();
 
     // The handler of a position's menu item.
     void positionClick(const PrintPosition &position);
@@ -177,7 +204,16 @@ private:
     void showPicture(const PrintPosition &position);
     int offsetValue(const char *edit, int def) const;
 
-    TMainFormQL &m_w;
+    StubBackArea &stubBack() const { return *m_stubBack; }
+
+    QWidget &m_window;
+    WindowFrame &m_w;
+    MainShell &m_shell;
+    ChequeSession &m_session;
+    FaceArea &m_face;
+    FormatsArea &m_formats;
+    WindowState m_state;
+    StubBackArea *m_stubBack = nullptr;
     QMenu *m_positions = nullptr;
     std::array<QAction *, 7> m_positionItems{};
     std::array<QWidget *, 7> m_frontPictograms{};

@@ -2,7 +2,6 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
-#include "face/FaceArea.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -13,7 +12,6 @@
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
 #include "printing/PrinterGeometry.h"
-#include "printing/PrintingArea.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -52,12 +50,12 @@ QString copyName(const QString &source)
 }
 } // namespace
 
-SignatureSettings::SignatureSettings(QObject &owner, PrintingArea &printing,
+SignatureSettings::SignatureSettings(QObject &owner, Fields fields,
                                      std::function<void(const QString &)> reportWriteFailure)
-    : QObject(&owner), m_printing(printing), m_reportWriteFailure(std::move(reportWriteFailure))
+    : QObject(&owner), m_fields(std::move(fields)), m_reportWriteFailure(std::move(reportWriteFailure))
 {
     setObjectName(QStringLiteral("SignatureSettings"));
-    QWidget *page = printing.signatureXEdit()->parentWidget();
+    QWidget *page = m_fields.x->parentWidget();
     auto button = [page](const char *name, int left, int width, const char *text) {
         auto *b = make<QPushButton>(page, QString::fromLatin1(name), left, 50, width, 24);
         b->setText(QString::fromUtf8(text));
@@ -69,14 +67,13 @@ SignatureSettings::SignatureSettings(QObject &owner, PrintingArea &printing,
             guarded([this] { btnDefautSignAmplClick(); }));
     connect(button("btnChercheSign", 300, 170, "Ouvrir image signature"), &QPushButton::clicked, this,
             guarded([this] { btnChercheSignClick(); }));
-    Controls::hint(printing.signatureScaleEdit(),
-                   QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
-    printing.signatureXEdit()->setRange(0, 175);
-    printing.signatureYEdit()->setRange(0, 80);
-    printing.signatureScaleEdit()->setRange(1, 10);
+    Controls::hint(m_fields.scale, QStringLiteral("Réglage amplitude signature : 5 représente le rapport 1/1"));
+    m_fields.x->setRange(0, 175);
+    m_fields.y->setRange(0, 80);
+    m_fields.scale->setRange(1, 10);
 
-    for (SpinEdit *e : {printing.signatureXEdit(), printing.signatureYEdit(), printing.signatureScaleEdit()}) {
-        const bool scale = e == printing.signatureScaleEdit();
+    for (SpinEdit *e : {m_fields.x, m_fields.y, m_fields.scale}) {
+        const bool scale = e == m_fields.scale;
         connect(e, &QLineEdit::textChanged, this, guarded([this, e, scale] {
                     if (e->text().isEmpty())
                         e->setText(QStringLiteral("0"));
@@ -87,7 +84,7 @@ SignatureSettings::SignatureSettings(QObject &owner, PrintingArea &printing,
                 }));
     }
     // A user's click only: the settings load ticks the box without asking.
-    connect(printing.printSignatureBox(), &QCheckBox::clicked, this, guarded([this] { CheckBoxSignClick(); }));
+    connect(m_fields.printBox, &QCheckBox::clicked, this, guarded([this] { CheckBoxSignClick(); }));
 }
 
 int SignatureSettings::value(const QLineEdit *edit)
@@ -110,23 +107,22 @@ QString SignatureSettings::pictureFile(const QString &stored)
 
 void SignatureSettings::GetPosSignScreen()
 {
-    m_printing.signatureImage()->move(MillimetresToScreenX(value(m_printing.signatureXEdit())),
-                                      MillimetresToScreenY(value(m_printing.signatureYEdit())));
+    m_fields.image->move(m_fields.toScreen(value(m_fields.x), value(m_fields.y)));
 }
 
 void SignatureSettings::GetPercentSqualSignSpinEdit()
 {
-    if (!m_printing.printSignatureBox()->isChecked())
+    if (!m_fields.printBox->isChecked())
         return;
     const std::optional<QString> stored = storedPath();
     if (stored && !stored->isEmpty() && QFileInfo::exists(pictureFile(*stored)))
-        m_printing.GetPercentSqualSign(pictureFile(*stored));
+        m_fields.loadPicture(pictureFile(*stored));
 }
 
 void SignatureSettings::CheckBoxSignClick()
 {
-    QCheckBox *box = m_printing.printSignatureBox();
-    QWidget *image = m_printing.signatureImage();
+    QCheckBox *box = m_fields.printBox;
+    QWidget *image = m_fields.image;
     const std::optional<QString> stored = storedPath();
     if (!stored) {
         box->setChecked(false);
@@ -143,12 +139,12 @@ void SignatureSettings::CheckBoxSignClick()
     if (SignRiskAccepted) {
         image->setVisible(box->isChecked());
         if (box->isChecked() && exists)
-            m_printing.GetPercentSqualSign(file);
+            m_fields.loadPicture(file);
         GetPosSignScreen();
         return;
     }
     if (exists)
-        m_printing.GetPercentSqualSign(file);
+        m_fields.loadPicture(file);
     SoundCues::JoueSon000();
     const bool yes = Prompter::instance()->question(
         RiskCaption,
@@ -188,7 +184,7 @@ void SignatureSettings::btnChercheSignClick()
                                                    .arg(param(), error));
         return;
     }
-    m_printing.GetPercentSqualSign(copy);
+    m_fields.loadPicture(copy);
     {
         IniFile ini(SettingsFile::path());
         try {
@@ -225,8 +221,8 @@ void SignatureSettings::btnDefautSignClick()
     if (!askLayoutDefaults(QStringLiteral("de signature"),
                            QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR X ET Y D'ORIGINE ?\r\n(Non conseillé)")))
         return;
-    m_printing.signatureXEdit()->setText(QStringLiteral("77"));
-    m_printing.signatureYEdit()->setText(QStringLiteral("44"));
+    m_fields.x->setText(QStringLiteral("77"));
+    m_fields.y->setText(QStringLiteral("44"));
 }
 
 void SignatureSettings::btnDefautSignAmplClick()
@@ -234,7 +230,7 @@ void SignatureSettings::btnDefautSignAmplClick()
     if (askLayoutDefaults(
             QStringLiteral("de signature"),
             QStringLiteral("SOUHAITEZ-VOUS REMETTRE LA VALEUR D'AMPLITUDE D'ORIGINE ?\r\n(Non conseillé)")))
-        m_printing.signatureScaleEdit()->setText(QStringLiteral("5"));
+        m_fields.scale->setText(QStringLiteral("5"));
 }
 
 bool SignatureSettings::prepare()
@@ -260,10 +256,10 @@ void SignatureSettings::PrintSign(QPainter &canvas, const PrinterCaps &caps, con
 {
     if (m_prepared.isNull())
         return;
-    const int k = (value(m_printing.signatureScaleEdit()) + 1) * PrinterGeometry::PixelsParPouce(caps) / 600;
-    const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, value(m_printing.signatureXEdit())) -
+    const int k = (value(m_fields.scale) + 1) * PrinterGeometry::PixelsParPouce(caps) / 600;
+    const int x = PrinterGeometry::MillimetresToPixelsX(caps, placement, value(m_fields.x)) -
                   PrinterGeometry::PrinterOffsetX(caps);
-    const int y = PrinterGeometry::MillimetresToPixelsY(caps, placement, value(m_printing.signatureYEdit())) -
+    const int y = PrinterGeometry::MillimetresToPixelsY(caps, placement, value(m_fields.y)) -
                   PrinterGeometry::PrinterOffsetY(caps);
     if (k <= 0)
         return;

@@ -7,9 +7,12 @@
 #include <functional>
 #include <optional>
 
-class PrintingArea;
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPainter;
+class QPoint;
+class SpinEdit;
 struct PrinterCaps;
 struct PrintPlacement;
 
@@ -20,9 +23,22 @@ class SignatureSettings : public QObject
 {
     Q_OBJECT
 public:
-    // Owned by the window; works on the print area's signature controls, and tells through
-    // reportWriteFailure that the settings file cannot be written.
-    SignatureSettings(QObject &owner, PrintingArea &printing, std::function<void(const QString &)> reportWriteFailure);
+    // The print area's signature controls it works on.
+    struct Fields {
+        SpinEdit *x;         // EditPrintSignX
+        SpinEdit *y;         // EditPrintSignY
+        SpinEdit *scale;     // EditSqualeSign
+        QCheckBox *printBox; // CheckBoxSign
+        QLabel *image;       // imgSignature
+        // Loads the picture into imgSignature at the scale of EditSqualeSign; raises when the file
+        // is no picture.
+        std::function<void(const QString &)> loadPicture;
+        // Millimetres on the cheque to the pixel of the on-screen cheque.
+        std::function<QPoint(int xmm, int ymm)> toScreen;
+    };
+    // Owned by the window; tells through reportWriteFailure that the settings file cannot be
+    // written.
+    SignatureSettings(QObject &owner, Fields fields, std::function<void(const QString &)> reportWriteFailure);
 
     void CheckBoxSignClick();
     void btnChercheSignClick();
@@ -55,7 +71,7 @@ public:
 private:
     static int value(const QLineEdit *edit);
 
-    PrintingArea &m_printing;
+    Fields m_fields;
     std::function<void(const QString &)> m_reportWriteFailure;
     QImage m_prepared;
 };

@@ -3,9 +3,6 @@
 #include "printing/PrintPromptParts.h"
 
 #include "app/SettingsFile.h"
-#include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
-#include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"
@@ -13,7 +10,6 @@
 #include "platform/IniFile.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
-#include "printing/PrintingArea.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -37,7 +33,7 @@ void writeBool(const QString &key, bool value)
 
 } // namespace
 
-TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m_w(w)
+TAlertePrint::TAlertePrint(const Door &door, QWidget *parent) : QDialog(parent), m_door(door)
 {
     m_frame = PrintPromptParts::makeFrame(this, QStringLiteral("AlertePrint"),
                                           QStringLiteral("Lancer l'impression d'un chèque"), 366);
@@ -80,13 +76,13 @@ TAlertePrint::TAlertePrint(TMainFormQL &w, QWidget *parent) : QDialog(parent), m
     connect(m_cbAlertePrint, &QCheckBox::toggled, this, guarded([this] { cbAlertePrintClick(); }));
 }
 
-TAlertePrint &TAlertePrint::instance(TMainFormQL &w)
+TAlertePrint &TAlertePrint::instance(const Door &door)
 {
     // Not a child of the main window: its optional line must not be taken for the window's own.
     static QPointer<TAlertePrint> panel;
     if (!panel) {
-        panel = new TAlertePrint(w);
-        QObject::connect(&w, &QObject::destroyed, panel, [] { delete panel.data(); });
+        panel = new TAlertePrint(door);
+        QObject::connect(&door.window, &QObject::destroyed, panel, [] { delete panel.data(); });
     }
     return *panel;
 }
@@ -99,10 +95,10 @@ void TAlertePrint::showEvent(QShowEvent *event)
 
 void TAlertePrint::FormShow()
 {
-    m_w.formats().showChosenFormat(m_frame.format, m_frame.panel);
+    m_door.showChosenFormat(m_frame.format, m_frame.panel);
     m_optional->setFocus();
 
-    PrintPromptParts::showStubAndPrinter(m_w.stubBack(), m_frame);
+    PrintPromptParts::showStubAndPrinter(m_door.stub, m_frame);
 
     const IniFile ini(SettingsFile::path());
     const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&
@@ -117,7 +113,7 @@ void TAlertePrint::FormShow()
 void TAlertePrint::BtnOUIClick()
 {
     writeBool(QStringLiteral("DirectAccept"), true);
-    m_w.printing().optionalLineEdit()->setText(m_optional->text());
+    m_door.optionalLine->setText(m_optional->text());
     m_timer->stop();
     // Closed before the print, so that a failing print never leaves it open for a second "Oui".
     accept();
@@ -148,7 +144,7 @@ void TAlertePrint::TmrTextAnimTimer()
 
 void TAlertePrint::backToAmount()
 {
-    if (auto *amount = m_w.face().amountEdit())
+    if (auto *amount = m_door.amount)
         amount->setFocus();
 }
 
@@ -168,7 +164,7 @@ bool TAlertePrint::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAlertePrint::ReplaceAlertPrintClick(TMainFormQL &)
+void TAlertePrint::ReplaceAlertPrintClick(WindowFrame &)
 {
     writeBool(QStringLiteral("DirectAccept"), false);
     writeBool(QStringLiteral("PanelShow"), false);

@@ -6,13 +6,14 @@
 
 #include <functional>
 
+class ColorPanel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class TMainFormQL;
+class WindowFrame;
 
 // "Lancer l'impression d'un chèque": asks before a cheque is printed, shows the format, the
 // printer and whether the stub prints, and takes the optional line of the cheque's journal
@@ -22,10 +23,19 @@ class TAlertePrint : public QDialog
 {
     Q_OBJECT
 public:
-    TAlertePrint(TMainFormQL &w, QWidget *parent = nullptr);
+    // What the panel reaches of the main window.
+    struct Door {
+        QObject &window; // the panel goes with it
+        // Shows the chosen format's line on that label over that background.
+        std::function<void(QLabel *, ColorPanel *)> showChosenFormat;
+        PrintPromptParts::Stub stub;
+        QLineEdit *optionalLine; // the window's EditLigneOptionnelle, which the journal entry reads
+        QLineEdit *amount;       // EditSaisieSomme, which takes the focus back
+    };
+    explicit TAlertePrint(const Door &door, QWidget *parent = nullptr);
 
     // The one panel of the main window, made at its first use.
-    static TAlertePrint &instance(TMainFormQL &w);
+    static TAlertePrint &instance(const Door &door);
     // What Yes runs once the optional line is on the main window (PrintCheque).
     void setPrintCheque(std::function<void()> print) { m_print = std::move(print); }
 
@@ -36,7 +46,7 @@ public:
     void TmrTextAnimTimer();
 
     // OnClick of the options item ReplaceAlertPrint: the panel comes back at the next print.
-    static void ReplaceAlertPrintClick(TMainFormQL &w);
+    static void ReplaceAlertPrintClick(WindowFrame &w);
     static void MsgReplaceAlertPrint();
 
 protected:
@@ -47,7 +57,7 @@ protected:
 private:
     void backToAmount();
 
-    TMainFormQL &m_w;
+    Door m_door;
     std::function<void()> m_print;
     PrintPromptParts::Frame m_frame{};
     QPlainTextEdit *m_memo = nullptr;

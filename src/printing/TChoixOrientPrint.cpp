@@ -1,14 +1,11 @@
 #include "printing/TChoixOrientPrint.h"
 
-#include "face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
 #include "printing/PrintPosition.h"
-#include "printing/PrintingArea.h"
-#include "stub_back/StubBackArea.h"
 #include "supervision/InternetServices.h"
 
 #include <QPushButton>
@@ -216,7 +213,7 @@ void TChoixOrientPrint::FormCreate()
         return;
     NotifyChanges = false;
     setFixedWidth(720);
-    const PrintPosition *checked = m_door.printing.checkedPosition();
+    const PrintPosition *checked = m_door.checked;
     for (int i = 0; i < 7; ++i)
         if (&PrintPosition::all()[size_t(i)] == checked) {
             m_radios[size_t(i)]->setChecked(true);
@@ -266,7 +263,7 @@ QString TChoixOrientPrint::IndicOrientPrintOP() const
 
 void TChoixOrientPrint::AssignLabelPrintBigDigitsOP()
 {
-    m_door.printing.AssignLabelPrintBigDigits(IndicOrientPrintOP());
+    m_door.showPositionOnBigDigits(IndicOrientPrintOP());
 }
 
 void TChoixOrientPrint::done(int result)
@@ -277,17 +274,16 @@ void TChoixOrientPrint::done(int result)
             const int index = checkedIndex();
             if (index < 0)
                 return;
-            const PrintPosition &chosen = PrintPosition::all()[size_t(index)];
-            for (const PrintPosition &p : PrintPosition::all())
-                m_door.printing.positionItem(p.position)->setChecked(&p == &chosen);
-            if (!m_door.printing.printButton()->isHidden())
-                for (const PrintPosition &p : PrintPosition::all())
-                    m_door.printing.frontPictogram(p.position)->setVisible(&p == &chosen);
-            QWidget *back = m_door.stub.backPanel();
+            for (int i = 0; i < 7; ++i)
+                m_door.positionItems[size_t(i)]->setChecked(i == index);
+            if (!m_door.printButton->isHidden())
+                for (int i = 0; i < 7; ++i)
+                    m_door.frontPictograms[size_t(i)]->setVisible(i == index);
+            const QWidget *back = m_door.backPanel;
             if (back && back->isVisible())
-                for (const PrintPosition &p : PrintPosition::all())
-                    m_door.printing.backPictogram(p.position)->setVisible(&p == &chosen);
-            m_door.face.amountEdit()->setFocus();
+                for (int i = 0; i < 7; ++i)
+                    m_door.backPictograms[size_t(i)]->setVisible(i == index);
+            m_door.amount->setFocus();
         });
     }
     QDialog::done(result);

@@ -3,14 +3,12 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
-class FaceArea;
-class PrintingArea;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
-class StubBackArea;
 struct PrintPosition;
 
 // The print position dialog: the seven positions with a picture and a help text each, a notice
@@ -23,9 +21,17 @@ public:
     // What the dialog reaches of the main window.
     struct Door {
         QWidget &owner;
-        PrintingArea &printing;
-        const StubBackArea &stub;
-        const FaceArea &face;
+        const PrintPosition *checked; // the position checked in the main window, none when none is
+        // The main window's controls of the positions, in menu order: the items of
+        // ppmChoixOrientPrint and the pictograms on the face and on the back.
+        std::array<QAction *, 7> positionItems;
+        std::array<QWidget *, 7> frontPictograms;
+        std::array<QWidget *, 7> backPictograms;
+        const QWidget *printButton; // BtnPrintCheque
+        const QWidget *backPanel;   // the back of the cheque
+        QWidget *amount;            // EditSaisieSomme
+        // The giant display's printer line, with that position text.
+        std::function<void(const QString &)> showPositionOnBigDigits;
         QAction *headerEditor; // the header template editor's command
         bool startupDone;
     };

@@ -1,6 +1,5 @@
 #include "printing/TPrinteuses.h"
 
-#include "face/FaceArea.h"
 #include "platform/ClickLabel.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
@@ -8,7 +7,6 @@
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
-#include "printing/PrintingArea.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,14 +14,13 @@
 
 using Controls::make;
 
-TPrinteuses::TPrinteuses(QWidget &owner, const FaceArea &face, PrintingArea &printing)
-    : QDialog(&owner), m_owner(owner), m_printing(printing)
+TPrinteuses::TPrinteuses(const Door &door) : QDialog(&door.owner), m_door(door)
 {
     setObjectName(QStringLiteral("Printeuses"));
     setWindowTitle(QStringLiteral("Choisir une imprimante..."));
     setFixedSize(420, 300);
     auto *panel = make<ColorPanel>(this, QStringLiteral("Panel1"), 0, 0, 420, 300);
-    face.paintInFaceColour(panel);
+    m_door.paintInFaceColour(panel);
     make<QLabel>(panel, QStringLiteral("Label1"), 12, 10, 330, 18)
         ->setText(QStringLiteral("Cocher l'imprimante de votre choix à mémoriser..."));
     auto *help = make<QPushButton>(panel, QStringLiteral("BtnAideInterfaceChoixPrinteuse"), 384, 6, 24, 22);
@@ -72,7 +69,7 @@ void TPrinteuses::FormShow()
     }
     m_list->setCurrentRow(Printers::currentIndex());
     CheckedRAZ();
-    int remembered = m_printing.rememberedIndex();
+    int remembered = m_door.rememberedIndex();
     // A printer removed since it was remembered: the current printer stands in.
     if (remembered < 0 || remembered >= m_list->count())
         remembered = Printers::currentIndex();
@@ -103,7 +100,7 @@ void TPrinteuses::ImprimantesClick(int row)
     Printers::setCurrentIndex(row);
     const int index = Printers::currentIndex();
     const QString name = Printers::nameAt(index);
-    m_printing.rememberPrinter(index, name);
+    m_door.rememberPrinter(index, name);
     CheckedRAZ();
     tick(index);
     SoundCues::JoueRing06();
@@ -113,7 +110,7 @@ void TPrinteuses::ImprimantesClick(int row)
                        QStringLiteral(" de cette liste)\r\n\r\nA chaque session de Quillane, cette imprimante sera "
                                       "AUTOMATIQUEMENT sélectionnée.\r\n\r\nEn quittant Quillane, votre imprimante par "
                                       "défaut, sera exactement la même qu'auparavant."));
-    m_printing.AssignLabelPrintBigDigits();
+    m_door.showPrinterOnBigDigits();
 }
 
 void TPrinteuses::lblInfoPrintSelectClick()
@@ -126,7 +123,7 @@ void TPrinteuses::lblInfoPrintSelectClick()
 void TPrinteuses::lblInfoPrintAProposClick()
 {
     if (PrinterDevice *d = Printers::current())
-        Printers::showProperties(d->name(), &m_owner);
+        Printers::showProperties(d->name(), &m_door.owner);
 }
 
 void TPrinteuses::BtnAideInterfaceChoixPrinteuseClick()
@@ -149,5 +146,5 @@ void TPrinteuses::BtnAideInterfaceChoixPrinteuseClick()
 
 void TPrinteuses::FormClose()
 {
-    m_printing.printerIndexLabel()->setText(QString::number(Printers::currentIndex()));
+    m_door.printerIndexLabel->setText(QString::number(Printers::currentIndex()));
 }

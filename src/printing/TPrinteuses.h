@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
-class FaceArea;
-class PrintingArea;
+#include <functional>
+
+class ColorPanel;
+class QLabel;
 class QListWidget;
 
 // The printer chooser: the ticked printer becomes current and is remembered for the cheques;
@@ -12,7 +14,18 @@ class TPrinteuses : public QDialog
 {
     Q_OBJECT
 public:
-    TPrinteuses(QWidget &owner, const FaceArea &face, PrintingArea &printing);
+    // What the chooser reaches of the main window.
+    struct Door {
+        QWidget &owner;
+        std::function<void(ColorPanel *)> paintInFaceColour;
+        // The remembered printer in the list, -1 when none; the ticked one, remembered.
+        std::function<int()> rememberedIndex;
+        std::function<void(int, const QString &)> rememberPrinter;
+        // The giant display's printer line, for the position checked now.
+        std::function<void()> showPrinterOnBigDigits;
+        QLabel *printerIndexLabel; // lblPrinteusePapier
+    };
+    explicit TPrinteuses(const Door &door);
 
     void FormShow();
     // A line was clicked: its printer becomes current and remembered.
@@ -32,7 +45,6 @@ protected:
 private:
     void tick(int row);
 
-    QWidget &m_owner;
-    PrintingArea &m_printing;
+    Door m_door;
     QListWidget *m_list = nullptr;
 };

@@ -18,7 +18,7 @@
 #include "platform/SoundCues.h"
 #include "printing/HeaderPrinting.h"
 #include "printing/PrinterCaps.h"
-#include "printing/PrintingArea.h"
+#include "printing/HeaderFields.h"
 #include "printing/SignatureSettings.h"
 #include "platform/TextFileEncoding.h"
 #include "supervision/InternetServices.h"
@@ -81,27 +81,27 @@ void TRTF_Editor::setLinkLook(QLabel *label, bool over)
     label->setFont(f);
 }
 
-void TRTF_Editor::wire(QWidget &owner, MainShell &shell, PrintingArea &printing)
+void TRTF_Editor::wire(QWidget &owner, MainShell &shell, const Door &door)
 {
     if (QAction *item = shell.headerEditorItem())
         QObject::connect(item, &QAction::triggered, item,
-                         guarded([&owner, &shell, &printing] { Editeur_enteteClick(owner, shell, printing); }));
+                         guarded([&owner, &shell, door] { Editeur_enteteClick(owner, shell, door); }));
 }
 
-void TRTF_Editor::Editeur_enteteClick(QWidget &owner, MainShell &shell, PrintingArea &printing)
+void TRTF_Editor::Editeur_enteteClick(QWidget &owner, MainShell &shell, const Door &door)
 {
-    TRTF_Editor editor(owner, shell, printing);
+    TRTF_Editor editor(owner, shell, door);
     editor.exec();
 }
 
-TRTF_Editor::TRTF_Editor(QWidget &owner, MainShell &shell, PrintingArea &printing)
-    : DocumentEditor(&owner), m_owner(owner), m_shell(shell), m_printing(printing)
+TRTF_Editor::TRTF_Editor(QWidget &owner, MainShell &shell, const Door &door)
+    : DocumentEditor(&owner), m_owner(owner), m_shell(shell), m_door(door)
 {
     const ToolButtons tools = buildLayout();
     connectHandlers(tools);
 
     // FormCreate.
-    m_testPrinter = m_printing.testPrinterIndexLabel()->text().toInt();
+    m_testPrinter = m_door.testPrinterIndexLabel->text().toInt();
     m_updating = true;
     m_fontName->setCurrentFont(QFont(QStringLiteral("MS Sans Serif")));
     m_fontSize->setValue(8);
@@ -494,12 +494,12 @@ void TRTF_Editor::RAZ_Undo_Redo()
 
 QString TRTF_Editor::pathRTF() const
 {
-    return m_printing.headerPathEdit()->text();
+    return m_door.header.headerPathEdit()->text();
 }
 
 void TRTF_Editor::setPathRTF(const QString &path)
 {
-    m_printing.headerPathEdit()->setText(path);
+    m_door.header.headerPathEdit()->setText(path);
 }
 
 void TRTF_Editor::setTitle(const QString &path)
@@ -774,7 +774,7 @@ void TRTF_Editor::showEvent(QShowEvent *event)
 void TRTF_Editor::FormShow()
 {
     GetPathParam();
-    const ChequeDraft cheque = m_printing.currentDraft();
+    const ChequeDraft cheque = m_door.currentDraft();
     const std::pair<const char *, QString> fields[] = {
         {"lieu_date", cheque.placeAndDate},
         {"benef", cheque.payeeAsTyped},
@@ -784,11 +784,11 @@ void TRTF_Editor::FormShow()
         {"num_chq", cheque.chequeNumber},
         {"nom_bq", cheque.formatName},
         {"num_cpt", cheque.accountNumber},
-        {"polit_1", m_printing.closingFormulaEdit(1)->text()},
-        {"polit_2", m_printing.closingFormulaEdit(2)->text()},
-        {"polit_3", m_printing.closingFormulaEdit(3)->text()},
-        {"polit_4", m_printing.closingFormulaEdit(4)->text()},
-        {"polit_5", m_printing.closingFormulaEdit(5)->text()},
+        {"polit_1", m_door.header.closingFormulaEdit(1)->text()},
+        {"polit_2", m_door.header.closingFormulaEdit(2)->text()},
+        {"polit_3", m_door.header.closingFormulaEdit(3)->text()},
+        {"polit_4", m_door.header.closingFormulaEdit(4)->text()},
+        {"polit_5", m_door.header.closingFormulaEdit(5)->text()},
     };
     for (const auto &[field, value] : fields) {
         if (!value.isEmpty())
@@ -808,10 +808,10 @@ bool TRTF_Editor::FormCloseQuery()
 
 void TRTF_Editor::FormClose()
 {
-    m_printing.testPrinterIndexLabel()->setText(QString::number(m_testPrinter));
+    m_door.testPrinterIndexLabel->setText(QString::number(m_testPrinter));
     for (int k = 1; k <= 5; ++k) {
         const QString name = QStringLiteral("polit_%1").arg(k);
-        m_printing.closingFormulaEdit(k)->setText(findChild<QLineEdit *>(name)->text());
+        m_door.header.closingFormulaEdit(k)->setText(findChild<QLineEdit *>(name)->text());
     }
 }
 
@@ -845,11 +845,11 @@ std::optional<std::array<QString, 11>> TRTF_Editor::seriesValues()
 
 void TRTF_Editor::PrintTestBtnClick()
 {
-    HeaderValues values = HeaderPrinting::valuesOf(m_printing.currentDraft(), m_printing);
+    HeaderValues values = HeaderPrinting::valuesOf(m_door.currentDraft(), m_door.header);
     if (const auto series = seriesValues()) {
         std::array<QString, 9> free;
         std::copy_n(series->begin(), 9, free.begin());
-        HeaderPrinting::setFreeValues(m_printing, free);
+        HeaderPrinting::setFreeValues(m_door.header, free);
         for (int k = 1; k <= 9; ++k)
             values.insert(QStringLiteral("$div_%1$").arg(k), free[std::size_t(k - 1)]);
         // The test shows the series' payee and amount without changing the cheque in the main window.
@@ -880,7 +880,7 @@ void TRTF_Editor::PrintTestBtnClick()
         return;
     // The signature is read before the job, as for a cheque: a picture that is gone prints nothing.
     auto *sign = m_owner.findChild<SignatureSettings *>();
-    const bool withSign = sign && m_printing.printSignatureBox()->isChecked();
+    const bool withSign = sign && m_door.printSignatureBox->isChecked();
     if (withSign && !sign->prepare())
         return;
     printer->setLandscape(false);
@@ -893,7 +893,7 @@ void TRTF_Editor::PrintTestBtnClick()
     try {
         HeaderPrinting::renderOn(*copy, values, *printer);
         if (withSign)
-            sign->PrintSign(*printer->canvas(), PrintingArea::capsOf(*printer), m_printing.placement());
+            sign->PrintSign(*printer->canvas(), m_door.capsOf(*printer), m_door.placement());
     } catch (...) {
         printer->abortJob();
         throw;

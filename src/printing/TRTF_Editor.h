@@ -3,7 +3,15 @@
 #include "printing/DocumentEditor.h"
 #include "printing/HeaderTemplate.h"
 #include "printing/HeaderTextEdit.h"
+#include "printing/PrintPlacement.h"
+#include "printing/PrinterCaps.h"
 
+#include <functional>
+
+class HeaderFields;
+struct ChequeDraft;
+class PrinterDevice;
+class QCheckBox;
 class QFontComboBox;
 class QFrame;
 class QLabel;
@@ -11,7 +19,6 @@ class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class MainShell;
-class PrintingArea;
 class QToolButton;
 
 // The header template editor (RTF_Editor): writes, opens and saves the template named by the
@@ -21,14 +28,24 @@ class TRTF_Editor : public DocumentEditor
 {
     Q_OBJECT
 public:
+    // What the editor reaches of the print area: the header settings, the test printer, the
+    // signature switch, and the cheque in hand with its placement for the test print.
+    struct Door {
+        const HeaderFields &header;
+        QLabel *testPrinterIndexLabel; // lblPrinteuseVirtuelle
+        QCheckBox *printSignatureBox;  // CheckBoxSign
+        std::function<ChequeDraft()> currentDraft;
+        std::function<PrintPlacement()> placement;
+        std::function<PrinterCaps(const PrinterDevice &)> capsOf;
+    };
     // Over the owner window, on the shell's series path and the print area's header settings.
-    TRTF_Editor(QWidget &owner, MainShell &shell, PrintingArea &printing);
+    TRTF_Editor(QWidget &owner, MainShell &shell, const Door &door);
     ~TRTF_Editor() override;
 
     // Connects the shell's menu item Editeur_sa to Editeur_enteteClick.
-    static void wire(QWidget &owner, MainShell &shell, PrintingArea &printing);
+    static void wire(QWidget &owner, MainShell &shell, const Door &door);
     // Creates the editor, shows it modally and releases it.
-    static void Editeur_enteteClick(QWidget &owner, MainShell &shell, PrintingArea &printing);
+    static void Editeur_enteteClick(QWidget &owner, MainShell &shell, const Door &door);
 
     bool modified() const { return m_modified; }
     QString statusText(int panel) const;
@@ -109,7 +126,7 @@ private:
 
     QWidget &m_owner;
     MainShell &m_shell;
-    PrintingArea &m_printing;
+    Door m_door;
     HeaderTextEdit *m_editor = nullptr;
     QFrame *m_strip = nullptr;
     QWidget *m_ruler = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/SoundCues.h"
 #include "printing/PrintingArea.h"
 #include "series/TSerieAutomatique.h"
+#include "stub_back/StubBackArea.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,7 +106,8 @@ void TLancerSerieAuto::FormShow()
         m_frame.format, m_frame.panel,
         {findChild<ColorPanel *>(QStringLiteral("PanelOUI")), findChild<ColorPanel *>(QStringLiteral("PanelNON"))});
     m_optional->setFocus();
-    PrintPromptParts::showStubAndPrinter(m_stub, m_frame);
+    PrintPromptParts::showStubAndPrinter({m_stub.stubPanel(), {m_stub.line(1), m_stub.line(2), m_stub.line(3)}},
+                                         m_frame);
     m_timer->start();
 }
 

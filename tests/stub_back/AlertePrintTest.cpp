@@ -2,6 +2,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"
 #include "printing/JournalEntry.h"
+#include "printing/PrintingArea.h"
 #include "printing/TAlertePrint.h"
 #include "support/MainWindowFixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(AlertePrintTest, YesCarriesTheOptionalLineIntoTheJournalEntry)
     giveSettings("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[SOUCHESUP]\r\nSoucheHaute=1\r\n");
     ASSERT_TRUE(create());
     show();
-    TAlertePrint &panel = TAlertePrint::instance(*w());
+    TAlertePrint &panel = w()->printing().alertPanel();
     QString lineAtPrint;
     int prints = 0;
     panel.setPrintCheque([&] {
@@ -73,7 +74,7 @@ TEST_F(AlertePrintTest, YesCarriesTheOptionalLineIntoTheJournalEntry)
 TEST_F(AlertePrintTest, MarqueeScrollsOneCharacterPerTick)
 {
     ASSERT_TRUE(create());
-    TAlertePrint &panel = TAlertePrint::instance(*w());
+    TAlertePrint &panel = w()->printing().alertPanel();
     auto *memo = child<QPlainTextEdit>(panel, "MemoTextAnim");
     const QString start = memo->toPlainText();
     EXPECT_EQ(start, "       Avez-vous placé un chèque dans votre imprimante ? ");
