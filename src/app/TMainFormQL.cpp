@@ -325,8 +325,7 @@ void TMainFormQL::FormShow()
     SoundCues::silence();
     m_face->amountEdit()->setFocus();
     m_face->fillDate();
-    m_face->placeDateLabel()->setText(QStringLiteral("À ") + m_face->placeEdit()->text() + QStringLiteral(", le ") +
-                                      m_face->dateEdit()->text());
+    m_face->showPlaceAndDate();
     FormShowDone = 1;
 
     QLabel *indicator = m_formats->accountIndicator();
@@ -359,7 +358,7 @@ void TMainFormQL::FormPaint()
     }
     m_printing->showCurrentPrinter();
     if (auto *digits = ownWindow<TBigDigits>())
-        digits->drawAmount(m_face->groupedAmountEdit()->text());
+        digits->drawAmount(m_face->groupedAmount());
     m_face->basePanel()->setOuterColor(ColorPanel::fromQColor(palette().color(QPalette::Window)));
     UpdateCheckPending = 0;
     if (TipPending) {

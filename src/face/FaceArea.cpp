@@ -74,6 +74,17 @@ void FaceArea::wire(SettingsPanel &panel)
     m_panel = &panel;
 }
 
+void FaceArea::showPlaceAndDate()
+{
+    m_placeDateLabel->setText(QStringLiteral("À ") + m_placeEdit->text() + QStringLiteral(", le ") +
+                              m_dateEdit->text());
+}
+
+QString FaceArea::groupedAmount() const
+{
+    return m_groupedAmountEdit->text();
+}
+
 QObject *FaceArea::findControl(const QString &name) const
 {
     return m_w.findControl(name);
@@ -289,11 +300,7 @@ void FaceArea::connectHandlers()
 
     // The letter header and its editor read the place and date of the cheque being printed.
     for (const char *name : {"EditLieu", "EditDate"})
-        connect(edit(name), &QLineEdit::textChanged, this, guarded([this] {
-                    m_w.ctl<QLabel>(QStringLiteral("LieuDate"))
-                        ->setText(QStringLiteral("À ") + edit("EditLieu")->text() + QStringLiteral(", le ") +
-                                  edit("EditDate")->text());
-                }));
+        connect(edit(name), &QLineEdit::textChanged, this, guarded([this] { showPlaceAndDate(); }));
 
     connect(m_w.ctl<QPushButton>(QStringLiteral("GommeEditBenefPrioritaire")), &QPushButton::clicked, this,
             guarded([this] {

@@ -135,6 +135,10 @@ public:
 
     // Fills EditDate with today's date in the checked date style (the start-up fill).
     void fillDate();
+    // LieuDate: "À <place>, le <date>", as the letter header and its editor read it.
+    void showPlaceAndDate();
+    // The amount in figures as printed, grouped by thousands (EditCurrency).
+    QString groupedAmount() const;
 
     // The amount in words. False when nothing may be printed: no format, no amount, overflow,
     // decimals the mode does not allow, or words that do not fit the format's lines.

@@ -166,12 +166,10 @@ PrintingArea::PrintingArea(QWidget &window, WindowFrame &frame, MainShell &shell
     new JournalCommands({window, shell, formats, face, *this,
                          [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
                          [&w] { return w.faceShown(); }});
-    new SignatureSettings(
-        window,
-        {m_signatureXEdit, m_signatureYEdit, m_signatureScaleEdit, m_printSignatureBox, m_signatureImage,
-         [this](const QString &path) { GetPercentSqualSign(path); },
-         [](int xmm, int ymm) { return QPoint(MillimetresToScreenX(xmm), MillimetresToScreenY(ymm)); }},
-        [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
+    new SignatureSettings(window,
+                          {m_signatureXEdit, m_signatureYEdit, m_signatureScaleEdit, m_printSignatureBox,
+                           m_signatureImage, [this](const QString &path) { GetPercentSqualSign(path); }},
+                          [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); });
 
     QAction *gabarit = shell.printTemplateItem();
     connect(gabarit, &QAction::triggered, this, guarded([this] { PrintGabarit(); }));

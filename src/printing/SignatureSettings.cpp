@@ -12,6 +12,7 @@
 #include "platform/SoundCues.h"
 #include "platform/SpinEdit.h"
 #include "printing/PrinterGeometry.h"
+#include "face/ScreenMillimetres.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -107,7 +108,7 @@ QString SignatureSettings::pictureFile(const QString &stored)
 
 void SignatureSettings::GetPosSignScreen()
 {
-    m_fields.image->move(m_fields.toScreen(value(m_fields.x), value(m_fields.y)));
+    m_fields.image->move(MillimetresToScreenX(value(m_fields.x)), MillimetresToScreenY(value(m_fields.y)));
 }
 
 void SignatureSettings::GetPercentSqualSignSpinEdit()

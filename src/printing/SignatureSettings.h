@@ -11,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QPoint;
 class SpinEdit;
 struct PrinterCaps;
 struct PrintPlacement;
@@ -33,8 +32,6 @@ public:
         // Loads the picture into imgSignature at the scale of EditSqualeSign; raises when the file
         // is no picture.
         std::function<void(const QString &)> loadPicture;
-        // Millimetres on the cheque to the pixel of the on-screen cheque.
-        std::function<QPoint(int xmm, int ymm)> toScreen;
     };
     // Owned by the window; tells through reportWriteFailure that the settings file cannot be
     // written.
