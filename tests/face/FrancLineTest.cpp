@@ -110,6 +110,28 @@ TEST_F(FrancLineTest, APickedAmountChangesTheLineAtOnce)
     EXPECT_EQ(prompter().pending(), 0);
 }
 
+// A click on the franc line opens the settings panel on its currency tab; a second one closes it
+// and gives the keys back to the amount.
+TEST_F(FrancLineTest, AClickOnTheLineOpensTheCurrencyTabAndASecondClosesThePanel)
+{
+    start();
+    validate345();
+    auto *hide = w()->ctl<QWidget>("BtnCacherVolet");
+    auto *controls = w()->ctl<QAction>("ParamControl");
+    QTest::mouseClick(francLine(), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), 592);
+    EXPECT_EQ(w()->ctl<QTabWidget>("PageCtrlBase")->currentWidget()->objectName(), QStringLiteral("OngletMonnaie"));
+    EXPECT_TRUE(hide->isVisible());
+    EXPECT_FALSE(controls->isEnabled());
+
+    QTest::mouseClick(francLine(), Qt::LeftButton);
+    EXPECT_EQ(w()->outerHeight(), 420);
+    EXPECT_FALSE(hide->isVisible());
+    EXPECT_TRUE(controls->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), amount());
+    EXPECT_EQ(prompter().pending(), 0);
+}
+
 // Each cheque of a debug pass is shown a second before its conversion: the line says the francs of
 // the cheque shown, never those of the one before.
 TEST_F(FrancLineTest, ADebugSeriesPassShowsTheFrancsOfTheChequeShown)
