@@ -87,3 +87,13 @@ TEST_F(ClosingSaveTest, QuittingAnywayAfterAFailedSaveEndsWithTheOldFile)
     EXPECT_EQ(settingsBytes(), before);
     EXPECT_EQ(paramFiles(), QStringList{QStringLiteral("Quilpar.ini")});
 }
+
+TEST_F(ClosingSaveTest, TheToolbarsQuitButtonSavesAndEnds)
+{
+    w()->ctl<QLabel>("RbPanelNumeroChq")->setText(QStringLiteral("0012346"));
+    QTest::mouseClick(w()->ctl<QWidget>("btnQuit"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(w()->isVisible());
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(settingsBytes().contains("NumChqEnCours=0012346"));
+}

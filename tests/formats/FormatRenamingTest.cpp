@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -197,6 +199,22 @@ TEST_F(RenameWindowTest, TheNameEditsStandInFormatOrderThirteenOnEachSide)
                   QStringLiteral("Caisse d'Épargne Écureuil"));
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("edtCreditLyon_"))->toolTip(),
                   QStringLiteral("Crédit Lyonnais LCL [--]"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}
+
+// The dialog is a window of its own: the main window's status bar names the format under the mouse.
+TEST_F(RenameWindowTest, TheFormatUnderTheMouseIsNamedInTheMainWindowsStatusBar)
+{
+    rename([&](QDialog *d, QLineEdit *) {
+        for (const auto &[edit, name] :
+             {std::pair{"edtAXA", "AXA Banque"}, std::pair{"edtEcureuil", "Caisse d'Épargne Écureuil"}}) {
+            // The offscreen platform makes no enter event of a move: the one the mouse makes.
+            QLineEdit *e = d->findChild<QLineEdit *>(QLatin1String(edit));
+            QEnterEvent enter(QPointF(4, 4), e->mapTo(d, QPointF(4, 4)), e->mapToGlobal(QPointF(4, 4)));
+            QApplication::sendEvent(e, &enter);
+            EXPECT_EQ(w()->ctl<QStatusBar>("StsBarBottom")->currentMessage(), QString::fromUtf8(name)) << edit;
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
 }
