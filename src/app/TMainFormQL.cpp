@@ -70,8 +70,6 @@
 #include <QToolButton>
 
 namespace {
-TMainFormQL *theMainWindow = nullptr;
-
 // What the lists of recurring payments and of profiles read and write of the face.
 ThreeColumnList::Face listFace(const FaceArea &face, QString &payeeCopy)
 {
@@ -79,14 +77,8 @@ ThreeColumnList::Face listFace(const FaceArea &face, QString &payeeCopy)
 }
 } // namespace
 
-TMainFormQL *TMainFormQL::instance()
-{
-    return theMainWindow;
-}
-
 TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
 {
-    theMainWindow = this;
     InternetServices::attach(*this, noticePace);
     setObjectName(QStringLiteral("MainFormQL"));
     setWindowTitle(QStringLiteral(" Quillane portable version 6.2.0"));
@@ -117,7 +109,7 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                                    [this](int count) { setPrintedChequeCount(count); },
                                    [this] { keepPrintMarkToClear(); }, [this] { return seriesPayee(); }});
     m_stubBack = new StubBackArea(*this, *m_shell, *m_face, *m_formats, *m_printing,
-                                  {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(*this); },
+                                  {ChosenFontName, [this] { TAlertePrint::ReplaceAlertPrintClick(); },
                                    [this] {
                                        const BackArea &back = m_stubBack->back();
                                        TListProfils::ppmListProfEncaisClick(
@@ -172,8 +164,6 @@ TMainFormQL::~TMainFormQL()
     // Its controls and the tabs go after this body: no tab is built for a look-up made meanwhile.
     m_layoutTabs = nullptr;
     InternetServices::detach(*this);
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
 }
 
 void TMainFormQL::setOuterHeight(int height)
@@ -542,26 +532,6 @@ std::optional<QString> TMainFormQL::seriesPayee() const
     if (!runner)
         return std::nullopt;
     return runner->payee();
-}
-
-QComboBox *TMainFormQL::payeeListCombo() const
-{
-    return m_face->payeeListCombo();
-}
-
-QComboBox *TMainFormQL::amountListCombo() const
-{
-    return m_face->amountListCombo();
-}
-
-QLabel *TMainFormQL::chosenFormatLabel() const
-{
-    return m_formats->chosenFormatLabel();
-}
-
-QRadioButton *TMainFormQL::accountRadio(int n) const
-{
-    return m_formats->accountRadio(n);
 }
 
 bool TMainFormQL::faceShown() const

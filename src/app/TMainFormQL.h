@@ -38,9 +38,6 @@ public:
     explicit TMainFormQL(QWidget *parent = nullptr);
     ~TMainFormQL() override;
 
-    // The one main window of the run, through which every other window reaches the program's
-    // state; null before it is made and once it is gone.
-    static TMainFormQL *instance();
     // False from the start of FormCreate until the first paint of the window; then true for good.
     bool startupDone() const override { return m_startupDone; }
     int formShowDone() const override { return FormShowDone; }
@@ -63,14 +60,6 @@ public:
     FaceArea &face() const { return *m_face; }
     PrintingArea &printing() const { return *m_printing; }
     StubBackArea &stubBack() const { return *m_stubBack; }
-    // For the folders that the stub's and the face's areas include: their controls passed on.
-    // cbbListBenef, cbbListSom: the hidden copies of the payee and amount lists.
-    QComboBox *payeeListCombo() const;
-    QComboBox *amountListCombo() const;
-    // lblBqChoisie: the chosen format's name.
-    QLabel *chosenFormatLabel() const;
-    // RbRBCpt1 to RbRBCpt9: the account slots, n from 1.
-    QRadioButton *accountRadio(int n) const;
     // While a series runs, the payee of its current line, whole; none otherwise.
     std::optional<QString> seriesPayee() const;
 

@@ -164,7 +164,7 @@ bool TAlertePrint::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TAlertePrint::ReplaceAlertPrintClick(WindowFrame &)
+void TAlertePrint::ReplaceAlertPrintClick()
 {
     writeBool(QStringLiteral("DirectAccept"), false);
     writeBool(QStringLiteral("PanelShow"), false);

@@ -13,7 +13,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class WindowFrame;
 
 // "Lancer l'impression d'un chèque": asks before a cheque is printed, shows the format, the
 // printer and whether the stub prints, and takes the optional line of the cheque's journal
@@ -46,7 +45,7 @@ public:
     void TmrTextAnimTimer();
 
     // OnClick of the options item ReplaceAlertPrint: the panel comes back at the next print.
-    static void ReplaceAlertPrintClick(WindowFrame &w);
+    static void ReplaceAlertPrintClick();
     static void MsgReplaceAlertPrint();
 
 protected:

@@ -19,8 +19,8 @@ namespace {
 
 QString printKey(const char *key)
 {
-    return IniFile(SettingsFile::path()).ReadString(QStringLiteral("PRINT"), QString::fromLatin1(key),
-                                                    QStringLiteral("<absent>"));
+    return IniFile(SettingsFile::path())
+        .ReadString(QStringLiteral("PRINT"), QString::fromLatin1(key), QStringLiteral("<absent>"));
 }
 
 template <typename T> T *child(TAlertePrint &p, const char *name)
@@ -88,7 +88,7 @@ TEST_F(AlertePrintTest, ReplaceItemBringsThePanelBack)
 {
     giveSettings("[PRINT]\r\nPanelShow=1\r\nDirectAccept=1\r\n");
     ASSERT_TRUE(create());
-    TAlertePrint::ReplaceAlertPrintClick(*w());
+    trigger("ReplaceAlertPrint");
     EXPECT_EQ(printKey("PanelShow"), "0");
     EXPECT_EQ(printKey("DirectAccept"), "0");
 }
