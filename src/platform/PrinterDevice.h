@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QPainter;
@@ -42,6 +43,17 @@ public:
     // with a French message, when it could not be handed over or printed (then nothing counts).
     virtual bool endJob(QString *error = nullptr) = 0;
 
+    // A job handed to a printing system that may hold it after its end was told: the scheduler
+    // lost from sight, a withdrawal it did not confirm, a job it keeps on its disk and may restore.
+    // Named by its uuid, since its id alone may name another job later.
+    struct JobRef {
+        QString printer; // the device's name()
+        QString queue;   // the scheduler's queue
+        int id = 0;
+        QByteArray uuid;
+        bool valid() const { return !uuid.isEmpty(); }
+    };
+
     // What became of the paper of a job that ended.
     struct JobEnd {
         enum class Paper { Printed, NotPrinted, Unknown };
@@ -49,7 +61,28 @@ public:
         // French: why not printed, why the printing system cannot say, or a notice about a job that
         // printed (empty when there is nothing to tell).
         QString said;
+        // Set while the printing system may still print this job (again): its end is then not final.
+        JobRef job;
     };
+
+    // A later look at a job of JobRef, made off the window's thread and bounded in time.
+    struct JobLook {
+        enum class Fate {
+            Completed,      // the scheduler, answering, says it printed
+            NeverPrinted,   // it ended (cancelled, aborted, withdrawn) before its printing began
+            MayHavePrinted, // it ended, or is no longer known, after its data may have gone out; it prints no more
+            StillHeld,      // the scheduler holds it (pending, held, processing, stopped): it may print
+            NoAnswer,       // the scheduler is unreachable or did not answer in time: it may print
+        };
+        Fate fate = Fate::NoAnswer;
+        bool answered = false; // the scheduler answered; `said` quotes it only then
+        QString said;          // French, ready to show
+    };
+    // The job as the printing system tells it now.
+    virtual JobLook lookUp(const JobRef &) { return {}; }
+    // Withdraws the job (cancel by uuid), then looks at it again: NeverPrinted only when the
+    // scheduler confirms it cancelled before its printing began.
+    virtual JobLook withdraw(const JobRef &) { return {}; }
     // As endJob, but a printer that cannot say whether the paper was used says so instead of
     // failing (the scheduler lost the job, or it ended in error after its data went out).
     virtual JobEnd endJobFollowed()
