@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds into build/.
 # Sourced by run.sh (QUILLANE_SETUP=program: only what the program needs) and test.sh (everything).
+# The build runs as the owner of the checkout: root only installs packages in someone else's.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +16,9 @@ if [ "$MODE" = all ]; then
   PACKAGES+=(cups-daemon cups-client)
 fi
 
+OWNER="$(stat -c %U "$ROOT")"
+ME="$(id -un)"
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -22,18 +26,53 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 if ((${#missing[@]})); then
-  echo "Installation des paquets manquants : ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      echo "Impossible d'installer ces paquets : vous n'êtes pas root et sudo n'est pas installé." >&2
-      echo "Lancez $0 en tant que root, ou installez sudo (en tant que root : apt-get install sudo), puis relancez-le." >&2
+  echo "Paquets manquants : ${missing[*]}"
+  root_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+  sudo_group="Avec sudo, votre compte doit être dans le groupe sudo : en tant que root, lancez
+    adduser $ME sudo
+puis fermez votre session et reconnectez-vous (le groupe ne compte qu'à la connexion suivante)."
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  elif ! command -v sudo >/dev/null; then
+    cat >&2 <<EOF
+Vous n'êtes pas root et sudo n'est pas installé : ces paquets doivent être installés par root.
+En tant que root (par exemple après « su - »), lancez :
+    $root_line
+puis relancez $0 en votre nom ($ME), sans être root.
+Pour installer vous-même à l'avenir, en tant que root : apt-get install sudo.
+$sudo_group
+EOF
+    exit 1
+  else
+    echo "Installation par sudo (votre mot de passe peut être demandé)."
+    if ! { sudo apt-get update && sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }; then
+      cat >&2 <<EOF
+L'installation par sudo a échoué.
+$sudo_group
+Sinon, en tant que root, lancez :
+    $root_line
+puis relancez $0 en votre nom ($ME).
+EOF
       exit 1
     fi
-    SUDO="sudo"
   fi
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Built by root, build/ would belong to root: its owner could no longer build, and run.sh would
+# start the program as root.
+if [ "$(id -u)" -eq 0 ] && [ "$OWNER" != root ]; then
+  echo "Les paquets nécessaires sont installés. Relancez $0 en tant que $OWNER, à qui appartient $ROOT, sans être root."
+  exit 0
+fi
+if [ -e "$ROOT/build" ] && [ -n "$(find "$ROOT/build" ! -user "$ME" -print -quit)" ]; then
+  cat >&2 <<EOF
+Le dossier $ROOT/build contient des fichiers qui ne sont pas à vous ($ME), sans doute d'une construction lancée en root.
+En tant que root, lancez :
+    chown -R $ME: $ROOT/build
+puis relancez $0.
+EOF
+  exit 1
 fi
 
 JOBS="$(nproc 2>/dev/null || echo 2)"
@@ -43,15 +82,17 @@ GENERATOR=()
 if [ ! -f "$ROOT/build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   GENERATOR=(-G Ninja)
 fi
+# One build type for both scripts, so that the program and the tests share the folder's settings.
+BUILD_TYPE=RelWithDebInfo
 if [ "$MODE" = all ]; then
-  cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON
+  cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=$BUILD_TYPE -DQUILLANE_TESTS=ON
   cmake --build "$ROOT/build" -j "$JOBS"
 else
   # A build folder made by test.sh keeps its tests configured; only the program is built here.
   if [ -f "$ROOT/build/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$ROOT/build"
+    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=$BUILD_TYPE
   else
-    cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=Release -DQUILLANE_TESTS=OFF
+    cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=$BUILD_TYPE -DQUILLANE_TESTS=OFF
   fi
   cmake --build "$ROOT/build" -j "$JOBS" --target Quillane Migraport quillane_sound quillane_net
 fi
