@@ -240,11 +240,3 @@ bool FolderCopy::undo(const std::vector<const Item *> &replaced, const QStringLi
         QDir().rmdir(*it);
     return ok;
 }
-
-QSet<QString> FolderCopy::copiedPaths() const
-{
-    QSet<QString> paths;
-    for (const Item &item : m_items)
-        paths.insert(item.relative.toLower());
-    return paths;
-}

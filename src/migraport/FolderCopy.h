@@ -45,8 +45,6 @@ public:
     // After a failed run, the files (relative names) that could not be put back as they were.
     const QStringList &notPutBack() const { return m_notPutBack; }
 
-    // Everything the source holds, relative and case-folded (files and folders).
-    QSet<QString> copiedPaths() const;
     // The destination's journals that were newer than the source's and so kept.
     const QStringList &keptJournals() const { return m_keptJournals; }
 

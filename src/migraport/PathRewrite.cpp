@@ -2,7 +2,6 @@
 
 #include "platform/Cp1252.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -15,47 +14,12 @@ QString GetString(const QString &text, QChar separator, int n)
     return index < fields.size() ? fields.at(index) : QString();
 }
 
-PathRewrite::PathRewrite(const QString &classicFolder, const QSet<QString> &copied)
-    : m_classicFolder(QDir::cleanPath(QDir::fromNativeSeparators(classicFolder))), m_copied(copied)
+QString DroiteDroite(QChar separator, const QString &text)
 {
+    return text.mid(text.lastIndexOf(separator) + 1);
 }
 
-std::optional<QString> PathRewrite::below(const QString &path) const
-{
-    // A Windows path of the roaming folder, on any drive, or the classic folder of this machine.
-    static const QRegularExpression roaming(QStringLiteral("^[A-Za-z]:/(?:.*/)?Roaming/Quillane(?:/|$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = roaming.match(path);
-    if (m.hasMatch())
-        return path.mid(m.capturedEnd());
-    if (path.compare(m_classicFolder, Qt::CaseInsensitive) == 0)
-        return QString();
-    if (path.startsWith(m_classicFolder + QLatin1Char('/'), Qt::CaseInsensitive))
-        return path.mid(m_classicFolder.size() + 1);
-    return std::nullopt;
-}
-
-std::optional<QString> PathRewrite::portablePath(const QString &value) const
-{
-    QString given = value.trimmed();
-    if (given.size() >= 2 && given.startsWith(QLatin1Char('"')) && given.endsWith(QLatin1Char('"')))
-        given = given.mid(1, given.size() - 2);
-    const QString slashed = QString(given).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (slashed.isEmpty())
-        return std::nullopt;
-    // Cleaned first, so that ".." cannot lead a path out of the folder and still match it.
-    const std::optional<QString> rest = below(QDir::cleanPath(slashed));
-    if (!rest)
-        return std::nullopt;
-    if (!rest->isEmpty() && !m_copied.contains(rest->toLower()))
-        return std::nullopt;
-    QString portable = QStringLiteral("Param\\") + QString(*rest).replace(QLatin1Char('/'), QLatin1Char('\\'));
-    if (!rest->isEmpty() && slashed.endsWith(QLatin1Char('/')))
-        portable += QLatin1Char('\\');
-    return portable;
-}
-
-PathRewrite::Result PathRewrite::rewrite(const QByteArray &settingsFile) const
+PathRewrite::Result PathRewrite::rewrite(const QByteArray &settingsFile)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = Cp1252::decode(settingsFile).split(lineBreak);
@@ -65,16 +29,16 @@ PathRewrite::Result PathRewrite::rewrite(const QByteArray &settingsFile) const
 
     Result result;
     result.total = int(lines.size());
+    QString section;
     for (QString &line : lines) {
-        const int equals = int(line.indexOf(QLatin1Char('=')));
-        const QString head = line.trimmed();
-        // Only settings: section headers, comments and lines without a key are left as they are.
-        if (equals <= 0 || head.startsWith(QLatin1Char('[')) || head.startsWith(QLatin1Char(';')))
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
+            section = trimmed;
+        if (!line.contains(QLatin1String("\\Roaming\\")) && !line.contains(QLatin1String("C:\\")))
             continue;
-        const std::optional<QString> portable = portablePath(line.mid(equals + 1));
-        if (!portable)
-            continue;
-        line = GetString(line, QLatin1Char('='), 1) + QLatin1Char('=') + *portable;
+        const QString path = QStringLiteral("Param\\") + DroiteDroite(QLatin1Char('\\'), line);
+        line = GetString(line, QLatin1Char('='), 1) + QLatin1Char('=') + path;
+        result.rewritten.append({section, line, path});
         ++result.replaced;
     }
     QString text;

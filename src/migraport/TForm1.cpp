@@ -252,7 +252,7 @@ void TForm1::GetPortability()
         DefaultErrorBox::show(error);
         return;
     }
-    const PathRewrite::Result rewritten = PathRewrite(classic, copy.copiedPaths()).rewrite(bytes);
+    const PathRewrite::Result rewritten = PathRewrite::rewrite(bytes);
     if (!FileOps::writeAtomically(settings, rewritten.bytes, &error)) {
         DefaultErrorBox::show(error);
         return;
@@ -272,6 +272,20 @@ void TForm1::GetPortability()
         QStringLiteral(" lignes traitées pour adaptation chemin de portabilité.") + kCrLf +
         QString::number(rewritten.total) +
         QStringLiteral(" lignes totales vérifiées composant ce fichier Quilpar.ini.") + kCrLf + kCrLf;
+    // Every Windows path was pointed into Param\, also those of files that were never in the
+    // classic folder or sat in one of its sub-folders: the user learns which to set again.
+    QStringList unnamed;
+    for (const PathRewrite::Line &line : rewritten.rewritten) {
+        const QString target = QDir::cleanPath(DonneFolderAppli() + QStringLiteral("../") +
+                                               QString(line.path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (!QFileInfo::exists(ProgramFolder::resolveCase(target)))
+            unnamed << QStringLiteral("    ") + (line.section.isEmpty() ? QString() : line.section + QLatin1Char(' ')) +
+                           line.text;
+    }
+    if (!unnamed.isEmpty())
+        text += QStringLiteral("ATTENTION : ces chemins adaptés ne désignent aucun fichier du dossier portable, "
+                               "à régler de nouveau dans Quillane :") +
+                kCrLf + unnamed.join(kCrLf) + kCrLf + kCrLf;
     if (!copy.keptJournals().isEmpty())
         text += QStringLiteral("Journaux portables plus récents conservés tels quels : ") +
                 copy.keptJournals().join(QStringLiteral(", ")) + QLatin1Char('.') + kCrLf + kCrLf;

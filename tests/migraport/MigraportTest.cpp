@@ -34,24 +34,22 @@ using Button = Prompter::Button;
 using Snapshot = QMap<QString, QByteArray>;
 
 namespace {
-// The classic settings file: two paths into the classic folder (one as Windows stored it, one as
-// this machine does), two paths elsewhere and one into the folder that names nothing copied.
+// The classic settings file: a path into the classic folder, one into its sub-folder, a path on
+// another drive and one on C: outside it.
 const QByteArray kClassicIni = "[RTF]\r\n"
-                               "Path=C:\\Users\\x\\AppData\\Roaming\\Quillane\\Modeles\\entete.rtf\r\n"
+                               "Path=C:\\Users\\jean\\AppData\\Roaming\\Quillane\\entete.rtf\r\n"
                                "[SA]\r\n"
-                               "Path=@CLASSIC@/Series/serie1.txt\r\n"
+                               "Path=C:\\Users\\jean\\AppData\\Roaming\\Quillane\\Series\\serie1.txt\r\n"
                                "Liste=D:\\Donnees\\liste.txt\r\n"
                                "Logo=C:\\Images\\logo.bmp\r\n"
-                               "Absent=C:\\Users\\x\\AppData\\Roaming\\Quillane\\absent.rtf\r\n"
                                "[GENERAL]\r\n"
                                "Nom=Dupont \xe9\r\n";
 const QByteArray kConvertedIni = "[RTF]\r\n"
-                                 "Path=Param\\Modeles\\entete.rtf\r\n"
+                                 "Path=Param\\entete.rtf\r\n"
                                  "[SA]\r\n"
-                                 "Path=Param\\Series\\serie1.txt\r\n"
+                                 "Path=Param\\serie1.txt\r\n"
                                  "Liste=D:\\Donnees\\liste.txt\r\n"
-                                 "Logo=C:\\Images\\logo.bmp\r\n"
-                                 "Absent=C:\\Users\\x\\AppData\\Roaming\\Quillane\\absent.rtf\r\n"
+                                 "Logo=Param\\logo.bmp\r\n"
                                  "[GENERAL]\r\n"
                                  "Nom=Dupont \xe9\r\n";
 const QByteArray kPortableIni = "[GENERAL]\r\nPortable=1\r\n";
@@ -129,8 +127,7 @@ protected:
     // empty); a portable folder with settings of its own and a journal the classic one lacks.
     void makeBothLayouts()
     {
-        writeAt(classic(QStringLiteral("Quilpar.ini")),
-                QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
+        writeAt(classic(QStringLiteral("Quilpar.ini")), kClassicIni);
         writeAt(classic(QStringLiteral("J_AXA-Banque1.txt")), "entree classique\r\n");
         writeAt(classic(QStringLiteral("ListRec.cfg")), "[LISTE]\r\n");
         writeAt(classic(QStringLiteral("Modeles/entete.rtf")), "{\\rtf1 entete}");
@@ -188,6 +185,7 @@ protected:
 TEST_F(Migraport, ConvertsTheClassicDataIntoParamAndStartsQuillaneAgain)
 {
     makeBothLayouts();
+    writeAt(classic(QStringLiteral("entete.rtf")), "{\\rtf1 entete}");
     const Snapshot classicBefore = snapshot(m_classic);
     ScriptedPrompter prompter;
     prompter.expectMessage(QStringLiteral("FÉLICITATIONS !"), Button::Ok);
@@ -220,8 +218,13 @@ TEST_F(Migraport, ConvertsTheClassicDataIntoParamAndStartsQuillaneAgain)
 
     ASSERT_EQ(prompter.prompts().size(), 1);
     const QString text = prompter.prompts().at(0).text;
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\n2 lignes traitées pour adaptation chemin de portabilité.\r\n"
-                                             "9 lignes totales vérifiées composant ce fichier Quilpar.ini.")))
+    // The paths that lead nowhere in Param are named, with their section.
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n3 lignes traitées pour adaptation chemin de portabilité.\r\n"
+                                             "8 lignes totales vérifiées composant ce fichier Quilpar.ini.\r\n\r\n"
+                                             "ATTENTION : ces chemins adaptés ne désignent aucun fichier du dossier "
+                                             "portable, à régler de nouveau dans Quillane :\r\n"
+                                             "    [SA] Path=Param\\serie1.txt\r\n"
+                                             "    [SA] Logo=Param\\logo.bmp\r\n\r\nVous pouvez désormais")))
         << text.toStdString();
     EXPECT_EQ(prompter.prompts().at(0).icon, Prompter::Icon::Information);
     // Four information boxes without a button, about two seconds each.
@@ -318,8 +321,7 @@ TEST_F(Migraport, SecondRunStopsAtTheWitnessAndAgainOnceItIsDeletedKeepsTheFirst
     }
     EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), "[GENERAL]\r\nClassique=2\r\n");
     EXPECT_EQ(readFile(QStringLiteral("Syst/Quilpar_SAV_ONE.ini")), kPortableIni);
-    EXPECT_EQ(readFile(QStringLiteral("Syst/Quilpar_SAV_ROAMING.ini")),
-              QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
+    EXPECT_EQ(readFile(QStringLiteral("Syst/Quilpar_SAV_ROAMING.ini")), kClassicIni);
     EXPECT_EQ(snapshot(path(QStringLiteral("Syst/Param_SAV_1"))),
               (Snapshot{{QStringLiteral("Quilpar.ini"), kPortableIni}}));
     // The second run's own backup holds every file it replaced, as it was.
@@ -529,8 +531,7 @@ TEST_F(Migraport, RewriteThatFailsLeavesNoWitness)
     EXPECT_EQ(errors.texts().size(), 1);
     EXPECT_TRUE(prompter.prompts().isEmpty()); // no congratulations
     // The copy stays, its settings not yet converted, with the backup of what it replaced.
-    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")),
-              QByteArray(kClassicIni).replace("@CLASSIC@", m_classic.toUtf8()));
+    EXPECT_EQ(readFile(QStringLiteral("Param/Quilpar.ini")), kClassicIni);
     EXPECT_EQ(readFile(QStringLiteral("Syst/Param_SAV_1/Quilpar.ini")), kPortableIni);
     EXPECT_TRUE(witness().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(classic(QStringLiteral("Witness.txt"))));

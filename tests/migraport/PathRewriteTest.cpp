@@ -3,13 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-const QString kClassic = QStringLiteral("/home/x/.local/share/Quillane");
-const QSet<QString> kCopied = {QStringLiteral("entete.rtf"), QStringLiteral("modeles"),
-                               QStringLiteral("modeles/entete.rtf"), QStringLiteral("series"),
-                               QStringLiteral("series/serie1.txt")};
-} // namespace
-
 TEST(GetString, FieldsOfTheText)
 {
     EXPECT_EQ(GetString(QStringLiteral("Path=C:\\a=b"), u'=', 1), QStringLiteral("Path"));
@@ -19,55 +12,58 @@ TEST(GetString, FieldsOfTheText)
     EXPECT_EQ(GetString(QStringLiteral("sans separateur"), u'=', 2), QStringLiteral("sans separateur"));
 }
 
-TEST(PathRewrite, OnlySettingsThatLeadIntoTheCopiedFolderChange)
+TEST(PathRewrite, EveryLineHoldingARoamingOrCDrivePathPointsIntoParam)
 {
     struct Case {
         const char *line;
         const char *expected; // nullptr: unchanged
     };
     const Case cases[] = {
-        {"Path=C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf", "Path=Param\\entete.rtf"},
-        // Sub-folders are kept, the folder is matched whatever its case, on any drive.
-        {"Path=C:\\Users\\x\\AppData\\Roaming\\Quillane\\Modeles\\entete.rtf", "Path=Param\\Modeles\\entete.rtf"},
-        {"Path=c:\\users\\x\\appdata\\ROAMING\\quillane\\MODELES\\Entete.rtf", "Path=Param\\MODELES\\Entete.rtf"},
-        {"Path=E:\\Profils\\x\\AppData\\Roaming\\Quillane\\Series\\serie1.txt", "Path=Param\\Series\\serie1.txt"},
-        // The classic folder as this machine names it.
-        {"Path=/home/x/.local/share/Quillane/Series/serie1.txt", "Path=Param\\Series\\serie1.txt"},
-        {"Path=/HOME/x/.local/share/quillane/entete.rtf", "Path=Param\\entete.rtf"},
-        {"Path = \"C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf\"", "Path =Param\\entete.rtf"},
-        // The folder itself, and a copied folder, keep their final "\".
-        {"Dossier=C:\\Users\\x\\AppData\\Roaming\\Quillane\\", "Dossier=Param\\"},
-        {"Dossier=C:\\Users\\x\\AppData\\Roaming\\Quillane\\Modeles\\", "Dossier=Param\\Modeles\\"},
-        // Paths that were not copied.
-        {"Path=D:\\Donnees\\liste.txt", nullptr},
-        {"Image=C:\\Images\\logo.bmp", nullptr},
-        {"Autre=C:\\Users\\x\\AppData\\Roaming\\Autre\\entete.rtf", nullptr},
-        {"Absent=C:\\Users\\x\\AppData\\Roaming\\Quillane\\absent.rtf", nullptr},
-        {"Sortie=C:\\Users\\x\\AppData\\Roaming\\Quillane\\..\\entete.rtf", nullptr},
-        {"Voisin=/home/x/.local/share/QuillaneBis/entete.rtf", nullptr},
-        // No setting at all.
-        {"[C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf]", nullptr},
-        {";Path=C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf", nullptr},
-        {"C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf", nullptr},
+        {"Path=C:\\Users\\jean\\AppData\\Roaming\\Quillane\\entete.rtf", "Path=Param\\entete.rtf"},
+        // The last part alone, whatever the folders above it, on any drive under \Roaming\.
+        {"Path=E:\\Profils\\jean\\AppData\\Roaming\\Quillane\\Series\\serie1.txt", "Path=Param\\serie1.txt"},
+        // A file that was never in the classic folder too.
+        {"Logo=C:\\Images\\logo.bmp", "Logo=Param\\logo.bmp"},
+        // The key ends at the first "=".
+        {"Cle=a=C:\\Temp\\b.txt", "Cle=Param\\b.txt"},
+        {"C:\\Users\\jean\\entete.rtf", "C:\\Users\\jean\\entete.rtf=Param\\entete.rtf"},
+        {"Dossier=C:\\Users\\jean\\AppData\\Roaming\\Quillane\\", "Dossier=Param\\"},
+        // Another drive without \Roaming\, and other cases of the words, stay.
+        {"Liste=D:\\Donnees\\liste.txt", nullptr},
+        {"Path=c:\\users\\jean\\appdata\\roaming\\quillane\\entete.rtf", nullptr},
+        {"Path=D:\\ROAMING\\entete.rtf", nullptr},
+        {"[SA]", nullptr},
+        {"Nom=Dupont", nullptr},
     };
-    const PathRewrite rewrite(kClassic, kCopied);
     for (const Case &c : cases) {
         const QByteArray line = QByteArray(c.line) + "\r\n";
-        const PathRewrite::Result r = rewrite.rewrite(line);
+        const PathRewrite::Result r = PathRewrite::rewrite(line);
         EXPECT_EQ(r.bytes, c.expected ? QByteArray(c.expected) + "\r\n" : line) << c.line;
         EXPECT_EQ(r.replaced, c.expected ? 1 : 0) << c.line;
         EXPECT_EQ(r.total, 1) << c.line;
     }
 }
 
-TEST(PathRewrite, CountsLinesAndEndsEachWithCrLf)
+TEST(PathRewrite, CountsLinesEndsEachWithCrLfAndListsTheRewrittenOnesWithTheirSection)
 {
     // A lone LF and a missing final break come out as CR LF; Windows-1252 bytes stay as they were.
-    const QByteArray file = "[RTF]\r\nPath=C:\\Users\\x\\AppData\\Roaming\\Quillane\\entete.rtf\n"
-                            "Nom=Dupont \xe9\r\n\r\n[SA]\r\nPath=D:\\s.txt";
-    const PathRewrite::Result r = PathRewrite(kClassic, kCopied).rewrite(file);
-    EXPECT_EQ(r.bytes,
-              QByteArray("[RTF]\r\nPath=Param\\entete.rtf\r\nNom=Dupont \xe9\r\n\r\n[SA]\r\nPath=D:\\s.txt\r\n"));
-    EXPECT_EQ(r.replaced, 1);
-    EXPECT_EQ(r.total, 6);
+    const QByteArray file =
+        "Avant=C:\\a.txt\r\n[RTF]\r\nPath=C:\\Users\\jean\\AppData\\Roaming\\Quillane\\entete.rtf\n"
+        "Nom=Dupont \xe9\r\n\r\n[SA]\r\nListe=D:\\s.txt\r\nPath=C:\\Users\\jean\\Series\\serie1.txt";
+    const PathRewrite::Result r = PathRewrite::rewrite(file);
+    EXPECT_EQ(r.bytes, QByteArray("Avant=Param\\a.txt\r\n[RTF]\r\nPath=Param\\entete.rtf\r\nNom=Dupont \xe9\r\n\r\n"
+                                  "[SA]\r\nListe=D:\\s.txt\r\nPath=Param\\serie1.txt\r\n"));
+    EXPECT_EQ(r.replaced, 3);
+    EXPECT_EQ(r.total, 8);
+    ASSERT_EQ(r.rewritten.size(), 3);
+    const std::tuple<QString, QString, QString> expected[] = {
+        {QString(), QStringLiteral("Avant=Param\\a.txt"), QStringLiteral("Param\\a.txt")},
+        {QStringLiteral("[RTF]"), QStringLiteral("Path=Param\\entete.rtf"), QStringLiteral("Param\\entete.rtf")},
+        {QStringLiteral("[SA]"), QStringLiteral("Path=Param\\serie1.txt"), QStringLiteral("Param\\serie1.txt")},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.rewritten[i].section, std::get<0>(expected[i]));
+        EXPECT_EQ(r.rewritten[i].text, std::get<1>(expected[i]));
+        EXPECT_EQ(r.rewritten[i].path, std::get<2>(expected[i]));
+    }
 }
