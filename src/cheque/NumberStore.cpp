@@ -3,7 +3,7 @@
 #include "platform/IniFile.h"
 
 namespace {
-const QString kShown = QStringLiteral("NumChqEnCours");
+const QString kShown = NumberStore::shownKey();
 } // namespace
 
 QString NumberStore::key(const Account &account)
@@ -37,4 +37,19 @@ void NumberStore::setNext(IniFile &settings, const Account &account, const QStri
     settings.WriteString(section(), key(account), number);
     if (current && settings.ValueExists(section(), kShown))
         settings.WriteString(section(), kShown, number);
+}
+
+std::optional<QString> NumberStore::stored(const IniFile &settings, const QString &key)
+{
+    if (!settings.ValueExists(section(), key))
+        return std::nullopt;
+    return settings.ReadString(section(), key, QString());
+}
+
+void NumberStore::putKey(IniFile &settings, const QString &key, const std::optional<QString> &number)
+{
+    if (number)
+        settings.WriteString(section(), key, *number);
+    else
+        settings.DeleteKey(section(), key);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class IniFile;
 
 // The next cheque number of every account of every format, in [CHOIX BANQUE] of the settings
@@ -35,6 +37,13 @@ public:
     // close, as the panel's text too, so that both keys the start-up may read tell one number.
     // Raises FileWriteError when the file cannot be written.
     static void setNext(IniFile &settings, const Account &account, const QString &number);
+
+    // The key of the number the panel showed at the last close.
+    static QString shownKey() { return QStringLiteral("NumChqEnCours"); }
+    // The value stored under an account's key, if the key is there.
+    static std::optional<QString> stored(const IniFile &settings, const QString &key);
+    // The account's key as given, or gone (nothing); NumChqEnCours is left alone.
+    static void putKey(IniFile &settings, const QString &key, const std::optional<QString> &number);
 
 private:
     const IniFile &m_settings;

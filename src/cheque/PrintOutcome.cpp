@@ -28,14 +28,19 @@ PrintOutcome PrintOutcome::of(const PrinterDevice::JobEnd &end)
     return notPrinted(end.said);
 }
 
-QString PrintOutcome::question(const QString &chequeNumber) const
+QString PrintOutcome::question(const QString &chequeNumber, bool mayStillPrint) const
 {
-    return m_reason + QStringLiteral("\r\n\r\nLe chèque n° %1 est-il sorti de l'imprimante ?\r\n\r\n"
-                                     "Oui : il est compté comme imprimé ; il est inscrit au journal et son numéro "
-                                     "avance.\r\n"
-                                     "Non : il n'est pas compté ; il n'est pas inscrit au journal et son numéro ne "
-                                     "change pas.")
-                          .arg(chequeNumber);
+    QString text = m_reason + QStringLiteral("\r\n\r\nLe chèque n° %1 est-il sorti de l'imprimante ?\r\n\r\n"
+                                             "Oui : il est compté comme imprimé ; il est inscrit au journal et son "
+                                             "numéro avance.\r\n")
+                                  .arg(chequeNumber);
+    // While the job may still print, "no" only says "not yet": the number waits for the job.
+    if (mayStillPrint)
+        return text + QStringLiteral("Non : il n'est pas inscrit au journal ; son travail d'impression pouvant encore "
+                                     "s'imprimer, son numéro lui reste réservé jusqu'à ce que le système "
+                                     "d'impression dise ce qu'il est devenu.");
+    return text + QStringLiteral("Non : il n'est pas compté ; il n'est pas inscrit au journal et son numéro ne "
+                                 "change pas.");
 }
 
 PrintOutcome PrintOutcome::answered(bool cameOut) const

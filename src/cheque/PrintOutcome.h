@@ -23,8 +23,9 @@ public:
     QString reason() const { return m_reason; }
     bool counts() const { return m_kind == Kind::Printed; }
 
-    // The question an unknown outcome puts to the user, quoting the cheque's number.
-    QString question(const QString &chequeNumber) const;
+    // The question an unknown outcome puts to the user, quoting the cheque's number; what "no"
+    // means depends on whether the job may still print.
+    QString question(const QString &chequeNumber, bool mayStillPrint = false) const;
     // The user's word on an unknown outcome: whether the cheque came out of the printer.
     PrintOutcome answered(bool cameOut) const;
 

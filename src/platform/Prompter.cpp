@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -53,10 +55,31 @@ QMessageBox::ButtonRole roleOf(Prompter::Button b)
         return QMessageBox::NoRole;
     case Prompter::Button::Retry:
     case Prompter::Button::Ignore:
+    case Prompter::Button::Wait:
+    case Prompter::Button::Withdraw:
+    case Prompter::Button::UseNext:
         return QMessageBox::ActionRole;
     }
     return QMessageBox::ActionRole;
 }
+
+// A box that only its buttons answer: Esc and the close box leave it open.
+class ButtonsOnlyMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
 
 QString captionOr(const QString &caption, const QString &fallback)
 {
@@ -113,6 +136,8 @@ Prompter::Message Prompter::normalized(Message m)
 
 Prompter::Button Prompter::escapeButton(const Message &m)
 {
+    if (!m.escapable)
+        return m.defaultButton;
     if (m.buttons.contains(Button::Cancel))
         return Button::Cancel;
     if (m.buttons.contains(Button::No))
@@ -141,6 +166,12 @@ QString Prompter::buttonText(Button b)
         return QStringLiteral("Oui pour tout");
     case Button::NoToAll:
         return QStringLiteral("Non pour tout");
+    case Button::Wait:
+        return QStringLiteral("Attendre");
+    case Button::Withdraw:
+        return QStringLiteral("Retirer le travail");
+    case Button::UseNext:
+        return QStringLiteral("Numéro suivant");
     }
     return {};
 }
@@ -148,7 +179,8 @@ QString Prompter::buttonText(Button b)
 std::unique_ptr<QMessageBox> Prompter::buildMessageBox(const Message &given, QWidget *parent)
 {
     const Message m = normalized(given);
-    auto box = std::make_unique<QMessageBox>(parent);
+    std::unique_ptr<QMessageBox> box =
+        m.escapable ? std::make_unique<QMessageBox>(parent) : std::make_unique<ButtonsOnlyMessageBox>(parent);
     box->setWindowTitle(m.caption);
     box->setIcon(qtIcon(m.icon));
     // Stored texts are plain and break lines with CR LF; never let Qt guess rich text.
@@ -162,7 +194,7 @@ std::unique_ptr<QMessageBox> Prompter::buildMessageBox(const Message &given, QWi
         button->setProperty(buttonProperty, static_cast<int>(b));
         if (b == m.defaultButton)
             box->setDefaultButton(button);
-        if (b == escape)
+        if (m.escapable && b == escape)
             box->setEscapeButton(button);
     }
     return box;

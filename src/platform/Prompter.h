@@ -20,7 +20,8 @@ class Prompter
 {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
-    enum class Button { Ok, Cancel, Yes, No, Abort, Retry, Ignore, YesToAll, NoToAll };
+    // Wait, Withdraw and UseNext answer the question about a print job that may still print.
+    enum class Button { Ok, Cancel, Yes, No, Abort, Retry, Ignore, YesToAll, NoToAll, Wait, Withdraw, UseNext };
     using Buttons = QList<Button>;
 
     struct Message {
@@ -29,6 +30,8 @@ public:
         Icon icon = Icon::None;
         Buttons buttons;                   // empty: OK alone
         Button defaultButton = Button::Ok; // not among the buttons: the first button
+        // False: only a button answers it; Esc and the close box leave it open.
+        bool escapable = true;
     };
 
     struct FileChoice {
@@ -45,7 +48,8 @@ public:
 
     virtual ~Prompter();
 
-    // The button pressed. Esc and the close box give escapeButton().
+    // The button pressed. Esc and the close box give escapeButton(), unless the message is not
+    // escapable.
     virtual Button message(const Message &m);
     // The chosen path; nothing when cancelled. A save chooser never asks about replacing a file:
     // the program asks its own question.
@@ -67,7 +71,8 @@ public:
 
     // The message as shown: caption, buttons and default filled in as documented above.
     static Message normalized(Message m);
-    // Esc answers Cancel when offered, else No when offered, else the default button.
+    // Esc answers Cancel when offered, else No when offered, else the default button. A message
+    // that is not escapable has none: this gives its default button, for a box that must go.
     static Button escapeButton(const Message &normalizedMessage);
     static QString buttonText(Button b);
 

@@ -43,6 +43,8 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -213,12 +215,15 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     // The signature is read before the job: a picture that is gone prints nothing.
     if (cheque.signature && !w.window.findChild<SignatureSettings *>()->prepare())
         return false;
-    TakenNumber taken;
-    if (!takeNumber(w, cheque, &taken))
+    ChequeRun run(world(w), *device, cheque, journalEntry(cheque, w.printing.journalSwitches(), QDateTime()));
+    if (!run.take())
         return false;
+    // A pending job of the account may have freed or used a number: the cheque takes the one left.
+    if (run.number() != cheque.chequeNumber)
+        showNumber(w, run.number());
     PrintPlacement placement;
     if (!w.printing.beginPositionedJob(*device, placement)) {
-        giveBack(w, taken);
+        run.dropped();
         return false;
     }
     try {
@@ -257,110 +262,117 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
             PrintAngleTextOut(w, canvas, cheque);
     } catch (...) {
         device->abortJob();
-        giveBack(w, taken);
+        run.dropped();
         throw;
     }
-    const PrintOutcome outcome = ChequeRun(*device, number, cameOut).finish();
-    if (!outcome.counts()) {
-        giveBack(w, taken);
-        PrintStopPoint::reached("failed");
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(),
-                                    outcome.reason() + QStringLiteral("\r\n\r\nCe chèque n'est pas imprimé : "
-                                                                      "il n'est pas inscrit au journal et "
-                                                                      "son numéro ne change pas."));
-        return false;
+    const PrintOutcome outcome = run.finish();
+    if (outcome.counts()) {
+        if (QLineEdit *amount = w.face.amountEdit())
+            amount->setFocus();
     }
-    PrintStopPoint::reached("printed");
-    if (QLineEdit *amount = w.face.amountEdit())
-        amount->setFocus();
-    GestionJournalEcritures(w, cheque);
-    PrintStopPoint::reached("journaled");
-    // A taken number is stored already, with the mark that goes now.
-    w.formats.IncrementerChqMemory(!taken.mark);
-    if (taken.mark && !PrintInProgress::clear(SettingsFile::path()))
-        w.keepPrintMarkToClear();
-    PrintStopPoint::reached("done");
-    if (!outcome.reason().isEmpty()) {
-        SoundCues::JoueSon011();
-        Prompter::instance()->information(QString(), outcome.reason() + QStringLiteral("\r\n\r\nCe chèque est compté "
-                                                                                       "comme imprimé : il est inscrit "
-                                                                                       "au journal et son numéro "
-                                                                                       "avance."));
-    }
-    return true;
+    // The panel shows the account's next number as stored: advanced, given back, or kept for a job
+    // that may still print.
+    if (AccountSlot::fromSelection(cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt,
+                                   cheque.account))
+        showNumber(w, run.next());
+    else if (outcome.counts())
+        w.formats.IncrementerChqMemory(false);
+    return outcome.counts();
 }
 
-bool ChequeFacePrinter::cameOut(const QString &question)
+void ChequeFacePrinter::showNumber(const FacePrintContext &w, const QString &number)
 {
-    SoundCues::JoueSon004();
+    if (QObject *panel = w.findControl(QStringLiteral("RbPanelNumeroChq")))
+        panel->setProperty("text", number);
+}
+
+ChequeRun::Reply ChequeFacePrinter::ask(const ChequeRun::Question &q)
+{
+    using Kind = ChequeRun::Question::Kind;
+    using B = Prompter::Button;
     Prompter::Message m;
-    m.caption = QStringLiteral("IMPRESSION INCERTAINE...");
-    m.text = question;
-    m.icon = Prompter::Icon::Question;
-    m.buttons = {Prompter::Button::Yes, Prompter::Button::No};
-    // A cheque that may be out in the world is better journaled than forgotten.
-    m.defaultButton = Prompter::Button::Yes;
-    return Prompter::instance()->message(m) == Prompter::Button::Yes;
-}
-
-bool ChequeFacePrinter::takeNumber(const FacePrintContext &w, const ChequeDraft &cheque, TakenNumber *taken)
-{
-    const auto slot = AccountSlot::fromSelection(
-        cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt, cheque.account);
-    if (!slot)
-        return true;
-    PrintInProgress::Mark mark;
-    mark.numberKey = NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()));
-    mark.number = cheque.chequeNumber;
-    mark.next = ChequeNumber::advance(cheque.chequeNumber);
-    mark.formatName = cheque.formatName;
-    mark.accountNumber = cheque.accountNumber;
-    if (const JournalSwitches switches = w.printing.journalSwitches(); switches.on) {
-        mark.journal = JournalFile::GetNameJournal(journalSelection(cheque, switches), QStringLiteral("txt"));
-        mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
-    }
-    // A cheque whose number is not stored first would give that number again after a crash, and
-    // its journal entry a twin: it is not printed.
-    if (QString error; !PrintInProgress::begin(SettingsFile::path(), mark, &taken->before, &error)) {
+    m.caption = q.caption;
+    m.text = q.text;
+    switch (q.kind) {
+    case Kind::Notice:
+        SoundCues::JoueSon011();
+        m.icon = Prompter::Icon::Information;
+        break;
+    case Kind::Warning:
         SoundCues::JoueSon004();
-        Prompter::instance()->error(
-            QString(), error + QStringLiteral("\r\n\r\nLe numéro de ce chèque ne peut pas être enregistré : ce chèque "
-                                              "n'est pas imprimé, il n'est pas inscrit au journal et son numéro ne "
-                                              "change pas. Libérez de la place sur le disque ou vérifiez que le "
-                                              "dossier Param du programme n'est pas en lecture seule, puis imprimez-le "
-                                              "à nouveau."));
-        return false;
+        m.icon = Prompter::Icon::Warning;
+        break;
+    case Kind::Failure:
+        SoundCues::JoueSon004();
+        m.icon = Prompter::Icon::Error;
+        break;
+    case Kind::CameOut:
+        SoundCues::JoueSon004();
+        m.icon = Prompter::Icon::Question;
+        m.buttons = {B::Yes, B::No};
+        // A cheque that may be out in the world is better journaled than forgotten.
+        m.defaultButton = B::Yes;
+        m.escapable = false;
+        break;
+    case Kind::PendingJob:
+        SoundCues::JoueSon004();
+        m.icon = Prompter::Icon::Question;
+        m.buttons = {B::Wait, B::Withdraw, B::UseNext};
+        m.defaultButton = B::Wait;
+        m.escapable = false;
+        break;
     }
-    taken->mark = mark;
-    PrintStopPoint::reached("numbered");
-    return true;
+    switch (Prompter::instance()->message(m)) {
+    case B::Ok:
+        return ChequeRun::Reply::Ok;
+    case B::Yes:
+        return ChequeRun::Reply::Yes;
+    case B::No:
+        return ChequeRun::Reply::No;
+    case B::Wait:
+        return ChequeRun::Reply::Wait;
+    case B::Withdraw:
+        return ChequeRun::Reply::Withdraw;
+    case B::UseNext:
+        return ChequeRun::Reply::UseNext;
+    default:
+        return ChequeRun::Reply::None;
+    }
 }
 
-void ChequeFacePrinter::giveBack(const FacePrintContext &w, const TakenNumber &taken)
+ChequeRun::World ChequeFacePrinter::world(const FacePrintContext &w)
 {
-    if (taken.mark && !PrintInProgress::giveBack(SettingsFile::path(), *taken.mark, taken.before))
-        w.reportWriteFailure(FileWriteError(SettingsFile::path()).text());
+    ChequeRun::World world;
+    world.settingsPath = SettingsFile::path();
+    world.ask = &ChequeFacePrinter::ask;
+    world.journal = [](const JournalEntry &entry) { writeJournal(entry); };
+    // The devices of other printers, opened once they are asked for, live as long as the world.
+    auto opened = std::make_shared<std::map<QString, std::unique_ptr<PrinterDevice>>>();
+    world.deviceOf = [opened](const QString &name) -> PrinterDevice * {
+        if (PrinterDevice *current = Printers::current(); current && current->name() == name)
+            return current;
+        std::unique_ptr<PrinterDevice> &d = (*opened)[name];
+        if (!d && Printers::indexOf(name) >= 0)
+            d = Printers::open(name);
+        return d.get();
+    };
+    world.counted = w.countPrinted;
+    FormatsArea &formats = w.formats;
+    world.numberStored = [&w, &formats](const QString &key, const QString &next) {
+        const auto slot = AccountSlot::fromSelection(formats.checkedFormat(), formats.checkedAccount());
+        if (slot && NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()))
+                            .compare(key, Qt::CaseInsensitive) == 0)
+            showNumber(w, next);
+    };
+    world.now = [] { return Clock::now(); };
+    world.reportWriteFailure = w.reportWriteFailure;
+    world.keepPrintMarkToClear = w.keepPrintMarkToClear;
+    return world;
 }
 
 void ChequeFacePrinter::checkInterruptedPrint(const FacePrintContext &w)
 {
-    const QString path = SettingsFile::path();
-    const std::optional<PrintInProgress::Mark> mark = PrintInProgress::found(path);
-    if (!mark)
-        return;
-    if (!PrintInProgress::journaled(*mark)) {
-        SoundCues::JoueSon004();
-        Prompter::Message m;
-        m.caption = QStringLiteral("IMPRESSION INTERROMPUE...");
-        m.text = PrintInProgress::notice(*mark);
-        m.icon = Prompter::Icon::Warning;
-        Prompter::instance()->message(m);
-    }
-    if (!PrintInProgress::clear(path)) {
-        w.reportWriteFailure(FileWriteError(path).text());
-        w.keepPrintMarkToClear();
-    }
+    ChequeRun::atStartUp(world(w));
 }
 
 JournalSelection ChequeFacePrinter::journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches)
@@ -405,8 +417,12 @@ JournalEntry ChequeFacePrinter::journalEntry(const ChequeDraft &cheque, const Jo
 
 void ChequeFacePrinter::GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque)
 {
-    const JournalFile::WriteResult r =
-        JournalFile::GestionJournalEcritures(journalEntry(cheque, w.printing.journalSwitches(), Clock::now()));
+    writeJournal(journalEntry(cheque, w.printing.journalSwitches(), Clock::now()));
+}
+
+void ChequeFacePrinter::writeJournal(const JournalEntry &entry)
+{
+    const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(entry);
     if (!r.ok) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), r.error);

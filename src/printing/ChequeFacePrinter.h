@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheque/ChequeRun.h"
 #include "printing/JournalSelection.h"
 #include "printing/JournalSwitches.h"
 #include "printing/PrintInProgress.h"
@@ -33,12 +34,12 @@ struct FacePrintContext {
     StubBackArea &stubBack;
     std::function<void(const QString &)> reportWriteFailure; // the settings file cannot be written
     std::function<void()> keepPrintMarkToClear;              // the closing save takes the mark out
+    std::function<void()> countPrinted; // one more printed cheque (a job that printed after its own print)
 };
 
 // The print routine of every format (PrintChq<Bank>): one cheque as one print job on the current
-// printer, its fields at the format's layout positions, then the journal entry and the next
-// cheque number. The number is stored as used before the job, and given back when the job fails,
-// so that a crash at any point never gives one number to two cheques.
+// printer, its fields at the format's layout positions. Its records (the number, the journal
+// entry, a job that may still print) are the cheque run's.
 class ChequeFacePrinter
 {
 public:
@@ -58,24 +59,21 @@ public:
                                      const QDateTime &writtenAt);
     // Writes the entry, tells about a created or unwritable journal; never stops the caller.
     static void GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque);
+    static void writeJournal(const JournalEntry &entry);
 
     // Values of the A4 header's variables; the header template fills them.
     static void Get_Value_Between_Tags(const FacePrintContext &w);
 
-    // At start-up: tells of a print that a crash cut short before its journal entry.
+    // At start-up: tells of a print that a crash cut short before its journal entry, and looks at
+    // the jobs that may still print.
     static void checkInterruptedPrint(const FacePrintContext &w);
 
-private:
-    // Asks whether the cheque whose paper the printing system cannot account for came out.
-    static bool cameOut(const QString &question);
+    // What the cheque run works with in this window; its questions as the prompter asks them.
+    static ChequeRun::World world(const FacePrintContext &w);
+    static ChequeRun::Reply ask(const ChequeRun::Question &question);
 
-    struct TakenNumber {
-        std::optional<PrintInProgress::Mark> mark; // none when nothing was stored
-        std::optional<QString> before;             // the account's stored number before, if any
-    };
-    // False, the user told, when the number cannot be stored: the cheque is then not printed.
-    static bool takeNumber(const FacePrintContext &w, const ChequeDraft &cheque, TakenNumber *taken);
-    static void giveBack(const FacePrintContext &w, const TakenNumber &taken);
+private:
+    static void showNumber(const FacePrintContext &w, const QString &number);
 
     // The optional extras, drawn by their own owners once they exist.
     static void RichEditToCanvas(const FacePrintContext &w, QPainter &canvas, int scale, const ChequeDraft &cheque);

@@ -1,7 +1,7 @@
 #include "printing/PrintInProgress.h"
 
 #include "cheque/JournalSchema.h"
-#include "formats/AccountNumberKeys.h"
+#include "cheque/NumberStore.h"
 #include "platform/IniFile.h"
 #include "printing/JournalFile.h"
 
@@ -32,10 +32,8 @@ bool PrintInProgress::begin(const QString &settingsPath, const Mark &mark, std::
                             QString *error)
 {
     IniFile ini(settingsPath, IniFile::Mode::Batch);
-    before->reset();
-    if (ini.ValueExists(AccountNumberKeys::section(), mark.numberKey))
-        *before = ini.ReadString(AccountNumberKeys::section(), mark.numberKey, QString());
-    ini.WriteString(AccountNumberKeys::section(), mark.numberKey, mark.next);
+    *before = NumberStore::stored(ini, mark.numberKey);
+    NumberStore::putKey(ini, mark.numberKey, mark.next);
     ini.EraseSection(Section);
     ini.WriteString(Section, kKey, mark.numberKey);
     ini.WriteString(Section, kNumber, mark.number);
@@ -51,10 +49,7 @@ bool PrintInProgress::giveBack(const QString &settingsPath, const Mark &mark,
                                const std::optional<QString> &numberBefore)
 {
     IniFile ini(settingsPath, IniFile::Mode::Batch);
-    if (numberBefore)
-        ini.WriteString(AccountNumberKeys::section(), mark.numberKey, *numberBefore);
-    else
-        ini.DeleteKey(AccountNumberKeys::section(), mark.numberKey);
+    NumberStore::putKey(ini, mark.numberKey, numberBefore);
     ini.EraseSection(Section);
     return saved(ini, nullptr);
 }

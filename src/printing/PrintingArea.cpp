@@ -746,7 +746,13 @@ FacePrintContext PrintingArea::facePrintContext()
             *this,
             stubBack(),
             [&w](const QString &detail) { w.reportSettingsWriteFailure(detail); },
-            [this] { m_state.keepPrintMarkToClear(); }};
+            [this] { m_state.keepPrintMarkToClear(); },
+            [this] {
+                m_state.setPrintedChequeCount(m_state.printedChequeCount() + 1);
+                m_printedCountLabel->setText(QString::number(m_state.printedChequeCount()));
+                if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
+                    digits->showPrintedCount(m_state.printedChequeCount());
+            }};
 }
 
 void PrintingArea::GetPercentSqualSign(const QString &path)

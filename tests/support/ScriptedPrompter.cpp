@@ -57,42 +57,53 @@ ScriptedPrompter &ScriptedPrompter::expect(Expected e)
 
 ScriptedPrompter &ScriptedPrompter::expectMessage(const QString &match, Button answer)
 {
-    return expect({Kind::Message, match, answer, {}, {}, {}, false});
+    return expect({Kind::Message, match, Gesture::Button, answer, {}, {}, {}, false});
+}
+
+ScriptedPrompter &ScriptedPrompter::expectEscape(const QString &match)
+{
+    return expect({Kind::Message, match, Gesture::Escape, Button::Ok, {}, {}, {}, false});
+}
+
+ScriptedPrompter &ScriptedPrompter::expectCloseBox(const QString &match)
+{
+    return expect({Kind::Message, match, Gesture::CloseBox, Button::Ok, {}, {}, {}, false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectOpenFile(const QString &match, std::optional<QString> path)
 {
-    return expect({Kind::OpenFile, match, Button::Ok, std::move(path), {}, {}, false});
+    return expect({Kind::OpenFile, match, Gesture::Button, Button::Ok, std::move(path), {}, {}, false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectSaveFile(const QString &match, std::optional<QString> path)
 {
-    return expect({Kind::SaveFile, match, Button::Ok, std::move(path), {}, {}, false});
+    return expect({Kind::SaveFile, match, Gesture::Button, Button::Ok, std::move(path), {}, {}, false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFolder(const QString &match, std::optional<QString> path)
 {
-    return expect({Kind::Folder, match, Button::Ok, std::move(path), {}, {}, false});
+    return expect({Kind::Folder, match, Gesture::Button, Button::Ok, std::move(path), {}, {}, false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectColour(const QString &match, std::optional<QColor> colour)
 {
-    return expect({Kind::Colour, match, Button::Ok, {}, colour, {}, false});
+    return expect({Kind::Colour, match, Gesture::Button, Button::Ok, {}, colour, {}, false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFont(const QString &match, std::optional<QFont> font)
 {
-    return expect({Kind::Font, match, Button::Ok, {}, {}, std::move(font), false});
+    return expect({Kind::Font, match, Gesture::Button, Button::Ok, {}, {}, std::move(font), false});
 }
 
 ScriptedPrompter &ScriptedPrompter::expectPrint(const QString &match, bool accept)
 {
-    return expect({Kind::Print, match, Button::Ok, {}, {}, {}, accept});
+    return expect({Kind::Print, match, Gesture::Button, Button::Ok, {}, {}, {}, accept});
 }
 
-std::optional<ScriptedPrompter::Expected> ScriptedPrompter::take(const Record &r)
+std::optional<ScriptedPrompter::Expected> ScriptedPrompter::take(const Record &r, bool record)
 {
-    m_prompts.append(r);
+    if (record)
+        m_prompts.append(r);
     if (m_expected.isEmpty()) {
         ADD_FAILURE() << "unexpected " << describe(r);
         return std::nullopt;
@@ -110,16 +121,25 @@ std::optional<ScriptedPrompter::Expected> ScriptedPrompter::take(const Record &r
 Prompter::Button ScriptedPrompter::message(const Message &given)
 {
     const Message m = normalized(given);
-    const auto e = take({Kind::Message, m.caption, m.text, m.icon, m.buttons, m.defaultButton});
-    if (!e)
-        return escapeButton(m);
-    if (!m.buttons.contains(e->button)) {
-        ADD_FAILURE() << "the scripted answer is not a button of " << describe(m_prompts.constLast());
-        return escapeButton(m);
+    const Record r{Kind::Message, m.caption, m.text, m.icon, m.buttons, m.defaultButton, m.escapable};
+    // A gesture that leaves the box open lets the next expected answer act on the same box.
+    for (bool first = true;; first = false) {
+        const auto e = take(r, first);
+        if (!e)
+            return escapeButton(m);
+        if (e->gesture != Gesture::Button) {
+            if (m.escapable)
+                return escapeButton(m);
+            continue;
+        }
+        if (!m.buttons.contains(e->button)) {
+            ADD_FAILURE() << "the scripted answer is not a button of " << describe(m_prompts.constLast());
+            return escapeButton(m);
+        }
+        if (whileOpen)
+            whileOpen(m_prompts.constLast());
+        return e->button;
     }
-    if (whileOpen)
-        whileOpen(m_prompts.constLast());
-    return e->button;
 }
 
 std::optional<QString> ScriptedPrompter::openFile(const FileChoice &choice)
@@ -160,7 +180,7 @@ bool ScriptedPrompter::print(QPrinter *, const QString &caption)
 
 ScriptedPrompter &ScriptedPrompter::expectInput(const QString &match, std::optional<QString> text)
 {
-    return expect({Kind::Input, match, Button::Ok, std::move(text), {}, {}, false});
+    return expect({Kind::Input, match, Gesture::Button, Button::Ok, std::move(text), {}, {}, false});
 }
 
 std::optional<QString> ScriptedPrompter::inputText(const QString &caption, const QString &prompt,

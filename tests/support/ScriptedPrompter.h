@@ -31,6 +31,7 @@ public:
         Icon icon = Icon::None;
         Buttons buttons;
         Button defaultButton = Button::Ok;
+        bool escapable = true;
     };
 
     ScriptedPrompter();
@@ -39,6 +40,10 @@ public:
     ScriptedPrompter &operator=(const ScriptedPrompter &) = delete;
 
     ScriptedPrompter &expectMessage(const QString &match, Button answer);
+    // Esc pressed, or the close box clicked, on that message: it gives its escape answer, or, on
+    // a message that only its buttons answer, leaves it open for the next expected answer.
+    ScriptedPrompter &expectEscape(const QString &match);
+    ScriptedPrompter &expectCloseBox(const QString &match);
     // No path: the chooser is cancelled.
     ScriptedPrompter &expectOpenFile(const QString &match, std::optional<QString> path);
     ScriptedPrompter &expectSaveFile(const QString &match, std::optional<QString> path);
@@ -68,9 +73,11 @@ public:
     static const char *kindName(Kind kind);
 
 private:
+    enum class Gesture { Button, Escape, CloseBox };
     struct Expected {
         Kind kind;
         QString match;
+        Gesture gesture = Gesture::Button;
         Button button = Button::Ok;
         std::optional<QString> path;
         std::optional<QColor> colour;
@@ -80,7 +87,7 @@ private:
 
     // The expected prompt that answers this one, taken off the queue; nothing (and a failure)
     // when it was not expected.
-    std::optional<Expected> take(const Record &r);
+    std::optional<Expected> take(const Record &r, bool record = true);
     ScriptedPrompter &expect(Expected e);
 
     QList<Expected> m_expected;

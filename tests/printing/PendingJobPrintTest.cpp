@@ -1,0 +1,319 @@
+// A cheque whose job CUPS may still print keeps its number until CUPS settles the job, and the
+// question whether it came out is answered by its buttons alone. Each test starts a CUPS scheduler
+// of its own, and makes it go wrong for real: stopped, killed, started again with the jobs it kept
+// on its disk. AXA Banque, account 1, its next cheque n° 0000100; 1234,50, then 99,00.
+#include "app/TMainFormQL.h"
+#include "platform/CupsPrinterDevice.h"
+#include "platform/Printers.h"
+#include "support/ChequeRecords.h"
+#include "support/CupsWindowFixture.h"
+#include "support/ModalDriver.h"
+#include "support/PdfText.h"
+#include "support/PrivateCupsScheduler.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using B = Prompter::Button;
+using Backend = PrivateCupsScheduler::Backend;
+
+namespace {
+
+const QString kQueue = QStringLiteral("Cheques");
+const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEnCours=12345678901\r\n"
+                             "NumChqEnCours=0000100\r\nCompte1AXA=12345678901\r\nCheque1AXA=0000100\r\n"
+                             "[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\nPrinterName=Cheques\r\n"
+                             "[SHOW]\r\nJournal=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n";
+const QString kJournal = QStringLiteral("Param/J_AXA-Banque1.txt");
+const QString kCameOut = QStringLiteral("Le chèque n° 0000100 est-il sorti de l'imprimante ?");
+const QString kSaidNo = QStringLiteral("Vous avez indiqué que ce chèque n'est pas sorti de l'imprimante.");
+const QString kKept = QStringLiteral("lui reste réservé");
+const QString kWaits = QStringLiteral("attend toujours sur l'imprimante Cheques");
+const QString kPrintedLater = QStringLiteral("pouvait encore s'imprimer, s'est imprimé : il est inscrit au journal");
+
+class PendingJobPrintTest : public CupsWindowFixture
+{
+protected:
+    // The scheduler keeps every job on its disk at once, so that started again it restores them.
+    void startScheduler(Backend backend)
+    {
+        if (!PrivateCupsScheduler::installed())
+            GTEST_SKIP() << "cupsd is not installed (Debian packages cups-daemon and cups-client)";
+        m_cups = std::make_unique<PrivateCupsScheduler>();
+        m_cups->keepEverythingOnDisk();
+        QString error;
+        ASSERT_TRUE(m_cups->start(&error)) << error.toStdString();
+        ASSERT_TRUE(m_cups->addQueue(kQueue, backend));
+        Printers::resetForTests();
+        giveSettings(kSettings);
+        writeFile(kJournal, QByteArray()); // an existing journal: no creation box
+        ASSERT_TRUE(create());
+        show();
+        ASSERT_NE(Printers::current(), nullptr);
+        ASSERT_EQ(Printers::current()->name(), kQueue);
+    }
+
+    // Runs at each look the program takes at the job, which takes real time meanwhile.
+    void meanwhile(std::function<void()> act)
+    {
+        clock().onSleep = [this, act = std::move(act)](int index) {
+            if (clock().sleeps()[index] != CupsPrinterDevice::PollMs)
+                return;
+            QThread::msleep(40);
+            act();
+        };
+    }
+
+    // What the user does: the payee and the amount typed, Enter, then "Imprimer".
+    void printAsTheUser(const QString &amount)
+    {
+        QApplication::setActiveWindow(w());
+        typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), QStringLiteral("Jean Dupont"));
+        typeOver(w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme")), amount);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
+        ASSERT_TRUE(print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+    }
+
+    // Started again on its folders: the queue and the jobs it kept come back.
+    void restartScheduler()
+    {
+        QString error;
+        ASSERT_TRUE(m_cups->start(&error)) << error.toStdString();
+    }
+
+    QString shownNumber() const { return w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(); }
+    QString storedNumber() const { return ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini"))); }
+    QStringList journaledNumbers() const { return ChequeRecords::journaledNumbers(readFile(kJournal)); }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const ScriptedPrompter::Record &r : prompter().prompts())
+            t << r.text;
+        return t;
+    }
+    // The amounts of the captured jobs, in the order they came out.
+    QStringList papers() const
+    {
+        QStringList amounts;
+        for (const QString &job : m_cups->captured(kQueue)) {
+            const QString text = PdfText(job).allText();
+            amounts << (text.contains(QStringLiteral("1.234,50")) ? QStringLiteral("1.234,50")
+                        : text.contains(QStringLiteral("99,00"))  ? QStringLiteral("99,00")
+                                                                  : QStringLiteral("?"));
+        }
+        return amounts;
+    }
+};
+
+} // namespace
+
+// The scheduler killed while its backend prints the cheque: the question comes, and Escape and
+// the close box of the real message box leave it open; only "Oui" answers it, and no word of a
+// cheque that did not come out follows.
+TEST_F(PendingJobPrintTest, EscapeAndTheCloseBoxLeaveTheQuestionOpen)
+{
+    startScheduler(Backend::Slow);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    bool killed = false;
+    meanwhile([&] {
+        if (!killed && m_cups->captured(kQueue).size() == 1) {
+            killed = true;
+            m_cups->kill();
+            m_cups->release(kQueue);
+        }
+    });
+    QString asked;
+    bool openAfterEscape = false, openAfterClose = false;
+    ModalDriver driver;
+    driver.thenOn<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QApplication::processEvents();
+        openAfterEscape = box->isVisible();
+        box->close();
+        QApplication::processEvents();
+        openAfterClose = box->isVisible();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("Oui"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    // The real prompter shows this question, as the user sees it.
+    Prompter::setInstance(nullptr);
+    printAsTheUser(QStringLiteral("1234,50"));
+    Prompter::setInstance(&prompter());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(asked.contains(kCameOut)) << asked.toStdString();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_EQ(papers(), QStringList{QStringLiteral("1.234,50")});
+    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+    EXPECT_EQ(shownNumber(), QStringLiteral("101"));
+    EXPECT_EQ(w()->printedChequeCount(), 1);
+}
+
+// The same question through the test prompter: Escape and the close box are put to it, it stays
+// open, and the answer "Non" alone brings the word that the cheque did not come out.
+TEST_F(PendingJobPrintTest, OnlyNonSaysTheChequeDidNotComeOut)
+{
+    startScheduler(Backend::Slow);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    bool killed = false;
+    meanwhile([&] {
+        if (!killed && m_cups->captured(kQueue).size() == 1) {
+            killed = true;
+            m_cups->kill();
+        }
+    });
+    prompter().expectEscape(kCameOut).expectCloseBox(kCameOut).expectMessage(kCameOut, B::No);
+    prompter().expectMessage(kSaidNo, B::Ok);
+    printAsTheUser(QStringLiteral("1234,50"));
+    EXPECT_EQ(prompter().pending(), 0);
+    const QStringList told = texts();
+    ASSERT_EQ(told.size(), 2) << told.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_FALSE(prompter().prompts().first().escapable);
+    EXPECT_TRUE(told[1].contains(kKept)) << told[1].toStdString();
+    // Nothing journaled yet, and no other cheque gets the number: the job may still print.
+    EXPECT_EQ(journaledNumbers(), QStringList());
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+    m_cups->release(kQueue);
+}
+
+// cupsd stopped while it holds the cheque's job: the user gives the job up, CUPS does not confirm
+// it withdrawn and is not quoted, and "Non" keeps the number. Once CUPS goes on it prints the
+// cheque: before the next cheque the program finds it printed, journals it, and the next cheque
+// takes the next number.
+TEST_F(PendingJobPrintTest, AJobOfAStoppedSchedulerKeepsItsNumberUntilItPrints)
+{
+    startScheduler(Backend::Capture);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    bool paused = false;
+    meanwhile([&] {
+        if (!paused && !m_cups->waitingJobs(kQueue).isEmpty()) {
+            paused = true;
+            m_cups->pause();
+        }
+    });
+    prompter().expectMessage(kWaits, B::No);
+    prompter().expectMessage(kCameOut, B::No);
+    prompter().expectMessage(kSaidNo, B::Ok);
+    printAsTheUser(QStringLiteral("1234,50"));
+    m_cups->resume();
+    EXPECT_EQ(prompter().pending(), 0);
+    for (const QString &t : texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("« Success »"))) << t.toStdString();
+    EXPECT_EQ(journaledNumbers(), QStringList());
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 1)) << m_cups->log().toStdString();
+    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+        QThread::msleep(10);
+    meanwhile([] {});
+    prompter().expectMessage(kPrintedLater, B::Ok);
+    printAsTheUser(QStringLiteral("99,00"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
+    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
+    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("101")}));
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+    EXPECT_EQ(shownNumber(), QStringLiteral("102"));
+    EXPECT_EQ(w()->printedChequeCount(), 2);
+}
+
+// cupsd killed while the cheque's job waits on a disabled queue: the question comes at once, and
+// "Non" keeps the number. Started again, CUPS restores the job and prints it once the queue goes
+// on; the next cheque finds it printed and takes the next number.
+TEST_F(PendingJobPrintTest, AJobKeptOnCupsDiskKeepsItsNumberUntilItPrints)
+{
+    startScheduler(Backend::Capture);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    bool killed = false;
+    meanwhile([&] {
+        if (!killed && !m_cups->waitingJobs(kQueue).isEmpty()) {
+            killed = true;
+            m_cups->kill();
+        }
+    });
+    prompter().expectMessage(kCameOut, B::No);
+    prompter().expectMessage(kSaidNo, B::Ok);
+    printAsTheUser(QStringLiteral("1234,50"));
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(texts().first().contains(QStringLiteral("il a pu s'imprimer"))) << texts().first().toStdString();
+    EXPECT_EQ(journaledNumbers(), QStringList());
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+
+    restartScheduler();
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 1)) << m_cups->log().toStdString();
+    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+        QThread::msleep(10);
+    meanwhile([] {});
+    prompter().expectMessage(kPrintedLater, B::Ok);
+    printAsTheUser(QStringLiteral("99,00"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
+    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
+    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("101")}));
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+    EXPECT_EQ(w()->printedChequeCount(), 2);
+}
+
+// "Oui", which was true: the orphaned backend printed the cheque. Started again, CUPS restores the
+// job and prints it a second time: the user is told which cheque came out twice, and the next
+// cheque's number is the next paper's.
+TEST_F(PendingJobPrintTest, AChequePrintedAgainByTheRestoredJobMovesTheNumbersOn)
+{
+    startScheduler(Backend::Slow);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    bool killed = false;
+    meanwhile([&] {
+        if (!killed && m_cups->captured(kQueue).size() == 1) {
+            killed = true;
+            m_cups->kill();
+            m_cups->release(kQueue);
+        }
+    });
+    prompter().expectMessage(kCameOut, B::Yes);
+    printAsTheUser(QStringLiteral("1234,50"));
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
+
+    restartScheduler();
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
+    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+        QThread::msleep(10);
+    meanwhile([] {});
+    prompter().expectMessage(QStringLiteral("le chèque n° 0000100 du compte AXA Banque n° 12345678901 s'est imprimé "
+                                            "une seconde fois"),
+                             B::Ok);
+    printAsTheUser(QStringLiteral("99,00"));
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(texts().last().contains(QStringLiteral("le prochain chèque de ce compte porte le n° 102")))
+        << texts().last().toStdString();
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 3)) << m_cups->log().toStdString();
+    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
+    // The third paper is n° 102: the journal names it so.
+    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("102")}));
+    EXPECT_EQ(storedNumber(), QStringLiteral("103"));
+    EXPECT_EQ(w()->printedChequeCount(), 2);
+}
