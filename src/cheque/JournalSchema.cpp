@@ -1,6 +1,7 @@
 #include "cheque/JournalSchema.h"
 
 #include "platform/Cp1252.h"
+#include "platform/TextFileEncoding.h"
 
 namespace {
 
@@ -177,9 +178,12 @@ QString JournalSchema::amountKey(const QString &currencyPlural)
 
 void JournalSchema::Window::push(QByteArrayView v)
 {
-    for (int i = Depth - 1; i > 0; --i)
-        m_line[size_t(i)] = m_line[size_t(i - 1)];
-    m_line[0] = v;
+    m_last = (m_last + 1) % Depth;
+    std::string &slot = m_line[size_t(m_last)];
+    if (v.isEmpty())
+        slot.clear();
+    else
+        slot.assign(v.data(), size_t(v.size()));
     m_filled = std::min(m_filled + 1, Depth);
 }
 
@@ -188,7 +192,7 @@ bool JournalSchema::Window::atEntry() const
     if (!has(kFirstChecked))
         return false;
     for (int i = int(kFirstChecked); i < FieldCount; ++i) {
-        const QByteArrayView text = m_line[size_t(above(JournalField(i)))];
+        const QByteArrayView text = at(above(JournalField(i)));
         const QByteArray &key = keyBytes(JournalField(i));
         switch (Lines[size_t(i)].found) {
         case Found::ByHead:
@@ -207,16 +211,6 @@ bool JournalSchema::Window::atEntry() const
     return true;
 }
 
-void JournalSchema::Window::keepCopies()
-{
-    std::array<QByteArray, Depth> copies;
-    for (int i = 0; i < Depth; ++i)
-        copies[size_t(i)] = m_line[size_t(i)].toByteArray();
-    m_kept = std::move(copies);
-    for (int i = 0; i < Depth; ++i)
-        m_line[size_t(i)] = m_kept[size_t(i)];
-}
-
 QByteArray JournalSchema::withoutKey(QByteArrayView text, QByteArrayView key)
 {
     QByteArray out = text.toByteArray();
@@ -224,4 +218,27 @@ QByteArray JournalSchema::withoutKey(QByteArrayView text, QByteArrayView key)
     if (at >= 0)
         out.remove(at, key.size());
     return out;
+}
+
+QString JournalSchema::text(QByteArrayView line)
+{
+    return TextFileEncoding::decodeLine(line);
+}
+
+QStringList JournalSchema::textLines(QByteArrayView journal)
+{
+    QStringList lines;
+    forEachLine(journal, [&lines](QByteArrayView line, qsizetype) {
+        lines << text(line);
+        return true;
+    });
+    return lines;
+}
+
+QByteArrayView JournalSchema::inCodePage(QByteArrayView line, QByteArray *decoded)
+{
+    if (TextFileEncoding::ofLine(line) == TextFileEncoding::Kind::Windows1252)
+        return line;
+    *decoded = Cp1252::encode(text(line));
+    return *decoded;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 // What a journal entry records, one labelled line per field.
 enum class JournalField {
@@ -112,47 +113,66 @@ public:
     {
     public:
         static constexpr int Depth = int(JournalField::Date) - int(JournalField::OptionalLine) + 1;
+        // The line is copied: the window outlives the buffer it was given in.
         void push(QByteArrayView line);
         bool atEntry() const;
         // The field's line in the entry that ends at the last line; empty when there is none.
         bool has(JournalField f) const { return above(f) < m_filled; }
-        QByteArrayView line(JournalField f) const { return has(f) ? m_line[size_t(above(f))] : QByteArrayView(); }
-        // The lines outlive the buffer they were given in.
-        void keepCopies();
+        QByteArrayView line(JournalField f) const { return has(f) ? at(above(f)) : QByteArrayView(); }
 
     private:
-        std::array<QByteArrayView, Depth> m_line; // [0] the last one
-        std::array<QByteArray, Depth> m_kept;
+        QByteArrayView at(int back) const { return m_line[size_t((m_last + Depth - back) % Depth)]; }
+        // A ring: m_line[m_last] is the last line; each slot keeps its capacity.
+        std::array<std::string, Depth> m_line;
+        int m_last = 0;
         int m_filled = 0;
     };
     // The text without its first key, compared ignoring case.
     static QByteArray withoutKey(QByteArrayView text, QByteArrayView key);
-    // Calls f(line, end) for every line of the journal but the upper-stub lines, until f gives
-    // false; CR LF, LF or CR end a line, a last line without an ending counts.
+
+    // Calls f(line, end) for every line of the journal's bytes, as they stand, until f gives
+    // false; CR LF, LF or CR end a line, a last line without an ending counts; end is where the
+    // line's bytes end.
+    template <typename F> static void forEachLine(QByteArrayView journal, F &&f);
+    // A journal line's text: a line is read as UTF-8 when it is valid UTF-8, else Windows-1252,
+    // since the user may add entries in an editor of either.
+    static QString text(QByteArrayView line);
+    // The lines of a journal as text.
+    static QStringList textLines(QByteArrayView journal);
+    // The line in Windows-1252, for the readers that work on bytes: itself, or the code page's
+    // bytes of a UTF-8 line in *decoded (a character the code page lacks becomes "?").
+    static QByteArrayView inCodePage(QByteArrayView line, QByteArray *decoded);
+    // Calls f(line, end) for every line of the journal but the upper-stub lines, each in
+    // Windows-1252 and valid during the call only, until f gives false.
     template <typename F> static void forEachKeptLine(QByteArrayView journal, F &&f);
 };
 
-template <typename F> void JournalSchema::forEachKeptLine(QByteArrayView journal, F &&f)
+template <typename F> void JournalSchema::forEachLine(QByteArrayView journal, F &&f)
 {
     const char *d = journal.constData();
     const qsizetype n = journal.size();
     qsizetype start = 0;
-    auto visit = [&](qsizetype end) {
-        const QByteArrayView v(d + start, end - start);
-        if (!v.contains(StubMarkByte))
-            return f(v, end);
-        return true;
-    };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = d[i];
         if (c != '\r' && c != '\n')
             continue;
-        if (!visit(i))
+        if (!f(QByteArrayView(d + start, i - start), i))
             return;
         if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        visit(n);
+        f(QByteArrayView(d + start, n - start), n);
+}
+
+template <typename F> void JournalSchema::forEachKeptLine(QByteArrayView journal, F &&f)
+{
+    QByteArray decoded;
+    forEachLine(journal, [&](QByteArrayView raw, qsizetype end) {
+        const QByteArrayView line = inCodePage(raw, &decoded);
+        if (line.contains(StubMarkByte))
+            return true;
+        return f(line, end);
+    });
 }

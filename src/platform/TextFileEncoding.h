@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The encoding of a text file the user may edit (series, header, lists). The program writes
@@ -17,4 +18,11 @@ public:
     // The text of the file, without its mark.
     static QString decode(const QByteArray &bytes);
     static QByteArray encode(const QString &text, Kind kind);
+
+    // A line of a file whose lines may differ in encoding, as the journal does: the program
+    // appends in Windows-1252, the user may add a line in a UTF-8 editor. Utf8 when the line
+    // holds non-ASCII bytes that are valid UTF-8, Windows1252 otherwise.
+    static Kind ofLine(QByteArrayView line);
+    // The text of such a line; a byte-order mark at its start is no text.
+    static QString decodeLine(QByteArrayView line);
 };

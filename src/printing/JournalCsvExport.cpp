@@ -139,8 +139,6 @@ void JournalCsvExport::EntryCounter::add(QByteArrayView slice)
         m->entries += m->w.atEntry() ? 1 : 0;
         return true;
     });
-    // The window outlives the slice.
-    m->w.keepCopies();
 }
 
 int JournalCsvExport::EntryCounter::entries() const

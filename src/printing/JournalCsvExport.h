@@ -14,8 +14,9 @@
 // The journal as a spreadsheet file: one row per entry (number, date, place, account, cheque,
 // payee, amount), in one of eight variants stored as [SHOW] Csv, then two footer lines that leave
 // room for a total. Fields holding the separator, a quote or a line break are quoted (RFC 4180).
-// Journal and file are both Windows-1252, so the work is done on the bytes: a journal of a
-// hundred thousand entries is never held as a million strings.
+// The file is Windows-1252 and the work is done on the journal's lines in that code page (a line
+// written in UTF-8 brought into it): a journal of a hundred thousand entries is never held as a
+// million strings.
 class JournalCsvExport
 {
 public:

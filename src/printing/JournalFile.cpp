@@ -1,6 +1,6 @@
 #include "printing/JournalFile.h"
 
-#include "platform/Cp1252.h"
+#include "cheque/JournalSchema.h"
 #include "platform/FileOps.h"
 #include "platform/ProgramFolder.h"
 #include "printing/JournalEntry.h"
@@ -174,7 +174,7 @@ bool JournalFile::readLines(const QString &path, QStringList *lines, QString *er
         lines->clear();
         return false;
     }
-    *lines = splitLines(Cp1252::decode(bytes));
+    *lines = JournalSchema::textLines(bytes);
     return true;
 }
 

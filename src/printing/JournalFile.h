@@ -61,7 +61,8 @@ public:
     static WriteResult GestionJournalEcritures(const JournalEntry &entry);
 
     // The file's lines, as a string list loads them: CR LF, LF or CR end a line; a last line
-    // without an ending counts. A missing file gives no lines.
+    // without an ending counts. Each line is read in its own encoding (JournalSchema::text). A
+    // missing file gives no lines.
     static bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
     static QStringList splitLines(const QString &text);
 

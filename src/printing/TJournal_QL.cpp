@@ -2,11 +2,11 @@
 
 #include "app/AppFolders.h"
 #include "app/SettingsFile.h"
+#include "cheque/JournalSchema.h"
 #include "formats/FormatsArea.h"
 #include "face/FaceArea.h"
 #include "platform/Clock.h"
 #include "platform/ColorPanel.h"
-#include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
@@ -217,15 +217,20 @@ bool TJournal_QL::loadStep()
         // Line 4 of the journal window's algorithm: the caption follows every entry found.
         if (m_counter->entries() > 0)
             m_count->setText(QStringLiteral("Ce format bancaire contient %1 écritures").arg(m_counter->entries()));
-        QString text = Cp1252::decode(slice.toByteArray());
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        // The line break that ends a slice is put in only when more text follows it.
+        // Each line in its own encoding; the line break that ends a slice is put in only when
+        // more text follows it.
+        QString text;
         if (m_pendingBreak)
-            text.prepend(QLatin1Char('\n'));
-        m_pendingBreak = text.endsWith(QLatin1Char('\n'));
-        if (m_pendingBreak)
-            text.chop(1);
+            text += QLatin1Char('\n');
+        bool first = true;
+        JournalSchema::forEachLine(slice, [&](QByteArrayView line, qsizetype) {
+            if (!first)
+                text += QLatin1Char('\n');
+            first = false;
+            text += JournalSchema::text(line);
+            return true;
+        });
+        m_pendingBreak = slice.endsWith('\n') || slice.endsWith('\r');
         QTextCursor cursor(m_editor->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);

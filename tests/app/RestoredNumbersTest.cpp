@@ -38,18 +38,24 @@ const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEn
                              "[PATH]\r\nProgr1Name=\r\n[SHOW]\r\nJournal=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n"
                              "BenefPrior=1\r\nBenefPriorText=Jean Dupont\r\nSomPrior=1\r\nSomPriorText=125,50\r\n";
 
-// Entries as the journal writes them, of the account named by its account line.
+// An entry as the journal writes it, of the account named by its account line.
+QString entryText(const QString &accountLine, const QString &number)
+{
+    return QStringLiteral("       ÉDITÉ LE 2 mars 2026 à 10:00:00\r\n       (Semaine n° 10)\r\n"
+                          "Activation tags en zone sensible : non, option neutralisée.\r\n"
+                          "Ligne optionnelle : \r\n%1 n° 12345678901\r\nChèque n° %2\r\n"
+                          "       IMPRIMÉ SUR CE CHÈQUE\r\nCent euros\r\n"
+                          "Somme en euros : 100,00\r\nBénéficiaire : Paul\r\nLieu : Paris\r\n"
+                          "Date : 2 mars 2026\r\n\r\n\r\n\r\n")
+        .arg(accountLine, number);
+}
+
+// Entries as the journal writes them, in Windows-1252.
 QByteArray entries(const QString &accountLine, const QStringList &numbers)
 {
     QByteArray bytes;
     for (const QString &n : numbers)
-        bytes += Cp1252::encode(QStringLiteral("       ÉDITÉ LE 2 mars 2026 à 10:00:00\r\n       (Semaine n° 10)\r\n"
-                                               "Activation tags en zone sensible : non, option neutralisée.\r\n"
-                                               "Ligne optionnelle : \r\n%1 n° 12345678901\r\nChèque n° %2\r\n"
-                                               "       IMPRIMÉ SUR CE CHÈQUE\r\nCent euros\r\n"
-                                               "Somme en euros : 100,00\r\nBénéficiaire : Paul\r\nLieu : Paris\r\n"
-                                               "Date : 2 mars 2026\r\n\r\n\r\n\r\n")
-                                    .arg(accountLine, n));
+        bytes += Cp1252::encode(entryText(accountLine, n));
     return bytes;
 }
 
@@ -159,6 +165,11 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
         return with(settings, "[SHOW]\r\n", "[SHOW]\r\nJournalUnique=1\r\n");
     };
     const QByteArray perso = "[NOMS BANQUES]\r\nAxa=AXA Perso\r\n";
+    // n° 0000099 added by hand in a UTF-8 editor after n° 0000098 written by the program.
+    const QByteArray mixed = entries(axa, {"0000098"}) + entryText(axa, QStringLiteral("0000099")).toUtf8();
+    const auto inverted = [](const QByteArray &settings) {
+        return with(settings, "[SHOW]\r\n", "[SHOW]\r\nInvertJournal=1\r\n");
+    };
     struct Case {
         const char *what;
         QByteArray settings, backup;
@@ -167,6 +178,7 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
         const char *shownName;    // of the format, in the notice
         const char *namedJournal; // in the notice; none: no notice
         const char *writtenJournal;
+        bool newestFirst = false; // cbInversEcritures ticked: the next entry goes first
     };
     const Case cases[] = {
         {"the backup of last round: Cheque1AXA=0000098, no NumChqEnCours",
@@ -257,6 +269,31 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
          "AXA Banque",
          "Journal.TXT",
          "Journal.TXT"},
+        {"a journal mixing Windows-1252 and UTF-8 entries",
+         kSettings,
+         lastRound,
+         {{"J_AXA-Banque1.txt", mixed}},
+         false,
+         "AXA Banque",
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt"},
+        {"a journal written newest first",
+         inverted(kSettings),
+         inverted(lastRound),
+         {{"J_AXA-Banque1.txt", entries(axa, {"0000099", "0000098"})}},
+         false,
+         "AXA Banque",
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt",
+         true},
+        {"a journal whose last line, added by hand, has no line end",
+         kSettings,
+         lastRound,
+         {{"J_AXA-Banque1.txt", entries(axa, {"0000098"}) + Cp1252::encode(QStringLiteral("Chèque n° 0000099"))}},
+         false,
+         "AXA Banque",
+         "J_AXA-Banque1.txt",
+         "J_AXA-Banque1.txt"},
         {"a backup past the journal",
          kSettings,
          kSettings,
@@ -320,7 +357,7 @@ TEST_F(RestoredNumbersTest, ARestoreThatWouldGiveAJournaledNumberAgainProposesTh
         ASSERT_EQ(prompter().pending(), 0);
         const QStringList numbers = ChequeRecords::journaledNumbers(readFile(written));
         ASSERT_FALSE(numbers.isEmpty());
-        EXPECT_EQ(numbers.last(), QStringLiteral("0000100"));
+        EXPECT_EQ(c.newestFirst ? numbers.first() : numbers.last(), QStringLiteral("0000100"));
         EXPECT_EQ(ChequeRecords::storedNumber(path(QStringLiteral("Param/Quilpar.ini"))), QStringLiteral("101"));
         close();
     }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 JournalEntry entry(const QString &payee, const QString &amount, const QString &optional = QString())
@@ -139,20 +142,26 @@ TEST(JournalCsvExportTest, PlainJournalKeepsTheLayoutOfEachVariant)
     } cases[] = {
         {1, "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
             "N° 1; 16 décembre 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
-            ";;;;;;" + under + ";;;;;" + footer2},
+            ";;;;;;" +
+                under + ";;;;;" + footer2},
         {2, "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
             "N° 1; 16 décembre 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
-            "; Loyer mars 2024\r\n;;;;;;" + under + ";;;;;" + footer2},
+            "; Loyer mars 2024\r\n;;;;;;" +
+                under + ";;;;;" + footer2},
         {77, "ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE\r\n\r\n"
              "N° 1\t16 décembre 2024\t 0001234\t Durand\t\" 10,00\"\t Loyer mars 2024\r\n"
-             "\t\t\t\t" + under + "\t\t\t" + footer2},
-        {78, "ECRITURE;DATE;LIGNE OPTIONNELLE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
-             "N° 1; 16 décembre 2024; Loyer mars 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
-             ";;;;;;;" + under + ";;;;;;" + footer2},
+             "\t\t\t\t" +
+                 under + "\t\t\t" + footer2},
+        {78,
+         "ECRITURE;DATE;LIGNE OPTIONNELLE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n"
+         "N° 1; 16 décembre 2024; Loyer mars 2024; Paris; AXA Banque n° 12345678901; 0001234; Durand;\" 10,00\"\r\n"
+         ";;;;;;;" +
+             under + ";;;;;;" + footer2},
         // Only the low byte of the stored value counts.
         {256 + 3, "ECRITURE,DATE,LIEU,BANQUE & NUMÉRO DE COMPTE,CHÈQUE N°,BÉNÉFICIAIRE,SOMME EN EUROS\r\n\r\n"
                   "N° 1, 16 décembre 2024, Paris, AXA Banque n° 12345678901, 0001234, Durand,\" 10,00\"\r\n"
-                  ",,,,,," + under + ",,,,," + footer2},
+                  ",,,,,," +
+                      under + ",,,,," + footer2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -169,8 +178,10 @@ TEST(JournalCsvExportTest, EntriesAreWholeBlocks)
     // An empty journal: header, empty line and the footers.
     const auto v1 = *JournalCsvExport::variant(1);
     EXPECT_EQ(JournalCsvExport::build(v1, {}, QStringLiteral("euros")).rows, 0);
-    EXPECT_TRUE(csvText(JournalCsvExport::build(v1, {}, QStringLiteral("euros"))).startsWith(
-        QStringLiteral("ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n;;;;;;_")));
+    EXPECT_TRUE(
+        csvText(JournalCsvExport::build(v1, {}, QStringLiteral("euros")))
+            .startsWith(QStringLiteral(
+                "ECRITURE;DATE;LIEU;BANQUE & NUMÉRO DE COMPTE;CHÈQUE N°;BÉNÉFICIAIRE;SOMME EN EUROS\r\n\r\n;;;;;;_")));
 
     // "Date" or "Chèque n°" in a payee or an optional line makes no entry of its own; a stray
     // "Date" line near the top of a hand-edited file raises nothing.
@@ -198,12 +209,15 @@ TEST(JournalCsvExportTest, FieldsAreQuotedOnlyWhenTheyMustBe)
         const char *sep;
         const char *out;
     } cases[] = {
-        {" Durand", ";", " Durand"},       {"a;b", ";", "\"a;b\""},      {"a;b", ",", "a;b"},
-        {"dit \"X\"", ";", "\"dit \"\"X\"\"\""}, {"ligne\r\ndeux", ";", "\"ligne\r\ndeux\""}, {"a\tb", "\t", "\"a\tb\""},
+        {" Durand", ";", " Durand"},
+        {"a;b", ";", "\"a;b\""},
+        {"a;b", ",", "a;b"},
+        {"dit \"X\"", ";", "\"dit \"\"X\"\"\""},
+        {"ligne\r\ndeux", ";", "\"ligne\r\ndeux\""},
+        {"a\tb", "\t", "\"a\tb\""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(JournalCsvExport::field(QByteArray(c.text), c.sep[0]), QByteArray(c.out))
-            << c.text;
+        EXPECT_EQ(JournalCsvExport::field(QByteArray(c.text), c.sep[0]), QByteArray(c.out)) << c.text;
 }
 
 TEST(JournalCsvExportTest, EveryVariantHasTheHeaderAndFootersOfItsColumns)
@@ -257,4 +271,56 @@ TEST(JournalCsvExportTest, EntriesAreCountedTheSameSliceBySlice)
         start = end;
     }
     EXPECT_EQ(counter.entries(), 3);
+}
+
+// The user's file as the program wrote it, or edited in a UTF-8 editor (one entry added, or the
+// whole file saved again, with or without its mark), with any line ends: the same rows, in
+// Windows-1252, the upper-stub lines left out whatever their encoding.
+TEST(JournalCsvExportTest, EveryLineIsReadInItsOwnEncoding)
+{
+    const JournalEntry first = entry(QStringLiteral("Émile Durand"), QStringLiteral("1.234,50"));
+    const JournalEntry second = entry(QStringLiteral("Hélène Façon"), QStringLiteral("7,00"));
+    const QByteArray mark("\xEF\xBB\xBF");
+    const struct {
+        const char *what;
+        QByteArray journal;
+    } encodings[] = {
+        {"Windows-1252", first.bytes() + second.bytes()},
+        {"one entry added in UTF-8", first.bytes() + second.text().toUtf8()},
+        {"saved again in UTF-8", (first.text() + second.text()).toUtf8()},
+        {"saved again in UTF-8 with its mark", mark + (first.text() + second.text()).toUtf8()},
+    };
+    const struct {
+        const char *what;
+        std::function<QByteArray(QByteArray)> layout;
+    } layouts[] = {
+        {"CR LF", [](QByteArray b) { return b; }},
+        {"LF", [](QByteArray b) { return b.replace("\r\n", "\n"); }},
+        {"no line end after the last date", [](QByteArray b) { return b.left(b.lastIndexOf("\r\n\r\n\r\n\r\n")); }},
+    };
+    const QByteArray expected =
+        QByteArray("ECRITURE;DATE;LIEU;BANQUE & NUM\xC9RO DE COMPTE;CH\xC8QUE N\xB0;B\xC9N\xC9"
+                   "FICIAIRE;SOMME EN EUROS\r\n\r\n"
+                   "N\xB0 1; 16 d\xE9"
+                   "cembre 2024; Paris; AXA Banque n\xB0 12345678901; 0001234; \xC9mile Durand;\" 1234,50\"\r\n"
+                   "N\xB0 2; 16 d\xE9"
+                   "cembre 2024; Paris; AXA Banque n\xB0 12345678901; 0001234; H\xE9l\xE8ne Fa\xE7on;\" 7,00\"\r\n"
+                   ";;;;;;___________________\r\n;;;;;") +
+        QByteArray(42, ' ') + QByteArray("Total \xE0 effectuer :\r\n");
+    const auto v1 = *JournalCsvExport::variant(1);
+    for (const auto &e : encodings)
+        for (const auto &l : layouts) {
+            SCOPED_TRACE(std::string(e.what) + ", " + l.what);
+            const QByteArray journal = l.layout(e.journal);
+            EXPECT_EQ(JournalCsvExport::build(v1, journal, QStringLiteral("euros")).bytes, expected);
+            // The journal window's count, line by line.
+            JournalCsvExport::EntryCounter counter;
+            for (qsizetype start = 0; start < journal.size();) {
+                const qsizetype lf = journal.indexOf('\n', start);
+                const qsizetype end = lf < 0 ? journal.size() : lf + 1;
+                counter.add(QByteArrayView(journal).sliced(start, end - start));
+                start = end;
+            }
+            EXPECT_EQ(counter.entries(), 2);
+        }
 }

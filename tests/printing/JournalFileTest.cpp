@@ -1,5 +1,6 @@
 #include "printing/JournalFile.h"
 
+#include "cheque/JournalSchema.h"
 #include "formats/BankFormatTable.h"
 #include "platform/FileFaults.h"
 #include "printing/JournalEntry.h"
@@ -282,4 +283,64 @@ TEST(JournalFileLines, SplitLikeAStringList)
     };
     for (const auto &c : cases)
         EXPECT_EQ(JournalFile::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+// The readers of text lines (the restore check, the print mark) see every entry as written,
+// whether the program wrote it in Windows-1252 or the user added it in a UTF-8 editor, whatever
+// the line ends.
+TEST_F(JournalFileTest, ReadingBackReadsEachLineInItsOwnEncoding)
+{
+    const JournalSelection s = select(u"AXA", 1);
+    JournalEntry program = entryFor(s, QStringLiteral("Émile Durand"));
+    program.chequeNumber = QStringLiteral("0000098");
+    JournalEntry byHand = entryFor(s, QStringLiteral("Hélène Façon"));
+    byHand.chequeNumber = QStringLiteral("0000099");
+    const QString both = program.text() + byHand.text();
+    const QStringList expected = both.split(QStringLiteral("\r\n")).mid(0, 2 * 15);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1252", program.bytes() + byHand.bytes()},
+        {"one entry added in UTF-8", program.bytes() + byHand.text().toUtf8()},
+        {"saved again in UTF-8 with its mark", "\xEF\xBB\xBF" + both.toUtf8()},
+        {"LF", QByteArray(program.bytes() + byHand.text().toUtf8()).replace("\r\n", "\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), c.bytes);
+        QStringList lines;
+        ASSERT_TRUE(JournalFile::readLines(JournalFile::GetPathJournal(s), &lines));
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(JournalLineEncoding, UTF8WhenValidElseWindows1252)
+{
+    const struct {
+        const char *bytes;
+        const char16_t *text;
+    } cases[] = {
+        {"Date : 2 mars", u"Date : 2 mars"},
+        {"Ch\xE8que n\xB0 1", u"Chèque n° 1"},
+        {"Ch\xC3\xA8que n\xC2\xB0 1", u"Chèque n° 1"},
+        {"\xEF\xBB\xBF       \xC3\x89"
+         "DIT\xC3\x89 LE",
+         u"       ÉDITÉ LE"},
+        {"B\xC3\xA9n\xC3\xA9"
+         "ficiaire : \xF0\x9F\x98\x80",
+         u"Bénéficiaire : \U0001F600"},
+        // Valid UTF-8 is read as such, even when it reads oddly.
+        {"\xC3\x83\xC2\xA9", u"Ã©"},
+        // Both encodings in one line, or UTF-8 that is not well formed: Windows-1252.
+        {"\xC3\xA9 \xE9", u"Ã© é"},
+        {"caf\xC3", u"cafÃ"},
+        {"\xC0\xA9", u"À©"},
+        {"\xE0\x80\xA9", u"à€©"},
+        {"\xED\xA0\x80", u"í\u00A0€"},
+        {"\xF4\x90\x80\x80", u"ô\u0090€€"},
+        {"\xC3\xA9\x80", u"Ã©€"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JournalSchema::text(QByteArrayView(c.bytes)), QString::fromUtf16(c.text)) << c.bytes;
 }

@@ -126,9 +126,9 @@ TEST_F(JournalWindowTest, ViewsCountsSwitchesAndExports)
         QFile csv(desktopCsv());
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
         const QString text = Cp1252::decode(csv.readAll());
-        EXPECT_TRUE(text.startsWith(QStringLiteral(
-            "ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE\r\n\r\n"
-            "N° 1\t16 décembre 2024\t 42\t Durand; Fils\t\" 10,00\"\t Loyer\r\n")))
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("ECRITURE\tDATE\tCHÈQUE N°\tBÉNÉFICIAIRE\tSOMME EN EUROS\tLIGNE OPTIONNELLE\r\n\r\n"
+                           "N° 1\t16 décembre 2024\t 42\t Durand; Fils\t\" 10,00\"\t Loyer\r\n")))
             << text.toStdString();
 
         // Asked before replacing it; No keeps it.
@@ -149,6 +149,43 @@ TEST_F(JournalWindowTest, ViewsCountsSwitchesAndExports)
         EXPECT_EQ(csvValue(), QStringLiteral("77"));
     });
     EXPECT_EQ(w()->focusWidget(), w()->ctl<QWidget>("EditSaisieSomme"));
+}
+
+// n° 0000098 written by the program in Windows-1252, n° 0000099 added by hand in a UTF-8 editor:
+// both are shown as written and counted, and the export writes both in Windows-1252.
+TEST_F(JournalWindowTest, AJournalOfTwoEncodingsIsShownCountedAndExportedAsWritten)
+{
+    startWithFormatChosen();
+    chooseFormat(w(), QStringLiteral("AXA"));
+    JournalEntry program = entry(QStringLiteral("Émile Durand"));
+    program.chequeNumber = QStringLiteral("0000098");
+    JournalEntry byHand = entry(QStringLiteral("Hélène Façon"));
+    byHand.chequeNumber = QStringLiteral("0000099");
+    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), program.bytes() + byHand.text().toUtf8());
+    QString shown = program.text() + byHand.text();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.chop(1);
+
+    inJournal([&](QDialog *d) {
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("lblCountEcr"))->text(),
+                  QStringLiteral("Ce format bancaire contient 2 écritures"));
+        const QString text = d->findChild<QPlainTextEdit *>(QStringLiteral("Editor"))->toPlainText();
+        EXPECT_TRUE(text == shown) << text.toStdString();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnExporteFileCsv")), Qt::LeftButton);
+    });
+    QFile csv(desktopCsv());
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(),
+              QByteArray("ECRITURE;DATE;LIEU;BANQUE & NUM\xC9RO DE COMPTE;CH\xC8QUE N\xB0;B\xC9N\xC9"
+                         "FICIAIRE;SOMME EN "
+                         "EUROS\r\n\r\n"
+                         "N\xB0 1; 16 d\xE9"
+                         "cembre 2024; Paris; AXA Banque n\xB0 123; 0000098; \xC9mile Durand;\" 10,00\"\r\n"
+                         "N\xB0 2; 16 d\xE9"
+                         "cembre 2024; Paris; AXA Banque n\xB0 123; 0000099; H\xE9l\xE8ne Fa\xE7on;\" "
+                         "10,00\"\r\n"
+                         ";;;;;;___________________\r\n;;;;;") +
+                  QByteArray(42, ' ') + QByteArray("Total \xE0 effectuer :\r\n"));
 }
 
 TEST_F(JournalWindowTest, NoFormatOrNoJournalIsTold)
