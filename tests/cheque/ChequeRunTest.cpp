@@ -112,6 +112,7 @@ struct Row {
     QString stored;      // Cheque1AXA at the end
     int counted;         // printed count at the end
     QStringList told;    // fragments of what the user read, in order
+    bool heldAfter;      // the scheduler still holds the job at the end
 };
 
 Look lookOf(Fate f)
@@ -247,7 +248,16 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
     const QString notCounted = QStringLiteral("Ce chèque n'est pas imprimé");
     const QString stoppedAsking = QStringLiteral("Le programme s'est arrêté pendant qu'il vous demandait");
     const Row rows[] = {
-        {"completed, then the next cheque", kCompleted, {}, {}, Then::NextCheque, {"0000100", "101"}, "102", 2, {}},
+        {"completed, then the next cheque",
+         kCompleted,
+         {},
+         {},
+         Then::NextCheque,
+         {"0000100", "101"},
+         "102",
+         2,
+         {},
+         false},
         {"cancelled before printing: the number serves the next cheque",
          kCancelledBefore,
          {},
@@ -256,7 +266,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {notCounted}},
+         {notCounted},
+         false},
         {"aborted after printing began, no",
          kAbortedAfter,
          {G::No},
@@ -265,7 +276,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kSaidNo}},
+         {kCameOut, kSaidNo},
+         false},
         {"aborted after printing began, yes",
          kAbortedAfter,
          {G::Yes},
@@ -274,7 +286,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100", "101"},
          "102",
          2,
-         {kCameOut}},
+         {kCameOut},
+         false},
         {"lost, Escape and the close box answer nothing, then no",
          kLost,
          {G::Escape, G::CloseBox, G::No},
@@ -283,7 +296,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kCameOut, kCameOut, kSaidNo}},
+         {kCameOut, kCameOut, kCameOut, kSaidNo},
+         false},
         // The job CUPS restores prints the same cheque again: the numbers follow the papers.
         {"gone, yes, restored and printed again",
          kGone,
@@ -293,7 +307,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100", "102"},
          "103",
          2,
-         {kCameOut, twice}},
+         {kCameOut, twice},
+         false},
         {"gone, yes, held again: withdrawn before it prints",
          kGone,
          {G::Yes},
@@ -302,7 +317,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100", "101"},
          "102",
          2,
-         {kCameOut}},
+         {kCameOut},
+         false},
         {"gone, Escape, close box, no, then it printed",
          kGone,
          {G::Escape, G::CloseBox, G::No},
@@ -311,7 +327,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100", "101"},
          "102",
          2,
-         {kCameOut, kCameOut, kCameOut, kept, later}},
+         {kCameOut, kCameOut, kCameOut, kept, later},
+         false},
         {"frozen, no, then cancelled before printing",
          kFrozen,
          {G::No},
@@ -320,7 +337,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kept, freed}},
+         {kCameOut, kept, freed},
+         false},
         {"frozen, no, may have printed, no",
          kFrozen,
          {G::No, G::No},
@@ -329,7 +347,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kept, kCameOut}},
+         {kCameOut, kept, kCameOut},
+         false},
         {"frozen, no, still held: wait",
          kFrozen,
          {G::No, G::Escape, G::Wait},
@@ -338,7 +357,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {},
          "101",
          0,
-         {kCameOut, kept, choice, choice}},
+         {kCameOut, kept, choice, choice},
+         true},
         {"frozen, no, still held: withdrawn now",
          kFrozen,
          {G::No, G::Withdraw},
@@ -347,7 +367,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kept, choice, freed}},
+         {kCameOut, kept, choice, freed},
+         false},
         {"unreachable, no, no answer: not withdrawn, nothing prints",
          kUnreachable,
          {G::No, G::Withdraw},
@@ -358,7 +379,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          0,
          {kCameOut, kept, choice,
           QStringLiteral("n'a pas pu être retiré de la file d'attente.\r\n\r\nLe système "
-                         "d'impression ne répond pas.")}},
+                         "d'impression ne répond pas.")},
+         false},
         {"frozen, no, still held: next number",
          kFrozen,
          {G::No, G::UseNext},
@@ -367,7 +389,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"101"},
          "102",
          1,
-         {kCameOut, kept, choice}},
+         {kCameOut, kept, choice},
+         false},
         {"frozen, no, then printed: found at the restart",
          kFrozen,
          {G::No},
@@ -376,7 +399,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kept, later}},
+         {kCameOut, kept, later},
+         false},
         {"frozen, no, then printed: found when the scheduler answers",
          kFrozen,
          {G::No},
@@ -385,7 +409,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, kept, later}},
+         {kCameOut, kept, later},
+         false},
         {"gone, killed at the question, printed: found at the restart",
          kGone,
          {G::Kill},
@@ -394,7 +419,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, later}},
+         {kCameOut, later},
+         false},
         {"gone, killed at the question, cancelled",
          kGone,
          {G::Kill},
@@ -403,7 +429,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {},
          "0000100",
          0,
-         {kCameOut, freed}},
+         {kCameOut, freed},
+         false},
         {"gone, killed at the question, still held: asked again",
          kGone,
          {G::Kill, G::No},
@@ -412,7 +439,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {},
          "101",
          0,
-         {kCameOut, stoppedAsking}},
+         {kCameOut, stoppedAsking},
+         true},
         {"gone, killed at the question, still held: asked again, yes",
          kGone,
          {G::Kill, G::Yes},
@@ -421,7 +449,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {"0000100"},
          "101",
          1,
-         {kCameOut, stoppedAsking}},
+         {kCameOut, stoppedAsking},
+         false},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -461,6 +490,8 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
         EXPECT_EQ(storedNumber(), r.stored);
         EXPECT_EQ(m_counted, r.counted);
         EXPECT_TRUE(m_answers.isEmpty()) << "answers left: " << m_answers.size();
+        // A job settled by the user's word is withdrawn once the scheduler answers.
+        EXPECT_EQ(m_device.now.fate == Fate::StillHeld, r.heldAfter);
         qsizetype at = 0;
         for (const QString &t : r.told) {
             while (at < m_told.size() && !m_told[at].contains(t))
