@@ -296,7 +296,7 @@ void MainCommands::NotesClick()
 {
     const QString notes = ProgramFolder::file(QStringLiteral("Doc/Notes.TXT"));
     if (QFileInfo(notes).isFile()) {
-        Shell::instance()->openPath(notes);
+        Shell::instance()->openPathOrTell(notes);
         return;
     }
     SoundCues::JoueSon000();

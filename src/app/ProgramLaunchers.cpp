@@ -66,7 +66,7 @@ void ProgramLaunchers::BtnLanceClick(int k)
         if (info.isFile() && info.isExecutable())
             Shell::instance()->startDetached(path, {});
         else
-            Shell::instance()->openPath(path);
+            Shell::instance()->openPathOrTell(path);
         return;
     }
     SoundCues::JoueSon000();

@@ -129,7 +129,7 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
             HandlerGuard::run([this] { InternetServices::openServerPage(QString(), windowTitle()); });
         else if (watched == value("LabelURL3"))
             HandlerGuard::run(
-                [] { Shell::instance()->openUrl(QUrl(QStringLiteral("mailto:") + PublisherSite::contact())); });
+                [] { Shell::instance()->openUrlOrTell(QUrl(QStringLiteral("mailto:") + PublisherSite::contact())); });
     }
     return QDialog::eventFilter(watched, event);
 }

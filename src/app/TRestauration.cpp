@@ -377,7 +377,7 @@ void TRestauration::lblLectureClick()
                  .arg(droppedName());
     m.icon = Prompter::Icon::Information;
     Prompter::instance()->message(m);
-    Shell::instance()->openPath(m_drop->item(0)->text());
+    Shell::instance()->openPathOrTell(m_drop->item(0)->text());
 }
 
 void TRestauration::BtnAideInterfaceRestauClick()

@@ -177,5 +177,5 @@ void FaceArea::ListePolicesClick()
                        "présentent sur votre machine, \r\nva être créé et déposé sur votre bureau."));
     const QString path = desktop + QStringLiteral("/Liste_Polices.rtf");
     EcrireListePolices(path);
-    Shell::instance()->openPath(path);
+    Shell::instance()->openPathOrTell(path);
 }

@@ -21,6 +21,13 @@ public:
     // A local file or folder ("\" taken as "/"); false without asking the desktop when it is missing.
     bool openPath(const QString &path);
 
+    // The same, for a command of the user's: when the desktop cannot open it (no program for it,
+    // no xdg-open), the user is told so with its path or address, since nothing else would show.
+    bool openPathOrTell(const QString &path);
+    bool openUrlOrTell(const QUrl &url);
+    // That message, for a local path or a web (or mail) address.
+    static QString notOpenedText(const QString &pathOrAddress, bool address);
+
     // Starts the program on its own, not waiting for it; an empty working folder keeps ours.
     virtual bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
 };

@@ -86,7 +86,7 @@ void JournalCommands::BtnJournalDirectClick()
     // Unlike the journal's own naming, no fallback to the per-account journal here.
     if (s.journalUnique) {
         if (JournalFile::commonJournalExists()) {
-            Shell::instance()->openPath(JournalFile::pathOf(JournalFile::CommonJournalName));
+            Shell::instance()->openPathOrTell(JournalFile::pathOf(JournalFile::CommonJournalName));
         } else {
             SoundCues::JoueSon000();
             Prompter::instance()->information(QString(), CommonMissingMessage);
@@ -96,7 +96,7 @@ void JournalCommands::BtnJournalDirectClick()
     const QString name = JournalFile::GetNameJournal(s, QStringLiteral("txt"));
     const QString path = JournalFile::pathOf(name);
     if (QFileInfo::exists(path)) {
-        Shell::instance()->openPath(path);
+        Shell::instance()->openPathOrTell(path);
     } else {
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(),

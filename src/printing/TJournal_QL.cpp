@@ -286,7 +286,7 @@ void TJournal_QL::RbPanel2Click()
 {
     const QString path = JournalFile::GetPathJournal(m_commands.selection());
     if (QFileInfo::exists(path)) {
-        Shell::instance()->openPath(path);
+        Shell::instance()->openPathOrTell(path);
         return;
     }
     SoundCues::JoueSon000();

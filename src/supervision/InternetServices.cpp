@@ -96,7 +96,7 @@ void openServerPage(const QString &path, const QString &caption)
         MsgFugNoServer(caption);
         return;
     }
-    Shell::instance()->openUrl(serverPage(path));
+    Shell::instance()->openUrlOrTell(serverPage(path));
 }
 
 bool TelechargerFichier(const QUrl &url, const QString &destination)

@@ -445,7 +445,7 @@ void TSupervision::openFolder(const QString &intro, const QString &folder)
         add(intro);
     }
     add(folder);
-    Shell::instance()->openPath(folder);
+    Shell::instance()->openPathOrTell(folder);
 }
 
 void TSupervision::openPage(const QString &path)

@@ -78,8 +78,8 @@ void TUpdateVersion::GetUpdate()
 
 void TUpdateVersion::btnUpdateClick()
 {
-    Shell::instance()->openUrl(InternetServices::serverPage(QStringLiteral("quillane_p_update.php")));
-    Shell::instance()->openUrl(InternetServices::serverPage(QStringLiteral("download/quillane_p.zip")));
+    Shell::instance()->openUrlOrTell(InternetServices::serverPage(QStringLiteral("quillane_p_update.php")));
+    Shell::instance()->openUrlOrTell(InternetServices::serverPage(QStringLiteral("download/quillane_p.zip")));
     accept();
 }
 
