@@ -3,6 +3,7 @@
 #include "app/JournalNameMigration.h"
 #include "app/TSplashScreen.h"
 #include "app/TMainFormQL.h"
+#include "cheque/NumberStore.h"
 #include "face/FaceArea.h"
 #include "face/ListSection.h"
 #include "formats/BankFormatTable.h"
@@ -200,8 +201,13 @@ std::vector<SettingsRow> shellSettingsRows()
         t.push_back(r);
     }
     t.push_back(settingsRow(row(30), "SHOW", "Frame", "RbPanelBase", Carrier::Colour, "16777215", saveStep(13, 2)));
-    t.push_back(
-        settingsRow(row(31), "CHOIX BANQUE", "NumChqEnCours", "RbPanelNumeroChq", Carrier::Text, "", saveStep(14, 0)));
+    {
+        // The number shown at the close: the number store names its key.
+        SettingsRow r = settingsRow(row(31), "", "", "RbPanelNumeroChq", Carrier::Text, "", saveStep(14, 0));
+        r.section = NumberStore::section();
+        r.key = NumberStore::shownKey();
+        t.push_back(r);
+    }
     t.push_back(
         settingsRow(row(32), "CHOIX BANQUE", "NumCptEnCours", "RbPanelNumeroCpt", Carrier::Text, "", saveStep(14, 1)));
     {

@@ -226,7 +226,7 @@ void FormatsArea::selectFormat(int index, Source source)
             IniFile ini(SettingsFile::path());
             account =
                 ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(f, 1), QString());
-            cheque = ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(f, 1), QString());
+            cheque = NumberStore::stored(ini, AccountNumberKeys::chequeNumberKey(f, 1)).value_or(QString());
         }
         m_accountNumber->setText(account);
         m_chequeNumber->setText(cheque);

@@ -1,6 +1,7 @@
 #include "formats/TCompteNumero.h"
 
 #include "app/SettingsFile.h"
+#include "cheque/NumberStore.h"
 #include "formats/AccountNumberKeys.h"
 #include "formats/BankFormatTable.h"
 #include "formats/TCompteNumeroBuilder.h"
@@ -296,7 +297,7 @@ void TCompteNumero::AffecteNumeroCompte_Lecture()
                 ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::accountNumberKey(*f, j), QString()));
         for (int j = 1; j <= f->AccountCount; ++j)
             labelCheque(j)->setText(
-                ini.ReadString(AccountNumberKeys::section(), AccountNumberKeys::chequeNumberKey(*f, j), QString()));
+                NumberStore::stored(ini, AccountNumberKeys::chequeNumberKey(*f, j)).value_or(QString()));
     }
     if (k > 0) {
         setEditText(m_account, labelCompte(k)->text());
@@ -471,10 +472,11 @@ void TCompteNumero::AffecteNumeroCompte_Ecriture()
     const QString chq = AccountNumberKeys::chequeNumberKey(*f, k);
     ini.WriteString(section, cpt, a);
     labelCompte(k)->setText(ini.ReadString(section, cpt, QString()));
-    ini.WriteString(section, chq, c);
-    labelCheque(k)->setText(ini.ReadString(section, chq, QString()));
+    NumberStore::setNext(ini, AccountNumberKeys::numberAccount(*f, k), c);
+    const QString stored = NumberStore::stored(ini, chq).value_or(QString());
+    labelCheque(k)->setText(stored);
     m_formats.accountNumber.setText(ini.ReadString(section, cpt, QString()));
-    m_formats.chequeNumber.setText(ini.ReadString(section, chq, QString()));
+    m_formats.chequeNumber.setText(stored);
 }
 
 void TCompteNumero::BtnSupprimerCptClick()
