@@ -25,9 +25,11 @@ public:
     // no xdg-open), the user is told so with its path or address, since nothing else would show.
     bool openPathOrTell(const QString &path);
     bool openUrlOrTell(const QUrl &url);
-    // That message, for a local path or a web (or mail) address.
-    static QString notOpenedText(const QString &pathOrAddress, bool address);
 
     // Starts the program on its own, not waiting for it; an empty working folder keeps ours.
     virtual bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
+
+private:
+    // The message of the two above, for a local path or a web (or mail) address.
+    static QString notOpenedText(const QString &pathOrAddress, bool address);
 };
