@@ -249,6 +249,8 @@ void FaceArea::connectHandlers()
     // Its "0,00" is typed over: past its two decimals no digit is taken at the end.
     EntrySelection::install(amount);
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
+    // Before the face's own filter, which then sees the paste keys first.
+    Cp1252Field::tellCutPastes(m_payeeEdit);
                              "EditSaisieValeurConversion"})
         edit(name)->installEventFilter(this);
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->installEventFilter(this);
@@ -259,6 +261,14 @@ void FaceArea::connectHandlers()
         Cp1252Field::install(edit(name));
 
     connect(m_payeeEdit, &QLineEdit::textChanged, this,
+    // Before the handlers that read the name: a user's edit keeps what of the field is the fill,
+    // any other change of the text is a payee put whole.
+    connect(m_payeeEdit, &QLineEdit::textEdited, this,
+            guarded([this](const QString &text) { m_payee.edited(text, m_payeeEdit->cursorPosition()); }));
+    connect(m_payeeEdit, &QLineEdit::textChanged, this, guarded([this](const QString &text) {
+                if (text != m_payee.text())
+                    m_payee.set(text);
+            }));
             guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.

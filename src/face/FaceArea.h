@@ -1,6 +1,7 @@
 #pragma once
 
 #include "face/AmountDecimals.h"
+#include "face/PayeeWithFill.h"
 #include "face/ScreenMillimetres.h"
 
 #include <QObject>
@@ -175,8 +176,9 @@ public:
     // The font list command: the sample list on the desktop, then opened.
     void ListePolicesClick();
 
-    // Widths in millimetres, unrounded, of a payee and of a place in their printed fonts: the print
-    // and the series hold them against the lines of the format with this one measure.
+    // Widths in millimetres, unrounded, of a payee and of a place as the current printer draws them
+    // in their printed fonts: the print and the series hold them against the lines of the format
+    // with this one measure.
     double payeeMillimetres(const QString &text) const;
     double placeMillimetres(const QString &text) const;
     // The printed font of the payee (place: of the place and date): name and point size.
@@ -255,6 +257,7 @@ private:
     void CheckBoxActiveBenefClick();
 
     // FaceFonts.cpp
+    double printedMillimetres(const QString &text, int pointSize) const;
     void cbFontDefautClick();
     void cbFontCustonChange();
     void cbFontMajClick();
@@ -298,8 +301,8 @@ private:
     QRadioButton *m_slantedShownRadio = nullptr;
     QLabel *m_slantedLabel = nullptr;
     QString m_starFill;
-    // What the last fill appended to the payee field; the program's only while the field ends with it.
-    QString m_payeeFill;
+    // The payee field's text with what of it is the program's fill.
+    PayeeWithFill m_payee;
     QString m_unitWord = QStringLiteral(" euros");
     QString m_centsWord = QStringLiteral(" centimes");
     bool m_decimalsFull = false;

@@ -2,8 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "face/FaceControls.h"
-#include "face/TextWidthAt100Dpi.h"
-#include "face/WordsLineFitting.h"
+#include "face/PrintedTextWidth.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/Prompter.h"
@@ -12,6 +11,8 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
+#include "printing/PrinterCaps.h"
+#include "printing/PrintingArea.h"
 
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -132,14 +133,22 @@ int FaceArea::placePointSize() const
 
 double FaceArea::payeeMillimetres(const QString &text) const
 {
-    return WordsLineFitting::PixelsToExactMillimetres(
-        TextWidthAt100Dpi(printedFontName(), payeePointSize(), false)(text));
+    return printedMillimetres(text, payeePointSize());
 }
 
 double FaceArea::placeMillimetres(const QString &text) const
 {
-    return WordsLineFitting::PixelsToExactMillimetres(
-        TextWidthAt100Dpi(printedFontName(), placePointSize(), false)(text));
+    return printedMillimetres(text, placePointSize());
+}
+
+// The page draws in the printer's resolution, where the font's advances are not those of the
+// 100-pixel measure of the fills (a pixel size rounded up, then whole pixels): the width held
+// against a line and told to the user is the one the printer draws.
+double FaceArea::printedMillimetres(const QString &text, int pointSize) const
+{
+    const PrinterCaps caps = PrintingArea::currentCaps();
+    return PrintedTextWidth(WindowsFonts::font(printedFontName(), pointSize, false), caps.dpiX, caps.dpiY)
+        .millimetres(text);
 }
 
 void FaceArea::EcrireListePolices(const QString &path)

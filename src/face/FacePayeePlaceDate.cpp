@@ -44,8 +44,9 @@ void FaceArea::fieldKey(int key, const char *up, const char *down, const char *e
 
 void FaceArea::BtnTestSiEditsPleinsClick()
 {
-    const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
-                      !edit("EditDate")->text().isEmpty();
+    // A payee field left with nothing but the fill holds no payee.
+    const bool full =
+        !payeeAsTyped().isEmpty() && !edit("EditLieu")->text().isEmpty() && !edit("EditDate")->text().isEmpty();
     m_printing->printButton()->setVisible(full);
     // The complete face shows the pictogram of the position it will be printed in.
     if (full)
@@ -122,9 +123,9 @@ QString FaceArea::payeeAsPrinted() const
 
 QString FaceArea::payeeAsTyped() const
 {
-    // Typed before the fill, the name grows; typed after it, the stars are the user's.
+    // A text the program has just put into the field is all name, fill or not.
     const QString field = m_payeeEdit->text();
-    return field.endsWith(m_payeeFill) ? field.chopped(m_payeeFill.size()) : field;
+    return field == m_payee.text() ? m_payee.name() : field;
 }
 
 void FaceArea::CheckBoxActiveBenefClick()

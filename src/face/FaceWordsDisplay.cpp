@@ -204,9 +204,11 @@ bool FaceArea::GetTo3Lines()
     label("Label9")->setText(out.label9);
     label("Label10")->setText(out.label10);
     if (out.filled) {
-        // Known before the field takes it, so that the field's handlers read the name without it.
-        m_payeeFill = out.payee.mid(typed.size());
-        edit("EditBeneficiaire")->setText(out.payee);
+        // Known before the field takes it, so that the field's handlers read the name without it;
+        // a fill past the field's limit is cut there as the field cuts it.
+        const QString shown = out.payee.left(std::max(m_payeeEdit->maxLength(), int(typed.size())));
+        m_payee.filled(typed, shown.mid(typed.size()));
+        edit("EditBeneficiaire")->setText(shown);
         // A text set by the program shows from its start, as a Windows edit does; Qt would
         // leave the view on the stars and hide the name's first letters.
         edit("EditBeneficiaire")->setCursorPosition(0);

@@ -59,11 +59,6 @@ quint16 WordsLineFitting::PixelsToMillimetres(int pixels)
     return static_cast<quint16>(w * 254u / 1000u);
 }
 
-double WordsLineFitting::PixelsToExactMillimetres(int pixels)
-{
-    return pixels * 254 / 1000.0;
-}
-
 WordsLineFitting::Measures WordsLineFitting::faceMeasures(bool defaultFont, const QString &chosenFontName,
                                                           int wordsSize, int payeeSize, int figureSize)
 {

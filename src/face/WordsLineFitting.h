@@ -111,9 +111,6 @@ public:
     static int MillimetresToPixels(int mm);
     // Measured length: 100 pixels to the inch, (w mod 65536) * 254 / 1000 millimetres.
     static quint16 PixelsToMillimetres(int pixels);
-    // The same width unrounded, for the checks that hold a text against its room: a text cut to
-    // whole millimetres would pass up to a millimetre wider than its room.
-    static double PixelsToExactMillimetres(int pixels);
     // The memo's text area is a little narrower than its outer width.
     static constexpr int MemoInnerMargin = 6;
     static inline const QString EndSign = QStringLiteral("\u00A0***");

@@ -162,11 +162,16 @@ TEST_F(StoredTextsTest, AStoredPriorityPayeeIsPrintedAndJournaledWhole)
     const QString journal = Cp1252::decode(readFile(QStringLiteral("Param/") + journals.first()));
     EXPECT_TRUE(journal.contains(kPayee)) << journal.toStdString();
 
+    // Brought to exactly 50, the field is full: nothing more is typed in; below, up to 50 again.
     QLineEdit *prior = edit("EditBenefPrioritaire");
     prior->setFocus();
     prior->end(false);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 13; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_EQ(prior->text(), kPayee.left(50));
+    typeText(QStringLiteral("xyz"));
+    EXPECT_EQ(prior->text(), kPayee.left(50));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     ASSERT_EQ(prior->text(), kPayee.left(49));
     typeText(QStringLiteral("xyz"));
     EXPECT_EQ(prior->text(), kPayee.left(49) + QStringLiteral("x"));

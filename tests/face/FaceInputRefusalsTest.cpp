@@ -82,14 +82,14 @@ TEST_F(FaceInputRefusalsTest, APasteWithASignOrTwoNumbersIsRefusedByName)
         {QStringLiteral("-50"), "Le texte collé \"-50\" porte un signe moins", "7"},
         {QStringLiteral("50-"), "\"50-\" porte un signe moins", "7"},
         {QStringLiteral("\u221250"), "porte un signe moins", "7"},
-        {QStringLiteral("12\r\n50"), "Le texte collé \"12\r\n50\" contient plusieurs nombres", "7"},
+        {QStringLiteral("12\r\n50"), "Le texte collé \"12\u21B550\" contient plusieurs nombres", "7"},
         {QStringLiteral("12\n50\n"), "contient plusieurs nombres", "7"},
-        {QStringLiteral("12\t50"), "Le texte collé \"12\t50\" contient plusieurs nombres", "7"},
+        {QStringLiteral("12\t50"), "Le texte collé \"12\u21E550\" contient plusieurs nombres", "7"},
         {QStringLiteral("12,50\r\n"), nullptr, "12,50"},
         {QStringLiteral(" 1 234,50 \u20AC"), nullptr, "1234,50"},
-        {QStringLiteral("Montant :\t50"), "Le texte collé \"Montant :\t50\" n'est pas un montant", "7"},
-        {QStringLiteral("85,000"), nullptr, "85,00"},
-        {QStringLiteral("12,001"), "trop de chiffres", "7"},
+        {QStringLiteral("Montant :\t50"), "Le texte collé \"Montant :\u21E550\" n'est pas un montant", "7"},
+        {QStringLiteral("85,0000"), nullptr, "85,00"},
+        {QStringLiteral("12,001"), "\"12,001\" se lit de deux façons", "7"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clip.toStdString());
@@ -126,7 +126,8 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     EXPECT_FALSE(QFile::exists(chequePdf()));
     EXPECT_EQ(printedCount(), QStringLiteral("0"));
 
-    // Typed on after the fill of a payee that fitted: the whole text is the payee.
+    // Typed on after the fill of a payee that fitted: the payee is the name and what was typed,
+    // never the fill's stars.
     type("EditBeneficiaire", QStringLiteral("SCI Les Tilleuls"));
     type("EditSaisieSomme", QStringLiteral("99"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -134,10 +135,7 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     edit("EditBeneficiaire")->setFocus();
     edit("EditBeneficiaire")->end(false);
     typeText(QStringLiteral("EDF Entreprises"));
-    prompter().expectMessage(QStringLiteral("Le bénéficiaire « SCI Les Tilleuls *"), B::Ok);
-    validateAndPrint(QStringLiteral("99"));
-    EXPECT_EQ(prompter().pending(), 0);
-    EXPECT_FALSE(QFile::exists(chequePdf()));
+    EXPECT_EQ(w()->PayeeCopy, QStringLiteral("SCI Les Tilleuls EDF Entreprises"));
 
     // The place's room runs to the cheque's edge here, the date being printed under it.
     type("EditBeneficiaire", QStringLiteral("Dupont"));

@@ -5,10 +5,16 @@
 #include "support/MainWindowFixture.h"
 #include "support/TypedText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -22,8 +28,11 @@ protected:
         show();
         clock().onSleep = [this](int) {
             for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible())
+                if (top->objectName() == QLatin1String(TransientNotice::kObjectName) && top->isVisible()) {
                     m_notices << top->windowTitle();
+                    if (auto *message = top->findChild<QLabel *>(QStringLiteral("Message")))
+                        m_noticeTexts << message->text();
+                }
         };
     }
 
@@ -38,11 +47,32 @@ protected:
         typeText(before);
         QGuiApplication::clipboard()->setText(clip);
         m_notices.clear();
+        m_noticeTexts.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         settle();
     }
 
+    // The field's own context menu opened by a right click, its "Coller" item chosen.
+    static void pasteFromContextMenu(QLineEdit *e)
+    {
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(e, &right);
+        QAction *paste = nullptr;
+        QMenu *open = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+                for (QAction *a : menu->actions())
+                    if (a->text().remove(u'&').startsWith(QLatin1String("Coller"))) {
+                        paste = a;
+                        open = menu;
+                    }
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        open->close();
+    }
+
     QStringList m_notices;
+    QStringList m_noticeTexts;
 };
 
 } // namespace
@@ -76,4 +106,88 @@ TEST_F(PastedPayeeTest, ATrailingLineEndIsDroppedAndALineBreakInsideIsRefused)
     pasteInto("EditBeneficiaire", QStringLiteral("Dupont SA\r\n"));
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("Dupont SA"));
     EXPECT_EQ(w()->ctl<QLineEdit>("edtBen")->text(), QStringLiteral("Dupont SA"));
+}
+
+// A control character other than a line break or a tab is refused and told as what it is.
+TEST_F(PastedPayeeTest, AControlCharacterIsRefusedAsOne)
+{
+    pasteInto("EditBeneficiaire", QStringLiteral("Dupont") + QChar(u'\0') + QStringLiteral("SA"),
+              QStringLiteral("M. "));
+    EXPECT_EQ(w()->ctl<QLineEdit>("EditBeneficiaire")->text(), QStringLiteral("M. "));
+    ASSERT_FALSE(m_noticeTexts.isEmpty());
+    EXPECT_EQ(m_notices.first(), QStringLiteral("Caractère refusé..."));
+    EXPECT_TRUE(m_noticeTexts.first().contains(QStringLiteral("un caractère de contrôle ne peut pas figurer")))
+        << m_noticeTexts.first().toStdString();
+}
+
+// A paste longer than the payee's 117 characters is cut there, and the user is told how long the
+// text was and what the field took of it, by every road a paste takes; one that fits (its line end
+// aside) is taken without a word.
+TEST_F(PastedPayeeTest, APasteCutByThePayeesLengthIsTold)
+{
+    QString longText;
+    while (longText.size() < 10000)
+        longText += QStringLiteral("Société Civile Immobilière Les Tilleuls ");
+    longText.truncate(10000);
+    QLineEdit *payee = w()->ctl<QLineEdit>("EditBeneficiaire");
+    ASSERT_EQ(payee->maxLength(), 117);
+    const struct {
+        const char *typedBefore;
+        QString clip;
+        const char *told; // nullptr: nothing told
+    } cases[] = {
+        {"", longText,
+         "Le texte collé compte 10000 caractères et ce champ n'en tient que 117 : il a été coupé à ses "
+         "117 premiers caractères."},
+        {"M. ", longText,
+         "Le texte collé compte 10000 caractères et ce champ n'en tient que 117 : il a été coupé à "
+         "ses 114 premiers caractères."},
+        {"", longText.left(117) + QStringLiteral("\r\n"), nullptr},
+        {"", longText.left(118),
+         "Le texte collé compte 118 caractères et ce champ n'en tient que 117 : il a été coupé "
+         "à ses 117 premiers caractères."},
+    };
+    const std::pair<const char *, std::function<void()>> roads[] = {
+        {"Ctrl+V", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu", [payee] { pasteFromContextMenu(payee); }},
+    };
+    for (const auto &[road, paste] : roads)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(road) + " after <" + c.typedBefore + "> " + std::to_string(c.clip.size()));
+            pasteInto("EditBeneficiaire", QString(), QString::fromLatin1(c.typedBefore));
+            QGuiApplication::clipboard()->setText(c.clip);
+            m_notices.clear();
+            m_noticeTexts.clear();
+            paste();
+            settle();
+            const QString before = QString::fromLatin1(c.typedBefore);
+            EXPECT_EQ(payee->text(), (before + c.clip).left(117));
+            if (!c.told) {
+                EXPECT_TRUE(m_notices.isEmpty()) << m_noticeTexts.join(u'|').toStdString();
+                continue;
+            }
+            m_noticeTexts.removeDuplicates();
+            ASSERT_EQ(m_noticeTexts.size(), 1);
+            EXPECT_EQ(m_notices.first(), QStringLiteral("Texte coupé..."));
+            EXPECT_EQ(m_noticeTexts.first().trimmed(), QString::fromUtf8(c.told));
+        }
+
+    // A full field takes nothing more, and says so.
+    pasteInto("EditBeneficiaire", longText);
+    ASSERT_EQ(payee->text(), longText.left(117));
+    ASSERT_FALSE(m_noticeTexts.isEmpty());
+    ASSERT_TRUE(giveFocus(payee));
+    payee->end(false);
+    m_notices.clear();
+    m_noticeTexts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(payee->text(), longText.left(117));
+    m_noticeTexts.removeDuplicates();
+    ASSERT_EQ(m_noticeTexts.size(), 1);
+    EXPECT_EQ(
+        m_noticeTexts.first().trimmed(),
+        QStringLiteral("Ce champ tient déjà ses 117 caractères : le texte collé, de 10000 caractères, n'a pas été "
+                       "repris."));
 }

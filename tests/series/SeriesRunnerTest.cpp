@@ -731,7 +731,7 @@ TEST_F(SeriesRunnerTest, ALineTheChequeCannotCarryAsWrittenIsRefusedBeforeItReac
     EXPECT_EQ(prompter().pending(), 0);
 }
 
-// The payee's line holds the payee's width unrounded: "Monsieur et Madame SCI Les Tilleuls", 70.6 mm
+// The payee's line holds the payee's width unrounded: "Monsieur et Madame SCI Les Tilleuls", 70.3 mm
 // in the payee's font, is refused on a line of 70 mm before it reaches the cheque.
 TEST_F(SeriesRunnerTest, APayeeAFractionWiderThanItsLineIsRefusedBeforeItReachesTheCheque)
 {
@@ -742,7 +742,7 @@ TEST_F(SeriesRunnerTest, APayeeAFractionWiderThanItsLineIsRefusedBeforeItReaches
     EXPECT_EQ(prompter().pending(), 0);
     const QString line = QStringLiteral("<BEN>Monsieur et Madame SCI Les Tilleuls</BEN><SOM>12</SOM><PRINT>");
     expectRefusedBeforePrinting(writeSeriesBytes(aroundRefused(line.toUtf8())), line,
-                                QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 70,7 "
+                                QStringLiteral("-  Le bénéficiaire entre les balises \"<BEN></BEN>\" mesure 70,4 "
                                                "millimètres : la ligne du bénéficiaire du format en cours en mesure "
                                                "70."));
 }
