@@ -63,6 +63,8 @@ fi
 # start the program as root.
 if [ "$(id -u)" -eq 0 ] && [ "$OWNER" != root ]; then
   echo "Les paquets nécessaires sont installés. Relancez $0 en tant que $OWNER, à qui appartient $ROOT, sans être root."
+  # No test ran: a caller that reads the status must not take this for a pass.
+  [ "$MODE" = all ] && exit 1
   exit 0
 fi
 if [ -e "$ROOT/build" ] && [ -n "$(find "$ROOT/build" ! -user "$ME" -print -quit)" ]; then
