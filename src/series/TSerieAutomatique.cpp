@@ -481,7 +481,8 @@ void TSerieAutomatique::TimerBoucleTimer()
     if (!m_debugMode) {
         if (!m_areas.printing.PrintCheque()) {
             if (!m_stopped)
-                refuseLine(index, QStringLiteral("-  Son chèque n'a pas été imprimé."));
+                // What became of it (not printed, or a job that may still print) has been told.
+                refuseLine(index, QStringLiteral("-  Son chèque n'est pas compté comme imprimé."));
             return;
         }
     }
