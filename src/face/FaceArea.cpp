@@ -248,10 +248,10 @@ void FaceArea::connectHandlers()
     amount->installEventFilter(this);
     // Its "0,00" is typed over: past its two decimals no digit is taken at the end.
     EntrySelection::install(amount);
-    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
     // Before the face's own filter, which then sees the paste keys first.
     Cp1252Field::tellCutPastes(m_payeeEdit);
                              "EditSaisieValeurConversion"})
+    for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
         edit(name)->installEventFilter(this);
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->installEventFilter(this);
     // Texts stored in the settings file or the journal.
@@ -260,7 +260,6 @@ void FaceArea::connectHandlers()
                              "EditEuro2", "EditSaisieMonnaieConvertie", "editAngleTextOut"})
         Cp1252Field::install(edit(name));
 
-    connect(m_payeeEdit, &QLineEdit::textChanged, this,
     // Before the handlers that read the name: a user's edit keeps what of the field is the fill,
     // any other change of the text is a payee put whole.
     connect(m_payeeEdit, &QLineEdit::textEdited, this,
@@ -270,6 +269,7 @@ void FaceArea::connectHandlers()
                     m_payee.set(text);
             }));
             guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
+    connect(m_payeeEdit, &QLineEdit::textChanged, this,
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
     connect(m_payeeEdit, &QLineEdit::textEdited, this,
@@ -300,10 +300,11 @@ void FaceArea::connectHandlers()
     connect(m_w.ctl<QCheckBox>(QStringLiteral("cb3decimal")), &QCheckBox::toggled, this,
             guarded([this] { cbDecimalOptionClick("cbNoDecimal"); }));
 
-    // A change that leaves payee, place or date empty hides the print button.
+    // A change that leaves payee, place or date empty hides the print button; a payee field left
+    // with nothing but the fill holds no payee.
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate"})
-        connect(edit(name), &QLineEdit::textChanged, this, guarded([this](const QString &text) {
-                    if (text.isEmpty()) {
+        connect(edit(name), &QLineEdit::textChanged, this, guarded([this, name](const QString &text) {
+                    if (qstrcmp(name, "EditBeneficiaire") == 0 ? payeeAsTyped().isEmpty() : text.isEmpty()) {
                         m_printing->hidePrintButtonAndPictograms();
                     }
                 }));

@@ -186,6 +186,9 @@ bool FaceArea::GetTo3Lines()
     }
     // Filled afresh from the name: a name edited before its old fill gets the fill of its own width.
     const QString typed = payeeAsTyped();
+    // The fill left alone, its name deleted, is no payee: nothing of it is printed.
+    if (typed.isEmpty() && !m_payeeEdit->text().isEmpty())
+        m_payeeEdit->clear();
     in.payee = typed;
     in.payeeTags = checked("rbTags")       ? WordsLineFitting::PayeeTags::None
                    : checked("rbTagsLine") ? WordsLineFitting::PayeeTags::FollowingText

@@ -207,6 +207,28 @@ TEST_F(PayeeOnThePageTest, AnEditInsideTheFillNeverMakesItPartOfThePayee)
     }
 }
 
+// The name deleted and only the fill left, the cheque has no payee: the print button goes at
+// once, and the next conversion empties the field.
+TEST_F(PayeeOnThePageTest, TheFillLeftAloneIsNoPayee)
+{
+    start("1");
+    const QString name = QStringLiteral("SCI Les Tilleuls");
+    typePayeeAndConvert(name);
+    auto *button = w()->ctl<QPushButton>("BtnPrintCheque");
+    ASSERT_FALSE(button->isHidden());
+    const QPoint end = caretPoint(int(name.size()));
+    QTest::mouseClick(payee(), Qt::LeftButton, Qt::NoModifier, caretPoint(0));
+    QTest::mouseClick(payee(), Qt::LeftButton, Qt::ShiftModifier, end);
+    ASSERT_EQ(payee()->selectedText(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    ASSERT_TRUE(payee()->text().startsWith(QStringLiteral(" ***")));
+    EXPECT_TRUE(button->isHidden());
+    QTest::mouseClick(edit("EditSaisieSomme"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(payee()->text(), QString());
+    EXPECT_TRUE(button->isHidden());
+}
+
 // A payee is held against its line at the width the page prints it: on AXA's 104 mm line, a name
 // that prints 103.73 mm wide is printed; one that prints just past 104 mm is refused with the
 // width the page gives it (read from a print on a longer line). CESU's 97 mm line the same, with
