@@ -235,8 +235,9 @@ void ChequeLists::GestionListeBenefClick()
 
 void ChequeLists::GererListeSommesClick()
 {
-    TGestiSommes editor(m_window, m_face.amountListCombo(),
-                        [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); });
+    TGestiSommes editor(
+        m_window, m_face.amountListCombo(), [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); },
+        m_face.decimals());
     editor.exec();
 }
 

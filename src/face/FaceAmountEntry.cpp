@@ -2,10 +2,8 @@
 
 #include "face/AmountConversion.h"
 #include "face/AmountFigures.h"
-#include "face/AmountListText.h"
-#include "face/FrancConversion.h"
+#include "face/AmountReader.h"
 #include "face/FaceControls.h"
-#include "face/PastedAmount.h"
 #include "platform/Controls.h"
 #include "printing/PrintingArea.h"
 #include "stub_back/StubBackArea.h"
@@ -20,8 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <cmath>
 
 using FaceControls::fromKey;
 
@@ -175,7 +171,8 @@ void FaceArea::ItemCollerClick()
 }
 
 // The one paste of the amount, whatever its road (the menu, Ctrl+V, Shift+Insert, the middle
-// click, a drop): a text that is no amount is refused by name, and the amount keeps its text.
+// click, a drop): the amount reader says what the text means; a text it refuses is refused by
+// name, and the amount keeps its text.
 void FaceArea::pasteAmount(const QString &clip)
 {
     if (clip.isEmpty())
@@ -187,43 +184,14 @@ void FaceArea::pasteAmount(const QString &clip)
         Prompter::instance()->warning(QString(), message);
         holder->clear();
     };
-    const QString quoted = clip.trimmed().left(40);
-    const PastedAmount::Result read = PastedAmount::read(clip);
-    switch (read.reading) {
-    case PastedAmount::Reading::MinusSign:
-        // A credit note would go out as a payment.
-        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" porte un signe moins : la "
-                                     "somme d'un chèque ne peut pas être négative.")
-                          .arg(quoted));
-    case PastedAmount::Reading::SeveralNumbers:
-        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" contient plusieurs nombres, "
-                                     "séparés par un retour à la ligne ou une tabulation : collez une seule somme.")
-                          .arg(quoted));
-    case PastedAmount::Reading::NotAnAmount:
-        return refuse(QStringLiteral("Saisie incorrecte !\r\n\r\nLe texte collé \"%1\" n'est pas un montant : "
-                                     "chiffres et une seule virgule seulement.")
-                          .arg(quoted));
-    case PastedAmount::Reading::Amount:
-        break;
-    }
-    const QString text = read.figures;
-    if (text.startsWith(QLatin1Char('0')) && text.size() > 1 && text.at(1).isDigit())
-        return refuse(QStringLiteral("Saisie non valide : \"0\" en début du nombre !"));
-    if (text.startsWith(QLatin1Char('.')))
-        return refuse(QStringLiteral("Saisie non valide : \".\" en début du nombre !"));
-    if (text.startsWith(QLatin1Char(',')))
-        return refuse(QStringLiteral("Saisie non valide : \",\" en début du nombre !"));
-    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
-    // Zeros after the decimals the mode writes change nothing: 85,000 is 85,00.
-    const QString amount = AmountFigures::withoutZeroExtraDecimals(
-        QString(text).replace(QLatin1Char('.'), QLatin1Char(',')), decimals());
-    const qsizetype comma = amount.indexOf(QLatin1Char(','));
-    if (AmountFigures::integerPart(amount).size() > 10 || (comma >= 0 && amount.size() - comma - 1 > allowed) ||
-        amount.size() > 14)
+    const AmountReader::Result read = AmountReader::read(clip, decimals());
+    if (!read.taken())
+        return refuse(AmountReader::refusal(clip, read, decimals(), QStringLiteral("Le texte collé")));
+    const QString &amount = read.figures;
+    if (AmountFigures::integerPart(amount).size() > 10 || amount.size() > edit("EditSaisieSomme")->maxLength())
         return refuse(QStringLiteral("Saisie non valide : le montant collé \"%1\" comporte trop de chiffres "
-                                     "(10 avant la virgule et %2 après au plus).")
-                          .arg(text.left(40))
-                          .arg(allowed));
+                                     "(10 avant la virgule au plus).")
+                          .arg(AmountReader::shown(clip)));
     holder->setText(amount);
     setAmount(holder->text());
 }
@@ -318,26 +286,22 @@ void FaceArea::GommeSaisieSomme()
     setShown("btnRelaisConvertir", false);
 }
 
-bool FaceArea::refusesPriorityAmount(const QString &text)
+std::optional<QString> FaceArea::priorityAmount(const QString &text)
 {
-    // The click's normalisation rounds or cuts decimals and reads signs and exponents, and the
-    // amount field drops refused decimals: only a text whose value the decimal options keep goes
-    // on the cheque.
-    const int allowed = decimals() == AmountDecimals::Three ? 3 : decimals() == AmountDecimals::None ? 0 : 2;
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    QString significant = comma < 0 ? QString() : text.mid(comma + 1);
-    while (significant.endsWith(QLatin1Char('0')))
-        significant.chop(1);
-    const bool number = FrancConversion::parseDecimal(text) && AmountListText::isAmount(text);
-    if (number && significant.size() <= allowed)
-        return false;
+    const AmountReader::Result read = AmountReader::read(text, decimals());
+    if (read.taken()) {
+        if (fitsField("EditSaisieSomme", read.figures))
+            return read.figures;
+        setChecked("CheckBoxActiveSom", false);
+        return std::nullopt;
+    }
     setChecked("CheckBoxActiveSom", false);
     SoundCues::JoueSon004();
-    const QString reason = number ? AmountConversion::invalidDecimalsMessage(allowed)
-                                  : QStringLiteral("Ce n'est pas une somme en chiffres.");
-    Prompter::instance()->error(AmountConversion::InvalidDecimalsCaption,
-                                QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(text) + reason);
-    return true;
+    Prompter::instance()->error(
+        AmountConversion::InvalidDecimalsCaption,
+        QStringLiteral("Montant prioritaire « %1 » refusé.\r\n\r\n").arg(AmountReader::shown(text)) +
+            AmountReader::refusal(text, read, decimals()));
+    return std::nullopt;
 }
 
 void FaceArea::CheckBoxActiveSomClick()
@@ -352,22 +316,22 @@ void FaceArea::CheckBoxActiveSomClick()
         }
         return;
     }
-    if (!checked("CheckBoxActiveSom") || refusesPriorityAmount(text))
+    if (!checked("CheckBoxActiveSom"))
         return;
-    const std::optional<double> v = FrancConversion::parseDecimal(text);
-    QString amount;
-    switch (decimals()) {
-    case AmountDecimals::Three:
-        amount = QString::number(*v, 'f', 3);
-        break;
-    case AmountDecimals::None:
-        amount = QString::number(static_cast<qint64>(std::trunc(std::round(*v * 10000.0) / 10000.0)));
-        break;
-    case AmountDecimals::Two:
-        amount = QString::number(*v, 'f', 2);
-        break;
+    const std::optional<QString> figures = priorityAmount(text);
+    if (!figures)
+        return;
+    // Fixed notation with the mode's decimals: 12,5 is 12,50 (12,500 with three, 12 with none).
+    const int count = AmountReader::decimalCount(decimals());
+    QString amount = AmountFigures::integerPart(*figures);
+    if (count > 0) {
+        const qsizetype comma = figures->indexOf(QLatin1Char(','));
+        amount += QLatin1Char(',') + (comma < 0 ? QString() : figures->mid(comma + 1)).leftJustified(count, u'0');
     }
-    setAmount(amount.replace(QLatin1Char('.'), QLatin1Char(',')));
+    if (fitsField("EditSaisieSomme", amount))
+        setAmount(amount);
+    else
+        setChecked("CheckBoxActiveSom", false);
 }
 
 bool FaceArea::takesPickedAmount(const QString &amount)

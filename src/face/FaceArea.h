@@ -159,9 +159,9 @@ public:
     bool takeListPayee(const QString &payee);
     // Whether the face field takes text whole; when it would cut it, the refusal names it.
     bool fitsField(const char *name, const QString &text);
-    // A priority amount the decimal options would not keep as it stands (not a number, or
-    // decimals that would be rounded or dropped): refused by name and its switch unchecked.
-    bool refusesPriorityAmount(const QString &text);
+    // The amount field's text for a priority amount, as the amount reader reads it; nothing when
+    // the reader refuses it or the field cannot hold it: refused by name and its switch unchecked.
+    std::optional<QString> priorityAmount(const QString &text);
     // An amount picked from a list, refused by name when the field cannot hold it whole or when
     // the decimals are refused and it has some: the field keeps its text.
     bool takesPickedAmount(const QString &amount);

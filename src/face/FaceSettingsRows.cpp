@@ -95,20 +95,20 @@ std::vector<SettingsRow> faceSettingsRows()
                                 StoredText::set(edit(w, "EditBenefPrioritaire"), text);
                                 w.face.setPayee(text);
                             }));
-    t.push_back(
-        priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire", saveStep(12, 1),
-                    [](const SettingsTargets &w, const QString &text) {
-                        // The start refuses what the switch's click refuses.
-                        if (!text.isEmpty() && w.face.refusesPriorityAmount(text)) {
-                            StoredText::set(edit(w, "EditSomPrioritaire"), text);
-                            return;
-                        }
-                        QLineEdit *amount = edit(w, "EditSaisieSomme");
-                        StoredText::set(amount, text);
-                        for (const char *name : {"EditSomPrioritaire", "EditCurrency", "EditTransit", "EditNoVirgule"})
-                            StoredText::set(edit(w, name), amount->text());
-                        w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
-                    }));
+    t.push_back(priorityRow(row(27), "SomPrior", "SomPriorText", "CheckBoxActiveSom", "EditSomPrioritaire",
+                            saveStep(12, 1), [](const SettingsTargets &w, const QString &text) {
+                                // The start takes what the switch's click takes, as the amount reader reads it.
+                                const std::optional<QString> taken =
+                                    text.isEmpty() ? std::optional<QString>(text) : w.face.priorityAmount(text);
+                                StoredText::set(edit(w, "EditSomPrioritaire"), text);
+                                if (!taken)
+                                    return;
+                                QLineEdit *amount = edit(w, "EditSaisieSomme");
+                                StoredText::set(amount, *taken);
+                                for (const char *name : {"EditCurrency", "EditTransit", "EditNoVirgule"})
+                                    StoredText::set(edit(w, name), amount->text());
+                                w.ctl<QWidget>(QStringLiteral("btnRelaisConvertir"))->show();
+                            }));
     {
         SettingsRow r = settingsRow(row(33), "SHOW", "LabelBtnValid", "", Carrier::Custom, "Valider", saveStep(15, 0));
         r.load = [](const SettingsTargets &w, IniFile &ini) {

@@ -82,9 +82,12 @@ void ListEditor::AjouterClick()
         QApplication::beep();
         return;
     }
+    const std::optional<QString> taken = entryTaken(text);
+    if (!taken)
+        return;
     SoundCues::JoueSon000();
-    m_main->addItem(text);
-    m_list->addItem(text);
+    m_main->addItem(*taken);
+    m_list->addItem(*taken);
     m_entry->clear();
     mainListChanged();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class ColorPanel;
 class QComboBox;
@@ -32,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // After an entry was added to the main list or the list copied back into it.
     virtual void mainListChanged() {}
+    // The entry as "Ajouter" lists it; nothing when it is refused (the refusal said why and the
+    // entry keeps its text).
+    virtual std::optional<QString> entryTaken(const QString &text) { return text; }
 
     QComboBox *m_main = nullptr;
     QComboBox *m_list = nullptr;

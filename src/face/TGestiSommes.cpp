@@ -1,6 +1,7 @@
 #include "face/TGestiSommes.h"
 
 #include "face/AmountListText.h"
+#include "face/AmountReader.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Prompter.h"
 #include "platform/SoundCues.h"
@@ -9,10 +10,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TGestiSommes::TGestiSommes(QWidget &owner, QComboBox *amounts, const Painter &paintInFaceColour)
+TGestiSommes::TGestiSommes(QWidget &owner, QComboBox *amounts, const Painter &paintInFaceColour,
+                           AmountDecimals decimals)
     : ListEditor(owner, paintInFaceColour, QStringLiteral("GestiSommes"), QStringLiteral("Gestion liste de sommes"),
                  amounts, QStringLiteral("ComboBoxGS"), QStringLiteral("EditNXSommes"),
-                 QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>"))
+                 QStringLiteral("        Saisir une somme à ajouter et ensuite validez ==>")),
+      m_decimals(decimals)
 {
     connect(m_entry, &QLineEdit::textChanged, this, guarded([this] { EditNXSommesChange(); }));
 }
@@ -22,14 +25,28 @@ bool TGestiSommes::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_entry && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString t = key->text();
-        if (!t.isEmpty() && t.at(0).isPrint()) {
-            const QChar c = t.at(0);
-            if (c == QLatin1Char('.')) {
-                m_entry->insert(QStringLiteral(","));
-                return true;
-            }
+        // A shortcut (Ctrl+V) is the edit's own; "Ajouter" reads what it pasted.
+        if (!t.isEmpty() && t.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier)) {
+            QChar c = t.at(0);
+            if (c == QLatin1Char('.'))
+                c = QLatin1Char(',');
             if (!c.isDigit() && c != QLatin1Char(','))
                 return true;
+            // Nine typed characters, and the mode's decimals at most after the separator; a paste
+            // is not cut, "Ajouter" reads it whole.
+            QString text = m_entry->text();
+            if (text == m_prompt)
+                text.clear();
+            const qsizetype kept = text.size() - m_entry->selectedText().size();
+            const qsizetype comma = text.indexOf(QLatin1Char(','));
+            const int decimals = m_decimals == AmountDecimals::Three ? 3 : 2;
+            if (kept >= 9 || (!m_entry->hasSelectedText() && comma >= 0 && m_entry->cursorPosition() > comma &&
+                              text.size() - comma - 1 >= decimals))
+                return true;
+            if (c == QLatin1Char(',')) {
+                m_entry->insert(QString(c));
+                return true;
+            }
         }
     }
     return ListEditor::eventFilter(watched, event);
@@ -37,10 +54,9 @@ bool TGestiSommes::eventFilter(QObject *watched, QEvent *event)
 
 void TGestiSommes::EditNXSommesChange()
 {
-    QString text = m_entry->text();
+    const QString text = m_entry->text();
     if (text == m_prompt)
         return;
-    m_entry->setMaxLength(9);
     if (text.startsWith(QLatin1Char('0')) || text.startsWith(QLatin1Char(','))) {
         SoundCues::JoueSon000();
         Prompter::instance()->information(QString(),
@@ -50,8 +66,7 @@ void TGestiSommes::EditNXSommesChange()
         m_entry->clear();
         return;
     }
-    // Two separators side by side or one character apart make no amount; a separator further on
-    // is an extra decimal, cut below like the others.
+    // Two separators side by side or one character apart make no amount.
     QList<qsizetype> commas;
     for (qsizetype i = 1; i < text.size() && i < 9; ++i)
         if (text.at(i) == QLatin1Char(','))
@@ -63,14 +78,22 @@ void TGestiSommes::EditNXSommesChange()
             m_entry->clear();
             return;
         }
-    // Two decimals at most: the extra ones go, one change at a time.
-    for (const qsizetype at : commas)
-        if (at <= 5 && text.size() > at + 3) {
-            text.remove(at + 3, 1);
-            m_entry->setText(text);
-            m_entry->setCursorPosition(int(m_entry->text().size()));
-            return;
-        }
+}
+
+std::optional<QString> TGestiSommes::entryTaken(const QString &text)
+{
+    const AmountReader::Result read = AmountReader::read(text, m_decimals);
+    // The list keeps only what it can hold: 15 digits and the separator.
+    if (read.taken() && AmountListText::isAmount(read.figures))
+        return read.figures;
+    SoundCues::JoueSon000();
+    Prompter::instance()->warning(
+        QStringLiteral("Gestion liste de sommes..."),
+        read.taken() ? QStringLiteral("Le nombre de chiffres dépasse la capacité de traitement de Quillane :\r\n\r\n") +
+                           AmountReader::shown(text)
+                     : AmountReader::refusal(text, read, m_decimals));
+    m_entry->setFocus();
+    return std::nullopt;
 }
 
 void TGestiSommes::done(int result)

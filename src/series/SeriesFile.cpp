@@ -1,6 +1,7 @@
 #include "series/SeriesFile.h"
 
 #include "face/AmountFigures.h"
+#include "face/AmountReader.h"
 #include "face/MillimetresText.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFileEncoding.h"
@@ -210,10 +211,11 @@ SeriesLine SeriesFile::line(int index) const
         l.faults << lineFault(text, QStringLiteral("-  La somme entre les balises \"<SOM></SOM>\" est vide."));
     else
         payeeFault(text, c.payee, l.faults);
-    // Only zero decimals pass when decimals are refused: the field takes the whole euros, without
-    // the notice it would show for a typed amount.
-    if (m_rules.decimals == AmountDecimals::None)
-        c.amount = AmountFigures::integerPart(c.amount);
+    // The field takes the amount as the amount reader reads it, in the program's own form: zeros
+    // past the mode's decimals dropped, the whole euros when decimals are refused (without the
+    // notice it would show for a typed amount). The checks above refused what it refuses.
+    if (l.faults.isEmpty())
+        c.amount = AmountReader::read(c.amount, m_rules.decimals).figures;
     l.kind = l.faults.isEmpty() ? SeriesLine::Kind::Cheque : SeriesLine::Kind::Refused;
     if (!l.faults.isEmpty())
         l.cheque = SeriesCheque();
@@ -276,6 +278,12 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     const QString pair = QStringLiteral("    ") + kSomPair;
     if (isAsciiLetter(amount.at(0)))
         return fault(letter, pair);
+    // "1.000" or "1,000": a thousand or one, as the amount reader tells it on every road.
+    const AmountReader::Result read = AmountReader::read(amount, m_rules.decimals);
+    if (read.reading == AmountReader::Reading::Ambiguous) {
+        faults << lineFault(line, QStringLiteral("-  ") + AmountReader::refusal(amount, read, m_rules.decimals));
+        return true;
+    }
     if (amount.contains(QLatin1Char('.')))
         return fault(QStringLiteral("-  Il existe un POINT DÉCIMAL non autorisé entre les balises"), kSomPair, false);
     if (amount.at(0) == QLatin1Char('0') && (amount.size() < 2 || amount.at(1) != QLatin1Char(',')))
@@ -299,7 +307,8 @@ bool SeriesFile::amountFault(const QString &line, const QString &amount, QList<S
     // would not convert it as written.
     for (QChar c : amount)
         if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char(','))
-            return fault(QStringLiteral("-  Il existe un caractère \"%1\" non autorisé entre les balises").arg(c),
+            return fault(QStringLiteral("-  Il existe un caractère \"%1\" non autorisé entre les balises")
+                             .arg(AmountReader::shown(QString(c))),
                          pair);
     // The amount field would reset a longer integer part to zero, and the words cannot go past
     // the capacity: such a cheque would not carry the amount written.

@@ -265,7 +265,7 @@ TEST_F(FaceWindowTest, PasteIsTakenWholeOrRefused)
         {"-5", "signe moins", "0,00"},
         {"abc", "Saisie incorrecte", "0,00"},
         {"12,3456", "trop de chiffres", "0,00"},
-        {"1.234,56", "Saisie incorrecte", "0,00"},
+        {"1.234,56", nullptr, "1234,56"},
         {".5", "\".\" en début", "0,00"},
         {"05", "\"0\" en début", "0,00"},
     };
@@ -491,7 +491,7 @@ TEST_F(FaceWindowTest, ThePriorityAmountIsTakenOnlyAsItStands)
         {nullptr, "12,5", false, "12,50"},       {nullptr, "12,34", true, "12,34"},
         {nullptr, "12,345", true, nullptr},      {nullptr, "12,001", true, nullptr},
         {nullptr, "1e3", true, nullptr},         {nullptr, "-5", true, nullptr},
-        {nullptr, "12,340", true, "12,34"},      {"cb3decimal", "12,5", false, "12,500"},
+        {nullptr, "12,340", true, nullptr},      {"cb3decimal", "12,5", false, "12,500"},
         {"cb3decimal", "1,2345", true, nullptr}, {"cbNoDecimal", "12,50", false, nullptr},
         {"cbNoDecimal", "12,00", false, "12"},   {"cbNoDecimal", "7", false, "7"},
     };

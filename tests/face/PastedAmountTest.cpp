@@ -124,7 +124,9 @@ TEST_F(PastedAmountTest, OnEveryRoadOnlyAnAmountIsTaken)
         {QStringLiteral("EUR 12.50"), "12,50", "DOUZE EUROS ET CINQUANTE CENTIMES"},
         {QStringLiteral("1'234.50"), "1234,50", "MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE CENTIMES"},
         {QStringLiteral("\u20AC 1 234,50"), "1234,50", "MILLE DEUX CENT TRENTE-QUATRE EUROS ET CINQUANTE CENTIMES"},
-        {QStringLiteral("85,000"), "85,00", "QUATRE-VINGT-CINQ EUROS"},
+        // A thousand, or one with three decimals: no amount in two-decimal mode.
+        {QStringLiteral("85,000"), nullptr, nullptr},
+        {QStringLiteral("85,0000"), "85,00", "QUATRE-VINGT-CINQ EUROS"},
         {QStringLiteral("+50"), "50", "CINQUANTE EUROS"},
         {QStringLiteral("50\n"), "50", "CINQUANTE EUROS"},
         {QStringLiteral("50\r\n"), "50", "CINQUANTE EUROS"},
@@ -143,7 +145,8 @@ TEST_F(PastedAmountTest, OnEveryRoadOnlyAnAmountIsTaken)
             type("EditSaisieSomme", QStringLiteral("7"));
             ASSERT_EQ(amount()->text(), QStringLiteral("7"));
             if (!c.field && runs)
-                prompter().expectMessage(QStringLiteral("Le texte collé \"%1\"").arg(c.text.trimmed()), B::Ok);
+                prompter().expectMessage(
+                    QStringLiteral("Le texte collé \"%1\"").arg(QString(c.text).replace(u'\n', u'\u21B5')), B::Ok);
             road.paste(c.text);
             EXPECT_EQ(prompter().pending(), 0);
             EXPECT_EQ(amount()->text(), QString::fromLatin1(c.field && runs ? c.field : "7"));

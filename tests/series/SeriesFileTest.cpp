@@ -106,7 +106,7 @@ TEST(SeriesFileTest, AmountsAreCheckedWithTheirOwnReasons)
         {"05", AmountDecimals::Two, "-  Il existe un CHIFFRE \"0\" mal disposé au début entre les balises", pair},
         {",5", AmountDecimals::Two, "-  Il existe une virgule non autorisée au DÉBUT entre les balises", pair},
         {"1,2,3", AmountDecimals::Two, "-  Il existe au moins DEUX VIRGULES entre les balises", pair},
-        {"1,234", AmountDecimals::Two, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
+        {"1,2345", AmountDecimals::Two, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
          "    deux !"},
         {"1234567,123", AmountDecimals::Two, "-  Nombre de DÉCIMALES entre balises \"<SOM></SOM>\" supérieur à",
          "    deux !"},

@@ -40,9 +40,9 @@ TEST(SeriesZeroDecimalsTest, ZerosAfterTheDecimalsPassTheLineCheck)
         const char *taken; // the amount the cheque gets; nullptr: refused
     };
     const Case cases[] = {
-        {"85,000", AmountDecimals::Two, "85,000"},   {"12,500", AmountDecimals::Two, "12,500"},
-        {"12,001", AmountDecimals::Two, nullptr},    {"12,0000", AmountDecimals::Three, "12,0000"},
-        {"12,0001", AmountDecimals::Three, nullptr}, {"12,000", AmountDecimals::None, "12"},
+        {"85,0000", AmountDecimals::Two, "85,00"},   {"12,5000", AmountDecimals::Two, "12,50"},
+        {"12,001", AmountDecimals::Two, nullptr},    {"12,0000", AmountDecimals::Three, "12,000"},
+        {"12,0001", AmountDecimals::Three, nullptr}, {"12,0000", AmountDecimals::None, "12"},
         {"12,500", AmountDecimals::None, nullptr},
     };
     for (const Case &c : cases) {
@@ -61,7 +61,7 @@ class SeriesZeroDecimalsRunTest : public MainWindowFixture
 {
 };
 
-// A debug pass converts 85,000 as 85 euros, without a refusal.
+// A debug pass converts 85,0000 as 85 euros, without a refusal.
 TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
 {
     giveSettings("[PRINT]\r\nMigr4To5=1\r\n");
@@ -70,8 +70,8 @@ TEST_F(SeriesZeroDecimalsRunTest, ADebugPassConvertsZeroExtraDecimalsAsTheValue)
     trigger("AXA");
     settle();
     writeFile(QStringLiteral("Doc/serie.txt"),
-              Cp1252::encode(QStringLiteral("<START>\r\n<BEN>EDF</BEN><SOM>85,000</SOM><PRINT>\r\n"
-                                            "<BEN>MAAF</BEN><SOM>12,500</SOM><PRINT>\r\n</END>\r\n")));
+              Cp1252::encode(QStringLiteral("<START>\r\n<BEN>EDF</BEN><SOM>85,0000</SOM><PRINT>\r\n"
+                                            "<BEN>MAAF</BEN><SOM>12,5000</SOM><PRINT>\r\n</END>\r\n")));
     w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
     prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
     prompter().expectMessage(QStringLiteral("simulant l'impression de 2 chèques."), B::Ok);
