@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QUrl>
 
 using FaceControls::fromKey;
 using FaceControls::strictWholeNumber;
@@ -251,8 +250,8 @@ void FaceArea::connectHandlers()
     EntrySelection::install(amount);
     // Before the face's own filter, which then sees the paste keys first.
     Cp1252Field::tellCutPastes(m_payeeEdit);
-                             "EditSaisieValeurConversion"})
     for (const char *name : {"EditBeneficiaire", "EditLieu", "EditDate", "EditBenefPrioritaire", "EditSomPrioritaire",
+                             "EditSaisieValeurConversion"})
         edit(name)->installEventFilter(this);
     m_w.ctl<QLabel>(QStringLiteral("lblResultConversion"))->installEventFilter(this);
     // Texts stored in the settings file or the journal.
@@ -269,8 +268,8 @@ void FaceArea::connectHandlers()
                 if (text != m_payee.text())
                     m_payee.set(text);
             }));
-            guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     connect(m_payeeEdit, &QLineEdit::textChanged, this,
+            guarded([this] { m_headerPayeeEdit->setText(payeeAsTyped()); }));
     // The copy follows what the user types or pastes, never the fill the program adds to the field:
     // a key that changes nothing must not make the fill's stars part of the name.
     connect(m_payeeEdit, &QLineEdit::textEdited, this,
@@ -470,20 +469,9 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
             HandlerGuard::run([this] { pasteAmount(QGuiApplication::clipboard()->text(QClipboard::Selection)); });
         return true;
     }
-    if (watched == m_amountEdit && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
-        static_cast<QDropEvent *>(event)->mimeData()->hasUrls()) {
-        static_cast<QDropEvent *>(event)->acceptProposedAction();
-        return true;
-    }
     if (watched == m_amountEdit && event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
-        // A dropped file is refused by its name, never dropped in silence.
-        const QMimeData *data = drop->mimeData();
-        QString text = data->text();
-        if (text.isEmpty())
-            for (const QUrl &url : data->urls())
-                text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + url.toDisplayString();
-        HandlerGuard::run([&] { pasteAmount(text); });
+        HandlerGuard::run([&] { pasteAmount(drop->mimeData()->text()); });
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         return true;
