@@ -82,12 +82,47 @@ protected:
 
 using JobEnd = PrinterDevice::JobEnd;
 
-JobEnd endOf(JobEnd::Paper paper, const QString &said = QString())
+JobEnd endOf(JobEnd::Paper paper, const QString &said = QString(), const PrinterDevice::JobRef &job = {})
 {
     JobEnd e;
     e.paper = paper;
     e.said = said;
+    e.job = job;
     return e;
+}
+
+using Fate = PrinterDevice::JobLook::Fate;
+
+PrinterDevice::JobLook lookWith(Fate fate, bool answered, const QString &said)
+{
+    PrinterDevice::JobLook l;
+    l.fate = fate;
+    l.answered = answered;
+    l.said = said;
+    return l;
+}
+
+// Where a job that has not ended stands, as CUPS answered it.
+QString whereOf(const CupsClient::JobStatus &s)
+{
+    QString where;
+    switch (s.state) {
+    case State::Pending:
+        where = QStringLiteral("il est en attente");
+        break;
+    case State::Held:
+        where = QStringLiteral("il est retenu dans la file d'attente");
+        break;
+    case State::Processing:
+        where = QStringLiteral("il est en cours d'impression");
+        break;
+    default:
+        where = QStringLiteral("son état est inconnu") + quoted(s.error);
+        break;
+    }
+    if (s.printerStopped)
+        where += QStringLiteral(", la file d'attente de l'imprimante est arrêtée");
+    return where + quoted(s.message);
 }
 
 // One call to CUPS on a thread of its own, so that a scheduler that hangs never freezes the
@@ -155,7 +190,7 @@ PrinterDevice::JobEnd CupsPrinterDevice::endJobFollowed()
     if (printed)
         end.paper = JobEnd::Paper::Printed;
     else if (end.paper != JobEnd::Paper::Unknown)
-        end = endOf(JobEnd::Paper::NotPrinted, error);
+        end = endOf(JobEnd::Paper::NotPrinted, error, end.job);
     return end;
 }
 
@@ -200,17 +235,23 @@ bool CupsPrinterDevice::finishJob(bool completed, QString *error)
         [queue, title, path, given] { return CupsClient::submit(queue, title, path, given); });
     file.reset();
     if (job.mayPrint) {
-        m_end = endOf(JobEnd::Paper::Unknown,
-                      QStringLiteral("Le travail d'impression a été envoyé en entier à l'imprimante %1, mais CUPS n'a "
-                                     "pas confirmé l'avoir reçu et il n'a pas pu être retiré de la file d'attente%2 : "
-                                     "il a pu s'imprimer.")
-                          .arg(name(), quoted(job.said)));
-        return fail(error, m_end.said);
+        // The scheduler may take it when it answers again: withdrawn, unless it already printed.
+        const int id = job.jobId;
+        const QByteArray uuid = job.uuid;
+        const CupsClient::Withdrawal w =
+            answerOf<CupsClient::Withdrawal>([queue, id, uuid] { return CupsClient::withdraw(queue, id, uuid); });
+        m_end = withdrawn(w, id, uuid,
+                          QStringLiteral("Le travail d'impression n° %1 a été envoyé en entier à l'imprimante %2, "
+                                         "mais CUPS n'a pas confirmé l'avoir reçu.")
+                              .arg(id)
+                              .arg(name()),
+                          false);
+        return m_end.paper == JobEnd::Paper::Printed || fail(error, m_end.said);
     }
     if (job.unreachable)
         return fail(error, QStringLiteral("Le système d'impression CUPS ne répond pas : le travail n'a pas pu être "
-                                          "envoyé à l'imprimante %1%2.")
-                               .arg(name(), quoted(job.said)));
+                                          "envoyé à l'imprimante %1.")
+                               .arg(name()));
     if (job.jobId <= 0) {
         QString text = QStringLiteral("L'imprimante %1 a refusé le travail d'impression. CUPS répond : « %2 »")
                            .arg(name(), job.said);
@@ -266,7 +307,6 @@ PrinterDevice::JobEnd CupsPrinterDevice::follow(int jobId, const QByteArray &uui
     };
     std::optional<OffThread<CupsClient::JobStatus>> asked;
     CupsClient::JobStatus s;
-    bool answered = false;
     bool started = false;
     int waited = 0;
     for (;;) {
@@ -277,35 +317,14 @@ PrinterDevice::JobEnd CupsPrinterDevice::follow(int jobId, const QByteArray &uui
         if (asked->done()) {
             s = asked->take();
             asked.reset();
-            answered = true;
             started = started || s.started || s.state == State::Processing;
             if (std::optional<JobEnd> end = ended(s, jobId, uuid, started))
                 return *end;
         }
         if (waited < AskAfterMs)
             continue;
-        QString where;
-        if (asked || !answered) {
-            where = QStringLiteral("le système d'impression CUPS ne répond pas");
-        } else {
-            switch (s.state) {
-            case State::Pending:
-                where = QStringLiteral("il est en attente");
-                break;
-            case State::Held:
-                where = QStringLiteral("il est retenu dans la file d'attente");
-                break;
-            case State::Processing:
-                where = QStringLiteral("il est en cours d'impression");
-                break;
-            default:
-                where = QStringLiteral("son état est inconnu") + quoted(s.error);
-                break;
-            }
-            if (s.printerStopped)
-                where += QStringLiteral(", la file d'attente de l'imprimante est arrêtée");
-            where += quoted(s.message);
-        }
+        const QString where =
+            asked || !s.answered ? QStringLiteral("le système d'impression CUPS ne répond pas") : whereOf(s);
         Prompter::Message m;
         m.caption = QStringLiteral("IMPRESSION EN ATTENTE...");
         m.text = QStringLiteral("Le travail d'impression n° %1 attend toujours sur l'imprimante %2 : %3.\r\n\r\n"
@@ -323,22 +342,31 @@ PrinterDevice::JobEnd CupsPrinterDevice::follow(int jobId, const QByteArray &uui
         while (asked && !asked->done())
             Clock::sleepProcessing(AnswerStepMs);
         asked.reset();
+        if (!keep) {
+            // Looked at again, then cancelled only if it has not ended meanwhile.
+            const CupsClient::Withdrawal w = answerOf<CupsClient::Withdrawal>(
+                [queue, jobId, uuid] { return CupsClient::withdraw(queue, jobId, uuid); });
+            started = started || w.before.started || w.before.state == State::Processing;
+            if (!w.asked) {
+                if (std::optional<JobEnd> end = ended(w.before, jobId, uuid, started)) {
+                    if (end->paper == JobEnd::Paper::Printed)
+                        end->said = QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 "
+                                                   "pendant que vous répondiez : il est imprimé.")
+                                        .arg(jobId)
+                                        .arg(name());
+                    return *end;
+                }
+            }
+            return withdrawn(w, jobId, uuid,
+                             QStringLiteral("Vous avez abandonné le travail d'impression n° %1 sur l'imprimante %2.")
+                                 .arg(jobId)
+                                 .arg(name()),
+                             started);
+        }
         s = answerOf(look);
         started = started || s.started || s.state == State::Processing;
-        if (std::optional<JobEnd> end = ended(s, jobId, uuid, started)) {
-            if (!keep && end->paper == JobEnd::Paper::Printed)
-                end->said = QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 pendant "
-                                           "que vous répondiez : il est imprimé.")
-                                .arg(jobId)
-                                .arg(name());
+        if (std::optional<JobEnd> end = ended(s, jobId, uuid, started))
             return *end;
-        }
-        if (!keep)
-            return withdraw(jobId, uuid,
-                            QStringLiteral("Vous avez abandonné le travail d'impression n° %1 sur l'imprimante %2.")
-                                .arg(jobId)
-                                .arg(name()),
-                            started);
         waited = 0;
     }
 }
@@ -346,18 +374,22 @@ PrinterDevice::JobEnd CupsPrinterDevice::follow(int jobId, const QByteArray &uui
 std::optional<PrinterDevice::JobEnd> CupsPrinterDevice::ended(const CupsClient::JobStatus &s, int jobId,
                                                               const QByteArray &uuid, bool started)
 {
+    // It is on the scheduler's disk, which restores it when it starts again.
     if (s.gone)
         return endOf(JobEnd::Paper::Unknown,
                      QStringLiteral("Le système d'impression CUPS s'est arrêté pendant le travail d'impression n° %1 "
-                                    "sur l'imprimante %2%3 : il a pu s'imprimer.")
+                                    "sur l'imprimante %2 : il a pu s'imprimer.")
                          .arg(jobId)
-                         .arg(name(), quoted(s.error)));
+                         .arg(name()),
+                     ref(jobId, uuid));
     if (s.lost)
         return endOf(JobEnd::Paper::Unknown,
                      QStringLiteral("CUPS ne connaît plus le travail d'impression n° %1 de l'imprimante %2 (le système "
                                     "d'impression a sans doute redémarré) : il a pu s'imprimer.")
                          .arg(jobId)
                          .arg(name()));
+    if (!s.answered)
+        return std::nullopt;
     const QString ended = QStringLiteral("L'impression sur l'imprimante %1 n'a pas abouti : CUPS a %2 le travail "
                                          "n° %3%4%5.");
     const QString afterStart = QStringLiteral(" alors que son impression avait commencé");
@@ -372,34 +404,37 @@ std::optional<PrinterDevice::JobEnd> CupsPrinterDevice::ended(const CupsClient::
             return endOf(JobEnd::Paper::Unknown, ended.arg(name(), verb).arg(jobId).arg(afterStart, quoted(s.message)));
         return endOf(JobEnd::Paper::NotPrinted, ended.arg(name(), verb).arg(jobId).arg(QString(), quoted(s.message)));
     }
-    case State::Stopped:
+    case State::Stopped: {
         // A stopped job would print once the printer goes on, under a number given back.
-        return withdraw(jobId, uuid,
-                        ended.arg(name(), QStringLiteral("arrêté")).arg(jobId).arg(QString(), quoted(s.message)), true);
+        const QString queue = m_queue;
+        const CupsClient::Withdrawal w =
+            answerOf<CupsClient::Withdrawal>([queue, jobId, uuid] { return CupsClient::withdraw(queue, jobId, uuid); });
+        return withdrawn(w, jobId, uuid,
+                         ended.arg(name(), QStringLiteral("arrêté")).arg(jobId).arg(QString(), quoted(s.message)),
+                         true);
+    }
     default:
         return std::nullopt;
     }
 }
 
-PrinterDevice::JobEnd CupsPrinterDevice::withdraw(int jobId, const QByteArray &uuid, const QString &why, bool started)
+PrinterDevice::JobEnd CupsPrinterDevice::withdrawn(const CupsClient::Withdrawal &w, int jobId, const QByteArray &uuid,
+                                                   const QString &why, bool started)
 {
-    const QString queue = m_queue;
-    const auto [cancelled, said] = answerOf<std::pair<bool, QString>>([queue, jobId] {
-        QString said;
-        const bool done = CupsClient::cancel(queue, jobId, &said);
-        return std::pair{done, said};
-    });
-    const CupsClient::JobStatus after =
-        answerOf<CupsClient::JobStatus>([queue, jobId, uuid] { return CupsClient::job(queue, jobId, uuid); });
-    started = started || after.started;
-    if (after.state == State::Completed && !after.lost)
+    const CupsClient::JobStatus &now = w.after;
+    started = started || w.before.started || now.started;
+    if (now.answered && now.lost)
+        return endOf(JobEnd::Paper::Unknown,
+                     why + QStringLiteral(" CUPS ne connaît plus ce travail d'impression (le système d'impression a "
+                                          "sans doute redémarré) : il a pu s'imprimer."));
+    if (now.answered && now.state == State::Completed)
         return endOf(JobEnd::Paper::Printed,
                      QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 avant d'avoir pu "
                                     "être retiré de la file d'attente : il est imprimé.")
                          .arg(jobId)
                          .arg(name()));
-    const bool gone = after.gone || after.lost;
-    if (!gone && (cancelled || after.state == State::Cancelled || after.state == State::Aborted)) {
+    // Only CUPS's own word on the job's state confirms it withdrawn.
+    if (now.answered && (now.state == State::Cancelled || now.state == State::Aborted)) {
         if (started)
             return endOf(JobEnd::Paper::Unknown,
                          why + QStringLiteral(" Il a été retiré de la file d'attente alors que son impression avait "
@@ -407,8 +442,138 @@ PrinterDevice::JobEnd CupsPrinterDevice::withdraw(int jobId, const QByteArray &u
         return endOf(JobEnd::Paper::NotPrinted,
                      why + QStringLiteral(" Il a été retiré de la file d'attente : il ne sera pas imprimé."));
     }
-    return endOf(JobEnd::Paper::Unknown, why + QStringLiteral(" Il n'a pas pu être retiré de la file d'attente%1 : il "
-                                                              "peut encore s'imprimer. Annulez-le dans la file "
-                                                              "d'attente de l'imprimante %2.")
-                                                   .arg(quoted(said), name()));
+    if (w.cancelled)
+        return endOf(JobEnd::Paper::Unknown,
+                     why + QStringLiteral(" Il a été retiré de la file d'attente, mais CUPS n'a pas dit si son "
+                                          "impression avait commencé : il a pu s'imprimer."),
+                     ref(jobId, uuid));
+    // CUPS's words only when it answered the cancel and refused it.
+    const QString refusal = w.asked && w.answered ? quoted(w.said) : QString();
+    return endOf(JobEnd::Paper::Unknown,
+                 why + QStringLiteral(" Il n'a pas pu être retiré de la file d'attente%1 : il peut encore s'imprimer. "
+                                      "Annulez-le dans la file d'attente de l'imprimante %2.")
+                           .arg(refusal, name()),
+                 ref(jobId, uuid));
+}
+
+PrinterDevice::JobRef CupsPrinterDevice::ref(int jobId, const QByteArray &uuid) const
+{
+    JobRef r;
+    r.printer = name();
+    r.queue = m_queue;
+    r.id = jobId;
+    r.uuid = uuid;
+    return r;
+}
+
+namespace {
+
+// The job as CUPS's look at it tells; started also when an earlier look saw it processed.
+PrinterDevice::JobLook lookOf(const CupsClient::JobStatus &s, int jobId, const QString &printer, bool started)
+{
+    if (s.gone)
+        return lookWith(Fate::NoAnswer, false,
+                        QStringLiteral("Le système d'impression CUPS est arrêté : le travail d'impression n° %1 de "
+                                       "l'imprimante %2 peut encore s'imprimer quand il redémarrera.")
+                            .arg(jobId)
+                            .arg(printer));
+    if (!s.answered)
+        return lookWith(Fate::NoAnswer, false,
+                        QStringLiteral("Le système d'impression CUPS ne répond pas : le travail d'impression n° %1 de "
+                                       "l'imprimante %2 peut encore s'imprimer.")
+                            .arg(jobId)
+                            .arg(printer));
+    if (s.lost)
+        return lookWith(Fate::MayHavePrinted, true,
+                        QStringLiteral("CUPS ne connaît plus le travail d'impression n° %1 de l'imprimante %2 (le "
+                                       "système d'impression a sans doute redémarré) : il a pu s'imprimer.")
+                            .arg(jobId)
+                            .arg(printer));
+    started = started || s.started;
+    switch (s.state) {
+    case State::Completed:
+        return lookWith(
+            Fate::Completed, true,
+            QStringLiteral("Le travail d'impression n° %1 s'est achevé sur l'imprimante %2 : il est imprimé.")
+                .arg(jobId)
+                .arg(printer));
+    case State::Cancelled:
+    case State::Aborted: {
+        const QString verb = s.state == State::Cancelled ? QStringLiteral("annulé") : QStringLiteral("abandonné");
+        if (started)
+            return lookWith(Fate::MayHavePrinted, true,
+                            QStringLiteral("CUPS a %1 le travail d'impression n° %2 de l'imprimante %3 alors que son "
+                                           "impression avait commencé%4 : il a pu s'imprimer.")
+                                .arg(verb)
+                                .arg(jobId)
+                                .arg(printer, quoted(s.message)));
+        return lookWith(Fate::NeverPrinted, true,
+                        QStringLiteral("CUPS a %1 le travail d'impression n° %2 de l'imprimante %3 avant que son "
+                                       "impression ne commence%4 : il ne sera pas imprimé.")
+                            .arg(verb)
+                            .arg(jobId)
+                            .arg(printer, quoted(s.message)));
+    }
+    case State::Pending:
+    case State::Held:
+    case State::Processing:
+    case State::Stopped:
+        return lookWith(Fate::StillHeld, true,
+                        QStringLiteral("Le travail d'impression n° %1 attend toujours sur l'imprimante %2 : %3.")
+                            .arg(jobId)
+                            .arg(printer, s.state == State::Stopped ? QStringLiteral("il est arrêté") : whereOf(s)));
+    default:
+        return lookWith(Fate::NoAnswer, true,
+                        QStringLiteral("CUPS ne dit pas où en est le travail d'impression n° %1 de l'imprimante %2%3 : "
+                                       "il peut encore s'imprimer.")
+                            .arg(jobId)
+                            .arg(printer, quoted(s.error)));
+    }
+}
+
+} // namespace
+
+PrinterDevice::JobLook CupsPrinterDevice::lookUp(const JobRef &job)
+{
+    if (!job.valid())
+        return {};
+    const InputHold hold;
+    const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
+    const int id = job.id;
+    const QByteArray uuid = job.uuid;
+    const CupsClient::JobStatus s =
+        answerOf<CupsClient::JobStatus>([queue, id, uuid] { return CupsClient::job(queue, id, uuid); });
+    return lookOf(s, id, name(), s.state == State::Processing);
+}
+
+PrinterDevice::JobLook CupsPrinterDevice::withdraw(const JobRef &job)
+{
+    if (!job.valid())
+        return {};
+    const InputHold hold;
+    const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
+    const int id = job.id;
+    const QByteArray uuid = job.uuid;
+    const CupsClient::Withdrawal w =
+        answerOf<CupsClient::Withdrawal>([queue, id, uuid] { return CupsClient::withdraw(queue, id, uuid); });
+    JobLook l = lookOf(w.after, id, name(), w.before.started || w.before.state == State::Processing);
+    if (!w.asked)
+        return l;
+    if (!w.answered)
+        return lookWith(Fate::NoAnswer, false,
+                        QStringLiteral("CUPS n'a pas répondu à la demande de retrait du travail d'impression n° %1 de "
+                                       "l'imprimante %2 : il peut encore s'imprimer.")
+                            .arg(id)
+                            .arg(name()));
+    if (l.fate == Fate::NeverPrinted)
+        l.said = QStringLiteral("Le travail d'impression n° %1 a été retiré de la file d'attente de l'imprimante %2 : "
+                                "il ne sera pas imprimé.")
+                     .arg(id)
+                     .arg(name());
+    else if (l.fate == Fate::StillHeld && !w.cancelled)
+        l.said = QStringLiteral("CUPS n'a pas retiré le travail d'impression n° %1 de la file d'attente de "
+                                "l'imprimante %2%3 : il peut encore s'imprimer.")
+                     .arg(id)
+                     .arg(name(), quoted(w.said));
+    return l;
 }

@@ -18,7 +18,9 @@ class QTemporaryFile;
 // lost, a job stopped, cancelled or aborted after its processing began), the end is unknown. A
 // job that still waits after a while (a paused queue, a printer switched off) is the user's to
 // decide: keep waiting, or give it up, which cancels it in CUPS so that it can never print later;
-// its state is read again after the answer.
+// its state is read again after the answer. An end that CUPS may still change (the scheduler gone
+// or silent, a withdrawal it did not confirm) names the job, which lookUp and withdraw find again
+// by its uuid, also on a scheduler that restarted and restored it.
 class CupsPrinterDevice : public QtPrinterDevice
 {
 public:
@@ -36,6 +38,8 @@ public:
     bool endJob(QString *error = nullptr) override;
     JobEnd endJobFollowed() override;
     void abortJob() override;
+    JobLook lookUp(const JobRef &job) override;
+    JobLook withdraw(const JobRef &job) override;
 
 protected:
     bool prepareJob(QString *error) override;
@@ -47,8 +51,11 @@ private:
     JobEnd follow(int jobId, const QByteArray &uuid);
     // The end of a job in that state, if it ended.
     std::optional<JobEnd> ended(const CupsClient::JobStatus &s, int jobId, const QByteArray &uuid, bool started);
-    // After the user gave the job up, or CUPS stopped it: cancelled, it never prints.
-    JobEnd withdraw(int jobId, const QByteArray &uuid, const QString &why, bool started);
+    // After the user gave the job up, CUPS stopped it or did not confirm its hand-over: cancelled,
+    // it never prints.
+    JobEnd withdrawn(const CupsClient::Withdrawal &w, int jobId, const QByteArray &uuid, const QString &why,
+                     bool started);
+    JobRef ref(int jobId, const QByteArray &uuid) const;
 
     QString m_queue;
     JobEnd m_end; // of the job handed over last

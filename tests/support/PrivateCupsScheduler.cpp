@@ -16,14 +16,19 @@
 
 namespace {
 
+// A job that prints again (restored by a scheduler that started again) gets <job id>.<n>.job.
+#define QUILLANE_FREE_NAME                                                                                             \
+    "name=\"$folder/$1.job\"; n=2\n"                                                                                   \
+    "while [ -e \"$name\" ]; do name=\"$folder/$1.$n.job\"; n=$((n+1)); done\n"
+
 const char *const kCapture = R"(#!/bin/sh
 # Copies each job to <folder>/<job id>.job and its options to <job id>.options, the folder named
 # by the device URI capture:<folder>.
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Capture"'; exit 0; fi
 folder="${DEVICE_URI#capture:}"
-printf '%s\n' "$5" > "$folder/$1.options"
+)" QUILLANE_FREE_NAME R"(printf '%s\n' "$5" > "$folder/$1.options"
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
-mv "$folder/.$1.part" "$folder/$1.job"
+mv "$folder/.$1.part" "$name"
 )";
 
 const char *const kFailing = R"(#!/bin/sh
@@ -35,7 +40,7 @@ exit 1
 const char *const kCaptureThenFailing = R"(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capturefailing "Unknown" "Capture then failing"'; exit 0; fi
 folder="${DEVICE_URI#capturefailing:}"
-if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/$1.job" || exit 1
+)" QUILLANE_FREE_NAME R"(if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$name" || exit 1
 echo "ERROR: Fin de ruban" >&2
 exit 1
 )";
@@ -43,9 +48,19 @@ exit 1
 const char *const kSlow = R"(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct slow "Unknown" "Slow"'; exit 0; fi
 folder="${DEVICE_URI#slow:}"
-if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
-mv "$folder/.$1.part" "$folder/$1.job"
+)" QUILLANE_FREE_NAME R"(if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
+mv "$folder/.$1.part" "$name"
 while [ ! -e "$folder/release" ]; do sleep 0.05; done
+)";
+
+const char *const kSlowThenFailing = R"(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct slowfailing "Unknown" "Slow then failing"'; exit 0; fi
+folder="${DEVICE_URI#slowfailing:}"
+)" QUILLANE_FREE_NAME R"(if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/.$1.part" || exit 1
+mv "$folder/.$1.part" "$name"
+while [ ! -e "$folder/release" ]; do sleep 0.05; done
+echo "ERROR: Fin de ruban" >&2
+exit 1
 )";
 
 bool writeText(const QString &path, const QByteArray &text, QFileDevice::Permissions permissions = {})
@@ -95,7 +110,7 @@ bool PrivateCupsScheduler::start(QString *error)
     if (!m_dir.isValid())
         return failed(QStringLiteral("no temporary folder"));
     QDir root(m_dir.path());
-    for (const char *sub : {"etc", "spool", "cache", "state", "log", "bin/backend", "capture"})
+    for (const char *sub : {"etc", "spool", "tmp", "cache", "state", "log", "bin/backend", "capture"})
         root.mkpath(QString::fromLatin1(sub));
     // The scheduler's helpers are the system's; the backends are ours alone.
     const QDir system(QStringLiteral("/usr/lib/cups"));
@@ -107,20 +122,24 @@ bool PrivateCupsScheduler::start(QString *error)
     if (!writeText(path(QStringLiteral("bin/backend/capture")), kCapture, ownerOnly) ||
         !writeText(path(QStringLiteral("bin/backend/failing")), kFailing, ownerOnly) ||
         !writeText(path(QStringLiteral("bin/backend/capturefailing")), kCaptureThenFailing, ownerOnly) ||
-        !writeText(path(QStringLiteral("bin/backend/slow")), kSlow, ownerOnly))
+        !writeText(path(QStringLiteral("bin/backend/slow")), kSlow, ownerOnly) ||
+        !writeText(path(QStringLiteral("bin/backend/slowfailing")), kSlowThenFailing, ownerOnly))
         return failed(QStringLiteral("cannot write the backends"));
 
+    // TempDir apart from the spool: cupsd empties it as it starts, and one started again after
+    // kill() keeps its jobs.
     const QByteArray files = "ServerRoot " + QFile::encodeName(path(QStringLiteral("etc"))) + "\nRequestRoot " +
                              QFile::encodeName(path(QStringLiteral("spool"))) + "\nTempDir " +
-                             QFile::encodeName(path(QStringLiteral("spool"))) + "\nCacheDir " +
+                             QFile::encodeName(path(QStringLiteral("tmp"))) + "\nCacheDir " +
                              QFile::encodeName(path(QStringLiteral("cache"))) + "\nStateDir " +
                              QFile::encodeName(path(QStringLiteral("state"))) + "\nServerBin " +
                              QFile::encodeName(path(QStringLiteral("bin"))) + "\nErrorLog " +
                              QFile::encodeName(path(QStringLiteral("log/error_log"))) + "\nAccessLog " +
                              QFile::encodeName(path(QStringLiteral("log/access_log"))) + "\nPageLog " +
                              QFile::encodeName(path(QStringLiteral("log/page_log"))) + "\n";
-    const QByteArray conf = "Listen " + QFile::encodeName(socket()) +
-                            "\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+    const QByteArray conf = "Listen " + QFile::encodeName(socket()) + "\nLogLevel info\n" +
+                            (m_everythingOnDisk ? "DirtyCleanInterval 0\n" : "") +
+                            "Browsing No\nWebInterface No\nDefaultAuthType None\n"
                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
                             "</Policy>\n";
@@ -167,6 +186,11 @@ void PrivateCupsScheduler::kill()
         return;
     ::kill(pid_t(m_cupsd->processId()), SIGKILL);
     m_cupsd->waitForFinished(5000);
+}
+
+qint64 PrivateCupsScheduler::pid() const
+{
+    return m_cupsd && m_cupsd->state() == QProcess::Running ? m_cupsd->processId() : 0;
 }
 
 void PrivateCupsScheduler::pause()
@@ -219,6 +243,8 @@ QString PrivateCupsScheduler::deviceUri(const QString &queue, Backend backend) c
         return QStringLiteral("capturefailing:") + folder;
     case Backend::Slow:
         return QStringLiteral("slow:") + folder;
+    case Backend::SlowThenFailing:
+        return QStringLiteral("slowfailing:") + folder;
     case Backend::Capture:
         break;
     }
@@ -252,9 +278,11 @@ QStringList PrivateCupsScheduler::captured(const QString &queue) const
 {
     const QDir folder(path(QStringLiteral("capture/") + queue));
     QStringList files = folder.entryList({QStringLiteral("*.job")}, QDir::Files);
-    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
-        return a.section('.', 0, 0).toInt() < b.section('.', 0, 0).toInt();
-    });
+    // By job id, then each job's prints in their order.
+    auto key = [](const QString &f) {
+        return std::pair{f.section('.', 0, 0).toInt(), f.count('.') == 1 ? 1 : f.section('.', 1, 1).toInt()};
+    };
+    std::sort(files.begin(), files.end(), [&key](const QString &a, const QString &b) { return key(a) < key(b); });
     for (QString &f : files)
         f = folder.filePath(f);
     return files;
