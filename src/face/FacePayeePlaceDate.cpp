@@ -44,9 +44,8 @@ void FaceArea::fieldKey(int key, const char *up, const char *down, const char *e
 
 void FaceArea::BtnTestSiEditsPleinsClick()
 {
-    // A payee field left with nothing but the fill holds no payee.
-    const bool full =
-        !payeeAsTyped().isEmpty() && !edit("EditLieu")->text().isEmpty() && !edit("EditDate")->text().isEmpty();
+    const bool full = !edit("EditBeneficiaire")->text().isEmpty() && !edit("EditLieu")->text().isEmpty() &&
+                      !edit("EditDate")->text().isEmpty();
     m_printing->printButton()->setVisible(full);
     // The complete face shows the pictogram of the position it will be printed in.
     if (full)
