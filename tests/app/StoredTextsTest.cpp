@@ -91,12 +91,12 @@ TEST_F(StoredTextsTest, EveryStoredTextLongerThanItsFieldIsKeptThroughTheStartAn
           {"SomPriorText", "EditSomPrioritaire", 14, "000000000001234,50"}},
          {},
          false},
-        // On the amount, its 14 figures before the comma are refused as too many.
+        // On the amount, the reader refuses its leading zeros, and its switch goes off.
         {"priority amount on",
          "SomPrior=1\r\n",
          {{"SomPriorText", "EditSomPrioritaire", 14, "00000000001234,50"}},
-         {QStringLiteral("EconvertError #3"), QStringLiteral("DÉPASSEMENT DE CAPACITÉ")},
-         true},
+         {QStringLiteral("Montant prioritaire « 00000000001234,50 » refusé.")},
+         false},
         {"priority amount refused",
          "SomPrior=1\r\n",
          {{"SomPriorText", "EditSomPrioritaire", 14, "douze euros cinquante"}},
