@@ -218,7 +218,10 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     ChequeRun run(world(w), *device, cheque, journalEntry(cheque, w.printing.journalSwitches(), QDateTime()));
     if (!run.take())
         return false;
-    // A pending job of the account may have freed or used a number: the cheque takes the one left.
+    // A pending job of the account may have freed or used a number: the cheque takes the one left,
+    // which the page (the letter header) shows too.
+    ChequeDraft numbered = cheque;
+    numbered.chequeNumber = run.number();
     if (run.number() != cheque.chequeNumber)
         showNumber(w, run.number());
     PrintPlacement placement;
@@ -229,24 +232,24 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     try {
         const PrinterCaps caps = PrintingArea::currentCaps();
         QPainter &canvas = *device->canvas();
-        RichEditToCanvas(w, canvas, 100, cheque);
-        if (cheque.signature)
-            PrintSign(w, canvas, cheque);
+        RichEditToCanvas(w, canvas, 100, numbered);
+        if (numbered.signature)
+            PrintSign(w, canvas, numbered);
         canvas.setPen(Qt::black);
         canvas.setBrush(Qt::NoBrush);
         for (const Placed &f : fields) {
             switch (f.element) {
             case Element::Words1:
-                canvas.setFont(fontOf(cheque, kWords));
+                canvas.setFont(fontOf(numbered, kWords));
                 break;
             case Element::Payee:
-                canvas.setFont(fontOf(cheque, kPayee));
+                canvas.setFont(fontOf(numbered, kPayee));
                 break;
             case Element::Figures:
-                canvas.setFont(fontOf(cheque, kFigures));
+                canvas.setFont(fontOf(numbered, kFigures));
                 break;
             case Element::Place:
-                canvas.setFont(fontOf(cheque, kPlaceDate));
+                canvas.setFont(fontOf(numbered, kPlaceDate));
                 break;
             default:
                 break;
@@ -256,10 +259,10 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
             const QPoint at = row->canvasPoint(caps, placement, f.element, f.h, f.v);
             canvas.drawText(QRectF(at.x(), at.y(), 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, f.text);
         }
-        if (cheque.stub.shown)
-            PrintSoucheHaute(w, canvas, cheque);
-        if (cheque.slantedLabel)
-            PrintAngleTextOut(w, canvas, cheque);
+        if (numbered.stub.shown)
+            PrintSoucheHaute(w, canvas, numbered);
+        if (numbered.slantedLabel)
+            PrintAngleTextOut(w, canvas, numbered);
     } catch (...) {
         device->abortJob();
         run.dropped();
