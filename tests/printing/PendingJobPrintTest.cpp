@@ -317,3 +317,96 @@ TEST_F(PendingJobPrintTest, AChequePrintedAgainByTheRestoredJobMovesTheNumbersOn
     EXPECT_EQ(storedNumber(), QStringLiteral("103"));
     EXPECT_EQ(w()->printedChequeCount(), 2);
 }
+
+namespace {
+
+// What the user chooses for the job that may still print when the next cheque comes, and what
+// follows.
+struct Choice {
+    const char *name;
+    B button;
+    QStringList toldAfter; // what the user reads after the choice
+    QStringList journal;
+    QString stored;
+    QStringList papers;
+};
+
+void PrintTo(const Choice &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PendingJobChoiceTest : public PendingJobPrintTest, public ::testing::WithParamInterface<Choice>
+{
+};
+
+} // namespace
+
+// cupsd killed while the cheque's job waits on a disabled queue, "Non"; started again, CUPS holds
+// the job it kept on its disk. The next cheque tells which job is pending and lets the user choose.
+TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
+{
+    const Choice &c = GetParam();
+    startScheduler(Backend::Capture);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+    int first = 0;
+    meanwhile([&] {
+        if (first == 0 && !m_cups->waitingJobs(kQueue).isEmpty()) {
+            first = m_cups->waitingJobs(kQueue).first();
+            m_cups->kill();
+        }
+    });
+    prompter().expectMessage(kCameOut, B::No);
+    prompter().expectMessage(kSaidNo, B::Ok);
+    printAsTheUser(QStringLiteral("1234,50"));
+    ASSERT_EQ(prompter().pending(), 0);
+    restartScheduler();
+    ASSERT_EQ(m_cups->waitingJobs(kQueue), QList<int>{first}) << m_cups->log().toStdString();
+
+    // The queue goes on once the next cheque's own job waits.
+    bool enabled = false;
+    meanwhile([&] {
+        const QList<int> waiting = m_cups->waitingJobs(kQueue);
+        if (!enabled && !waiting.isEmpty() && waiting.last() != first)
+            enabled = m_cups->run(QStringLiteral("cupsenable"), {kQueue});
+    });
+    prompter().expectMessage(QStringLiteral("Tant que ce travail n'est pas réglé, le n° 0000100 lui reste réservé."),
+                             c.button);
+    for (const QString &t : c.toldAfter)
+        prompter().expectMessage(t, B::Ok);
+    const qsizetype before = prompter().prompts().size();
+    printAsTheUser(QStringLiteral("99,00"));
+    EXPECT_EQ(prompter().pending(), 0);
+    const ScriptedPrompter::Record &choice = prompter().prompts()[before];
+    EXPECT_EQ(choice.buttons, (Prompter::Buttons{B::Wait, B::Withdraw, B::UseNext}));
+    EXPECT_FALSE(choice.escapable);
+    EXPECT_TRUE(choice.text.contains(QStringLiteral("travail d'impression n° %1 sur l'imprimante Cheques").arg(first)))
+        << choice.text.toStdString();
+    if (!c.papers.isEmpty()) {
+        ASSERT_TRUE(m_cups->waitForCaptured(kQueue, int(c.papers.size()))) << m_cups->log().toStdString();
+    }
+    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(papers(), c.papers);
+    EXPECT_EQ(journaledNumbers(), c.journal);
+    EXPECT_EQ(storedNumber(), c.stored);
+    EXPECT_EQ(shownNumber(), c.stored);
+    // Withdrawn or not, what CUPS still holds is the waited-for job alone.
+    EXPECT_EQ(m_cups->waitingJobs(kQueue), c.button == B::Wait ? QList<int>{first} : QList<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cups, PendingJobChoiceTest,
+    ::testing::Values(
+        Choice{"Wait", B::Wait, {}, {}, QStringLiteral("101"), {}},
+        // Withdrawn before it printed: its number serves the next cheque.
+        Choice{"Withdraw",
+               B::Withdraw,
+               {QStringLiteral("a pris fin sans rien imprimer")},
+               {QStringLiteral("0000100")},
+               QStringLiteral("101"),
+               {QStringLiteral("99,00")}},
+        Choice{"UseNext", B::UseNext, {}, {QStringLiteral("101")}, QStringLiteral("102"), {QStringLiteral("99,00")}}),
+    [](const ::testing::TestParamInfo<Choice> &info) { return std::string(info.param.name); });
