@@ -84,6 +84,8 @@ public:
         if (watched != m_edit || m_edit->isReadOnly())
             return false;
         QString pasted;
+        // The middle click drops the selection before it inserts.
+        bool replacesSelection = true;
         switch (event->type()) {
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
@@ -95,6 +97,7 @@ public:
                 !QGuiApplication::clipboard()->supportsSelection())
                 return false;
             pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            replacesSelection = false;
             break;
         case QEvent::Drop:
             if (static_cast<QDropEvent *>(event)->source() == m_edit)
@@ -108,7 +111,7 @@ public:
             return false;
         }
         // The edit handles the event itself, here, so that what it took is known once it is done.
-        watch(pasted, [&] { m_edit->event(event); });
+        watch(pasted, replacesSelection, [&] { m_edit->event(event); });
         return true;
     }
 
@@ -127,21 +130,21 @@ private:
                 continue;
             QObject::disconnect(a, &QAction::triggered, m_edit, nullptr);
             QObject::connect(a, &QAction::triggered, m_edit, guarded([this] {
-                                 watch(QGuiApplication::clipboard()->text(), [this] { m_edit->paste(); });
+                                 watch(QGuiApplication::clipboard()->text(), true, [this] { m_edit->paste(); });
                              }));
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(at);
     }
 
-    template <typename F> void watch(QString pasted, F paste)
+    template <typename F> void watch(QString pasted, bool replacesSelection, F paste)
     {
         // The line end a copied cell or line brings is dropped by the field, not cut.
         if (pasted.endsWith(u'\n'))
             pasted.chop(1);
         if (pasted.endsWith(u'\r'))
             pasted.chop(1);
-        const qsizetype kept = m_edit->text().size() - m_edit->selectedText().size();
+        const qsizetype kept = m_edit->text().size() - (replacesSelection ? m_edit->selectedText().size() : 0);
         paste();
         const auto *validator = dynamic_cast<const Cp1252Validator *>(m_edit->validator());
         if (validator && validator->refused())

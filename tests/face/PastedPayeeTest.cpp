@@ -151,9 +151,18 @@ TEST_F(PastedPayeeTest, APasteCutByThePayeesLengthIsTold)
         {"Ctrl+V", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Insert", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); }},
         {"context menu", [payee] { pasteFromContextMenu(payee); }},
+        // The desktop's selection, where there is one (X11), pasted after the text by a middle click.
+        {"middle click",
+         [payee] {
+             QClipboard *clipboard = QGuiApplication::clipboard();
+             clipboard->setText(clipboard->text(), QClipboard::Selection);
+             QTest::mouseClick(payee, Qt::MiddleButton, {}, QPoint(payee->width() - 4, payee->height() / 2));
+         }},
     };
     for (const auto &[road, paste] : roads)
         for (const auto &c : cases) {
+            if (qstrcmp(road, "middle click") == 0 && !QGuiApplication::clipboard()->supportsSelection())
+                break;
             SCOPED_TRACE(std::string(road) + " after <" + c.typedBefore + "> " + std::to_string(c.clip.size()));
             pasteInto("EditBeneficiaire", QString(), QString::fromLatin1(c.typedBefore));
             QGuiApplication::clipboard()->setText(c.clip);
