@@ -507,3 +507,43 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
         }
     }
 }
+
+// A pending job read back from the settings file is the one written: the entry it journals later
+// keeps its blanks, quotes and accents, and a payee longer than a settings value may be.
+TEST_F(ChequeRunTest, APendingJobComesBackAsItWasKept)
+{
+    PendingJobs::Job job;
+    job.ref = {QStringLiteral("Cheques"), QStringLiteral("Cheques"), 7, "urn:uuid:0a1b"};
+    job.numberKey = QStringLiteral("Cheque1AXA");
+    job.number = QStringLiteral("0000100");
+    job.account = QStringLiteral("AXA Banque n° 12345678901");
+    job.standing = PendingJobs::Job::Standing::NotYet;
+    const ChequeDraft d = draft(job.number, QStringLiteral("1.234,50"));
+    job.entry = entry(d);
+    job.entry.chequeNumber = job.number;
+    job.entry.writtenAt = QDateTime(QDate(2026, 12, 18), QTime(10, 0, 5));
+    job.entry.wordsLines = {QStringLiteral("** Mille deux cent trente-quatre"),
+                            QStringLiteral(" euros et cinquante ** "), QString()};
+    job.entry.payee = QStringLiteral("\"Société d'Économie\" ") + QString(3000, QLatin1Char('x'));
+    job.entry.payeeFromSeries = true;
+    job.entry.place = QStringLiteral("  Saint-Étienne  ");
+    {
+        IniFile ini(SettingsFile::path(), IniFile::Mode::Batch);
+        PendingJobs::put(ini, job);
+        ASSERT_TRUE(ini.save());
+    }
+    const QList<PendingJobs::Job> read = PendingJobs::all(IniFile(SettingsFile::path()));
+    ASSERT_EQ(read.size(), 1);
+    const PendingJobs::Job &back = read.first();
+    EXPECT_EQ(back.ref.uuid, job.ref.uuid);
+    EXPECT_EQ(back.ref.id, 7);
+    EXPECT_EQ(back.ref.queue, job.ref.queue);
+    EXPECT_EQ(back.numberKey, job.numberKey);
+    EXPECT_EQ(back.number, job.number);
+    EXPECT_EQ(back.account, job.account);
+    EXPECT_EQ(back.standing, job.standing);
+    EXPECT_EQ(back.entry.text(), job.entry.text());
+    EXPECT_EQ(back.entry.selection.format, job.entry.selection.format);
+    for (const QByteArray &line : readFile(QStringLiteral("Param/Quilpar.ini")).split('\n'))
+        EXPECT_LE(line.size(), IniFile::kMaxValueLength + 40);
+}
