@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QUrl>
 
 using FaceControls::fromKey;
 using FaceControls::strictWholeNumber;
@@ -470,20 +469,9 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
             HandlerGuard::run([this] { pasteAmount(QGuiApplication::clipboard()->text(QClipboard::Selection)); });
         return true;
     }
-    if (watched == m_amountEdit && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
-        static_cast<QDropEvent *>(event)->mimeData()->hasUrls()) {
-        static_cast<QDropEvent *>(event)->acceptProposedAction();
-        return true;
-    }
     if (watched == m_amountEdit && event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
-        // A dropped file is refused by its name, never dropped in silence.
-        const QMimeData *data = drop->mimeData();
-        QString text = data->text();
-        if (text.isEmpty())
-            for (const QUrl &url : data->urls())
-                text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + url.toDisplayString();
-        HandlerGuard::run([&] { pasteAmount(text); });
+        HandlerGuard::run([&] { pasteAmount(drop->mimeData()->text()); });
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         return true;
