@@ -469,6 +469,12 @@ bool FaceArea::eventFilter(QObject *watched, QEvent *event)
             HandlerGuard::run([this] { pasteAmount(QGuiApplication::clipboard()->text(QClipboard::Selection)); });
         return true;
     }
+    // A dropped file is refused by its name, never ignored: the edit takes only text drags.
+    if (watched == m_amountEdit && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) &&
+        static_cast<QDropEvent *>(event)->mimeData()->hasUrls()) {
+        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        return true;
+    }
     if (watched == m_amountEdit && event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
         HandlerGuard::run([&] { pasteAmount(drop->mimeData()->text()); });
