@@ -211,8 +211,8 @@ AmountReader::Result AmountReader::read(const QString &text, AmountDecimals deci
     const QString bare = QString(text).remove(blanks);
     if (bare.isEmpty() || (!isMinus(bare.front()) && !isMinus(bare.back())))
         return r;
-    const Result unsigned_ = readFramed(QString(text).remove(minus, 1), decimals);
-    if (unsigned_.reading != Reading::NotAnAmount)
+    const Result withoutSign = readFramed(QString(text).remove(minus, 1), decimals);
+    if (withoutSign.reading != Reading::NotAnAmount)
         r.reading = Reading::MinusSign;
     return r;
 }
