@@ -21,7 +21,6 @@
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
-#include "platform/ReentryGuard.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
 #include "printing/FacePrintRow.h"
@@ -215,12 +214,6 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
         return false;
     // The signature is read before the job: a picture that is gone prints nothing.
     if (cheque.signature && !w.window.findChild<SignatureSettings *>()->prepare())
-        return false;
-    // The looks at pending jobs and the job's end wait with the window going on: a print asked
-    // meanwhile would take numbers inside this one's.
-    static bool printing = false;
-    const ReentryGuard once(printing);
-    if (!once)
         return false;
     ChequeRun run(world(w), *device, cheque, journalEntry(cheque, w.printing.journalSwitches(), QDateTime()));
     if (!run.take())

@@ -365,13 +365,22 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
     restartScheduler();
     ASSERT_EQ(m_cups->waitingJobs(kQueue), QList<int>{first}) << m_cups->log().toStdString();
 
-    // The queue goes on once the next cheque's own job waits.
-    bool enabled = false;
-    meanwhile([&] {
+    // The queue goes on once the next cheque's own job waits. While the program waits for CUPS's
+    // word on the pending job, "Imprimer" is clicked again: it starts no print inside this one.
+    bool enabled = false, clickedAgain = false;
+    clock().onSleep = [&](int index) {
+        const int ms = clock().sleeps()[index];
+        if (ms == CupsPrinterDevice::AnswerStepMs && !clickedAgain) {
+            clickedAgain = true;
+            QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
+        }
+        if (ms != CupsPrinterDevice::PollMs)
+            return;
+        QThread::msleep(40);
         const QList<int> waiting = m_cups->waitingJobs(kQueue);
         if (!enabled && !waiting.isEmpty() && waiting.last() != first)
             enabled = m_cups->run(QStringLiteral("cupsenable"), {kQueue});
-    });
+    };
     prompter().expectMessage(QStringLiteral("Tant que ce travail n'est pas réglé, le n° 0000100 lui reste réservé."),
                              c.button);
     for (const QString &t : c.toldAfter)
@@ -379,6 +388,7 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
     const qsizetype before = prompter().prompts().size();
     printAsTheUser(QStringLiteral("99,00"));
     EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_TRUE(clickedAgain);
     const ScriptedPrompter::Record &choice = prompter().prompts()[before];
     EXPECT_EQ(choice.buttons, (Prompter::Buttons{B::Wait, B::Withdraw, B::UseNext}));
     EXPECT_FALSE(choice.escapable);
