@@ -4,6 +4,7 @@
 #include "app/RestoredNumbers.h"
 #include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "cheque/PendingJobs.h"
 #include "formats/BankFormatTable.h"
 #include "formats/FormatsArea.h"
 #include "platform/ColorPanel.h"
@@ -310,6 +311,9 @@ void TRestauration::btnRestaurClick()
     QString error;
     if (!FileOps::copy(source, copy, true, &error))
         throw failed(1, error);
+    // The jobs that may still print stay in the records, whatever the backup holds.
+    if (!PendingJobs::carryOver(settings, copy))
+        throw failed(2, FileWriteError(copy).text());
     try {
         IniFile ini(copy);
         const std::vector<RestoredNumbers::Reused> reused = RestoredNumbers::find(ini, knownNames());

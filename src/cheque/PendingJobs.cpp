@@ -183,3 +183,16 @@ void PendingJobs::remove(IniFile &settings, const QByteArray &uuid)
 {
     settings.EraseSection(section(uuid));
 }
+
+bool PendingJobs::carryOver(const QString &fromPath, const QString &toPath)
+{
+    const QList<Job> jobs = all(IniFile(fromPath));
+    if (jobs.isEmpty())
+        return true;
+    IniFile to(toPath, IniFile::Mode::Batch);
+    for (const Job &j : jobs) {
+        to.EraseSection(section(j.ref.uuid));
+        put(to, j);
+    }
+    return to.save();
+}

@@ -42,6 +42,9 @@ public:
     // Adds or rewrites the job's section.
     static void put(IniFile &settings, const Job &job);
     static void remove(IniFile &settings, const QByteArray &uuid);
+    // Every job of one settings file written into another that replaces it (a restored backup),
+    // so that no job that may still print is forgotten; false when it cannot be written.
+    static bool carryOver(const QString &fromPath, const QString &toPath);
 
 private:
     static QString section(const QByteArray &uuid);
