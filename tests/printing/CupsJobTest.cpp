@@ -159,12 +159,14 @@ public:
     // processing its events meanwhile.
     template <class F> auto timed(F call)
     {
-        m_gapTimer.invalidate();
         m_longestGap = 0;
         QElapsedTimer t;
         t.start();
+        m_gapTimer.start();
         auto result = call();
         m_elapsed = t.elapsed();
+        m_longestGap = qMax(m_longestGap, m_gapTimer.elapsed());
+        m_gapTimer.invalidate();
         EXPECT_LT(m_elapsed, kBoundMs) << "a request to CUPS went on without its timeout";
         EXPECT_LT(m_longestGap, kLongestGapMs) << "the window waited for CUPS";
         return result;
@@ -247,10 +249,14 @@ public:
         CupsClient::setStepHookForTests([armed](Step reached) {
             if (reached != armed->step || armed->state.exchange(1) != 0)
                 return;
-            while (armed->state.load() != 2)
+            // Bounded: a call made on the window's thread never lets the action run.
+            for (int i = 0; i < 5000 && armed->state.load() != 2; ++i)
                 QThread::msleep(2);
         });
     }
+
+    // The action armed last ran where it was meant to.
+    bool armedRan() const { return !m_armed || m_armed->state.load() == 2; }
 
     // The program's looks at the job, counted as they go out.
     void countLooks()
@@ -351,6 +357,7 @@ TEST_P(CupsJobEndTest, EndsAsCupsLeftItAndIsFoundAgainByItsUuid)
     std::unique_ptr<Rescue> rescue = std::make_unique<Rescue>(m_cups->pid());
     const PrinterDevice::JobEnd end = print();
     rescue.reset();
+    EXPECT_TRUE(armedRan()) << "the world did not act while the program waited for CUPS";
     EXPECT_EQ(m_prompter.pending(), 0);
     EXPECT_EQ(end.paper, c.paper) << end.said.toStdString();
     for (const QString &t : c.told)
@@ -662,6 +669,7 @@ TEST_P(CupsJobLookTest, SaysWhatCupsAnswers)
         rescue = std::make_unique<Rescue>(m_cups->pid());
     const PrinterDevice::JobLook l = c.call == Call::LookUp ? lookUp(job) : withdraw(job);
     rescue.reset();
+    EXPECT_TRUE(armedRan()) << "the world did not act while the program waited for CUPS";
     EXPECT_EQ(l.fate, c.fate) << fateName(l.fate) << ' ' << l.said.toStdString();
     EXPECT_EQ(l.answered, c.answered) << l.said.toStdString();
     for (const QString &t : c.told)
