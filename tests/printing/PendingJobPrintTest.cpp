@@ -5,6 +5,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/CupsPrinterDevice.h"
 #include "platform/Printers.h"
+#include "series/TSerieAutomatique.h"
 #include "support/ChequeRecords.h"
 #include "support/CupsWindowFixture.h"
 #include "support/ModalDriver.h"
@@ -420,3 +421,68 @@ INSTANTIATE_TEST_SUITE_P(
                {QStringLiteral("99,00")}},
         Choice{"UseNext", B::UseNext, {}, {QStringLiteral("101")}, QStringLiteral("102"), {QStringLiteral("99,00")}}),
     [](const ::testing::TestParamInfo<Choice> &info) { return std::string(info.param.name); });
+
+// A series whose second cheque's job waits when cupsd is killed: "Non" keeps that cheque's number
+// and the series stops there. Started again, CUPS restores the job and prints it once: the next
+// cheque finds it printed, journals it under its own number and takes the one after.
+TEST_F(PendingJobPrintTest, ASeriesChequeWhoseJobCupsRestoredIsJournaledOnce)
+{
+    startScheduler(Backend::Capture);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    writeFile(QStringLiteral("Doc/serie.txt"), "<START>\r\n<BEN>Dupont</BEN><SOM>12</SOM><PRINT>\r\n"
+                                               "<BEN>Martin</BEN><SOM>100</SOM><PRINT>\r\n"
+                                               "<BEN>Petit</BEN><SOM>21</SOM><PRINT>\r\n</END>\r\n");
+    w()->ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(QStringLiteral("Le chèque n° 101 est-il sorti de l'imprimante ?"), B::No);
+    prompter().expectMessage(kSaidNo, B::Ok);
+    prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
+    meanwhile([] {});
+    bool ran = false, killed = false;
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        ran = true;
+        auto &r = *static_cast<TSerieAutomatique *>(d);
+        QTest::mouseClick(r.findChild<QWidget *>(QStringLiteral("BtnPrintChq_DIRECT")), Qt::LeftButton);
+        ASSERT_EQ(driver.pending(), 0) << "the launch prompt did not open";
+        r.TimerBoucleTimer();
+        ASSERT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+        ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
+        meanwhile([&] {
+            if (!killed && !m_cups->waitingJobs(kQueue).isEmpty()) {
+                killed = true;
+                m_cups->kill();
+            }
+        });
+        r.TimerBoucleTimer();
+        EXPECT_TRUE(r.stopped());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d->isAncestorOf(focus) ? focus : d, Qt::Key_Escape);
+    });
+    driver.then(QStringLiteral("LancerSerieAuto"), [](QDialog *p) {
+        QTest::mouseClick(p->findChild<QWidget *>(QStringLiteral("BtnOUI")), Qt::LeftButton);
+    });
+    trigger("SerieAuto");
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(prompter().pending(), 0);
+    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
+    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
+
+    restartScheduler();
+    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
+    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+        QThread::msleep(10);
+    meanwhile([] {});
+    prompter().expectMessage(QStringLiteral("Le chèque n° 101 du compte AXA Banque n° 12345678901, dont le travail"),
+                             B::Ok);
+    printAsTheUser(QStringLiteral("99,00"));
+    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 3)) << m_cups->log().toStdString();
+    EXPECT_EQ(m_cups->captured(kQueue).size(), 3) << "each cheque on one paper";
+    EXPECT_EQ(journaledNumbers(),
+              (QStringList{QStringLiteral("0000100"), QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(storedNumber(), QStringLiteral("103"));
+    EXPECT_EQ(w()->printedChequeCount(), 3);
+}
