@@ -537,6 +537,8 @@ PrinterDevice::JobLook CupsPrinterDevice::lookUp(const JobRef &job)
 {
     if (!job.valid())
         return {};
+    // No job starts on this printer while its earlier job is decided.
+    ReentryGuard looking(m_following);
     const InputHold hold;
     const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
     const int id = job.id;
@@ -550,6 +552,8 @@ PrinterDevice::JobLook CupsPrinterDevice::withdraw(const JobRef &job)
 {
     if (!job.valid())
         return {};
+    // No job starts on this printer while its earlier job is decided.
+    ReentryGuard looking(m_following);
     const InputHold hold;
     const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
     const int id = job.id;

@@ -33,7 +33,7 @@ public:
     CupsPrinterDevice(const QString &name, const QPrinterInfo &info);
     ~CupsPrinterDevice() override;
 
-    // Also while the job is followed: no other job starts meanwhile.
+    // Also while a job is followed, looked at again or withdrawn: no other job starts meanwhile.
     bool printing() const override;
     bool endJob(QString *error = nullptr) override;
     JobEnd endJobFollowed() override;

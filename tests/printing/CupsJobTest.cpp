@@ -837,3 +837,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("Le système d'impression CUPS est arrêté")},
                  {}}),
     [](const ::testing::TestParamInfo<LookCase> &info) { return std::string(info.param.name); });
+
+// While an earlier job is looked at or withdrawn, what runs meanwhile on the window's thread (a
+// series' timer) starts no job on the printer.
+TEST_F(CupsJobTest, NoJobStartsWhileAnEarlierOneIsLookedAt)
+{
+    JobRef job;
+    waiting(*this, job);
+    for (const Call call : {Call::LookUp, Call::Withdraw}) {
+        QString refused;
+        bool started = true;
+        atStep(Step::Look, [&] { started = device().beginJob(QStringLiteral("Quillane"), &refused); });
+        const PrinterDevice::JobLook l = call == Call::LookUp ? lookUp(job) : withdraw(job);
+        EXPECT_TRUE(armedRan());
+        EXPECT_FALSE(started);
+        EXPECT_EQ(refused, QStringLiteral("L'imprimante Cheques est déjà en cours d'impression."));
+        EXPECT_EQ(l.fate, call == Call::LookUp ? Fate::StillHeld : Fate::NeverPrinted) << l.said.toStdString();
+        device().abortJob();
+    }
+}
