@@ -31,17 +31,8 @@ QString readValue(const IniFile &ini, const QString &section, const QString &key
     return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded.toLatin1()));
 }
 
-void writeFlag(IniFile &ini, const QString &section, const QString &key, bool on)
-{
-    ini.WriteString(section, key, on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool readFlag(const IniFile &ini, const QString &section, const QString &key)
-{
-    return ini.ReadBool(section, key, false);
-}
-
-using Standing = PendingJobs::Job::Standing;
+using Job = PendingJobs::Job;
+using Standing = Job::Standing;
 
 QString standingText(Standing s)
 {
@@ -67,46 +58,125 @@ Standing standingOf(const QString &text)
     return Standing::Unanswered;
 }
 
-PendingJobs::Job read(const IniFile &ini, const QString &s)
+// How each type of field is kept: one pair of overloads a type.
+void store(IniFile &ini, const QString &s, const QString &key, const QString &v)
 {
-    PendingJobs::Job j;
-    j.ref.printer = readValue(ini, s, QStringLiteral("Imprimante"));
-    j.ref.queue = readValue(ini, s, QStringLiteral("File"));
-    j.ref.id = ini.ReadInteger(s, QStringLiteral("Travail"), 0);
-    j.ref.uuid = readValue(ini, s, QStringLiteral("Uuid")).toUtf8();
-    j.numberKey = readValue(ini, s, QStringLiteral("Cle"));
-    j.number = readValue(ini, s, QStringLiteral("Cheque"));
-    j.account = readValue(ini, s, QStringLiteral("Compte"));
-    j.standing = standingOf(ini.ReadString(s, QStringLiteral("Etat"), QString()));
+    writeValue(ini, s, key, v);
+}
+void load(const IniFile &ini, const QString &s, const QString &key, QString &v)
+{
+    v = readValue(ini, s, key);
+}
+void store(IniFile &ini, const QString &s, const QString &key, const QByteArray &v)
+{
+    writeValue(ini, s, key, QString::fromLatin1(v));
+}
+void load(const IniFile &ini, const QString &s, const QString &key, QByteArray &v)
+{
+    v = readValue(ini, s, key).toUtf8();
+}
+void store(IniFile &ini, const QString &s, const QString &key, bool v)
+{
+    ini.WriteString(s, key, v ? QStringLiteral("1") : QStringLiteral("0"));
+}
+void load(const IniFile &ini, const QString &s, const QString &key, bool &v)
+{
+    v = ini.ReadBool(s, key, false);
+}
+void store(IniFile &ini, const QString &s, const QString &key, int v)
+{
+    ini.WriteInteger(s, key, v);
+}
+void load(const IniFile &ini, const QString &s, const QString &key, int &v)
+{
+    v = ini.ReadInteger(s, key, 0);
+}
+void store(IniFile &ini, const QString &s, const QString &key, const QDateTime &v)
+{
+    writeValue(ini, s, key, v.toString(Qt::ISODateWithMs));
+}
+void load(const IniFile &ini, const QString &s, const QString &key, QDateTime &v)
+{
+    v = QDateTime::fromString(readValue(ini, s, key), Qt::ISODate);
+}
+// The standing stays a plain word, readable in the file.
+void store(IniFile &ini, const QString &s, const QString &key, Standing v)
+{
+    ini.WriteString(s, key, standingText(v));
+}
+void load(const IniFile &ini, const QString &s, const QString &key, Standing &v)
+{
+    v = standingOf(ini.ReadString(s, key, QString()));
+}
+void store(IniFile &ini, const QString &s, const QString &key, const BankFormat *v)
+{
+    ini.WriteInteger(s, key, v ? v->BankFormatIndex : -1);
+}
+void load(const IniFile &ini, const QString &s, const QString &key, const BankFormat *&v)
+{
+    v = BankFormatTable::byIndex(ini.ReadInteger(s, key, -1));
+}
 
-    JournalEntry &e = j.entry;
-    e.selection.format = BankFormatTable::byIndex(ini.ReadInteger(s, QStringLiteral("Format"), -1));
-    e.selection.displayName = readValue(ini, s, QStringLiteral("NomFormat"));
-    e.selection.account = ini.ReadInteger(s, QStringLiteral("NumeroCompte"), 0);
-    e.selection.journalUnique = readFlag(ini, s, QStringLiteral("JournalUnique"));
-    e.journalOn = readFlag(ini, s, QStringLiteral("Journal"));
-    e.inverted = readFlag(ini, s, QStringLiteral("Inverse"));
-    e.writtenAt = QDateTime::fromString(readValue(ini, s, QStringLiteral("Edite")), Qt::ISODate);
-    e.rbTags = readFlag(ini, s, QStringLiteral("SansTags"));
-    e.rbTagsChars = readFlag(ini, s, QStringLiteral("TagsCaracteres"));
-    e.rbTagsLine = readFlag(ini, s, QStringLiteral("TagsLibelle"));
-    e.optionalLine = readValue(ini, s, QStringLiteral("LigneOptionnelle"));
-    e.accountNumber = readValue(ini, s, QStringLiteral("NumCompte"));
-    e.chequeNumber = readValue(ini, s, QStringLiteral("NumCheque"));
-    e.stubShown = readFlag(ini, s, QStringLiteral("Souche"));
-    e.cbDateSouche = readFlag(ini, s, QStringLiteral("DateSouche"));
-    e.cbBenSouche = readFlag(ini, s, QStringLiteral("BenSouche"));
-    e.cbSomSouche = readFlag(ini, s, QStringLiteral("SomSouche"));
-    for (int i = 0; i < 3; ++i) {
-        e.stubLines[size_t(i)] = readValue(ini, s, QStringLiteral("LigneSouche%1").arg(i + 1));
-        e.wordsLines[size_t(i)] = readValue(ini, s, QStringLiteral("Lettres%1").arg(i + 1));
-    }
-    e.currencyPlural = readValue(ini, s, QStringLiteral("Monnaie"));
-    e.amountFigures = readValue(ini, s, QStringLiteral("Somme"));
-    e.payee = readValue(ini, s, QStringLiteral("Beneficiaire"));
-    e.payeeFromSeries = readFlag(ini, s, QStringLiteral("BeneficiaireSerie"));
-    e.place = readValue(ini, s, QStringLiteral("Lieu"));
-    e.date = readValue(ini, s, QStringLiteral("Date"));
+// One key of a job's section. `At` is a stateless lambda that points at the field, so that the
+// writer and the reader reach the same member.
+struct Field {
+    const char *key;
+    void (*write)(IniFile &, const QString &section, const QString &key, const Job &);
+    void (*read)(const IniFile &, const QString &section, const QString &key, Job &);
+};
+
+template <class At> constexpr Field field(const char *key, At)
+{
+    return {key, [](IniFile &ini, const QString &s, const QString &k, const Job &j) { store(ini, s, k, *At{}(j)); },
+            [](const IniFile &ini, const QString &s, const QString &k, Job &j) { load(ini, s, k, *At{}(j)); }};
+}
+
+// The section's keys in the order they are written.
+const Field kFields[] = {
+    field("Imprimante", [](auto &j) { return &j.ref.printer; }),
+    field("File", [](auto &j) { return &j.ref.queue; }),
+    field("Travail", [](auto &j) { return &j.ref.id; }),
+    field("Uuid", [](auto &j) { return &j.ref.uuid; }),
+    field("Cle", [](auto &j) { return &j.numberKey; }),
+    field("Cheque", [](auto &j) { return &j.number; }),
+    field("Compte", [](auto &j) { return &j.account; }),
+    field("Etat", [](auto &j) { return &j.standing; }),
+    field("Format", [](auto &j) { return &j.entry.selection.format; }),
+    field("NomFormat", [](auto &j) { return &j.entry.selection.displayName; }),
+    field("NumeroCompte", [](auto &j) { return &j.entry.selection.account; }),
+    field("JournalUnique", [](auto &j) { return &j.entry.selection.journalUnique; }),
+    field("Journal", [](auto &j) { return &j.entry.journalOn; }),
+    field("Inverse", [](auto &j) { return &j.entry.inverted; }),
+    field("Edite", [](auto &j) { return &j.entry.writtenAt; }),
+    field("SansTags", [](auto &j) { return &j.entry.rbTags; }),
+    field("TagsCaracteres", [](auto &j) { return &j.entry.rbTagsChars; }),
+    field("TagsLibelle", [](auto &j) { return &j.entry.rbTagsLine; }),
+    field("LigneOptionnelle", [](auto &j) { return &j.entry.optionalLine; }),
+    field("NumCompte", [](auto &j) { return &j.entry.accountNumber; }),
+    field("NumCheque", [](auto &j) { return &j.entry.chequeNumber; }),
+    field("Souche", [](auto &j) { return &j.entry.stubShown; }),
+    field("DateSouche", [](auto &j) { return &j.entry.cbDateSouche; }),
+    field("BenSouche", [](auto &j) { return &j.entry.cbBenSouche; }),
+    field("SomSouche", [](auto &j) { return &j.entry.cbSomSouche; }),
+    field("LigneSouche1", [](auto &j) { return &j.entry.stubLines[0]; }),
+    field("Lettres1", [](auto &j) { return &j.entry.wordsLines[0]; }),
+    field("LigneSouche2", [](auto &j) { return &j.entry.stubLines[1]; }),
+    field("Lettres2", [](auto &j) { return &j.entry.wordsLines[1]; }),
+    field("LigneSouche3", [](auto &j) { return &j.entry.stubLines[2]; }),
+    field("Lettres3", [](auto &j) { return &j.entry.wordsLines[2]; }),
+    field("Monnaie", [](auto &j) { return &j.entry.currencyPlural; }),
+    field("Somme", [](auto &j) { return &j.entry.amountFigures; }),
+    field("Beneficiaire", [](auto &j) { return &j.entry.payee; }),
+    field("BeneficiaireSerie", [](auto &j) { return &j.entry.payeeFromSeries; }),
+    field("Lieu", [](auto &j) { return &j.entry.place; }),
+    field("Date", [](auto &j) { return &j.entry.date; }),
+};
+
+Job read(const IniFile &ini, const QString &s)
+{
+    Job j;
+    for (const Field &f : kFields)
+        f.read(ini, s, QLatin1String(f.key), j);
     return j;
 }
 
@@ -140,43 +210,8 @@ std::optional<PendingJobs::Job> PendingJobs::find(const IniFile &settings, const
 void PendingJobs::put(IniFile &ini, const Job &j)
 {
     const QString s = section(j.ref.uuid);
-    writeValue(ini, s, QStringLiteral("Imprimante"), j.ref.printer);
-    writeValue(ini, s, QStringLiteral("File"), j.ref.queue);
-    ini.WriteInteger(s, QStringLiteral("Travail"), j.ref.id);
-    writeValue(ini, s, QStringLiteral("Uuid"), QString::fromLatin1(j.ref.uuid));
-    writeValue(ini, s, QStringLiteral("Cle"), j.numberKey);
-    writeValue(ini, s, QStringLiteral("Cheque"), j.number);
-    writeValue(ini, s, QStringLiteral("Compte"), j.account);
-    ini.WriteString(s, QStringLiteral("Etat"), standingText(j.standing));
-
-    const JournalEntry &e = j.entry;
-    ini.WriteInteger(s, QStringLiteral("Format"), e.selection.format ? e.selection.format->BankFormatIndex : -1);
-    writeValue(ini, s, QStringLiteral("NomFormat"), e.selection.displayName);
-    ini.WriteInteger(s, QStringLiteral("NumeroCompte"), e.selection.account);
-    writeFlag(ini, s, QStringLiteral("JournalUnique"), e.selection.journalUnique);
-    writeFlag(ini, s, QStringLiteral("Journal"), e.journalOn);
-    writeFlag(ini, s, QStringLiteral("Inverse"), e.inverted);
-    writeValue(ini, s, QStringLiteral("Edite"), e.writtenAt.toString(Qt::ISODateWithMs));
-    writeFlag(ini, s, QStringLiteral("SansTags"), e.rbTags);
-    writeFlag(ini, s, QStringLiteral("TagsCaracteres"), e.rbTagsChars);
-    writeFlag(ini, s, QStringLiteral("TagsLibelle"), e.rbTagsLine);
-    writeValue(ini, s, QStringLiteral("LigneOptionnelle"), e.optionalLine);
-    writeValue(ini, s, QStringLiteral("NumCompte"), e.accountNumber);
-    writeValue(ini, s, QStringLiteral("NumCheque"), e.chequeNumber);
-    writeFlag(ini, s, QStringLiteral("Souche"), e.stubShown);
-    writeFlag(ini, s, QStringLiteral("DateSouche"), e.cbDateSouche);
-    writeFlag(ini, s, QStringLiteral("BenSouche"), e.cbBenSouche);
-    writeFlag(ini, s, QStringLiteral("SomSouche"), e.cbSomSouche);
-    for (int i = 0; i < 3; ++i) {
-        writeValue(ini, s, QStringLiteral("LigneSouche%1").arg(i + 1), e.stubLines[size_t(i)]);
-        writeValue(ini, s, QStringLiteral("Lettres%1").arg(i + 1), e.wordsLines[size_t(i)]);
-    }
-    writeValue(ini, s, QStringLiteral("Monnaie"), e.currencyPlural);
-    writeValue(ini, s, QStringLiteral("Somme"), e.amountFigures);
-    writeValue(ini, s, QStringLiteral("Beneficiaire"), e.payee);
-    writeFlag(ini, s, QStringLiteral("BeneficiaireSerie"), e.payeeFromSeries);
-    writeValue(ini, s, QStringLiteral("Lieu"), e.place);
-    writeValue(ini, s, QStringLiteral("Date"), e.date);
+    for (const Field &f : kFields)
+        f.write(ini, s, QLatin1String(f.key), j);
 }
 
 void PendingJobs::remove(IniFile &settings, const QByteArray &uuid)
