@@ -2,6 +2,7 @@
 
 #include "cheque/JournalSchema.h"
 #include "cheque/NumberStore.h"
+#include "cheque/PendingJobs.h"
 #include "formats/AccountNumberKeys.h"
 #include "platform/IniFile.h"
 #include "printing/JournalEntry.h"
@@ -9,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
 
 #include <map>
 #include <memory>
@@ -86,6 +89,7 @@ std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &restor
 {
     std::vector<Reused> reused;
     const NumberStore store(restored);
+    const QList<PendingJobs::Job> pending = PendingJobs::all(restored);
     Journals journals;
     const JournalNumbers *common =
         JournalFile::commonJournalExists() ? journals.of(JournalFile::CommonJournalName) : nullptr;
@@ -121,6 +125,15 @@ std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &restor
                 for (const QString &n : names)
                     consider(common->byAccountLine.value(JournalEntry::accountLineStart(account, n)),
                              JournalFile::CommonJournalName);
+            // A job that may still print holds its number as surely as a journal entry does.
+            const QString key = NumberStore::key(AccountNumberKeys::numberAccount(format, account));
+            for (const PendingJobs::Job &job : pending)
+                if (job.numberKey.compare(key, Qt::CaseInsensitive) == 0 && isNumber(job.number) &&
+                    greater(job.number, r.lastJournaled)) {
+                    r.lastJournaled = job.number;
+                    r.journal.clear();
+                    r.pendingJob = QStringLiteral("n° %1 de l'imprimante %2").arg(job.ref.id).arg(job.ref.printer);
+                }
             if (r.lastJournaled.isEmpty() || r.number.toLongLong() > r.lastJournaled.toLongLong())
                 continue;
             r.proposed =
@@ -133,15 +146,26 @@ std::vector<RestoredNumbers::Reused> RestoredNumbers::find(const IniFile &restor
 
 QString RestoredNumbers::question(const QString &restored, const std::vector<Reused> &reused)
 {
-    QString text = QStringLiteral("NUMÉROS DE CHÈQUES DÉJÀ UTILISÉS\r\n\r\nLe fichier \"%1\" redonnerait des numéros "
-                                  "de chèques déjà inscrits au journal des écritures :\r\n")
-                       .arg(restored);
-    for (const Reused &r : reused)
-        text += QStringLiteral("\r\n- %1, compte %2 : n° %3, alors que le journal %4 va jusqu'au n° %5 ; prochain "
-                               "numéro libre : %6.")
-                    .arg(r.formatName)
-                    .arg(r.account)
-                    .arg(r.number, r.journal, r.lastJournaled, r.proposed);
+    const bool pending =
+        std::any_of(reused.begin(), reused.end(), [](const Reused &r) { return !r.pendingJob.isEmpty(); });
+    QString text =
+        QStringLiteral("NUMÉROS DE CHÈQUES DÉJÀ UTILISÉS\r\n\r\nLe fichier \"%1\" redonnerait des numéros "
+                       "de chèques déjà inscrits au journal des écritures%2 :\r\n")
+            .arg(restored, pending ? QStringLiteral(" ou réservés à un travail d'impression en suspens") : QString());
+    for (const Reused &r : reused) {
+        if (!r.pendingJob.isEmpty())
+            text += QStringLiteral("\r\n- %1, compte %2 : n° %3, alors que le travail d'impression %4, qui peut encore "
+                                   "s'imprimer, porte le n° %5 ; prochain numéro libre : %6.")
+                        .arg(r.formatName)
+                        .arg(r.account)
+                        .arg(r.number, r.pendingJob, r.lastJournaled, r.proposed);
+        else
+            text += QStringLiteral("\r\n- %1, compte %2 : n° %3, alors que le journal %4 va jusqu'au n° %5 ; prochain "
+                                   "numéro libre : %6.")
+                        .arg(r.formatName)
+                        .arg(r.account)
+                        .arg(r.number, r.journal, r.lastJournaled, r.proposed);
+    }
     text += QStringLiteral("\r\n\r\nDonner à ces comptes leur prochain numéro libre ?\r\n(Non : les numéros du fichier "
                            "restauré sont gardés tels quels.)");
     return text;

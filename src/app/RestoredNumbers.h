@@ -12,7 +12,7 @@ class IniFile;
 
 // The cheque numbers a restored settings file would hand out again: for each account, the next
 // number the start-up would take from it set against the highest number that any journal holding
-// the account's cheques already has.
+// the account's cheques already has, or that a job kept in its records as possibly printing carries.
 class RestoredNumbers
 {
 public:
@@ -23,6 +23,7 @@ public:
         QString lastJournaled; // the highest number of the journals
         QString proposed;      // the next free number, as wide as the restored one
         QString journal;       // the file name of the journal holding lastJournaled
+        QString pendingJob;    // else the job that may still print it, as the user is told of it
         int formatIndex = 0;
     };
 

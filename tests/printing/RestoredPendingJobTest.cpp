@@ -35,6 +35,10 @@ const QByteArray kSettings = "[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\nNumCptEn
                              "[SHOW]\r\nJournal=1\r\nTipOfDay_Show=0\r\nVerifMaJ=0\r\n"
                              "BenefPrior=1\r\nBenefPriorText=Jean Dupont\r\nSomPrior=1\r\nSomPriorText=99,00\r\n";
 
+const QString kReservedNumber = QStringLiteral(
+    "- AXA Banque, compte 1 : n° 0000100, alors que le travail d'impression n° 7 de l'imprimante Cheques, qui peut "
+    "encore s'imprimer, porte le n° 0000100 ; prochain numéro libre : 0000101.");
+
 class RestoredPendingJobTest : public MainWindowFixture
 {
 protected:
@@ -80,48 +84,63 @@ protected:
         QTest::mouseRelease(zone->viewport(), Qt::LeftButton, {}, at);
         ASSERT_EQ(zone->count(), 1);
     }
+
+    PendingJobs::Job job;
+
+    // The backup of before the job's print restored, the question on its n° 0000100 answered so.
+    void restoreAnswering(B answer)
+    {
+        giveSettings(kSettings);
+        // The backup of before that print: n° 0000100 next, no job.
+        writeFile(QStringLiteral("Param/Quilpar1.bak"),
+                  QByteArray(kSettings).replace("=101\r\n", "=0000100\r\n").replace("NumChqEnCours=101", ""));
+        writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), QByteArray());
+        job = {};
+        job.ref = {QStringLiteral("Cheques"), QStringLiteral("Cheques"), 7, "urn:uuid:4e2f"};
+        job.numberKey = QStringLiteral("Cheque1AXA");
+        job.number = QStringLiteral("0000100");
+        job.account = QStringLiteral("AXA Banque n° 12345678901");
+        job.standing = PendingJobs::Job::Standing::NotYet;
+        job.entry.selection = {BankFormatTable::byChoixKey(u"AXA"), QStringLiteral("AXA Banque"), 1, false};
+        job.entry.journalOn = true;
+        job.entry.chequeNumber = job.number;
+        {
+            IniFile ini(path(QStringLiteral("Param/Quilpar.ini")), IniFile::Mode::Batch);
+            PendingJobs::put(ini, job);
+            EXPECT_TRUE(ini.save());
+        }
+        if (!create()) {
+            ADD_FAILURE() << "the window was not created";
+            return;
+        }
+        show();
+
+        RecordingShell shell;
+        EndCounter ends;
+        prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
+        // The backup would give n° 0000100 again, which the job holds: the restore says so first.
+        prompter().expectMessage(kReservedNumber, answer);
+        ModalDriver act;
+        act.thenOn<TRestauration>([&](TRestauration *d) {
+            dragWithTheMouse(d, QStringLiteral("Quilpar1.bak"));
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
+            d->reject();
+        });
+        trigger("Restaurationdesparamtresderglages1");
+        EXPECT_EQ(act.ran(), 1);
+        EXPECT_EQ(ends.ends(), 1);
+        EXPECT_EQ(prompter().pending(), 0);
+        close();
+    }
 };
 
 } // namespace
 
 TEST_F(RestoredPendingJobTest, TheRestoredSettingsKeepTheJobThatMayStillPrint)
 {
-    giveSettings(kSettings);
-    // The backup of before that print: n° 0000100 next, no job.
-    writeFile(QStringLiteral("Param/Quilpar1.bak"),
-              QByteArray(kSettings).replace("=101\r\n", "=0000100\r\n").replace("NumChqEnCours=101", ""));
-    writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), QByteArray());
-    PendingJobs::Job job;
-    job.ref = {QStringLiteral("Cheques"), QStringLiteral("Cheques"), 7, "urn:uuid:4e2f"};
-    job.numberKey = QStringLiteral("Cheque1AXA");
-    job.number = QStringLiteral("0000100");
-    job.account = QStringLiteral("AXA Banque n° 12345678901");
-    job.standing = PendingJobs::Job::Standing::NotYet;
-    job.entry.selection = {BankFormatTable::byChoixKey(u"AXA"), QStringLiteral("AXA Banque"), 1, false};
-    job.entry.journalOn = true;
-    job.entry.chequeNumber = job.number;
-    {
-        IniFile ini(path(QStringLiteral("Param/Quilpar.ini")), IniFile::Mode::Batch);
-        PendingJobs::put(ini, job);
-        ASSERT_TRUE(ini.save());
-    }
-    ASSERT_TRUE(create());
-    show();
-
-    RecordingShell shell;
-    EndCounter ends;
-    prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
-    ModalDriver act;
-    act.thenOn<TRestauration>([&](TRestauration *d) {
-        dragWithTheMouse(d, QStringLiteral("Quilpar1.bak"));
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
-        d->reject();
-    });
-    trigger("Restaurationdesparamtresderglages1");
-    ASSERT_EQ(act.ran(), 1);
-    ASSERT_EQ(ends.ends(), 1);
-    ASSERT_EQ(prompter().pending(), 0);
-    close();
+    restoreAnswering(B::No);
+    if (HasFailure())
+        return;
 
     const QList<PendingJobs::Job> kept = PendingJobs::all(IniFile(path(QStringLiteral("Param/Quilpar.ini"))));
     ASSERT_EQ(kept.size(), 1);
@@ -140,4 +159,16 @@ TEST_F(RestoredPendingJobTest, TheRestoredSettingsKeepTheJobThatMayStillPrint)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(ChequeRecords::journaledNumbers(readFile(QStringLiteral("Param/J_AXA-Banque1.txt"))), QStringList());
+}
+
+// "Oui" to the restore's question: the account goes on after the job's number.
+TEST_F(RestoredPendingJobTest, TheRestoreCanGiveTheAccountTheNumberAfterTheJob)
+{
+    restoreAnswering(B::Yes);
+    if (HasFailure())
+        return;
+    const IniFile ini(path(QStringLiteral("Param/Quilpar.ini")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("CHOIX BANQUE"), QStringLiteral("Cheque1AXA"), QString()),
+              QStringLiteral("0000101"));
+    EXPECT_EQ(PendingJobs::all(ini).size(), 1);
 }
