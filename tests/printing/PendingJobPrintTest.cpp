@@ -86,11 +86,66 @@ protected:
         QTest::mouseClick(print, Qt::LeftButton);
     }
 
+    // cupsd killed at the first look that finds its backend printing the cheque; `release` lets
+    // that orphaned backend end.
+    void killWhileItPrints(bool release)
+    {
+        meanwhile([this, release, killed = false]() mutable {
+            if (!killed && m_cups->captured(kQueue).size() == 1) {
+                killed = true;
+                m_cups->kill();
+                if (release)
+                    m_cups->release(kQueue);
+            }
+        });
+    }
+
+    // cupsd killed at the first look that finds the cheque's job waiting on the disabled queue.
+    void killOnceAJobWaits()
+    {
+        m_killedJob = 0;
+        meanwhile([this] {
+            if (m_killedJob == 0 && !m_cups->waitingJobs(kQueue).isEmpty()) {
+                m_killedJob = m_cups->waitingJobs(kQueue).first();
+                m_cups->kill();
+            }
+        });
+    }
+
     // Started again on its folders: the queue and the jobs it kept come back.
     void restartScheduler()
     {
         QString error;
         ASSERT_TRUE(m_cups->start(&error)) << error.toStdString();
+    }
+
+    void waitUntilEveryJobEnded()
+    {
+        for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
+            QThread::msleep(10);
+    }
+
+    // Once CUPS printed `papers` and ended its jobs, the next cheque (99,00) first tells `notice`
+    // of the job that may have printed, then comes out as one paper more.
+    void printTheNextCheque(int papers, const QString &notice)
+    {
+        ASSERT_TRUE(m_cups->waitForCaptured(kQueue, papers)) << m_cups->log().toStdString();
+        waitUntilEveryJobEnded();
+        meanwhile([] {});
+        prompter().expectMessage(notice, B::Ok);
+        printAsTheUser(QStringLiteral("99,00"));
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_TRUE(m_cups->waitForCaptured(kQueue, papers + 1)) << m_cups->log().toStdString();
+    }
+
+    // What the user finds: the papers, the journal, the next number stored and shown, the count.
+    void expectRecords(const QStringList &amounts, const QStringList &journal, const QString &next, int printed)
+    {
+        EXPECT_EQ(papers(), amounts);
+        EXPECT_EQ(journaledNumbers(), journal);
+        EXPECT_EQ(storedNumber(), next);
+        EXPECT_EQ(shownNumber(), next);
+        EXPECT_EQ(w()->printedChequeCount(), printed);
     }
 
     QString shownNumber() const { return w()->ctl<QLabel>(QStringLiteral("RbPanelNumeroChq"))->text(); }
@@ -115,6 +170,8 @@ protected:
         }
         return amounts;
     }
+
+    int m_killedJob = 0; // the job that waited when cupsd was killed
 };
 
 } // namespace
@@ -127,14 +184,7 @@ TEST_F(PendingJobPrintTest, EscapeAndTheCloseBoxLeaveTheQuestionOpen)
     startScheduler(Backend::Slow);
     if (IsSkipped() || HasFatalFailure())
         return;
-    bool killed = false;
-    meanwhile([&] {
-        if (!killed && m_cups->captured(kQueue).size() == 1) {
-            killed = true;
-            m_cups->kill();
-            m_cups->release(kQueue);
-        }
-    });
+    killWhileItPrints(true);
     QString asked;
     bool openAfterEscape = false, openAfterClose = false;
     ModalDriver driver;
@@ -158,11 +208,7 @@ TEST_F(PendingJobPrintTest, EscapeAndTheCloseBoxLeaveTheQuestionOpen)
     EXPECT_TRUE(asked.contains(kCameOut)) << asked.toStdString();
     EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(openAfterClose);
-    EXPECT_EQ(papers(), QStringList{QStringLiteral("1.234,50")});
-    EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
-    EXPECT_EQ(storedNumber(), QStringLiteral("101"));
-    EXPECT_EQ(shownNumber(), QStringLiteral("101"));
-    EXPECT_EQ(w()->printedChequeCount(), 1);
+    expectRecords({QStringLiteral("1.234,50")}, {QStringLiteral("0000100")}, QStringLiteral("101"), 1);
 }
 
 // The same question through the test prompter: Escape and the close box are put to it, it stays
@@ -172,13 +218,7 @@ TEST_F(PendingJobPrintTest, OnlyNonSaysTheChequeDidNotComeOut)
     startScheduler(Backend::Slow);
     if (IsSkipped() || HasFatalFailure())
         return;
-    bool killed = false;
-    meanwhile([&] {
-        if (!killed && m_cups->captured(kQueue).size() == 1) {
-            killed = true;
-            m_cups->kill();
-        }
-    });
+    killWhileItPrints(false);
     prompter().expectEscape(kCameOut).expectCloseBox(kCameOut).expectMessage(kCameOut, B::No);
     prompter().expectMessage(kSaidNo, B::Ok);
     printAsTheUser(QStringLiteral("1234,50"));
@@ -222,19 +262,9 @@ TEST_F(PendingJobPrintTest, AJobOfAStoppedSchedulerKeepsItsNumberUntilItPrints)
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
 
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 1)) << m_cups->log().toStdString();
-    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
-        QThread::msleep(10);
-    meanwhile([] {});
-    prompter().expectMessage(kPrintedLater, B::Ok);
-    printAsTheUser(QStringLiteral("99,00"));
-    EXPECT_EQ(prompter().pending(), 0);
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
-    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
-    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("101")}));
-    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
-    EXPECT_EQ(shownNumber(), QStringLiteral("102"));
-    EXPECT_EQ(w()->printedChequeCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(printTheNextCheque(1, kPrintedLater));
+    expectRecords({QStringLiteral("1.234,50"), QStringLiteral("99,00")},
+                  {QStringLiteral("0000100"), QStringLiteral("101")}, QStringLiteral("102"), 2);
 }
 
 // cupsd killed while the cheque's job waits on a disabled queue: the question comes at once, and
@@ -246,13 +276,7 @@ TEST_F(PendingJobPrintTest, AJobKeptOnCupsDiskKeepsItsNumberUntilItPrints)
     if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
-    bool killed = false;
-    meanwhile([&] {
-        if (!killed && !m_cups->waitingJobs(kQueue).isEmpty()) {
-            killed = true;
-            m_cups->kill();
-        }
-    });
+    killOnceAJobWaits();
     prompter().expectMessage(kCameOut, B::No);
     prompter().expectMessage(kSaidNo, B::Ok);
     printAsTheUser(QStringLiteral("1234,50"));
@@ -261,20 +285,11 @@ TEST_F(PendingJobPrintTest, AJobKeptOnCupsDiskKeepsItsNumberUntilItPrints)
     EXPECT_EQ(journaledNumbers(), QStringList());
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
 
-    restartScheduler();
+    ASSERT_NO_FATAL_FAILURE(restartScheduler());
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 1)) << m_cups->log().toStdString();
-    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
-        QThread::msleep(10);
-    meanwhile([] {});
-    prompter().expectMessage(kPrintedLater, B::Ok);
-    printAsTheUser(QStringLiteral("99,00"));
-    EXPECT_EQ(prompter().pending(), 0);
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
-    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
-    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("101")}));
-    EXPECT_EQ(storedNumber(), QStringLiteral("102"));
-    EXPECT_EQ(w()->printedChequeCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(printTheNextCheque(1, kPrintedLater));
+    expectRecords({QStringLiteral("1.234,50"), QStringLiteral("99,00")},
+                  {QStringLiteral("0000100"), QStringLiteral("101")}, QStringLiteral("102"), 2);
 }
 
 // "Oui", which was true: the orphaned backend printed the cheque. Started again, CUPS restores the
@@ -285,38 +300,21 @@ TEST_F(PendingJobPrintTest, AChequePrintedAgainByTheRestoredJobMovesTheNumbersOn
     startScheduler(Backend::Slow);
     if (IsSkipped() || HasFatalFailure())
         return;
-    bool killed = false;
-    meanwhile([&] {
-        if (!killed && m_cups->captured(kQueue).size() == 1) {
-            killed = true;
-            m_cups->kill();
-            m_cups->release(kQueue);
-        }
-    });
+    killWhileItPrints(true);
     prompter().expectMessage(kCameOut, B::Yes);
     printAsTheUser(QStringLiteral("1234,50"));
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
 
-    restartScheduler();
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
-    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
-        QThread::msleep(10);
-    meanwhile([] {});
-    prompter().expectMessage(QStringLiteral("le chèque n° 0000100 du compte AXA Banque n° 12345678901 s'est imprimé "
-                                            "une seconde fois"),
-                             B::Ok);
-    printAsTheUser(QStringLiteral("99,00"));
-    EXPECT_EQ(prompter().pending(), 0);
+    ASSERT_NO_FATAL_FAILURE(restartScheduler());
+    ASSERT_NO_FATAL_FAILURE(printTheNextCheque(
+        2, QStringLiteral("le chèque n° 0000100 du compte AXA Banque n° 12345678901 s'est imprimé une seconde fois")));
     EXPECT_TRUE(texts().last().contains(QStringLiteral("le prochain chèque de ce compte porte le n° 102")))
         << texts().last().toStdString();
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 3)) << m_cups->log().toStdString();
-    EXPECT_EQ(papers(), (QStringList{QStringLiteral("1.234,50"), QStringLiteral("1.234,50"), QStringLiteral("99,00")}));
     // The third paper is n° 102: the journal names it so.
-    EXPECT_EQ(journaledNumbers(), (QStringList{QStringLiteral("0000100"), QStringLiteral("102")}));
-    EXPECT_EQ(storedNumber(), QStringLiteral("103"));
-    EXPECT_EQ(w()->printedChequeCount(), 2);
+    expectRecords({QStringLiteral("1.234,50"), QStringLiteral("1.234,50"), QStringLiteral("99,00")},
+                  {QStringLiteral("0000100"), QStringLiteral("102")}, QStringLiteral("103"), 2);
 }
 
 namespace {
@@ -352,18 +350,13 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
     if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
-    int first = 0;
-    meanwhile([&] {
-        if (first == 0 && !m_cups->waitingJobs(kQueue).isEmpty()) {
-            first = m_cups->waitingJobs(kQueue).first();
-            m_cups->kill();
-        }
-    });
+    killOnceAJobWaits();
     prompter().expectMessage(kCameOut, B::No);
     prompter().expectMessage(kSaidNo, B::Ok);
     printAsTheUser(QStringLiteral("1234,50"));
     ASSERT_EQ(prompter().pending(), 0);
-    restartScheduler();
+    const int first = m_killedJob;
+    ASSERT_NO_FATAL_FAILURE(restartScheduler());
     ASSERT_EQ(m_cups->waitingJobs(kQueue), QList<int>{first}) << m_cups->log().toStdString();
 
     // The queue goes on once the next cheque's own job waits. While the program waits for CUPS's
@@ -398,8 +391,7 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
     if (!c.papers.isEmpty()) {
         ASSERT_TRUE(m_cups->waitForCaptured(kQueue, int(c.papers.size()))) << m_cups->log().toStdString();
     }
-    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
-        QThread::msleep(10);
+    waitUntilEveryJobEnded();
     EXPECT_EQ(papers(), c.papers);
     EXPECT_EQ(journaledNumbers(), c.journal);
     EXPECT_EQ(storedNumber(), c.stored);
@@ -438,7 +430,7 @@ TEST_F(PendingJobPrintTest, ASeriesChequeWhoseJobCupsRestoredIsJournaledOnce)
     prompter().expectMessage(kSaidNo, B::Ok);
     prompter().expectMessage(QStringLiteral("<BEN>Martin</BEN><SOM>100</SOM>"), B::Ok);
     meanwhile([] {});
-    bool ran = false, killed = false;
+    bool ran = false;
     ModalDriver driver;
     driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
         ran = true;
@@ -448,12 +440,7 @@ TEST_F(PendingJobPrintTest, ASeriesChequeWhoseJobCupsRestoredIsJournaledOnce)
         r.TimerBoucleTimer();
         ASSERT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
         ASSERT_TRUE(m_cups->run(QStringLiteral("cupsdisable"), {kQueue}));
-        meanwhile([&] {
-            if (!killed && !m_cups->waitingJobs(kQueue).isEmpty()) {
-                killed = true;
-                m_cups->kill();
-            }
-        });
+        killOnceAJobWaits();
         r.TimerBoucleTimer();
         EXPECT_TRUE(r.stopped());
         QWidget *focus = QApplication::focusWidget();
@@ -464,22 +451,15 @@ TEST_F(PendingJobPrintTest, ASeriesChequeWhoseJobCupsRestoredIsJournaledOnce)
     });
     trigger("SerieAuto");
     ASSERT_TRUE(ran);
-    ASSERT_TRUE(killed);
+    ASSERT_NE(m_killedJob, 0);
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(journaledNumbers(), QStringList{QStringLiteral("0000100")});
     EXPECT_EQ(storedNumber(), QStringLiteral("102"));
 
-    restartScheduler();
+    ASSERT_NO_FATAL_FAILURE(restartScheduler());
     ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 2)) << m_cups->log().toStdString();
-    for (int i = 0; i < 200 && !m_cups->unfinishedJobs().isEmpty(); ++i)
-        QThread::msleep(10);
-    meanwhile([] {});
-    prompter().expectMessage(QStringLiteral("Le chèque n° 101 du compte AXA Banque n° 12345678901, dont le travail"),
-                             B::Ok);
-    printAsTheUser(QStringLiteral("99,00"));
-    EXPECT_EQ(prompter().pending(), 0);
-    ASSERT_TRUE(m_cups->waitForCaptured(kQueue, 3)) << m_cups->log().toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        printTheNextCheque(2, QStringLiteral("Le chèque n° 101 du compte AXA Banque n° 12345678901, dont le travail")));
     EXPECT_EQ(m_cups->captured(kQueue).size(), 3) << "each cheque on one paper";
     EXPECT_EQ(journaledNumbers(),
               (QStringList{QStringLiteral("0000100"), QStringLiteral("101"), QStringLiteral("102")}));
