@@ -1,26 +1,11 @@
 // A backup restored while a job that may still print is in the records: the restored settings keep
 // the job, so the next cheque of its account still tells of it before taking a number.
-#include "app/TMainFormQL.h"
-#include "app/TRestauration.h"
 #include "cheque/PendingJobs.h"
 #include "formats/BankFormatTable.h"
 #include "platform/IniFile.h"
 #include "support/ChequeRecords.h"
-#include "support/EndCounter.h"
-#include "support/MainWindowFixture.h"
-#include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-
-#include <QApplication>
-#include <QChildEvent>
-#include <QDrag>
-#include <QDropEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMimeData>
-#include <QPointer>
-#include <QPushButton>
-#include <QTest>
+#include "support/RestoreWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,52 +24,9 @@ const QString kReservedNumber = QStringLiteral(
     "- AXA Banque, compte 1 : n° 0000100, alors que le travail d'impression n° 7 de l'imprimante Cheques, qui peut "
     "encore s'imprimer, porte le n° 0000100 ; prochain numéro libre : 0000101.");
 
-class RestoredPendingJobTest : public MainWindowFixture
+class RestoredPendingJobTest : public RestoreWindowFixture
 {
 protected:
-    // The user's drag of the backup's line onto the yellow zone. The offscreen platform's drag
-    // ends as it starts, so the drag the list started is carried to the zone as the system would.
-    void dragWithTheMouse(TRestauration *d, const QString &name) const
-    {
-        auto *list = d->findChild<QListWidget *>(QStringLiteral("ShellListView1"));
-        const auto found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        const QPoint from = list->visualItemRect(found[0]).center();
-        QList<QPointer<QObject>> made;
-        struct Watch : QObject {
-            QList<QPointer<QObject>> *made;
-            bool eventFilter(QObject *, QEvent *e) override
-            {
-                if (e->type() == QEvent::ChildAdded)
-                    *made << static_cast<QChildEvent *>(e)->child();
-                return false;
-            }
-        } watch;
-        watch.made = &made;
-        list->installEventFilter(&watch);
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
-        const int distance = QApplication::startDragDistance() + 4;
-        QTest::mouseMove(list->viewport(), from + QPoint(distance / 2, 0));
-        QTest::mouseMove(list->viewport(), from + QPoint(distance, distance));
-        list->removeEventFilter(&watch);
-        QDrag *drag = nullptr;
-        for (const QPointer<QObject> &child : made)
-            if (auto *dr = qobject_cast<QDrag *>(child.data()))
-                drag = dr;
-        ASSERT_TRUE(drag) << "the list started no drag";
-        const QMimeData *mime = drag->mimeData();
-        QListWidget *zone = d->findChild<QListWidget *>(QStringLiteral("ListBox1"));
-        const QPoint at(10, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, {});
-        QApplication::sendEvent(zone->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, {});
-        QApplication::sendEvent(zone->viewport(), &move);
-        QDropEvent drop(at, Qt::CopyAction, mime, Qt::NoButton, {});
-        QApplication::sendEvent(zone->viewport(), &drop);
-        QTest::mouseRelease(zone->viewport(), Qt::LeftButton, {}, at);
-        ASSERT_EQ(zone->count(), 1);
-    }
-
     PendingJobs::Job job;
 
     // The backup of before the job's print restored, the question on its n° 0000100 answered so.
@@ -116,19 +58,9 @@ protected:
         show();
 
         RecordingShell shell;
-        EndCounter ends;
-        prompter().expectMessage(QStringLiteral("Vous venez de choisir le fichier nommé \"Quilpar1.bak\""), B::Yes);
         // The backup would give n° 0000100 again, which the job holds: the restore says so first.
-        prompter().expectMessage(kReservedNumber, answer);
-        ModalDriver act;
-        act.thenOn<TRestauration>([&](TRestauration *d) {
-            dragWithTheMouse(d, QStringLiteral("Quilpar1.bak"));
-            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnRestaur")), Qt::LeftButton);
-            d->reject();
-        });
-        trigger("Restaurationdesparamtresderglages1");
-        EXPECT_EQ(act.ran(), 1);
-        EXPECT_EQ(ends.ends(), 1);
+        EXPECT_EQ(restore(QStringLiteral("Quilpar1.bak"), [&] { prompter().expectMessage(kReservedNumber, answer); }),
+                  1);
         EXPECT_EQ(prompter().pending(), 0);
         close();
     }
@@ -152,11 +84,7 @@ TEST_F(RestoredPendingJobTest, TheRestoredSettingsKeepTheJobThatMayStillPrint)
     show();
     prompter().expectMessage(QStringLiteral("Tant que ce travail n'est pas réglé, le n° 0000100 lui reste réservé."),
                              B::Wait);
-    QLineEdit *amount = w()->ctl<QLineEdit>(QStringLiteral("EditSaisieSomme"));
-    QApplication::setActiveWindow(w());
-    amount->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    printAsTheUser();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_EQ(ChequeRecords::journaledNumbers(readFile(QStringLiteral("Param/J_AXA-Banque1.txt"))), QStringList());
 }
