@@ -77,8 +77,7 @@ QString TextFileEncoding::decodeLine(QByteArrayView line)
 {
     if (ofLine(line) == Kind::Windows1252)
         return Cp1252::decode(line.toByteArray());
-    if (line.startsWith(kMark))
-        line = line.sliced(kMark.size());
+    // The decoder drops the mark an editor may put before the first line.
     return utf8(line);
 }
 
