@@ -7,8 +7,8 @@
 #include "platform/Cp1252.h"
 #include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
-#include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
+#include "support/PasteRoads.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,11 +129,6 @@ QString squeezed(const QString &text)
     return text.toLower().remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N},.*]")));
 }
 
-struct Road {
-    const char *name;
-    std::function<void(const QString &)> paste;
-};
-
 class PastedAmountRoadsTest : public MainWindowFixture
 {
 protected:
@@ -152,50 +146,6 @@ protected:
         amount()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    static bool selectionHeld() { return QGuiApplication::clipboard()->supportsSelection(); }
-
-    QList<Road> pasteRoads()
-    {
-        return {
-            {"Ctrl+V",
-             [](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-             }},
-            {"Shift+Insert",
-             [](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-             }},
-            {"Coller",
-             [this](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 ASSERT_TRUE(chooseInContextMenu(amount(), QStringLiteral("ItemColler"), QPoint(5, 5)));
-             }},
-            {"middle click",
-             [this](const QString &text) {
-                 if (selectionHeld())
-                     QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-                 QTest::mouseClick(amount(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-             }},
-            {"drop",
-             [this](const QString &text) {
-                 QMimeData data;
-                 data.setText(text);
-                 drop(data);
-             }},
-        };
-    }
-
-    void drop(const QMimeData &data)
-    {
-        const QPoint at = amount()->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(amount(), &enter);
-        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(amount(), &dropped);
-    }
-
     // The amount list editor opened from the face's menu: the text pasted into its entry with
     // Ctrl+V, then "Ajouter".
     void addInEditor(const QString &text, const std::function<void(QDialog *)> &after = {})
@@ -282,10 +232,8 @@ TEST_F(PastedAmountRoadsTest, EveryPasteRoadReadsTheTextTheSameWay)
     for (const Mode *mode : {&kTwo, &kThree, &kNone}) {
         start(settings(*mode));
         type("EditBeneficiaire", QStringLiteral("Dupont"));
-        for (const Road &road : pasteRoads()) {
-            // Without the desktop's selection (the offscreen platform) the middle click has
-            // nothing to paste: it must still leave the field as it was.
-            const bool runs = QLatin1String(road.name) != QLatin1String("middle click") || selectionHeld();
+        for (const PasteRoad &road : pasteRoads(amount())) {
+            const bool runs = road.reaches();
             for (const Row &row : rows()) {
                 SCOPED_TRACE(std::string(mode->name) + ", " + road.name + " <" + row.text.toStdString() + ">");
                 const Meaning &m = row.in(*mode);
@@ -318,7 +266,7 @@ TEST_F(PastedAmountRoadsTest, ADroppedFileIsNoAmount)
         else
             data.setUrls({QUrl::fromLocalFile(file)});
         prompter().expectMessage(QStringLiteral("n'est pas un montant"), B::Ok);
-        drop(data);
+        dropOn(amount(), data);
         EXPECT_EQ(prompter().pending(), 0);
         EXPECT_FALSE(prompter().prompts().last().text.contains(QStringLiteral("signe moins")));
         EXPECT_EQ(amount()->text(), QStringLiteral("7"));
@@ -471,7 +419,7 @@ TEST_F(PastedAmountRoadsTest, ThePageCarriesTheAmountAsRead)
                 pick(QStringLiteral("1234,50"));
             } else if (road != QLatin1String("priority")) {
                 type("EditSaisieSomme", QStringLiteral("7"));
-                for (const Road &r : pasteRoads())
+                for (const PasteRoad &r : pasteRoads(amount()))
                     if (road == QLatin1String(r.name)) {
                         if (c.text == QLatin1String("2.500"))
                             prompter().expectMessage(QStringLiteral("\"2.500\" se lit de deux façons"), B::Ok);

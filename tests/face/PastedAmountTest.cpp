@@ -4,8 +4,8 @@
 // refused the same way.
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"
-#include "support/MenuChoice.h"
 #include "support/ModalDriver.h"
+#include "support/PasteRoads.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"
@@ -13,15 +13,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -38,11 +35,6 @@ namespace {
 const QByteArray kBanquePostale = "[CHOIX BANQUE]\r\nBanque=22\r\nCompte=1\r\n[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\n"
                                   "DirectAccept=1\r\n";
 
-struct Road {
-    const char *name;
-    std::function<void(const QString &)> paste;
-};
-
 class PastedAmountTest : public MainWindowFixture
 {
 protected:
@@ -54,45 +46,6 @@ protected:
         QApplication::setActiveWindow(w());
         amount()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
-    static bool selectionHeld() { return QGuiApplication::clipboard()->supportsSelection(); }
-
-    const QList<Road> roads()
-    {
-        return {
-            {"Ctrl+V",
-             [](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-             }},
-            {"Shift+Insert",
-             [](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-             }},
-            {"Coller",
-             [this](const QString &text) {
-                 QGuiApplication::clipboard()->setText(text);
-                 ASSERT_TRUE(chooseInContextMenu(amount(), QStringLiteral("ItemColler"), QPoint(5, 5)));
-             }},
-            {"middle click",
-             [this](const QString &text) {
-                 if (selectionHeld())
-                     QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-                 QTest::mouseClick(amount(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
-             }},
-            {"drop",
-             [this](const QString &text) {
-                 QMimeData data;
-                 data.setText(text);
-                 const QPoint at = amount()->rect().center();
-                 QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-                 QApplication::sendEvent(amount(), &enter);
-                 QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-                 QApplication::sendEvent(amount(), &drop);
-             }},
-        };
     }
 };
 
@@ -136,10 +89,8 @@ TEST_F(PastedAmountTest, OnEveryRoadOnlyAnAmountIsTaken)
          "SOIXANTE-DIX-HUIT EUROS"},
     };
     type("EditBeneficiaire", QStringLiteral("Dupont"));
-    for (const Road &road : roads()) {
-        // Without the desktop's selection (the offscreen platform) the middle click has nothing to
-        // paste: it must still leave the field as it was.
-        const bool runs = QLatin1String(road.name) != QLatin1String("middle click") || selectionHeld();
+    for (const PasteRoad &road : pasteRoads(amount())) {
+        const bool runs = road.reaches();
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(road.name) + " <" + c.text.toStdString() + ">");
             type("EditSaisieSomme", QStringLiteral("7"));
@@ -164,7 +115,7 @@ TEST_F(PastedAmountTest, ThePrintedChequeCarriesTheAmountAsPasted)
 {
     start(kBanquePostale);
     type("EditBeneficiaire", QStringLiteral("Dupont"));
-    const QList<Road> all = roads();
+    const QList<PasteRoad> all = pasteRoads(amount());
     struct Case {
         int road;
         QString text;
