@@ -23,40 +23,15 @@
 #include <QTimer>
 
 #include <cmath>
-#include <map>
 
 using B = Prompter::Button;
 
 namespace {
 
-// One printed line: its words in reading order, and where it starts and ends, in millimetres.
-struct PageLine {
-    QString text;
-    double left = 0, right = 0;
-};
-
-std::vector<PageLine> pageLines(const PdfText &pdf)
-{
-    std::map<int, std::vector<PdfWord>> byTop;
-    for (const PdfWord &w : pdf.words())
-        byTop[qRound(w.yMin)].push_back(w);
-    std::vector<PageLine> lines;
-    for (auto &[top, words] : byTop) {
-        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
-        PageLine l;
-        l.left = words.front().xMin * 25.4 / 72;
-        l.right = words.back().xMax * 25.4 / 72;
-        for (const PdfWord &w : words)
-            l.text += (l.text.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
-        lines.push_back(l);
-    }
-    return lines;
-}
-
-QString joined(const std::vector<PageLine> &lines)
+QString joined(const std::vector<PdfLine> &lines)
 {
     QStringList texts;
-    for (const PageLine &l : lines)
+    for (const PdfLine &l : lines)
         texts << l.text;
     return texts.join(u'|');
 }
@@ -185,11 +160,11 @@ TEST_F(PayeeOnThePageTest, AnEditInsideTheFillNeverMakesItPartOfThePayee)
             const QString expected = QString::fromLatin1(e.payee);
             const PdfText pdf = print();
             ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
-            const std::vector<PageLine> lines = pageLines(pdf);
+            const std::vector<PdfLine> lines = pdf.lines();
             EXPECT_EQ(journalPayees(), QStringList{expected});
-            const PageLine *onCheque = nullptr;
-            const PageLine *letter = nullptr;
-            for (const PageLine &l : lines) {
+            const PdfLine *onCheque = nullptr;
+            const PdfLine *letter = nullptr;
+            for (const PdfLine &l : lines) {
                 if (l.text.startsWith(QStringLiteral("SCI ")))
                     onCheque = &l;
                 if (l.text.startsWith(QStringLiteral("Lettre pour ")))
@@ -258,10 +233,10 @@ TEST_F(PayeeOnThePageTest, APayeeIsHeldAgainstItsLineAtTheWidthItPrints)
             typePayeeAndConvert(name);
             const PdfText pdf = print();
             EXPECT_TRUE(pdf.ok()) << pdf.error().toStdString();
-            for (const PageLine &l : pageLines(pdf))
+            for (const PdfLine &l : pdf.lines())
                 if (l.text == name)
                     return l.right - l.left;
-            ADD_FAILURE() << joined(pageLines(pdf)).toStdString();
+            ADD_FAILURE() << joined(pdf.lines()).toStdString();
             return 0.0;
         };
 

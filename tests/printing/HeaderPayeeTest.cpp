@@ -26,7 +26,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <map>
 
 using B = Prompter::Button;
 
@@ -148,17 +147,9 @@ protected:
     {
         const PdfText pdf(pdfPath());
         EXPECT_TRUE(pdf.ok()) << pdf.error().toStdString();
-        std::map<int, std::vector<PdfWord>> byTop;
-        for (const PdfWord &word : pdf.words())
-            byTop[qRound(word.yMin)].push_back(word);
         std::vector<QString> lines;
-        for (auto &[top, words] : byTop) {
-            std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
-            QStringList texts;
-            for (const PdfWord &word : words)
-                texts << word.text;
-            lines.push_back(texts.join(QLatin1Char(' ')));
-        }
+        for (const PdfLine &l : pdf.lines())
+            lines.push_back(l.text);
         return lines;
     }
 };

@@ -27,48 +27,22 @@
 #include <QTest>
 
 #include <iostream>
-#include <map>
 #include <optional>
 
 using B = Prompter::Button;
 
 namespace {
 
-// One printed line of the page: its words in order and where it starts and ends, in mm. Fields
-// side by side (the third words line and the figure) are apart by more than a few millimetres.
-struct PageLine {
-    QString text;
-    double left = 0, right = 0;
-};
-
-std::vector<PageLine> pageLines(const PdfText &pdf)
+// Fields side by side (the third words line and the figure) are apart by more than a few
+// millimetres.
+std::vector<PdfLine> pageLines(const PdfText &pdf)
 {
-    std::map<int, std::vector<PdfWord>> byTop;
-    for (const PdfWord &w : pdf.words())
-        byTop[qRound(w.yMin)].push_back(w);
-    std::vector<PageLine> lines;
-    for (auto &[top, words] : byTop) {
-        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
-        PageLine l;
-        for (const PdfWord &w : words) {
-            const double left = w.xMin * 25.4 / 72;
-            if (!l.text.isEmpty() && left - l.right > 4.0) {
-                lines.push_back(l);
-                l = PageLine();
-            }
-            if (l.text.isEmpty())
-                l.left = left;
-            l.text += (l.text.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
-            l.right = w.xMax * 25.4 / 72;
-        }
-        lines.push_back(l);
-    }
-    return lines;
+    return pdf.lines(4.0);
 }
 
-const PageLine *lineWith(const std::vector<PageLine> &lines, const QString &part)
+const PdfLine *lineWith(const std::vector<PdfLine> &lines, const QString &part)
 {
-    for (const PageLine &l : lines)
+    for (const PdfLine &l : lines)
         if (l.text.contains(part))
             return &l;
     return nullptr;
@@ -149,9 +123,9 @@ TEST_F(PrintedFillsTest, TheWordsLinesAndThePayeeEndInTagsOnThePage)
         w()->ctl<QLineEdit>("EditBeneficiaire")->clear();
         const PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QString::fromLatin1(c.amount));
         ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
-        const std::vector<PageLine> lines = pageLines(pdf);
+        const std::vector<PdfLine> lines = pageLines(pdf);
 
-        const PageLine *words = lineWith(lines, QString::fromLatin1(c.lastWord));
+        const PdfLine *words = lineWith(lines, QString::fromLatin1(c.lastWord));
         ASSERT_NE(words, nullptr) << pdf.allText().toStdString();
 
         EXPECT_TRUE(endsInStars(words->text)) << words->text.toStdString();
@@ -162,14 +136,14 @@ TEST_F(PrintedFillsTest, TheWordsLinesAndThePayeeEndInTagsOnThePage)
         // Every words line after it is all stars over its length.
         const int lastLine = QString::fromLatin1(c.format) == QLatin1String("CreditAgricole3L") ? 3 : 2;
         int starLines = 0;
-        for (const PageLine &l : lines)
+        for (const PdfLine &l : lines)
             if (!l.text.isEmpty() && l.text.count(QLatin1Char('*')) == l.text.size()) {
                 ++starLines;
                 EXPECT_NEAR(l.right - l.left, length(c.format, 12 + c.wordsLine + starLines), 2.0);
             }
         EXPECT_EQ(starLines, lastLine - c.wordsLine);
 
-        const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+        const PdfLine *payee = lineWith(lines, QStringLiteral("Dupont"));
         ASSERT_NE(payee, nullptr);
         EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA *"))) << payee->text.toStdString();
         EXPECT_NEAR(payee->right - payee->left, length(c.format, 16), 2.5) << payee->text.toStdString();
@@ -185,8 +159,8 @@ TEST_F(PrintedFillsTest, ThePayeeFillFollowsItsMode)
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     PdfText pdf = fillAndPrint(QStringLiteral("Dupont SA"), QStringLiteral("12"));
     ASSERT_TRUE(pdf.ok());
-    std::vector<PageLine> lines = pageLines(pdf);
-    const PageLine *payee = lineWith(lines, QStringLiteral("Dupont"));
+    std::vector<PdfLine> lines = pageLines(pdf);
+    const PdfLine *payee = lineWith(lines, QStringLiteral("Dupont"));
     ASSERT_NE(payee, nullptr);
     EXPECT_TRUE(payee->text.startsWith(QStringLiteral("Dupont SA Dupont SA"))) << payee->text.toStdString();
     EXPECT_NEAR(payee->right - payee->left, length("AXA", 16) - 5, 3.0) << payee->text.toStdString();
@@ -235,11 +209,11 @@ TEST_F(PrintedFillsTest, KeysThatChangeNothingLeaveThePayeeAsTyped)
     QTest::mouseClick(print, Qt::LeftButton);
     const PdfText pdf(path(QStringLiteral("cheque.pdf")));
     ASSERT_TRUE(pdf.ok());
-    const std::vector<PageLine> lines = pageLines(pdf);
-    const PageLine *stub = lineWith(lines, QStringLiteral("Pour"));
+    const std::vector<PdfLine> lines = pageLines(pdf);
+    const PdfLine *stub = lineWith(lines, QStringLiteral("Pour"));
     ASSERT_NE(stub, nullptr) << pdf.allText().toStdString();
     EXPECT_EQ(stub->text, QStringLiteral("Pour Dupont SA"));
-    const PageLine *onCheque = lineWith(lines, QStringLiteral("Dupont SA *"));
+    const PdfLine *onCheque = lineWith(lines, QStringLiteral("Dupont SA *"));
     ASSERT_NE(onCheque, nullptr) << pdf.allText().toStdString();
     EXPECT_NEAR(onCheque->right - onCheque->left, length("AXA", 16), 3.0) << onCheque->text.toStdString();
     const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
@@ -282,7 +256,7 @@ TEST_F(PrintedFillsTest, ThePriorityPayeeIsPrintedAndJournaled)
     prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
     const PdfText pdf = fillAndPrint(QString(), QStringLiteral("12"));
     ASSERT_TRUE(pdf.ok());
-    const PageLine *payee = lineWith(pageLines(pdf), QStringLiteral("Durand"));
+    const PdfLine *payee = lineWith(pageLines(pdf), QStringLiteral("Durand"));
     ASSERT_NE(payee, nullptr) << pdf.allText().toStdString();
     EXPECT_EQ(payee->text, QStringLiteral("Durand"));
     const QStringList journals = QDir(path(QStringLiteral("Param"))).entryList({QStringLiteral("J_*.txt")});
@@ -445,9 +419,9 @@ TEST_F(PrintedFillsTest, APayeeCompletedBeforeItsFillIsHeldAgainstItsLineAsPrint
                 continue;
             }
             ASSERT_TRUE(pdf.ok()) << pdf.error().toStdString();
-            const std::vector<PageLine> lines = pageLines(pdf);
-            const PageLine *onCheque = lineWith(lines, QStringLiteral("Monsieur"));
-            const PageLine *figures = lineWith(lines, QStringLiteral("***99,00"));
+            const std::vector<PdfLine> lines = pageLines(pdf);
+            const PdfLine *onCheque = lineWith(lines, QStringLiteral("Monsieur"));
+            const PdfLine *figures = lineWith(lines, QStringLiteral("***99,00"));
             ASSERT_TRUE(onCheque && figures) << pdf.allText().toStdString();
             EXPECT_TRUE(onCheque->text.startsWith(name + QStringLiteral(" *"))) << onCheque->text.toStdString();
             EXPECT_LT(onCheque->right, figures->left) << onCheque->text.toStdString();

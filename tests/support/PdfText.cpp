@@ -1,5 +1,8 @@
 #include "support/PdfText.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -59,4 +62,29 @@ QString PdfText::allText() const
     for (const PdfWord &w : m_words)
         texts.append(w.text);
     return texts.join(QLatin1Char(' '));
+}
+
+std::vector<PdfLine> PdfText::lines(double splitMm) const
+{
+    std::map<int, std::vector<PdfWord>> byTop;
+    for (const PdfWord &w : m_words)
+        byTop[qRound(w.yMin)].push_back(w);
+    std::vector<PdfLine> lines;
+    for (auto &[top, words] : byTop) {
+        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.xMin < b.xMin; });
+        PdfLine l;
+        for (const PdfWord &w : words) {
+            const double left = w.xMin * 25.4 / 72;
+            if (!l.text.isEmpty() && left - l.right > splitMm) {
+                lines.push_back(l);
+                l = PdfLine();
+            }
+            if (l.text.isEmpty())
+                l.left = left;
+            l.text += (l.text.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+            l.right = w.xMax * 25.4 / 72;
+        }
+        lines.push_back(l);
+    }
+    return lines;
 }

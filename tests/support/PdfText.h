@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 // The words of a PDF with their boxes, as `pdftotext -bbox` reads them back: points from the
 // top-left corner of the page, pages counted from 1.
@@ -11,6 +13,12 @@ struct PdfWord {
     QString text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     int page = 0;
+};
+
+// One printed line: its words in reading order, and where it starts and ends, in millimetres.
+struct PdfLine {
+    QString text;
+    double left = 0, right = 0;
 };
 
 class PdfText
@@ -31,6 +39,9 @@ public:
     std::optional<PdfWord> find(const QString &text) const;
     // Every word's text, in reading order.
     QString allText() const;
+    // The words of the same top as lines, top to bottom. Words further apart than `splitMm` on one
+    // line are two lines, so that fields side by side are told apart.
+    std::vector<PdfLine> lines(double splitMm = std::numeric_limits<double>::infinity()) const;
 
 private:
     QList<PdfWord> m_words;
