@@ -2,18 +2,7 @@
 // text it takes gives figures in the program's own form that read back as themselves, and a
 // refusal quotes the text with no control character left to hide.
 #include "face/AmountReader.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
+#include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

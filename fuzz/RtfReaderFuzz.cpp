@@ -1,14 +1,11 @@
 // Fuzz target of the rich-text reader: any input loads or is refused, never crashes or hangs;
 // what loads is written, and what is written reads back to the same text and formats.
+#include "FuzzTarget.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -23,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // What we save loads again unchanged.
         const QByteArray saved = RtfWriter::write(doc);
         QTextDocument again;
-        if (!RtfReader::read(saved, &again) || RtfWriter::write(again) != saved)
-            std::abort();
+        require(RtfReader::read(saved, &again) && RtfWriter::write(again) == saved);
     }
     return 0;
 }

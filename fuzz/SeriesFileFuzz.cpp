@@ -2,18 +2,7 @@
 // each a cheque, a line that prints nothing or a refused line, never a crash or a hang; what the
 // reader lets through keeps the promises the runner relies on.
 #include "series/SeriesFile.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
+#include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -2,6 +2,8 @@
 // truncation of them, then random mutations until the run budget (-max_total_time=N seconds,
 // -runs=N inputs) is spent. The mutations draw their bytes and pieces from the seeds, so they
 // speak the target's language. Exits non-zero only by crashing, as libFuzzer does.
+#include "FuzzTarget.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,8 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
 namespace {
 void runOne(const QByteArray &input)
