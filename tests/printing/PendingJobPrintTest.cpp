@@ -138,6 +138,16 @@ protected:
         ASSERT_TRUE(m_cups->waitForCaptured(kQueue, papers + 1)) << m_cups->log().toStdString();
     }
 
+    // The queue goes on: CUPS prints the cheque it kept, n° 0000100, and the next cheque journals
+    // it before it takes n° 101.
+    void printTheNextOnceTheQueueGoesOn()
+    {
+        ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
+        ASSERT_NO_FATAL_FAILURE(printTheNextCheque(1, kPrintedLater));
+        expectRecords({QStringLiteral("1.234,50"), QStringLiteral("99,00")},
+                      {QStringLiteral("0000100"), QStringLiteral("101")}, QStringLiteral("102"), 2);
+    }
+
     // What the user finds: the papers, the journal, the next number stored and shown, the count.
     void expectRecords(const QStringList &amounts, const QStringList &journal, const QString &next, int printed)
     {
@@ -261,10 +271,7 @@ TEST_F(PendingJobPrintTest, AJobOfAStoppedSchedulerKeepsItsNumberUntilItPrints)
     EXPECT_EQ(journaledNumbers(), QStringList());
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
 
-    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
-    ASSERT_NO_FATAL_FAILURE(printTheNextCheque(1, kPrintedLater));
-    expectRecords({QStringLiteral("1.234,50"), QStringLiteral("99,00")},
-                  {QStringLiteral("0000100"), QStringLiteral("101")}, QStringLiteral("102"), 2);
+    printTheNextOnceTheQueueGoesOn();
 }
 
 // cupsd killed while the cheque's job waits on a disabled queue: the question comes at once, and
@@ -286,10 +293,7 @@ TEST_F(PendingJobPrintTest, AJobKeptOnCupsDiskKeepsItsNumberUntilItPrints)
     EXPECT_EQ(storedNumber(), QStringLiteral("101"));
 
     ASSERT_NO_FATAL_FAILURE(restartScheduler());
-    ASSERT_TRUE(m_cups->run(QStringLiteral("cupsenable"), {kQueue}));
-    ASSERT_NO_FATAL_FAILURE(printTheNextCheque(1, kPrintedLater));
-    expectRecords({QStringLiteral("1.234,50"), QStringLiteral("99,00")},
-                  {QStringLiteral("0000100"), QStringLiteral("101")}, QStringLiteral("102"), 2);
+    printTheNextOnceTheQueueGoesOn();
 }
 
 // "Oui", which was true: the orphaned backend printed the cheque. Started again, CUPS restores the
