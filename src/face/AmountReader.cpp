@@ -72,6 +72,15 @@ struct Number {
     bool ambiguous = false;
 };
 
+// The decimals after the separator at `at`; false when they are not all digits.
+bool takeDecimals(Number &n, const QString &body, qsizetype at)
+{
+    n.separator = true;
+    n.separatorChar = body.at(at);
+    n.decimals = body.mid(at + 1);
+    return allDigits(n.decimals);
+}
+
 std::optional<Number> number(const QString &body, AmountDecimals mode)
 {
     const qsizetype dots = body.count(QLatin1Char('.'));
@@ -87,13 +96,8 @@ std::optional<Number> number(const QString &body, AmountDecimals mode)
         if (!integer || head.indexOf(QLatin1Char('.')) < 0)
             return std::nullopt;
         n.integer = *integer;
-        if (comma >= 0) {
-            n.separator = true;
-            n.separatorChar = QLatin1Char(',');
-            n.decimals = body.mid(comma + 1);
-            if (!allDigits(n.decimals))
-                return std::nullopt;
-        }
+        if (comma >= 0 && !takeDecimals(n, body, comma))
+            return std::nullopt;
         return n;
     }
     const qsizetype at =
@@ -104,10 +108,7 @@ std::optional<Number> number(const QString &body, AmountDecimals mode)
         return std::nullopt;
     n.integer = *integer;
     if (at < body.size()) {
-        n.separator = true;
-        n.separatorChar = body.at(at);
-        n.decimals = body.mid(at + 1);
-        if (!allDigits(n.decimals))
+        if (!takeDecimals(n, body, at))
             return std::nullopt;
         // "1.000" is a thousand with a point between the groups, or one with three decimals;
         // only a three-decimal currency makes its own "1,000" one.
