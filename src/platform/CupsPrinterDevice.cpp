@@ -157,6 +157,15 @@ template <class T> T answerOf(std::function<T()> call)
     return c.take();
 }
 
+// The answer about a job handed over earlier: no job starts on the printer meanwhile (following
+// set), and the windows take no input but the questions.
+template <class T> T answerAbout(bool &following, std::function<T()> call)
+{
+    ReentryGuard looking(following);
+    const InputHold hold;
+    return answerOf<T>(std::move(call));
+}
+
 } // namespace
 
 CupsPrinterDevice::CupsPrinterDevice(const QString &name, const QPrinterInfo &info)
@@ -537,14 +546,11 @@ PrinterDevice::JobLook CupsPrinterDevice::lookUp(const JobRef &job)
 {
     if (!job.valid())
         return {};
-    // No job starts on this printer while its earlier job is decided.
-    ReentryGuard looking(m_following);
-    const InputHold hold;
     const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
     const int id = job.id;
     const QByteArray uuid = job.uuid;
     const CupsClient::JobStatus s =
-        answerOf<CupsClient::JobStatus>([queue, id, uuid] { return CupsClient::job(queue, id, uuid); });
+        answerAbout<CupsClient::JobStatus>(m_following, [queue, id, uuid] { return CupsClient::job(queue, id, uuid); });
     return lookOf(s, id, name(), s.state == State::Processing);
 }
 
@@ -552,14 +558,11 @@ PrinterDevice::JobLook CupsPrinterDevice::withdraw(const JobRef &job)
 {
     if (!job.valid())
         return {};
-    // No job starts on this printer while its earlier job is decided.
-    ReentryGuard looking(m_following);
-    const InputHold hold;
     const QString queue = job.queue.isEmpty() ? m_queue : job.queue;
     const int id = job.id;
     const QByteArray uuid = job.uuid;
-    const CupsClient::Withdrawal w =
-        answerOf<CupsClient::Withdrawal>([queue, id, uuid] { return CupsClient::withdraw(queue, id, uuid); });
+    const CupsClient::Withdrawal w = answerAbout<CupsClient::Withdrawal>(
+        m_following, [queue, id, uuid] { return CupsClient::withdraw(queue, id, uuid); });
     JobLook l = lookOf(w.after, id, name(), w.before.started || w.before.state == State::Processing);
     if (!w.asked)
         return l;
