@@ -9,12 +9,15 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -854,5 +857,27 @@ TEST_F(CupsJobTest, NoJobStartsWhileAnEarlierOneIsLookedAt)
         EXPECT_EQ(refused, QStringLiteral("L'imprimante Cheques est déjà en cours d'impression."));
         EXPECT_EQ(l.fate, call == Call::LookUp ? Fate::StillHeld : Fate::NeverPrinted) << l.said.toStdString();
         device().abortJob();
+    }
+}
+
+// What the user types while an earlier job is looked at again or withdrawn reaches no window: the
+// cheque in hand must not change before its number is known. Once CUPS answered, keys go through.
+TEST_F(CupsJobTest, TheWindowsTakeNoKeyWhileAnEarlierJobIsLookedAt)
+{
+    JobRef job;
+    waiting(*this, job);
+    QLineEdit edit;
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    edit.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    for (const Call call : {Call::LookUp, Call::Withdraw}) {
+        edit.clear();
+        atStep(Step::Look, [&] { QTest::keyClick(edit.windowHandle(), Qt::Key_A); });
+        const PrinterDevice::JobLook l = call == Call::LookUp ? lookUp(job) : withdraw(job);
+        EXPECT_TRUE(armedRan());
+        EXPECT_EQ(edit.text(), QString()) << fateName(l.fate);
+        QTest::keyClick(edit.windowHandle(), Qt::Key_B);
+        EXPECT_EQ(edit.text(), QStringLiteral("b"));
     }
 }
