@@ -274,8 +274,10 @@ bool ChequeRun::take()
     if (!hasAccount())
         return true;
     const QString key = NumberStore::key(*m_account);
-    const std::optional<QString> before = NumberStore::stored(IniFile(m_world.settingsPath), key);
-    for (Job job : PendingJobs::all(IniFile(m_world.settingsPath))) {
+    // One view of the file: it reloads itself when settling a job rewrote it.
+    const IniFile settings(m_world.settingsPath);
+    const std::optional<QString> before = NumberStore::stored(settings, key);
+    for (Job job : PendingJobs::all(settings)) {
         if (job.numberKey.compare(key, Qt::CaseInsensitive) != 0)
             continue;
         Look look = lookAt(m_world, job);
@@ -283,7 +285,7 @@ bool ChequeRun::take()
             continue;
         if (job.standing == Standing::Unanswered) {
             askAgain(m_world, job, look);
-            const std::optional<Job> now = PendingJobs::find(IniFile(m_world.settingsPath), job.ref.uuid);
+            const std::optional<Job> now = PendingJobs::find(settings, job.ref.uuid);
             if (!now)
                 continue;
             job = *now;
@@ -321,7 +323,7 @@ bool ChequeRun::take()
         if (PrinterDevice *d = deviceOf(m_world, job.ref.printer))
             settle(m_world, job, d->withdraw(job.ref));
     }
-    const std::optional<QString> after = NumberStore::stored(IniFile(m_world.settingsPath), key);
+    const std::optional<QString> after = NumberStore::stored(settings, key);
     if (after && after != before)
         m_number = *after;
 
