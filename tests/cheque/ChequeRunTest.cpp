@@ -547,3 +547,25 @@ TEST_F(ChequeRunTest, APendingJobComesBackAsItWasKept)
     for (const QByteArray &line : readFile(QStringLiteral("Param/Quilpar.ini")).split('\n'))
         EXPECT_LE(line.size(), IniFile::kMaxValueLength + 40);
 }
+
+// A job kept after "Non" that ends without printing frees its number only while the account
+// still stands at the number after it: a number set since (in the accounts window) stays.
+TEST_F(ChequeRunTest, AFreedNumberLeavesANumberSetSinceAlone)
+{
+    m_device.end.paper = Paper::Unknown;
+    m_device.end.job = {QStringLiteral("Cheques"), QStringLiteral("Cheques"), 7, "urn:uuid:1234"};
+    m_device.now = lookOf(Fate::NoAnswer);
+    m_answers = {Gesture::No};
+    print(QStringLiteral("1.234,50"));
+    ASSERT_EQ(storedNumber(), QStringLiteral("101"));
+    {
+        IniFile ini(SettingsFile::path(), IniFile::Mode::Batch);
+        NumberStore::putKey(ini, QStringLiteral("Cheque1AXA"), QStringLiteral("0000200"));
+        ASSERT_TRUE(ini.save());
+    }
+    m_device.now = lookOf(Fate::NeverPrinted);
+    ChequeRun::lookAgain(world());
+    EXPECT_EQ(storedNumber(), QStringLiteral("0000200"));
+    EXPECT_EQ(journaled(), QStringList());
+    EXPECT_TRUE(PendingJobs::all(IniFile(SettingsFile::path())).isEmpty());
+}
