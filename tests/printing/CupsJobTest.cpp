@@ -331,9 +331,10 @@ class CupsJobEndTest : public CupsJobTest, public ::testing::WithParamInterface<
 
 const QStringList kNoCupsWords{QStringLiteral("«")};
 
-// Kills the scheduler once it holds the job (waiting on the disabled queue, on its disk).
+// Stops the queue and kills the scheduler once it holds the job (waiting, on its disk).
 void killOnceItWaits(CupsJobTest &t)
 {
+    t.cups(QStringLiteral("cupsdisable"), {kQueue});
     t.atPoll = [&t, done = false]() mutable {
         if (!done && !t.m_cups->waitingJobs(kQueue).isEmpty()) {
             done = true;
@@ -401,10 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Killed while the job waits on its disk: started again, it restores the job, which prints
         // once the queue goes on.
         EndCase{"KilledWhileItWaits",
-                [](CupsJobTest &t) {
-                    t.cups(QStringLiteral("cupsdisable"), {kQueue});
-                    killOnceItWaits(t);
-                },
+                killOnceItWaits,
                 Paper::Unknown,
                 true,
                 {QStringLiteral("Le système d'impression CUPS s'est arrêté pendant le travail d'impression n° 1 sur "
@@ -424,10 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(t.m_cups->captured(kQueue).size(), 1);
                 }},
         EndCase{"KilledWhileItWaitsThenWithdrawn",
-                [](CupsJobTest &t) {
-                    t.cups(QStringLiteral("cupsdisable"), {kQueue});
-                    killOnceItWaits(t);
-                },
+                killOnceItWaits,
                 Paper::Unknown,
                 true,
                 {QStringLiteral("s'est arrêté pendant le travail d'impression")},
@@ -469,10 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A scheduler on other folders gives the job's id to another job: that one is not it, and
         // is left alone.
         EndCase{"KilledThenAnotherJobGetsItsId",
-                [](CupsJobTest &t) {
-                    t.cups(QStringLiteral("cupsdisable"), {kQueue});
-                    killOnceItWaits(t);
-                },
+                killOnceItWaits,
                 Paper::Unknown,
                 true,
                 {QStringLiteral("s'est arrêté pendant le travail d'impression n° 1")},
