@@ -3,6 +3,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"
+#include "support/PasteRoads.h"
 #include "support/TypedText.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <functional>
@@ -151,6 +153,13 @@ TEST_F(PastedPayeeTest, APasteCutByThePayeesLengthIsTold)
         {"Ctrl+V", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Insert", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier); }},
         {"context menu", [payee] { pasteFromContextMenu(payee); }},
+        // Dropped past the text's end.
+        {"drop",
+         [payee] {
+             QMimeData data;
+             data.setText(QGuiApplication::clipboard()->text());
+             dropOn(payee, data);
+         }},
         // The desktop's selection, where there is one (X11), pasted after the text by a middle click.
         {"middle click",
          [payee] {
