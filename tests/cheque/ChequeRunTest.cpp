@@ -99,6 +99,7 @@ const EndCase kLost{"no longer known to the scheduler", Paper::Unknown, false};
 const EndCase kGone{"scheduler gone while its backend printed", Paper::Unknown, true};
 const EndCase kFrozen{"scheduler frozen, withdrawal unconfirmed", Paper::Unknown, true};
 const EndCase kUnreachable{"scheduler unreachable", Paper::Unknown, true};
+const EndCase kFailedHeld{"failed while the scheduler may still print it", Paper::NotPrinted, true};
 
 enum class Then { NextCheque, Restart, LookAgain };
 
@@ -436,6 +437,26 @@ TEST_F(ChequeRunTest, EveryEndOfAJobEveryAnswerAndWhatComesNext)
          {G::Kill, G::No},
          Fate::StillHeld,
          Then::Restart,
+         {},
+         "101",
+         0,
+         {kCameOut, stoppedAsking},
+         true},
+        {"failed, the scheduler may still print it: asked, no keeps the number",
+         kFailedHeld,
+         {G::No},
+         {},
+         Then::LookAgain,
+         {},
+         "101",
+         0,
+         {kCameOut, kept},
+         false},
+        {"gone, killed at the question, still held: asked again once, no",
+         kGone,
+         {G::Kill, G::No},
+         Fate::StillHeld,
+         Then::LookAgain,
          {},
          "101",
          0,
