@@ -43,11 +43,6 @@ QString lastError()
     return QString::fromUtf8(cupsLastErrorString()).trimmed();
 }
 
-bool failed()
-{
-    return cupsLastError() > IPP_STATUS_OK_CONFLICTING;
-}
-
 std::mutex s_hookMutex;
 std::shared_ptr<const std::function<void(CupsClient::Step)>> s_hook;
 
