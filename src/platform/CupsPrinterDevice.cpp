@@ -551,7 +551,7 @@ PrinterDevice::JobLook CupsPrinterDevice::lookUp(const JobRef &job)
     const QByteArray uuid = job.uuid;
     const CupsClient::JobStatus s =
         answerAbout<CupsClient::JobStatus>(m_following, [queue, id, uuid] { return CupsClient::job(queue, id, uuid); });
-    return lookOf(s, id, name(), s.state == State::Processing);
+    return lookOf(s, id, name(), false);
 }
 
 PrinterDevice::JobLook CupsPrinterDevice::withdraw(const JobRef &job)
