@@ -63,6 +63,8 @@ public:
     // still print), then the number stored as used. False when nothing may print (the user told,
     // or chose to wait).
     bool take();
+    // The cheque keeps its number in an account's key of the number store.
+    bool hasAccount() const { return m_account.has_value(); }
     // The number the cheque prints under: the draft's, unless take() freed or used one.
     QString number() const { return m_number; }
     // The job could not start, or its drawing failed: the number goes back.
@@ -79,7 +81,6 @@ public:
     static void atStartUp(const World &world);
 
 private:
-    bool hasAccount() const { return m_account.has_value(); }
     bool saveMark();
     void giveBack();
     void clearMark();

@@ -275,8 +275,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     }
     // The panel shows the account's next number as stored: advanced, given back, or kept for a job
     // that may still print.
-    if (AccountSlot::fromSelection(cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt,
-                                   cheque.account))
+    if (run.hasAccount())
         showNumber(w, run.next());
     else if (outcome.counts())
         w.formats.IncrementerChqMemory(false);
