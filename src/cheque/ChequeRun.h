@@ -81,7 +81,6 @@ public:
     static void atStartUp(const World &world);
 
 private:
-    bool saveMark();
     void giveBack();
     void clearMark();
 
