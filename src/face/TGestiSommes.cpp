@@ -32,8 +32,9 @@ bool TGestiSommes::eventFilter(QObject *watched, QEvent *event)
                 c = QLatin1Char(',');
             if (!c.isDigit() && c != QLatin1Char(','))
                 return true;
-            // Nine typed characters, and the mode's decimals at most after the separator; a paste
-            // is not cut, "Ajouter" reads it whole.
+            // Nine typed characters, and three decimals at most in three-decimal mode, two otherwise
+            // ("12,00" is whole euros when decimals are refused); a paste is not cut, "Ajouter"
+            // reads it whole.
             QString text = m_entry->text();
             if (text == m_prompt)
                 text.clear();

@@ -3,9 +3,9 @@
 #include "face/AmountDecimals.h"
 #include "face/ListEditor.h"
 
-// The amount list editor: only amounts can be typed, with the mode's decimals at most, and
-// "Ajouter" lists an entry as the amount reader reads it, or refuses it by name; the main list
-// is put back in numeric order when it closes.
+// The amount list editor: only amounts can be typed, with two decimals at most (three in
+// three-decimal mode), and "Ajouter" lists an entry as the amount reader reads it, or refuses it
+// by name; the main list is put back in numeric order when it closes.
 class TGestiSommes : public ListEditor
 {
     Q_OBJECT
