@@ -419,12 +419,16 @@ TEST_F(PastedAmountRoadsTest, ThePageCarriesTheAmountAsRead)
                 pick(QStringLiteral("1234,50"));
             } else if (road != QLatin1String("priority")) {
                 type("EditSaisieSomme", QStringLiteral("7"));
+                int pasted = 0;
                 for (const PasteRoad &r : pasteRoads(amount()))
                     if (road == QLatin1String(r.name)) {
                         if (c.text == QLatin1String("2.500"))
                             prompter().expectMessage(QStringLiteral("\"2.500\" se lit de deux façons"), B::Ok);
                         r.paste(c.text);
+                        ++pasted;
                     }
+                // A refused paste keeps 7,00 on the page: the road must have been taken.
+                ASSERT_EQ(pasted, 1);
             }
             enter();
             journalMade();
