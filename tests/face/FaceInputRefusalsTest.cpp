@@ -136,6 +136,14 @@ TEST_F(FaceInputRefusalsTest, APayeeOrPlaceWiderThanItsLineIsRefusedAtThePrint)
     edit("EditBeneficiaire")->end(false);
     typeText(QStringLiteral("EDF Entreprises"));
     EXPECT_EQ(w()->PayeeCopy, QStringLiteral("SCI Les Tilleuls EDF Entreprises"));
+    // The next conversion fills after that payee afresh: one run of stars, after the whole name.
+    focus("EditSaisieSomme");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString shown = edit("EditBeneficiaire")->text();
+    const QString name = QStringLiteral("SCI Les Tilleuls EDF Entreprises ");
+    ASSERT_TRUE(shown.startsWith(name)) << shown.toStdString();
+    EXPECT_GT(shown.size(), name.size()) << shown.toStdString();
+    EXPECT_EQ(shown.mid(name.size()), QString(shown.size() - name.size(), QLatin1Char('*'))) << shown.toStdString();
 
     // The place's room runs to the cheque's edge here, the date being printed under it.
     type("EditBeneficiaire", QStringLiteral("Dupont"));
