@@ -302,7 +302,6 @@ CupsClient::Submitted CupsClient::submit(const QString &queue, const QString &ti
         ipp_attribute_t *id = created.ok() ? ippFindAttribute(created.response(), "job-id", IPP_TAG_INTEGER) : nullptr;
         jobId = id ? ippGetInteger(id, 0) : 0;
         if (jobId <= 0) {
-            s.answered = true;
             s.said = created.said();
             s.printerMessage = printerState(c.http(), uri).message;
             return s;
@@ -348,7 +347,6 @@ CupsClient::Submitted CupsClient::submit(const QString &queue, const QString &ti
     }
     // A job without its document must not stay in the queue.
     ask(c.http(), newRequest(IPP_OP_CANCEL_JOB, uri, jobId), Step::Cancel);
-    s.answered = true;
     s.printerMessage = printerState(c.http(), uri).message;
     return s;
 }

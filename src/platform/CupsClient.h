@@ -29,7 +29,6 @@ public:
         // The whole document went out but the scheduler did not answer it: the job of jobId and
         // uuid may print once it does.
         bool mayPrint = false;
-        bool answered = false;  // said is the scheduler's answer
         QString said;           // why not, when jobId is 0
         QString printerMessage; // the printer's state message then, if any
     };
