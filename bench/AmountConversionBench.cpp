@@ -1,5 +1,5 @@
-#include "face/AmountConversion.h"
-#include "face/FrenchNumberWords.h"
+#include "core/face/AmountConversion.h"
+#include "core/face/FrenchNumberWords.h"
 
 #include <QStringList>
 

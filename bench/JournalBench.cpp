@@ -1,13 +1,13 @@
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatsArea.h"
+#include "areas/formats/FormatsArea.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/printing/JournalCsvExport.h"
+#include "core/printing/JournalEntry.h"
+#include "core/printing/JournalFile.h"
 #include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
-#include "printing/JournalCsvExport.h"
-#include "printing/JournalEntry.h"
-#include "printing/JournalFile.h"
+#include "platform/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>

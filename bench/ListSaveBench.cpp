@@ -1,4 +1,4 @@
-#include "face/ListSection.h"
+#include "core/face/ListSection.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>

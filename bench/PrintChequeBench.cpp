@@ -1,10 +1,10 @@
 #include "app/TMainFormQL.h"
+#include "areas/printing/PrintingArea.h"
 #include "platform/FileOps.h"
 #include "platform/Printers.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
-#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QCheckBox>

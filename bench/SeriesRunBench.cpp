@@ -2,6 +2,7 @@
 // drives it: the time per cheque, the time of the first and of the last 50 cheques (a slow-down
 // shows there) and the memory, at 50 and at 500 cheques.
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
@@ -9,7 +10,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
-#include "series/TSerieAutomatique.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/ProgramBody.h"
-#include "app/SettingsFile.h"
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QuillaneApplication.h"

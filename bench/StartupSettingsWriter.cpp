@@ -1,7 +1,7 @@
 // Writes the settings file of the whole-process start-up benchmark into a program folder: a full
 // file as a close writes it, with a bank format chosen and nothing left to ask at start-up.
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QuillaneApplication.h"

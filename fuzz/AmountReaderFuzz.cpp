@@ -1,7 +1,7 @@
 // Fuzz target of the amount reader: any text, in each decimal mode, is read without a crash; a
 // text it takes gives figures in the program's own form that read back as themselves, and a
 // refusal quotes the text with no control character left to hide.
-#include "face/AmountReader.h"
+#include "core/face/AmountReader.h"
 #include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -1,8 +1,8 @@
 // Fuzz target of the journal readers: any bytes, Windows-1252 and UTF-8 lines mixed, entries cut
 // or damaged, give lines, counts and CSV rows, never a crash or a hang; the readers agree with
 // one another on what they find.
-#include "cheque/JournalSchema.h"
-#include "printing/JournalCsvExport.h"
+#include "core/cheque/JournalSchema.h"
+#include "core/printing/JournalCsvExport.h"
 #include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

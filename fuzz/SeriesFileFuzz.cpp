@@ -1,7 +1,7 @@
 // Fuzz target of the series file reader: any bytes give a refused start or a run whose lines are
 // each a cheque, a line that prints nothing or a refused line, never a crash or a hang; what the
 // reader lets through keeps the promises the runner relies on.
-#include "series/SeriesFile.h"
+#include "core/series/SeriesFile.h"
 #include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -2,11 +2,11 @@
 
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FactoryLayout.h"
-#include "formats/FormatLayout.h"
-#include "formats/FormatLayoutTabs.h"
+#include "areas/face/FaceArea.h"
+#include "areas/formats/FormatLayoutTabs.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FactoryLayout.h"
+#include "core/formats/FormatLayout.h"
 #include "platform/StoredText.h"
 
 #include <QVariant>

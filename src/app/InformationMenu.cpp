@@ -3,10 +3,10 @@
 #include "app/TAboutBox.h"
 #include "app/TCredit.h"
 #include "app/TLicence.h"
-#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "app/TipOfDay.h"
-#include "face/FaceArea.h"
+#include "areas/face/FaceArea.h"
+#include "frame/MainShell.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 

@@ -1,7 +1,7 @@
 #include "app/InterfaceCapture.h"
 
 #include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
+#include "areas/face/FaceArea.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"

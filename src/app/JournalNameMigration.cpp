@@ -1,14 +1,14 @@
 #include "app/JournalNameMigration.h"
 
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatsArea.h"
+#include "areas/formats/FormatsArea.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/printing/JournalFile.h"
 #include "platform/FileOps.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/TransientNotice.h"
-#include "printing/JournalFile.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,13 +1,15 @@
 #include "app/MigrationGuide.h"
 
-#include "app/AppFolders.h"
-#include "app/PrintOffsetMigration.h"
-#include "app/PublisherSite.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
-#include "app/MainShell.h"
-#include "face/FaceArea.h"
+#include "areas/face/FaceArea.h"
+#include "areas/printing/PrintingArea.h"
+#include "areas/supervision/InternetServices.h"
+#include "core/program/AppFolders.h"
+#include "core/program/PrintOffsetMigration.h"
+#include "core/program/PublisherSite.h"
+#include "core/program/SettingsFile.h"
+#include "frame/MainShell.h"
+#include "frame/SettingsPanel.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
@@ -17,9 +19,7 @@
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
 #include "platform/Shell.h"
-#include "supervision/InternetServices.h"
 #include "platform/SoundCues.h"
-#include "printing/PrintingArea.h"
 
 #include <QGroupBox>
 #include <QEvent>

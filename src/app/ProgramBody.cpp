@@ -1,10 +1,10 @@
 #include "app/ProgramBody.h"
 
-#include "app/LeftoverFiles.h"
 #include "app/ProgramHooks.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
-#include "face/GiantDisplay.h"
+#include "areas/face/GiantDisplay.h"
+#include "core/program/LeftoverFiles.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"

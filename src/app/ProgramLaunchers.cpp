@@ -1,10 +1,10 @@
 #include "app/ProgramLaunchers.h"
 
-#include "app/SettingsFile.h"
 #include "app/TLiensProgrLance.h"
-#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
+#include "areas/face/FaceArea.h"
+#include "core/program/SettingsFile.h"
+#include "frame/MainShell.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"

@@ -1,8 +1,8 @@
 #include "app/ProgramRestart.h"
 
 #include "app/ProgramBody.h"
-#include "app/ProgramEnd.h"
 #include "app/TipOfDay.h"
+#include "core/program/ProgramEnd.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"

@@ -8,13 +8,13 @@
 //   QUILLANE_PRINT_STOP_AT=write:<file name>: stops inside the atomic write of that file, the new
 //     bytes in the temporary file, the old file not yet replaced.
 // With either of the first two, every message box's text goes to the standard error as it shows.
-#include "app/PrintStopPoint.h"
 #include "app/ProgramHooks.h"
 #include "app/TMainFormQL.h"
-#include "face/FaceArea.h"
+#include "areas/face/FaceArea.h"
+#include "areas/printing/PrintingArea.h"
+#include "core/program/PrintStopPoint.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
-#include "printing/PrintingArea.h"
 
 #include <QApplication>
 #include <QMessageBox>

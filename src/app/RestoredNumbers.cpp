@@ -1,12 +1,12 @@
 #include "app/RestoredNumbers.h"
 
-#include "cheque/JournalSchema.h"
-#include "cheque/NumberStore.h"
-#include "cheque/PendingJobs.h"
-#include "formats/AccountNumberKeys.h"
+#include "core/cheque/JournalSchema.h"
+#include "core/cheque/NumberStore.h"
+#include "core/cheque/PendingJobs.h"
+#include "core/formats/AccountNumberKeys.h"
+#include "core/printing/JournalEntry.h"
+#include "core/printing/JournalFile.h"
 #include "platform/IniFile.h"
-#include "printing/JournalEntry.h"
-#include "printing/JournalFile.h"
 
 #include <QFileInfo>
 #include <QHash>

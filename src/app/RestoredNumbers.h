@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
 
 #include <QString>
 #include <QStringList>

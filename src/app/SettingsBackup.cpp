@@ -1,10 +1,10 @@
 #include "app/SettingsBackup.h"
 
-#include "app/AppFolders.h"
-#include "app/SettingsFile.h"
-#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
 #include "app/TRestauration.h"
+#include "core/program/AppFolders.h"
+#include "core/program/SettingsFile.h"
+#include "frame/MainShell.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ProgramFolder.h"

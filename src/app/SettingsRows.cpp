@@ -1,18 +1,23 @@
 #include "app/SettingsRows.h"
 
 #include "app/JournalNameMigration.h"
-#include "app/TSplashScreen.h"
 #include "app/TMainFormQL.h"
-#include "cheque/NumberStore.h"
-#include "face/FaceArea.h"
-#include "face/ListSection.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatsArea.h"
+#include "app/TSplashScreen.h"
+#include "areas/face/FaceArea.h"
+#include "areas/face/FaceSettingsRows.h"
+#include "areas/formats/FormatsArea.h"
+#include "areas/formats/FormatsSettingsRows.h"
+#include "areas/formats/LayoutSettingsRows.h"
+#include "areas/printing/PrintingArea.h"
+#include "areas/printing/PrintingSettingsRows.h"
+#include "areas/stub_back/StubBackSettingsRows.h"
+#include "core/cheque/NumberStore.h"
+#include "core/face/ListSection.h"
+#include "core/formats/BankFormatTable.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
 #include "platform/StoredText.h"
-#include "printing/PrintingArea.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,56 +35,6 @@ QStringList names(const char *prefix, int count);
 void loadMarkers(const SettingsTargets &w, IniFile &ini);
 
 } // namespace
-
-SettingsRow splashStep(int loadOrder, int value, const QString &text)
-{
-    SettingsRow r;
-    r.loadOrder = loadOrder;
-    r.carrier = Carrier::Splash;
-    r.splashValue = value;
-    r.key = text;
-    return r;
-}
-
-SettingsRow settingsRow(int loadOrder, const char *section, const char *key, const char *control, Carrier carrier,
-                        const char *def, int saveOrder)
-{
-    SettingsRow r;
-    r.loadOrder = loadOrder;
-    r.section = QString::fromLatin1(section);
-    r.key = QString::fromLatin1(key);
-    r.control = QString::fromLatin1(control);
-    r.carrier = carrier;
-    r.def = QString::fromUtf8(def);
-    r.saveOrder = saveOrder;
-    return r;
-}
-
-SettingsRow choiceRow(int loadOrder, const char *section, const char *key, int code, const QStringList &items,
-                      int saveOrder, std::function<void(const SettingsTargets &, int)> onLoaded)
-{
-    SettingsRow r = settingsRow(loadOrder, section, key, "", Carrier::Custom, "0", saveOrder);
-    const QString sec = r.section, k = r.key;
-    r.load = [=](const SettingsTargets &w, IniFile &ini) {
-        const int value = ini.ReadInteger(sec, k, 0);
-        w.choiceCodes[code] = static_cast<std::uint8_t>(value & 0xFF);
-        const int n = w.choiceCodes[code];
-        if (n >= 1 && n <= items.size()) {
-            w.ctl<QObject>(items[n - 1])->setProperty("checked", true);
-            if (onLoaded)
-                onLoaded(w, n);
-        }
-    };
-    r.save = [=](const SettingsTargets &w, IniFile &ini) {
-        for (int i = 0; i < items.size(); ++i)
-            if (w.ctl<QObject>(items[i])->property("checked").toBool()) {
-                w.choiceCodes[code] = static_cast<std::uint8_t>(i + 1);
-                break;
-            }
-        ini.WriteInteger(sec, k, w.choiceCodes[code]);
-    };
-    return r;
-}
 
 namespace {
 QStringList names(const char *prefix, int count)
@@ -282,21 +237,19 @@ std::vector<SettingsRow> buildTable()
 }
 } // namespace
 
-QObject *SettingsTargets::control(const QString &name) const
-{
-    return body.findControl(name);
-}
-
-void SettingsTargets::missingControl(const QString &name)
-{
-    ControlIndex::missingControl(name);
-}
-
 SettingsTargets SettingsRows::targetsOf(TMainFormQL &w)
 {
-    return {
-        w,           w, w.ChoiceCodes, w.ChosenFontName, w.shell(), w.formats(), w.layoutTabs(), w.face(), w.printing(),
-        w.stubBack()};
+    return {w,
+            w,
+            w,
+            w.ChoiceCodes,
+            w.ChosenFontName,
+            w.shell(),
+            w.formats(),
+            w.layoutTabs(),
+            w.face(),
+            w.printing(),
+            w.stubBack()};
 }
 
 const std::vector<SettingsRow> &SettingsRows::table()

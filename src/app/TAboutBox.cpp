@@ -1,8 +1,8 @@
 #include "app/TAboutBox.h"
 
-#include "supervision/InternetServices.h"
-#include "app/MemoryFacts.h"
-#include "app/PublisherSite.h"
+#include "areas/supervision/InternetServices.h"
+#include "core/program/MemoryFacts.h"
+#include "core/program/PublisherSite.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"

@@ -1,6 +1,6 @@
 #include "app/TLicence.h"
 
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"

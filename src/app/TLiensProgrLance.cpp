@@ -1,7 +1,7 @@
 #include "app/TLiensProgrLance.h"
 
-#include "app/SettingsFile.h"
-#include "app/MainShell.h"
+#include "core/program/SettingsFile.h"
+#include "frame/MainShell.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252Field.h"

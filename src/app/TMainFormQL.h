@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/ChoiceCode.h"
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/TransientNotice.h"
+#include "values/ChoiceCode.h"
 
 #include <array>
 #include <cstdint>

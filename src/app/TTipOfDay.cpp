@@ -1,7 +1,7 @@
 #include "app/TTipOfDay.h"
 
-#include "app/SettingsFile.h"
 #include "app/TipTexts.h"
+#include "core/program/SettingsFile.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"

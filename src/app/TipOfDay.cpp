@@ -1,7 +1,7 @@
 #include "app/TipOfDay.h"
 
 #include "app/TTipOfDay.h"
-#include "app/WindowFrame.h"
+#include "frame/WindowFrame.h"
 #include "platform/QuillaneError.h"
 
 void TipOfDayExecute(WindowFrame &w, QWidget &window)

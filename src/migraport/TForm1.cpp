@@ -1,8 +1,8 @@
 #include "migraport/TForm1.h"
 
-#include "migraport/FolderCopy.h"
-#include "migraport/PathRewrite.h"
-#include "app/LeftoverFiles.h"
+#include "core/migraport/FolderCopy.h"
+#include "core/migraport/PathRewrite.h"
+#include "core/program/LeftoverFiles.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/DefaultErrorBox.h"

@@ -1,5 +1,5 @@
-#include "app/AppFolders.h"
-#include "app/SettingsFile.h"
+#include "core/program/AppFolders.h"
+#include "core/program/SettingsFile.h"
 #include "platform/FileFaults.h"
 #include "platform/ProgramFolder.h"
 #include "support/ProgramFolderFixture.h"

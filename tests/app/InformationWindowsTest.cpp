@@ -1,8 +1,8 @@
-#include "app/MemoryFacts.h"
 #include "app/TAboutBox.h"
 #include "app/TCredit.h"
 #include "app/TLicence.h"
 #include "app/TMainFormQL.h"
+#include "core/program/MemoryFacts.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 

@@ -1,6 +1,6 @@
 #include "app/MainCommands.h"
-#include "app/MainShell.h"
 #include "app/TMainFormQL.h"
+#include "frame/MainShell.h"
 #include "platform/PageControl.h"
 #include "platform/TransientNotice.h"
 #include "support/MainWindowFixture.h"

@@ -1,15 +1,15 @@
 #include "app/MigrationGuide.h"
-#include "app/MainShell.h"
-#include "app/PrintOffsetMigration.h"
 #include "app/TMainFormQL.h"
+#include "core/program/PrintOffsetMigration.h"
+#include "frame/MainShell.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "platform/Printers.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/RecordingShell.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "app/TMainFormQL.h"
-#include "printing/JournalEntry.h"
+#include "core/printing/JournalEntry.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"

@@ -1,6 +1,6 @@
-#include "app/MainShell.h"
-#include "app/SettingsPanel.h"
 #include "app/TMainFormQL.h"
+#include "frame/MainShell.h"
+#include "frame/SettingsPanel.h"
 #include "platform/PageControl.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"

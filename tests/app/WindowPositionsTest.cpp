@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
-#include "app/WindowPositions.h"
+#include "core/program/SettingsFile.h"
+#include "frame/WindowPositions.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"

@@ -14,12 +14,10 @@
 
 namespace {
 
-using Edge = std::pair<std::string, std::string>;
-
-// A module is a .h/.cpp pair of src/, named by its path without the suffix ("face/FaceArea"). A
-// .cpp without a header of its own that defines members of the class of the first header it
-// includes is part of that header's module (face/FaceWordsDisplay.cpp of face/FaceArea); any
-// other is a module that nobody includes.
+// A module is a .h/.cpp pair of src/, named by its path without the suffix ("areas/face/FaceArea").
+// A .cpp without a header of its own that defines members of the class of the first header it
+// includes is part of that header's module (areas/face/FaceWordsDisplay.cpp of areas/face/FaceArea);
+// any other is a module that nobody includes.
 using Graph = std::map<std::string, std::set<std::string>>;
 
 // The module a file belongs to, from its path relative to src/ and its includes.
@@ -130,12 +128,13 @@ const std::vector<std::set<std::string>> kKnownKnots = {
     {"app/FactoryValuesCheck", "app/InformationMenu", "app/InterfaceCapture", "app/JournalNameMigration",
      "app/MainCommands", "app/MigrationGuide", "app/ProgramBody", "app/ProgramLaunchers", "app/ProgramRestart",
      "app/SettingsBackup", "app/SettingsRows", "app/SkinColours", "app/TMainFormQL", "app/TRestauration"},
-    {"face/FaceArea", "formats/FormatsArea", "printing/ChequeFacePrinter", "printing/JournalCommands",
-     "printing/PrintingArea", "printing/TJournal_QL", "stub_back/BackArea", "stub_back/StubBackArea"},
-    {"face/GiantDisplay", "face/TBigDigits"},
-    {"formats/FactoryLayout", "formats/FormatLayout"},
+    {"areas/face/FaceArea", "areas/formats/FormatsArea", "areas/printing/ChequeFacePrinter",
+     "areas/printing/JournalCommands", "areas/printing/PrintingArea", "areas/printing/TJournal_QL",
+     "areas/stub_back/BackArea", "areas/stub_back/StubBackArea"},
+    {"areas/face/GiantDisplay", "areas/face/TBigDigits"},
+    {"core/formats/FactoryLayout", "core/formats/FormatLayout"},
     {"platform/HttpGet", "platform/net/NetModule"},
-    {"series/TLancerSerieAuto", "series/TSerieAutomatique"},
+    {"areas/series/TLancerSerieAuto", "areas/series/TSerieAutomatique"},
 };
 
 // The modules of quillane_core, from its list of sources.
@@ -158,32 +157,35 @@ std::set<std::string> coreModules()
     return modules;
 }
 
-std::string folderOf(const std::string &module)
-{
-    return module.substr(0, module.find('/'));
-}
-
-// The drawn order, from the bottom: the platform layer; the core logic (quillane_core's modules,
-// wherever their folder, and the headers beside them that include no window code); the areas'
-// windows; the program body. A module includes only modules drawn below it or beside it.
-enum Layer { Platform, Core, Area, Body };
+// The layers from the bottom, each a folder of src/: platform/ (our stand-in for the Windows
+// platform), values/ (value types, headers only), core/ (the logic without windows, by subsystem),
+// frame/ (what the areas' windows stand on), areas/ (the areas of the main window), and the two
+// programs (app/, migraport/). A module includes only modules of its own layer or below it.
+enum Layer { Platform, Values, Core, Frame, Area, Body };
 
 const char *layerName(Layer l)
 {
-    static const char *const names[] = {"platform", "core logic", "area", "program body"};
+    static const char *const names[] = {"platform", "values", "core", "frame", "area", "program"};
     return names[l];
 }
 
-struct Drawn {
-    std::map<std::string, Layer> layer;
-    // quillane_core's modules and the headers alone that include no window code and only these.
-    std::set<std::string> core;
-};
-
-Drawn drawn(const Graph &graph)
+Layer layerOf(const std::string &module)
 {
-    Drawn d;
-    d.core = coreModules();
+    static const std::pair<const char *, Layer> folders[] = {
+        {"platform/", Platform}, {"values/", Values}, {"core/", Core},      {"frame/", Frame},
+        {"areas/", Area},        {"app/", Body},      {"migraport/", Body},
+    };
+    for (const auto &[folder, layer] : folders)
+        if (module.rfind(folder, 0) == 0)
+            return layer;
+    ADD_FAILURE() << module << " lies in no folder of a layer";
+    return Body;
+}
+
+// quillane_core's modules, and the headers alone that include no window code and only these.
+std::set<std::string> coreOf(const Graph &graph)
+{
+    std::set<std::string> core = coreModules();
     static const QRegularExpression windows(QStringLiteral(
         R"(#\s*include\s*[<"](Qt(Widgets|PrintSupport|Network|Multimedia)/|Q(Widget|Application|Dialog|Label|LineEdit|PushButton|Action|Menu|Printer)\b))"));
     const QString src = QStringLiteral(SOURCE_ROOT "/src/");
@@ -195,36 +197,18 @@ Drawn drawn(const Graph &graph)
             !windows.match(QString::fromUtf8(f.readAll())).hasMatch())
             headers.insert(entry.first);
     }
-    d.core.insert(headers.cbegin(), headers.cend());
+    core.insert(headers.cbegin(), headers.cend());
     for (bool changed = true; changed;) {
         changed = false;
         for (const std::string &h : headers)
-            if (d.core.count(h) && std::any_of(graph.at(h).cbegin(), graph.at(h).cend(),
-                                               [&](const std::string &t) { return !d.core.count(t); })) {
-                d.core.erase(h);
+            if (core.count(h) && std::any_of(graph.at(h).cbegin(), graph.at(h).cend(),
+                                             [&](const std::string &t) { return !core.count(t); })) {
+                core.erase(h);
                 changed = true;
             }
     }
-    for (const auto &entry : graph) {
-        const std::string &m = entry.first;
-        const std::string folder = folderOf(m);
-        if (folder == "platform")
-            d.layer[m] = Platform;
-        else if (folder == "cheque" || d.core.count(m))
-            d.layer[m] = Core;
-        else if (folder == "app" || folder == "migraport")
-            d.layer[m] = Body;
-        else
-            d.layer[m] = Area;
-    }
-    return d;
+    return core;
 }
-
-// The area folders whose windows still include the program body's; the list only shrinks.
-const std::set<Edge> kKnownUpwardEdges = {
-    {"face", "app"},   {"formats", "app"},   {"printing", "app"},
-    {"series", "app"}, {"stub_back", "app"}, {"supervision", "app"},
-};
 
 } // namespace
 
@@ -236,9 +220,12 @@ TEST(Architecture, AClassesOwnFilesBesideItsHeaderAreOfItsModule)
         const char *file;
         const char *module;
     } cases[] = {
-        {"face/FaceWordsDisplay.cpp", "face/FaceArea"},         {"face/FaceFonts.cpp", "face/FaceArea"},
-        {"stub_back/BackAreaLayout.cpp", "stub_back/BackArea"}, {"app/ProgramTestHooks.cpp", "app/ProgramTestHooks"},
-        {"face/FaceSettingsRows.cpp", "face/FaceSettingsRows"}, {"face/FaceArea.cpp", "face/FaceArea"},
+        {"areas/face/FaceWordsDisplay.cpp", "areas/face/FaceArea"},
+        {"areas/face/FaceFonts.cpp", "areas/face/FaceArea"},
+        {"areas/stub_back/BackAreaLayout.cpp", "areas/stub_back/BackArea"},
+        {"app/ProgramTestHooks.cpp", "app/ProgramTestHooks"},
+        {"areas/face/FaceSettingsRows.cpp", "areas/face/FaceSettingsRows"},
+        {"areas/face/FaceArea.cpp", "areas/face/FaceArea"},
     };
     for (const auto &c : cases) {
         QFile f(QStringLiteral(SOURCE_ROOT "/src/") + QLatin1String(c.file));
@@ -287,26 +274,31 @@ TEST(Architecture, NoModuleKnotAppearsOrGrows)
     }
 }
 
-TEST(Architecture, EachModuleIncludesOnlyWhatIsDrawnBelowOrBesideIt)
+TEST(Architecture, EachModuleIncludesOnlyItsLayerOrBelow)
 {
     const Graph graph = moduleGraph();
-    const Drawn d = drawn(graph);
-    ASSERT_GT(d.core.size(), 20u);
-    std::set<Edge> upward;
+    const std::set<std::string> core = coreOf(graph);
+    ASSERT_GT(core.size(), 20u);
     for (const auto &[from, next] : graph)
         for (const std::string &to : next) {
             // The core, the platform's part of it included, links without windows.
-            EXPECT_TRUE(!d.core.count(from) || d.core.count(to))
+            EXPECT_TRUE(!core.count(from) || core.count(to))
                 << from << " of the core includes " << to << ", which is not in the core";
-            if (d.layer.at(to) <= d.layer.at(from))
-                continue;
-            const Edge folders{folderOf(from), folderOf(to)};
-            upward.insert(folders);
-            EXPECT_TRUE(kKnownUpwardEdges.count(folders))
-                << from << " (" << layerName(d.layer.at(from)) << ") includes " << to << " ("
-                << layerName(d.layer.at(to)) << "), which is drawn above it";
+            EXPECT_LE(layerOf(to), layerOf(from)) << from << " (" << layerName(layerOf(from)) << ") includes " << to
+                                                  << " (" << layerName(layerOf(to)) << "), which lies above it";
         }
-    for (const Edge &e : kKnownUpwardEdges)
-        EXPECT_TRUE(upward.count(e)) << "src/" << e.first << " no longer includes src/" << e.second
-                                     << " from below: take it off the list";
+}
+
+TEST(Architecture, AFilesFolderTellsItsLibrary)
+{
+    const Graph graph = moduleGraph();
+    const std::set<std::string> core = coreOf(graph);
+    for (const auto &entry : graph) {
+        const std::string &m = entry.first;
+        const Layer layer = layerOf(m);
+        if (layer == Values || layer == Core)
+            EXPECT_TRUE(core.count(m)) << m << " lies in the core's folders but is not of quillane_core";
+        else if (layer != Platform)
+            EXPECT_FALSE(core.count(m)) << m << " is of quillane_core but lies in " << layerName(layer) << "/";
+    }
 }

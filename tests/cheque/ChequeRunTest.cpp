@@ -1,14 +1,14 @@
 // The records of one printed cheque against a scripted printer: how its job ends, what the user
 // answers (or the program killed at the question), and what the printing system says afterwards
 // decide the journal, the stored number and the printed count.
-#include "cheque/ChequeRun.h"
+#include "core/cheque/ChequeRun.h"
 
-#include "app/SettingsFile.h"
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/printing/JournalFile.h"
+#include "core/program/SettingsFile.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/PrinterDevice.h"
-#include "printing/JournalFile.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QImage>

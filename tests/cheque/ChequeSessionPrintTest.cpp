@@ -1,14 +1,14 @@
 #include "app/TMainFormQL.h"
-#include "cheque/ChequeSession.h"
-#include "stub_back/StubBackArea.h"
-#include "formats/BankFormat.h"
+#include "areas/stub_back/StubBackArea.h"
+#include "core/cheque/ChequeSession.h"
 #include "platform/Cp1252.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintClick.h"
-#include "support/TypedText.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TypedText.h"
 #include "support/VirtualPrinter.h"
+#include "values/BankFormat.h"
 
 #include <QApplication>
 #include <QCheckBox>

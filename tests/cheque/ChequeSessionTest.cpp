@@ -1,6 +1,6 @@
-#include "cheque/ChequeSession.h"
+#include "core/cheque/ChequeSession.h"
 
-#include "formats/BankFormat.h"
+#include "values/BankFormat.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "cheque/JournalSchema.h"
+#include "core/cheque/JournalSchema.h"
 
 #include "platform/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "cheque/NumberStore.h"
+#include "core/cheque/NumberStore.h"
 
 #include "app/TMainFormQL.h"
 #include "platform/IniFile.h"

@@ -1,5 +1,5 @@
-#include "face/AmountConversion.h"
-#include "face/AmountFigures.h"
+#include "core/face/AmountConversion.h"
+#include "core/face/AmountFigures.h"
 
 #include "support/QtPrinters.h"
 

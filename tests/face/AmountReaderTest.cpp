@@ -1,4 +1,4 @@
-#include "face/AmountReader.h"
+#include "core/face/AmountReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/TMainFormQL.h"
-#include "face/AmountListText.h"
+#include "core/face/AmountListText.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
 #include "support/ModalDriver.h"

@@ -1,5 +1,5 @@
-#include "face/CurrencyWording.h"
-#include "face/FrancConversion.h"
+#include "core/face/CurrencyWording.h"
+#include "core/face/FrancConversion.h"
 
 #include "support/QtPrinters.h"
 

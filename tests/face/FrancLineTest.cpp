@@ -1,13 +1,13 @@
 // The franc line above the amount in words says the amount the face shows, whichever road put it
 // there: typed and validated, picked from a list, or put by a series pass.
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Cp1252.h"
-#include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
-#include "support/WindowFromMenu.h"
 #include "support/TypedText.h"
+#include "support/WindowFromMenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "face/FrenchNumberWords.h"
+#include "core/face/FrenchNumberWords.h"
 
 #include "support/QtPrinters.h"
 

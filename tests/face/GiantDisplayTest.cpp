@@ -1,6 +1,6 @@
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
-#include "face/TBigDigits.h"
+#include "areas/face/TBigDigits.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintPositionChoice.h"

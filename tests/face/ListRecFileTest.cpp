@@ -1,4 +1,4 @@
-#include "face/ListRecFile.h"
+#include "core/face/ListRecFile.h"
 
 #include "support/ProgramFolderFixture.h"
 

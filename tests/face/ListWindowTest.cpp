@@ -1,5 +1,5 @@
 #include "app/TMainFormQL.h"
-#include "face/ListRecFile.h"
+#include "core/face/ListRecFile.h"
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/MainWindowFixture.h"

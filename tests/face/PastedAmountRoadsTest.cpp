@@ -4,8 +4,8 @@
 // means one amount or is refused by name, the same on every road, and a text with two readings
 // ("1.000": a thousand, or one) is refused everywhere.
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Cp1252.h"
-#include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PasteRoads.h"

@@ -2,10 +2,10 @@
 // it, however the user edits the field once the fill is there; and the width the name is held to
 // on its line is the width the printer draws.
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatLayout.h"
+#include "areas/series/TSerieAutomatique.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FormatLayout.h"
 #include "platform/Cp1252.h"
-#include "series/TSerieAutomatique.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"

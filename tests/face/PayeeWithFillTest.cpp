@@ -1,4 +1,4 @@
-#include "face/PayeeWithFill.h"
+#include "core/face/PayeeWithFill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "face/SlantedLabelGeometry.h"
+#include "core/face/SlantedLabelGeometry.h"
 
 #include "app/TMainFormQL.h"
 #include "support/MainWindowFixture.h"

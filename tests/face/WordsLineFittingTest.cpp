@@ -1,7 +1,7 @@
-#include "face/WordsLineFitting.h"
+#include "core/face/WordsLineFitting.h"
 
-#include "face/AmountConversion.h"
-#include "face/TextWidthAt100Dpi.h"
+#include "core/face/AmountConversion.h"
+#include "core/face/TextWidthAt100Dpi.h"
 #include "platform/WindowsFonts.h"
 
 #include "support/QtPrinters.h"

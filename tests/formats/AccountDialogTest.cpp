@@ -1,6 +1,6 @@
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
-#include "formats/TCompteNumero.h"
+#include "areas/formats/TCompteNumero.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"

@@ -1,6 +1,6 @@
-#include "formats/AccountNumberKeys.h"
+#include "core/formats/AccountNumberKeys.h"
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>

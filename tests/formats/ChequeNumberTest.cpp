@@ -1,4 +1,4 @@
-#include "formats/ChequeNumber.h"
+#include "core/formats/ChequeNumber.h"
 
 #include "platform/QuillaneError.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
-#include "formats/FactoryLayout.h"
+#include "core/formats/FactoryLayout.h"
 
-#include "formats/BankFormatTable.h"
-#include "formats/FormatLayout.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FormatLayout.h"
 #include "support/QtPrinters.h"
 
 #include <QHash>

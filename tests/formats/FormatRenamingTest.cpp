@@ -1,6 +1,6 @@
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatRenaming.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FormatRenaming.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "support/FileSizeLimit.h"

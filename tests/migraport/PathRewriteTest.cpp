@@ -1,4 +1,4 @@
-#include "migraport/PathRewrite.h"
+#include "core/migraport/PathRewrite.h"
 #include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // scheduler of its own with a queue whose backend copies each job to a file, points the program's
 // settings at that queue, and prints as the user does: the amount typed, "Imprimer" clicked.
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Cp1252.h"
 #include "platform/CupsPrinterDevice.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
-#include "series/TSerieAutomatique.h"
 #include "support/ChequeRecords.h"
-#include "support/FileSizeLimit.h"
 #include "support/CupsWindowFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/PrivateCupsScheduler.h"

@@ -1,6 +1,6 @@
-#include "printing/FacePrintRow.h"
+#include "core/printing/FacePrintRow.h"
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The letter printed above a cheque in the low A4 position names the payee that cheque prints,
 // whatever road the payee took to the cheque.
 #include "app/TMainFormQL.h"
+#include "areas/printing/TRTF_Editor.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Cp1252.h"
-#include "printing/TRTF_Editor.h"
-#include "series/TSerieAutomatique.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"

@@ -1,7 +1,7 @@
 // The letter header printed over a cheque names the place and date of that cheque, as the user
 // has them when printing, not as they were when the window first showed.
 #include "app/TMainFormQL.h"
-#include "printing/TRTF_Editor.h"
+#include "areas/printing/TRTF_Editor.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"

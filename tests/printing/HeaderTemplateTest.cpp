@@ -1,5 +1,5 @@
+#include "core/printing/HeaderTemplate.h"
 #include "platform/RtfReader.h"
-#include "printing/HeaderTemplate.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,9 +1,9 @@
 #include "app/TMainFormQL.h"
+#include "areas/printing/TRTF_Editor.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/RtfReader.h"
-#include "printing/TRTF_Editor.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
@@ -11,8 +11,8 @@
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/PrintPositionChoice.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>

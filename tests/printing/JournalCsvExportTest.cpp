@@ -1,9 +1,9 @@
-#include "printing/JournalCsvExport.h"
+#include "core/printing/JournalCsvExport.h"
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/printing/JournalEntry.h"
+#include "core/printing/JournalFile.h"
 #include "platform/Cp1252.h"
-#include "printing/JournalEntry.h"
-#include "printing/JournalFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "printing/JournalEntry.h"
+#include "core/printing/JournalEntry.h"
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
 
 #include <QStringList>
 

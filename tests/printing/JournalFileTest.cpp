@@ -1,9 +1,9 @@
-#include "printing/JournalFile.h"
+#include "core/printing/JournalFile.h"
 
-#include "cheque/JournalSchema.h"
-#include "formats/BankFormatTable.h"
+#include "core/cheque/JournalSchema.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/printing/JournalEntry.h"
 #include "platform/FileFaults.h"
-#include "printing/JournalEntry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 // of its own, and makes it go wrong for real: stopped, killed, started again with the jobs it kept
 // on its disk. AXA Banque, account 1, its next cheque n° 0000100; 1234,50, then 99,00.
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/CupsPrinterDevice.h"
 #include "platform/Printers.h"
-#include "series/TSerieAutomatique.h"
 #include "support/ChequeRecords.h"
 #include "support/CupsWindowFixture.h"
 #include "support/ModalDriver.h"

@@ -1,8 +1,8 @@
 // What a print leaves behind when the disk is full or the program is killed: the cheque files on
 // the desktop, the journal and the stored cheque number must tell the same story, and the user
 // must hear of a cheque that may be on paper without its entry.
-#include "app/PrintStopPoint.h"
 #include "app/TMainFormQL.h"
+#include "core/program/PrintStopPoint.h"
 #include "platform/Cp1252.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"

@@ -1,7 +1,7 @@
 #include "app/TMainFormQL.h"
-#include "printing/PrintingArea.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatLayout.h"
+#include "areas/printing/PrintingArea.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FormatLayout.h"
 #include "platform/Cp1252.h"
 #include "platform/Printers.h"
 #include "support/FormatChoice.h"
@@ -9,8 +9,8 @@
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>

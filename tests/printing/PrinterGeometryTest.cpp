@@ -1,4 +1,4 @@
-#include "printing/PrinterGeometry.h"
+#include "core/printing/PrinterGeometry.h"
 
 #include <gtest/gtest.h>
 

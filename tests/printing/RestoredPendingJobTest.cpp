@@ -1,7 +1,7 @@
 // A backup restored while a job that may still print is in the records: the restored settings keep
 // the job, so the next cheque of its account still tells of it before taking a number.
-#include "cheque/PendingJobs.h"
-#include "formats/BankFormatTable.h"
+#include "core/cheque/PendingJobs.h"
+#include "core/formats/BankFormatTable.h"
 #include "platform/IniFile.h"
 #include "support/ChequeRecords.h"
 #include "support/RecordingShell.h"

@@ -1,4 +1,4 @@
-#include "printing/SnapshotUndoRing.h"
+#include "core/printing/SnapshotUndoRing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/TMainFormQL.h"
-#include "series/TExpertSA.h"
+#include "areas/series/TExpertSA.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/TypedText.h"

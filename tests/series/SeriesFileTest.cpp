@@ -1,4 +1,4 @@
-#include "series/SeriesFile.h"
+#include "core/series/SeriesFile.h"
 
 #include "platform/Cp1252.h"
 

@@ -1,6 +1,6 @@
-#include "stub_back/AccountSlot.h"
+#include "core/stub_back/AccountSlot.h"
 
-#include "formats/BankFormatTable.h"
+#include "core/formats/BankFormatTable.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>

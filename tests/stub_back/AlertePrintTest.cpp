@@ -1,9 +1,9 @@
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "areas/printing/PrintingArea.h"
+#include "areas/printing/TAlertePrint.h"
+#include "core/printing/JournalEntry.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
-#include "printing/JournalEntry.h"
-#include "printing/PrintingArea.h"
-#include "printing/TAlertePrint.h"
 #include "support/MainWindowFixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/TMainFormQL.h"
 #include "platform/Printers.h"
-#include "support/PdfRedArea.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
 #include "support/VirtualPrinter.h"

@@ -1,19 +1,19 @@
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "areas/stub_back/BackArea.h"
+#include "areas/stub_back/StubBackArea.h"
+#include "core/program/SettingsFile.h"
 #include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/Printers.h"
 #include "platform/SpinEdit.h"
-#include "stub_back/BackArea.h"
-#include "stub_back/StubBackArea.h"
 #include "support/FormatChoice.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuChoice.h"
 #include "support/PdfRedArea.h"
 #include "support/PdfText.h"
 #include "support/ScriptedPrompter.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>

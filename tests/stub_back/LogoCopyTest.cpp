@@ -1,4 +1,4 @@
-#include "stub_back/LogoCopy.h"
+#include "core/stub_back/LogoCopy.h"
 
 #include "platform/FileFaults.h"
 #include "support/ProgramFolderFixture.h"

@@ -1,4 +1,4 @@
-#include "stub_back/StubPrinting.h"
+#include "core/stub_back/StubPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "app/SettingsFile.h"
 #include "app/TMainFormQL.h"
+#include "areas/stub_back/StubBackArea.h"
+#include "core/program/SettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/SpinEdit.h"
-#include "stub_back/StubBackArea.h"
 #include "support/MainWindowFixture.h"
-#include "support/PrintClick.h"
 #include "support/PdfText.h"
+#include "support/PrintClick.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "app/TMainFormQL.h"
+#include "areas/supervision/IpLookup.h"
 #include "platform/HttpGet.h"
 #include "platform/TransientNotice.h"
 #include "support/FileSizeLimit.h"
@@ -6,7 +7,6 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingShell.h"
-#include "supervision/IpLookup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "supervision/SupervisionReports.h"
+#include "core/supervision/SupervisionReports.h"
 
 #include <gtest/gtest.h>
 

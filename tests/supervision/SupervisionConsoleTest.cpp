@@ -1,18 +1,18 @@
 #include "app/TMainFormQL.h"
-#include "platform/Printers.h"
-#include "platform/TransientNotice.h"
 #include "platform/FileFaults.h"
 #include "platform/HttpGet.h"
+#include "platform/Printers.h"
+#include "platform/TransientNotice.h"
 #include "support/EndCounter.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/FormatChoice.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDriver.h"
 #include "support/PrintPositionChoice.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
-#include "support/VirtualPrinter.h"
 #include "support/TypedText.h"
+#include "support/VirtualPrinter.h"
 
 #include <QAction>
 #include <QApplication>

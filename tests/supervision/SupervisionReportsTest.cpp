@@ -1,5 +1,5 @@
-#include "supervision/QueryDispatch.h"
-#include "supervision/SupervisionReports.h"
+#include "core/supervision/QueryDispatch.h"
+#include "core/supervision/SupervisionReports.h"
 
 #include <gtest/gtest.h>
 

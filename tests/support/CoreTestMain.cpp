@@ -1,4 +1,4 @@
-#include "app/ProgramEnd.h"
+#include "core/program/ProgramEnd.h"
 #include "support/PrivateProcessHome.h"
 
 #include <QGuiApplication>

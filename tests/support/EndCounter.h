@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramEnd.h"
+#include "core/program/ProgramEnd.h"
 
 #include <functional>
 

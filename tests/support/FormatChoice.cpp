@@ -1,10 +1,10 @@
 #include "support/FormatChoice.h"
 
 #include "app/TMainFormQL.h"
-#include "formats/BankFormatTable.h"
-#include "formats/FormatMenuPopup.h"
-#include "formats/FormatsArea.h"
-#include "formats/TBanqueParDefaut.h"
+#include "areas/formats/FormatMenuPopup.h"
+#include "areas/formats/FormatsArea.h"
+#include "areas/formats/TBanqueParDefaut.h"
+#include "core/formats/BankFormatTable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/ProgramBody.h"
 #include "app/TMainFormQL.h"
-#include "face/TBigDigits.h"
+#include "areas/face/TBigDigits.h"
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
 #include "support/ScriptedPrompter.h"

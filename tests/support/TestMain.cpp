@@ -1,10 +1,10 @@
-#include "app/ProgramEnd.h"
+#include "core/program/ProgramEnd.h"
 #include "platform/ProgramModule.h"
 #include "platform/QuillaneApplication.h"
 #include "support/ErrorBoxRecorder.h"
+#include "support/PrivateProcessHome.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
-#include "support/PrivateProcessHome.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,0 @@
-#include "app/SettingsFile.h"
-
-#include "platform/ProgramFolder.h"
-
-QString SettingsFile::path()
-{
-    return ProgramFolder::file(QStringLiteral("Param\\Quilpar.ini"));
-}

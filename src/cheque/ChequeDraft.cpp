@@ -1,6 +1,0 @@
-#include "cheque/ChequeDraft.h"
-
-QString ChequeDraft::printedFigures() const
-{
-    return QStringLiteral("***") + amountFigures + starFill;
-}
