@@ -30,25 +30,25 @@ constexpr int kEntries = 5000;
 JournalEntry sampleEntry(int n)
 {
     JournalEntry e;
-    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
-    e.selection.displayName = QStringLiteral("AXA Banque");
-    e.selection.account = 1;
-    e.journalOn = true;
+    e.cheque.format = BankFormatTable::byMenuItem(u"AXA");
+    e.cheque.formatName = QStringLiteral("AXA Banque");
+    e.cheque.account = 1;
+    e.switches.on = true;
     e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
-    e.rbTagsChars = true;
-    e.optionalLine = QStringLiteral("Loyer");
-    e.accountNumber = QStringLiteral("12345678901");
-    e.chequeNumber = QString::number(1000 + n);
-    e.stubShown = true;
-    e.cbDateSouche = true;
-    e.stubLines[0] = QStringLiteral("Facture %1").arg(n);
-    e.wordsLines = {QStringLiteral("*** Mille deux cent"), QStringLiteral(" trente-quatre euros cinquante***"),
-                    QString()};
-    e.currencyPlural = QStringLiteral("euros");
-    e.amountFigures = QStringLiteral("1 234,50");
-    e.payee = QStringLiteral("Société Durand & Fils");
-    e.place = QStringLiteral("Paris");
-    e.date = QStringLiteral("16 décembre 2024");
+    e.cheque.payeeFill = ChequeDraft::PayeeFill::Stars;
+    e.cheque.optionalLine = QStringLiteral("Loyer");
+    e.cheque.accountNumber = QStringLiteral("12345678901");
+    e.cheque.chequeNumber = QString::number(1000 + n);
+    e.cheque.stub.shown = true;
+    e.cheque.stub.date = true;
+    e.cheque.stub.lines[0] = QStringLiteral("Facture %1").arg(n);
+    e.cheque.wordsLines = {QStringLiteral("*** Mille deux cent"), QStringLiteral(" trente-quatre euros cinquante***"),
+                           QString()};
+    e.cheque.currencyPlural = QStringLiteral("euros");
+    e.cheque.amountFigures = QStringLiteral("1 234,50");
+    e.cheque.payeeCopy = QStringLiteral("Société Durand & Fils");
+    e.cheque.place = QStringLiteral("Paris");
+    e.cheque.date = QStringLiteral("16 décembre 2024");
     return e;
 }
 
@@ -62,7 +62,7 @@ struct Folder {
     {
         QDir(dir.path()).mkpath(QStringLiteral("Param"));
         ProgramFolder::setForTests(dir.path() + QLatin1Char('/'));
-        journal = JournalFile::GetPathJournal(entry.selection);
+        journal = JournalFile::GetPathJournal(entry.selection());
         QByteArray bytes;
         for (int i = 0; i < entries; ++i)
             bytes += sampleEntry(i).bytes();
@@ -76,7 +76,7 @@ struct Folder {
 void BM_AppendEntry(benchmark::State &state)
 {
     Folder folder;
-    folder.entry.inverted = state.range(0) != 0;
+    folder.entry.switches.inverted = state.range(0) != 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(JournalFile::GestionJournalEcritures(folder.entry).ok);
 }
@@ -128,12 +128,12 @@ void BM_OpenJournalWindow(benchmark::State &state)
 {
     Folder folder(int(state.range(0)));
     TMainFormQL w;
-    const BankFormat &f = *folder.entry.selection.format;
+    const BankFormat &f = *folder.entry.cheque.format;
     if (!w.findControl(f.MenuItem))
         Controls::item(w.findChild<QMenu *>(QStringLiteral("ppmChoixBanque")), f.MenuItem, f.DefaultName, true);
     w.ctl<QAction>(f.MenuItem)->setChecked(true);
     w.ctl<QAction>(QStringLiteral("BqDefaut"))->setChecked(false);
-    w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->setText(folder.entry.selection.displayName);
+    w.ctl<QLabel>(QStringLiteral("lblBqChoisie"))->setText(folder.entry.cheque.formatName);
     double stall = 0;
     for (auto _ : state) {
         QElapsedTimer sinceLastTurn;

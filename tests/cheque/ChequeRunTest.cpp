@@ -162,11 +162,9 @@ protected:
     JournalEntry entry(const ChequeDraft &d) const
     {
         JournalEntry e;
-        e.selection = {d.format, d.formatName, d.account, false};
-        e.journalOn = true;
-        e.accountNumber = d.accountNumber;
-        e.amountFigures = d.amountFigures;
-        e.currencyPlural = QStringLiteral("euros");
+        e.cheque = d;
+        e.cheque.currencyPlural = QStringLiteral("euros");
+        e.switches.on = true;
         return e;
     }
 
@@ -541,13 +539,13 @@ TEST_F(ChequeRunTest, APendingJobComesBackAsItWasKept)
     job.standing = PendingJobs::Job::Standing::NotYet;
     const ChequeDraft d = draft(job.number, QStringLiteral("1.234,50"));
     job.entry = entry(d);
-    job.entry.chequeNumber = job.number;
+    job.entry.cheque.chequeNumber = job.number;
     job.entry.writtenAt = QDateTime(QDate(2026, 12, 18), QTime(10, 0, 5));
-    job.entry.wordsLines = {QStringLiteral("** Mille deux cent trente-quatre"),
-                            QStringLiteral(" euros et cinquante ** "), QString()};
-    job.entry.payee = QStringLiteral("\"Société d'Économie\" ") + QString(3000, QLatin1Char('x'));
-    job.entry.payeeFromSeries = true;
-    job.entry.place = QStringLiteral("  Saint-Étienne  ");
+    job.entry.cheque.wordsLines = {QStringLiteral("** Mille deux cent trente-quatre"),
+                                   QStringLiteral(" euros et cinquante ** "), QString()};
+    job.entry.cheque.seriesPayee = QStringLiteral("\"Société d'Économie\" ") + QString(3000, QLatin1Char('x'));
+    job.entry.cheque.payeeFill = ChequeDraft::PayeeFill::Line;
+    job.entry.cheque.place = QStringLiteral("  Saint-Étienne  ");
     {
         IniFile ini(SettingsFile::path(), IniFile::Mode::Batch);
         PendingJobs::put(ini, job);
@@ -564,7 +562,7 @@ TEST_F(ChequeRunTest, APendingJobComesBackAsItWasKept)
     EXPECT_EQ(back.account, job.account);
     EXPECT_EQ(back.standing, job.standing);
     EXPECT_EQ(back.entry.text(), job.entry.text());
-    EXPECT_EQ(back.entry.selection.format, job.entry.selection.format);
+    EXPECT_EQ(back.entry.selection().format, job.entry.selection().format);
     for (const QByteArray &line : readFile(QStringLiteral("Param/Quilpar.ini")).split('\n'))
         EXPECT_LE(line.size(), IniFile::kMaxValueLength + 40);
 }

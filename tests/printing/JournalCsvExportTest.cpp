@@ -15,23 +15,23 @@ namespace {
 JournalEntry entry(const QString &payee, const QString &amount, const QString &optional = QString())
 {
     JournalEntry e;
-    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
-    e.selection.displayName = QStringLiteral("AXA Banque");
-    e.selection.account = 1;
-    e.journalOn = true;
+    e.cheque.format = BankFormatTable::byMenuItem(u"AXA");
+    e.cheque.formatName = QStringLiteral("AXA Banque");
+    e.cheque.account = 1;
+    e.switches.on = true;
     e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
-    e.rbTagsChars = true;
-    e.optionalLine = optional;
-    e.accountNumber = QStringLiteral("12345678901");
-    e.chequeNumber = QStringLiteral("0001234");
-    e.stubShown = true;
-    e.cbDateSouche = true;
-    e.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
-    e.currencyPlural = QStringLiteral("euros");
-    e.amountFigures = amount;
-    e.payee = payee;
-    e.place = QStringLiteral("Paris");
-    e.date = QStringLiteral("16 décembre 2024");
+    e.cheque.payeeFill = ChequeDraft::PayeeFill::Stars;
+    e.cheque.optionalLine = optional;
+    e.cheque.accountNumber = QStringLiteral("12345678901");
+    e.cheque.chequeNumber = QStringLiteral("0001234");
+    e.cheque.stub.shown = true;
+    e.cheque.stub.date = true;
+    e.cheque.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
+    e.cheque.currencyPlural = QStringLiteral("euros");
+    e.cheque.amountFigures = amount;
+    e.cheque.payeeCopy = payee;
+    e.cheque.place = QStringLiteral("Paris");
+    e.cheque.date = QStringLiteral("16 décembre 2024");
     return e;
 }
 

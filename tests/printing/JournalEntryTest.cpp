@@ -1,5 +1,6 @@
 #include "core/printing/JournalEntry.h"
 
+#include "core/cheque/JournalSchema.h"
 #include "core/formats/BankFormatTable.h"
 
 #include <QStringList>
@@ -14,22 +15,23 @@ namespace {
 JournalEntry axaEntry()
 {
     JournalEntry e;
-    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
-    e.selection.displayName = QStringLiteral("AXA Banque");
-    e.selection.account = 2;
-    e.journalOn = true;
+    ChequeDraft &c = e.cheque;
+    c.format = BankFormatTable::byMenuItem(u"AXA");
+    c.formatName = QStringLiteral("AXA Banque");
+    c.account = 2;
+    e.switches.on = true;
     e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
-    e.rbTagsChars = true;
-    e.optionalLine = QStringLiteral("Loyer janvier");
-    e.accountNumber = QStringLiteral("12345678901");
-    e.chequeNumber = QStringLiteral("0001234");
-    e.wordsLines = {QStringLiteral("*** Mille deux cent"), QStringLiteral(" trente-quatre euros cinquante***"),
+    c.payeeFill = ChequeDraft::PayeeFill::Stars;
+    c.optionalLine = QStringLiteral("Loyer janvier");
+    c.accountNumber = QStringLiteral("12345678901");
+    c.chequeNumber = QStringLiteral("0001234");
+    c.wordsLines = {QStringLiteral("*** Mille deux cent"), QStringLiteral(" trente-quatre euros cinquante***"),
                     QString()};
-    e.currencyPlural = QStringLiteral("euros");
-    e.amountFigures = QStringLiteral("1 234,50");
-    e.payee = QStringLiteral("Société Durand & Fils");
-    e.place = QStringLiteral("Paris");
-    e.date = QStringLiteral("16 décembre 2024");
+    c.currencyPlural = QStringLiteral("euros");
+    c.amountFigures = QStringLiteral("1 234,50");
+    c.payeeCopy = QStringLiteral("Société Durand & Fils");
+    c.place = QStringLiteral("Paris");
+    c.date = QStringLiteral("16 décembre 2024");
     return e;
 }
 
@@ -79,10 +81,10 @@ TEST(JournalEntry, BlockWithoutStubIsByteForByte)
 TEST(JournalEntry, StubBlockStandsBetweenChequeNumberAndPrintedLines)
 {
     JournalEntry e = axaEntry();
-    e.stubShown = true;
-    e.cbDateSouche = true;
-    e.cbSomSouche = true;
-    e.stubLines = {QStringLiteral("Facture 42"), QStringLiteral(" "), QStringLiteral("Réf. A-7")};
+    e.cheque.stub.shown = true;
+    e.cheque.stub.date = true;
+    e.cheque.stub.amount = true;
+    e.cheque.stub.lines = {QStringLiteral("Facture 42"), QStringLiteral(" "), QStringLiteral("Réf. A-7")};
     const QByteArray stub("\x88      IMPRIM\xC9"
                           " SUR CETTE SOUCHE\r\n"
                           "\x88"
@@ -102,41 +104,39 @@ TEST(JournalEntry, StubBlockStandsBetweenChequeNumberAndPrintedLines)
 TEST(JournalEntry, StubBlockEdges)
 {
     JournalEntry e = axaEntry();
-    e.stubShown = true;
+    e.cheque.stub.shown = true;
     // Nothing ticked, nothing typed: the entry is the one written without the stub.
     EXPECT_EQ(e.bytes(), kHead + kTail);
 
     // A line of one blank is not written but still brings the header.
-    e.stubLines = {QString(), QStringLiteral(" "), QString()};
+    e.cheque.stub.lines = {QString(), QStringLiteral(" "), QString()};
     EXPECT_EQ(e.bytes(), kHead +
                              QByteArray("\x88      IMPRIM\xC9"
                                         " SUR CETTE SOUCHE\r\n") +
                              kTail);
 
     // Switches and lines count only while the stub panel is shown.
-    e.stubShown = false;
-    e.cbBenSouche = true;
-    e.stubLines = {QStringLiteral("x"), QString(), QString()};
+    e.cheque.stub.shown = false;
+    e.cheque.stub.payee = true;
+    e.cheque.stub.lines = {QStringLiteral("x"), QString(), QString()};
     EXPECT_EQ(e.bytes(), kHead + kTail);
 }
 
 TEST(JournalEntry, FillModeLine)
 {
+    using P = ChequeDraft::PayeeFill;
     struct Case {
-        bool tags, chars, line;
+        P fill;
         const char *expected;
     } cases[] = {
-        {true, false, false, "non, option neutralisée."},
-        {false, true, false, "oui, mode remplissage caractères identiques."},
-        {false, false, true, "oui, mode répétition libellé bénéficiaire."},
-        {false, true, true, "oui, mode répétition libellé bénéficiaire."},
-        {false, false, false, ""},
+        {P::None, "non, option neutralisée."},
+        {P::Stars, "oui, mode remplissage caractères identiques."},
+        {P::Line, "oui, mode répétition libellé bénéficiaire."},
+        {P::Unset, ""},
     };
     for (const Case &c : cases) {
         JournalEntry e = axaEntry();
-        e.rbTags = c.tags;
-        e.rbTagsChars = c.chars;
-        e.rbTagsLine = c.line;
+        e.cheque.payeeFill = c.fill;
         EXPECT_EQ(linesOf(e)[2], QStringLiteral("Activation tags en zone sensible : ") + QString::fromUtf8(c.expected));
     }
 }
@@ -152,7 +152,7 @@ TEST(JournalEntry, AccountTagInLineFive)
                  {9, "Compte 9 AXA Banque n° 12345678901"}};
     for (const auto &c : cases) {
         JournalEntry e = axaEntry();
-        e.selection.account = c.account;
+        e.cheque.account = c.account;
         EXPECT_EQ(linesOf(e)[4], QString::fromUtf8(c.line)) << c.account;
     }
 }
@@ -160,45 +160,45 @@ TEST(JournalEntry, AccountTagInLineFive)
 TEST(JournalEntry, WordsLinesLoseTheirStars)
 {
     JournalEntry e = axaEntry();
-    e.wordsLines = {QStringLiteral("** Cent*"), QStringLiteral(" un*"), QStringLiteral(" euros***")};
+    e.cheque.wordsLines = {QStringLiteral("** Cent*"), QStringLiteral(" un*"), QStringLiteral(" euros***")};
     // Line 3 keeps its stars but on the three-line format.
     EXPECT_EQ(linesOf(e)[7], QStringLiteral("Cent un euros***"));
-    e.selection.format = BankFormatTable::byMenuItem(u"CreditAgricole3L");
+    e.cheque.format = BankFormatTable::byMenuItem(u"CreditAgricole3L");
     EXPECT_EQ(linesOf(e)[7], QStringLiteral("Cent un euros"));
     // Only the first blank of line 1 goes.
-    e.wordsLines = {QStringLiteral("Mille deux"), QStringLiteral(" cents"), QString()};
+    e.cheque.wordsLines = {QStringLiteral("Mille deux"), QStringLiteral(" cents"), QString()};
     EXPECT_EQ(linesOf(e)[7], QStringLiteral("Milledeux cents"));
 }
 
 TEST(JournalEntry, PlaceDateAndPayeeCopyAreCut)
 {
     JournalEntry e = axaEntry();
-    e.place = QStringLiteral("Saint-Rémy-de-Provence-sur-Durance");
-    e.date = QStringLiteral("mercredi 31 décembre 2025 (fin)");
-    e.payee = QString(160, QLatin1Char('B'));
+    e.cheque.place = QStringLiteral("Saint-Rémy-de-Provence-sur-Durance");
+    e.cheque.date = QStringLiteral("mercredi 31 décembre 2025 (fin)");
+    e.cheque.payeeCopy = QString(160, QLatin1Char('B'));
     QStringList lines = linesOf(e);
     EXPECT_EQ(lines[9], QStringLiteral("Bénéficiaire : ") + QString(150, QLatin1Char('B')));
     EXPECT_EQ(lines[10], QStringLiteral("Lieu : Saint-Rémy-de-Provence-sur-"));
     EXPECT_EQ(lines[11], QStringLiteral("Date : mercredi 31 décembre 2025 ("));
     // The series runner's payee is taken whole.
-    e.payeeFromSeries = true;
+    e.cheque.seriesPayee = e.cheque.payeeCopy;
     EXPECT_EQ(linesOf(e)[9], QStringLiteral("Bénéficiaire : ") + QString(160, QLatin1Char('B')));
 }
 
 TEST(JournalEntry, TimeStampAndWeek)
 {
-    EXPECT_EQ(JournalEntry::DatagePrecis(QDateTime(QDate(2025, 8, 1), QTime(0, 0, 9))),
+    EXPECT_EQ(JournalSchema::DatagePrecis(QDateTime(QDate(2025, 8, 1), QTime(0, 0, 9))),
               QStringLiteral("1 août 2025 à 00:00:09"));
-    EXPECT_EQ(JournalEntry::DatagePrecis(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 0))),
+    EXPECT_EQ(JournalSchema::DatagePrecis(QDateTime(QDate(2026, 2, 28), QTime(23, 59, 0))),
               QStringLiteral("28 février 2026 à 23:59:00"));
 
     const struct {
         QDate date;
         int week;
-    } weeks[] = {{QDate(2024, 12, 16), 51}, {QDate(2024, 6, 15), 24}, {QDate(2020, 12, 31), 53},
+    } weeks[] = {{QDate(2024, 12, 16), 51}, {QDate(2024, 6, 15), 24},  {QDate(2020, 12, 31), 53},
                  {QDate(2021, 1, 3), 53},   {QDate(2015, 12, 28), 53}, {QDate(2024, 12, 30), 1}};
     for (const auto &w : weeks)
-        EXPECT_EQ(JournalEntry::NumeroSemaine(w.date), w.week) << w.date.toString().toStdString();
+        EXPECT_EQ(JournalSchema::NumeroSemaine(w.date), w.week) << w.date.toString().toStdString();
 
     JournalEntry e = axaEntry();
     e.writtenAt = QDateTime(QDate(2026, 12, 31), QTime(12, 0, 0));

@@ -28,16 +28,19 @@ JournalSelection select(const char16_t *menuItem, int account, bool unique = fal
 JournalEntry entryFor(const JournalSelection &s, const QString &payee = QStringLiteral("Durand"))
 {
     JournalEntry e;
-    e.selection = s;
-    e.journalOn = true;
+    e.cheque.format = s.format;
+    e.cheque.formatName = s.displayName;
+    e.cheque.account = s.account;
+    e.switches.single = s.journalUnique;
+    e.switches.on = true;
     e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
-    e.accountNumber = QStringLiteral("123");
-    e.chequeNumber = QStringLiteral("42");
-    e.currencyPlural = QStringLiteral("euros");
-    e.amountFigures = QStringLiteral("10,00");
-    e.payee = payee;
-    e.place = QStringLiteral("Paris");
-    e.date = QStringLiteral("16 décembre 2024");
+    e.cheque.accountNumber = QStringLiteral("123");
+    e.cheque.chequeNumber = QStringLiteral("42");
+    e.cheque.currencyPlural = QStringLiteral("euros");
+    e.cheque.amountFigures = QStringLiteral("10,00");
+    e.cheque.payeeCopy = payee;
+    e.cheque.place = QStringLiteral("Paris");
+    e.cheque.date = QStringLiteral("16 décembre 2024");
     return e;
 }
 
@@ -142,7 +145,7 @@ TEST_F(JournalFileTest, MissingJournalIsCreatedAndAnnouncedEvenWhileOff)
 {
     const JournalSelection s = select(u"AXA", 1);
     JournalEntry e = entryFor(s);
-    e.journalOn = false;
+    e.switches.on = false;
     const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.created);
@@ -155,7 +158,7 @@ TEST_F(JournalFileTest, MissingJournalIsCreatedAndAnnouncedEvenWhileOff)
                                        param() + QStringLiteral("J_AXA-Banque1.txt"));
 
     // Next cheque, journal on: the file exists, nothing is announced.
-    e.journalOn = true;
+    e.switches.on = true;
     const JournalFile::WriteResult again = JournalFile::GestionJournalEcritures(e);
     EXPECT_TRUE(again.ok && again.entryWritten);
     EXPECT_FALSE(again.created || again.announce);
@@ -181,7 +184,7 @@ TEST_F(JournalFileTest, EntriesAppendOrGoFirstWhenInverted)
     EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), first.bytes() + second.bytes());
 
     JournalEntry third = entryFor(s, QStringLiteral("Troisième"));
-    third.inverted = true;
+    third.switches.inverted = true;
     ASSERT_TRUE(JournalFile::GestionJournalEcritures(third).ok);
     EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), third.bytes() + first.bytes() + second.bytes());
 }
@@ -195,7 +198,7 @@ TEST_F(JournalFileTest, HandEditedLastLineKeepsItsOwnLine)
     EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), "note sans fin de ligne\r\n" + e.bytes());
 
     JournalEntry inverted = e;
-    inverted.inverted = true;
+    inverted.switches.inverted = true;
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), "ancienne\nnote");
     ASSERT_TRUE(JournalFile::GestionJournalEcritures(inverted).ok);
     EXPECT_EQ(readFile(QStringLiteral("Param/J_AXA-Banque1.txt")), e.bytes() + "ancienne\nnote\r\n");
@@ -210,7 +213,7 @@ TEST_F(JournalFileTest, RefusedWriteIsReportedAndLosesNothing)
 
     for (bool inverted : {false, true}) {
         JournalEntry e = entryFor(s);
-        e.inverted = inverted;
+        e.switches.inverted = inverted;
         const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.entryWritten || r.announce);
@@ -236,7 +239,7 @@ TEST_F(JournalFileTest, FullDiskLeavesTheJournalAsItWasAndSaysWhich)
         // The journal cannot grow: the write really fails, in a child process.
         const int outcome = runWithFileSizeLimit(old.size() + 100, [&] {
             JournalEntry e = entryFor(s);
-            e.inverted = inverted;
+            e.switches.inverted = inverted;
             const JournalFile::WriteResult r = JournalFile::GestionJournalEcritures(e);
             if (r.ok || r.entryWritten)
                 return 1;
@@ -253,9 +256,9 @@ TEST_F(JournalFileTest, ReadingBack)
 {
     const JournalSelection s = select(u"AXA", 1);
     JournalEntry withStub = entryFor(s);
-    withStub.stubShown = true;
-    withStub.cbDateSouche = true;
-    withStub.stubLines[0] = QStringLiteral("Facture");
+    withStub.cheque.stub.shown = true;
+    withStub.cheque.stub.date = true;
+    withStub.cheque.stub.lines[0] = QStringLiteral("Facture");
     ASSERT_TRUE(JournalFile::GestionJournalEcritures(withStub).ok);
     ASSERT_TRUE(JournalFile::GestionJournalEcritures(entryFor(s)).ok);
 
@@ -292,9 +295,9 @@ TEST_F(JournalFileTest, ReadingBackReadsEachLineInItsOwnEncoding)
 {
     const JournalSelection s = select(u"AXA", 1);
     JournalEntry program = entryFor(s, QStringLiteral("Émile Durand"));
-    program.chequeNumber = QStringLiteral("0000098");
+    program.cheque.chequeNumber = QStringLiteral("0000098");
     JournalEntry byHand = entryFor(s, QStringLiteral("Hélène Façon"));
-    byHand.chequeNumber = QStringLiteral("0000099");
+    byHand.cheque.chequeNumber = QStringLiteral("0000099");
     const QString both = program.text() + byHand.text();
     const QStringList expected = both.split(QStringLiteral("\r\n")).mid(0, 2 * 15);
     const struct {

@@ -31,20 +31,20 @@ namespace {
 JournalEntry entry(const QString &payee)
 {
     JournalEntry e;
-    e.selection.format = BankFormatTable::byMenuItem(u"AXA");
-    e.selection.displayName = e.selection.format->DefaultName;
-    e.selection.account = 1;
-    e.journalOn = true;
+    e.cheque.format = BankFormatTable::byMenuItem(u"AXA");
+    e.cheque.formatName = e.cheque.format->DefaultName;
+    e.cheque.account = 1;
+    e.switches.on = true;
     e.writtenAt = QDateTime(QDate(2024, 12, 16), QTime(9, 5, 7));
-    e.optionalLine = QStringLiteral("Loyer");
-    e.accountNumber = QStringLiteral("123");
-    e.chequeNumber = QStringLiteral("42");
-    e.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
-    e.currencyPlural = QStringLiteral("euros");
-    e.amountFigures = QStringLiteral("10,00");
-    e.payee = payee;
-    e.place = QStringLiteral("Paris");
-    e.date = QStringLiteral("16 décembre 2024");
+    e.cheque.optionalLine = QStringLiteral("Loyer");
+    e.cheque.accountNumber = QStringLiteral("123");
+    e.cheque.chequeNumber = QStringLiteral("42");
+    e.cheque.wordsLines = {QStringLiteral("*** DIX EUROS"), QStringLiteral("***"), QString()};
+    e.cheque.currencyPlural = QStringLiteral("euros");
+    e.cheque.amountFigures = QStringLiteral("10,00");
+    e.cheque.payeeCopy = payee;
+    e.cheque.place = QStringLiteral("Paris");
+    e.cheque.date = QStringLiteral("16 décembre 2024");
     return e;
 }
 } // namespace
@@ -158,9 +158,9 @@ TEST_F(JournalWindowTest, AJournalOfTwoEncodingsIsShownCountedAndExportedAsWritt
     startWithFormatChosen();
     chooseFormat(w(), QStringLiteral("AXA"));
     JournalEntry program = entry(QStringLiteral("Émile Durand"));
-    program.chequeNumber = QStringLiteral("0000098");
+    program.cheque.chequeNumber = QStringLiteral("0000098");
     JournalEntry byHand = entry(QStringLiteral("Hélène Façon"));
-    byHand.chequeNumber = QStringLiteral("0000099");
+    byHand.cheque.chequeNumber = QStringLiteral("0000099");
     writeFile(QStringLiteral("Param/J_AXA-Banque1.txt"), program.bytes() + byHand.text().toUtf8());
     QString shown = program.text() + byHand.text();
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

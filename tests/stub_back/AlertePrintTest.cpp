@@ -67,7 +67,7 @@ TEST_F(AlertePrintTest, YesCarriesTheOptionalLineIntoTheJournalEntry)
     EXPECT_EQ(printKey("DirectAccept"), "1");
 
     JournalEntry entry;
-    entry.optionalLine = w()->ctl<QLineEdit>("EditLigneOptionnelle")->text();
+    entry.cheque.optionalLine = w()->ctl<QLineEdit>("EditLigneOptionnelle")->text();
     EXPECT_TRUE(entry.text().contains("Loyer de mars"));
 }
 

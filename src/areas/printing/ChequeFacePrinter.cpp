@@ -390,31 +390,8 @@ JournalSelection ChequeFacePrinter::journalSelection(const ChequeDraft &cheque, 
 JournalEntry ChequeFacePrinter::journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
                                              const QDateTime &writtenAt)
 {
-    JournalEntry e;
-    e.selection = journalSelection(cheque, switches);
-    e.journalOn = switches.on;
-    e.inverted = switches.inverted;
-    e.writtenAt = writtenAt;
-    e.rbTags = cheque.payeeFill == ChequeDraft::PayeeFill::None;
-    e.rbTagsChars = cheque.payeeFill == ChequeDraft::PayeeFill::Stars;
-    e.rbTagsLine = cheque.payeeFill == ChequeDraft::PayeeFill::Line;
-    e.optionalLine = cheque.optionalLine;
-    e.accountNumber = cheque.accountNumber;
-    e.chequeNumber = cheque.chequeNumber;
-    e.stubShown = cheque.stub.shown;
-    e.cbDateSouche = cheque.stub.date;
-    e.cbBenSouche = cheque.stub.payee;
-    e.cbSomSouche = cheque.stub.amount;
-    e.stubLines = cheque.stub.lines;
-    e.wordsLines = cheque.wordsLines;
-    e.currencyPlural = cheque.currencyPlural;
-    e.amountFigures = cheque.amountFigures;
-    // While a series runs, the payee is the one of its line, whole.
-    e.payeeFromSeries = cheque.seriesPayee.has_value();
-    e.payee = cheque.journalPayee();
-    e.place = cheque.place;
-    e.date = cheque.date;
-    return e;
+    // The journal's schema draws each line of the entry from the cheque.
+    return {cheque, switches, writtenAt};
 }
 
 void ChequeFacePrinter::GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque)

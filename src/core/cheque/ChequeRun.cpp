@@ -341,8 +341,8 @@ bool ChequeRun::take()
     mark.next = next;
     mark.formatName = m_draft.formatName;
     mark.accountNumber = m_draft.accountNumber;
-    if (m_entry.journalOn) {
-        mark.journal = JournalFile::GetNameJournal(m_entry.selection, QStringLiteral("txt"));
+    if (m_entry.switches.on) {
+        mark.journal = JournalFile::GetNameJournal(m_entry.selection(), QStringLiteral("txt"));
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
     }
     // A cheque whose number is not stored first would give that number again after a crash, and
@@ -387,7 +387,7 @@ PrintOutcome ChequeRun::finish()
     // What may still print is not proven unprinted.
     if (mayStillPrint && outcome.kind() == PrintOutcome::Kind::NotPrinted)
         outcome = PrintOutcome::unknown(end.said);
-    m_entry.chequeNumber = m_number;
+    m_entry.cheque.chequeNumber = m_number;
     m_entry.writtenAt = m_world.now ? m_world.now() : QDateTime::currentDateTime();
     Job job;
     if (mayStillPrint) {

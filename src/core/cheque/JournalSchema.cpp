@@ -2,6 +2,9 @@
 
 #include "platform/Cp1252.h"
 #include "platform/TextFileEncoding.h"
+#include "values/BankFormat.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -71,6 +74,100 @@ QByteArrayView trimmed(QByteArrayView v)
 }
 
 } // namespace
+
+QString JournalSchema::DatagePrecis(const QDateTime &moment)
+{
+    const QDate d = moment.date();
+    const QTime t = moment.time();
+    const QLocale french(QLocale::French, QLocale::France);
+    return QStringLiteral("%1 %2 %3 à %4:%5:%6")
+        .arg(d.day())
+        .arg(french.monthName(d.month(), QLocale::LongFormat))
+        .arg(d.year(), 4, 10, QLatin1Char('0'))
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'));
+}
+
+int JournalSchema::NumeroSemaine(const QDate &date)
+{
+    return date.weekNumber();
+}
+
+QString JournalSchema::GetTagCompteJournal(int account)
+{
+    if (account == 1)
+        return QStringLiteral(" ");
+    if (account >= 2 && account <= 9)
+        return QStringLiteral(" %1 ").arg(account);
+    return QString();
+}
+
+QString JournalSchema::fillModeText(ChequeDraft::PayeeFill fill)
+{
+    using P = ChequeDraft::PayeeFill;
+    switch (fill) {
+    case P::None:
+        return QStringLiteral("non, option neutralisée.");
+    case P::Stars:
+        return QStringLiteral("oui, mode remplissage caractères identiques.");
+    case P::Line:
+        return QStringLiteral("oui, mode répétition libellé bénéficiaire.");
+    case P::Unset:
+        break;
+    }
+    return QString();
+}
+
+QString JournalSchema::wordsText(const ChequeDraft &cheque)
+{
+    const QString star = QStringLiteral("*");
+    QString line1 = cheque.wordsLines[0];
+    line1.remove(star);
+    const qsizetype blank = line1.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        line1.remove(blank, 1);
+    QString line2 = cheque.wordsLines[1];
+    line2.remove(star);
+    QString line3 = cheque.wordsLines[2];
+    if (cheque.format && cheque.format->Shape == LayoutShape::ThreeLine)
+        line3.remove(star);
+    return line1 + line2 + line3;
+}
+
+JournalSchema::Values JournalSchema::values(const ChequeDraft &cheque, const QDateTime &writtenAt)
+{
+    Values v;
+    for (const Line &l : Lines)
+        v[size_t(l.field)] = l.value(cheque, writtenAt);
+    return v;
+}
+
+QStringList JournalSchema::stubBlock(const ChequeDraft::Stub &stub)
+{
+    QStringList lines;
+    if (!stub.shown)
+        return lines;
+    const bool anyEdit = !stub.lines[0].isEmpty() || !stub.lines[1].isEmpty() || !stub.lines[2].isEmpty();
+    if (stub.date || stub.payee || stub.amount || anyEdit)
+        lines << stubLine(StubLine::Header);
+    if (stub.date)
+        lines << stubLine(StubLine::Date);
+    if (stub.payee)
+        lines << stubLine(StubLine::Payee);
+    if (stub.amount)
+        lines << stubLine(StubLine::Amount);
+    // A line of one blank is left out, though it brings the header.
+    for (int i = 0; i < 3; ++i)
+        if (!stub.lines[i].isEmpty() && stub.lines[i] != QLatin1String(" "))
+            lines << stubTextLine(i + 1, stub.lines[i]);
+    return lines;
+}
+
+QString JournalSchema::write(const ChequeDraft &cheque, const QDateTime &writtenAt)
+{
+    return write(values(cheque, writtenAt), stubBlock(cheque.stub));
+}
 
 QString JournalSchema::stubLine(StubLine which)
 {

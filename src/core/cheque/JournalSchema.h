@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/cheque/ChequeDraft.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -38,34 +42,70 @@ public:
         ByLabel, // it starts with the whole label
         Alone,   // it is the label alone, blanks around it aside
     };
+    // A line's value, drawn from the cheque printed and the moment of writing.
+    using Value = QString (*)(const ChequeDraft &cheque, const QDateTime &writtenAt);
     struct Line {
         JournalField field;
         QStringView label; // written before the value
         QStringView after; // written after the value
         Found found;
+        Value value;
     };
     static constexpr int FieldCount = 12;
-    // In the order of writing; a field's line is Lines[int(field)].
-    static constexpr std::array<Line, FieldCount> Lines{{
-        {JournalField::WrittenAt, u"       ÉDITÉ LE ", u"", Found::Unread},
-        {JournalField::Week, u"       (Semaine n° ", u")", Found::Unread},
-        {JournalField::FillMode, u"Activation tags en zone sensible : ", u"", Found::Unread},
-        {JournalField::OptionalLine, u"Ligne optionnelle : ", u"", Found::ByHead},
-        {JournalField::Account, u"Compte", u"", Found::ByLabel},
-        {JournalField::Cheque, u"Chèque n° ", u"", Found::ByHead},
-        {JournalField::Printed, u"       IMPRIMÉ SUR CE CHÈQUE", u"", Found::Alone},
-        {JournalField::Words, u"", u"", Found::Unread},
-        {JournalField::Amount, u"Somme en ", u"", Found::ByLabel},
-        {JournalField::Payee, u"Bénéficiaire : ", u"", Found::ByHead},
-        {JournalField::Place, u"Lieu : ", u"", Found::ByHead},
-        {JournalField::Date, u"Date : ", u"", Found::ByHead},
-    }};
-    static constexpr const Line &line(JournalField f) { return Lines[size_t(f)]; }
 
     // The account line is its label, the account tag, the format's display name, this and the
     // account number; the amount line its label, the plural currency name, this and the figures.
     static constexpr QStringView AccountNumberSeparator = u" n° ";
     static constexpr QStringView AmountSeparator = u" : ";
+    static QString accountValue(const QString &accountTag, const QString &displayName, const QString &number);
+    static QString amountValue(const QString &currencyPlural, const QString &figures);
+    // The lengths the payee (but a series' payee, taken whole), the place and the date are cut to.
+    static constexpr int PayeeLength = 150;
+    static constexpr int PlaceDateLength = 27;
+
+    // "d mmmm yyyy à hh:mm:ss" with French month names.
+    static QString DatagePrecis(const QDateTime &moment);
+    // ISO 8601 week of the date (53 in a year that has 53 weeks).
+    static int NumeroSemaine(const QDate &date);
+    // " " for account 1, " 2 " .. " 9 " for the others, empty for none.
+    static QString GetTagCompteJournal(int account);
+    // The fill mode line's value for the payee's fill.
+    static QString fillModeText(ChequeDraft::PayeeFill fill);
+    // The words lines in one, without the stars the page fills them with.
+    static QString wordsText(const ChequeDraft &cheque);
+
+    // In the order of writing; a field's line is Lines[int(field)]. A field the journal gains is
+    // one line here, its value taken from the draft.
+    static constexpr std::array<Line, FieldCount> Lines{{
+        {JournalField::WrittenAt, u"       ÉDITÉ LE ", u"", Found::Unread,
+         [](const ChequeDraft &, const QDateTime &at) { return DatagePrecis(at); }},
+        {JournalField::Week, u"       (Semaine n° ", u")", Found::Unread,
+         [](const ChequeDraft &, const QDateTime &at) { return QString::number(NumeroSemaine(at.date())); }},
+        {JournalField::FillMode, u"Activation tags en zone sensible : ", u"", Found::Unread,
+         [](const ChequeDraft &c, const QDateTime &) { return fillModeText(c.payeeFill); }},
+        {JournalField::OptionalLine, u"Ligne optionnelle : ", u"", Found::ByHead,
+         [](const ChequeDraft &c, const QDateTime &) { return c.optionalLine; }},
+        {JournalField::Account, u"Compte", u"", Found::ByLabel,
+         [](const ChequeDraft &c, const QDateTime &) {
+             return accountValue(GetTagCompteJournal(c.account), c.formatName, c.accountNumber);
+         }},
+        {JournalField::Cheque, u"Chèque n° ", u"", Found::ByHead,
+         [](const ChequeDraft &c, const QDateTime &) { return c.chequeNumber; }},
+        {JournalField::Printed, u"       IMPRIMÉ SUR CE CHÈQUE", u"", Found::Alone,
+         [](const ChequeDraft &, const QDateTime &) { return QString(); }},
+        {JournalField::Words, u"", u"", Found::Unread,
+         [](const ChequeDraft &c, const QDateTime &) { return wordsText(c); }},
+        {JournalField::Amount, u"Somme en ", u"", Found::ByLabel,
+         [](const ChequeDraft &c, const QDateTime &) { return amountValue(c.currencyPlural, c.amountFigures); }},
+        {JournalField::Payee, u"Bénéficiaire : ", u"", Found::ByHead,
+         [](const ChequeDraft &c, const QDateTime &) { return c.seriesPayee.value_or(c.payeeCopy.left(PayeeLength)); }},
+        {JournalField::Place, u"Lieu : ", u"", Found::ByHead,
+         [](const ChequeDraft &c, const QDateTime &) { return c.place.left(PlaceDateLength); }},
+        {JournalField::Date, u"Date : ", u"", Found::ByHead,
+         [](const ChequeDraft &c, const QDateTime &) { return c.date.left(PlaceDateLength); }},
+    }};
+    static constexpr const Line &line(JournalField f) { return Lines[size_t(f)]; }
+
     // The word of the optional line's label that tells an entry written since that line exists.
     static constexpr QStringView OptionalWord = u"optionnelle";
     static constexpr int EmptyLinesAfter = 3;
@@ -86,9 +126,12 @@ public:
     // The whole entry, every line ended by CR LF, the stub block (its lines as stubLine gives
     // them) in its place.
     static QString write(const Values &values, const QStringList &stubBlock);
-    // The values of the account and amount lines.
-    static QString accountValue(const QString &accountTag, const QString &displayName, const QString &number);
-    static QString amountValue(const QString &currencyPlural, const QString &figures);
+    // The entry of the cheque written at that moment: each line's value as its row draws it, and
+    // the stub block while the stub is shown.
+    static QString write(const ChequeDraft &cheque, const QDateTime &writtenAt);
+    static Values values(const ChequeDraft &cheque, const QDateTime &writtenAt);
+    // Nothing while the stub is hidden.
+    static QStringList stubBlock(const ChequeDraft::Stub &stub);
     // How the account line starts, up to the account number.
     static QString accountLineStart(const QString &accountTag, const QString &displayName);
 

@@ -131,6 +131,23 @@ template <class At> constexpr Field field(const char *key, At)
             [](const IniFile &ini, const QString &s, const QString &k, Job &j) { load(ini, s, k, *At{}(j)); }};
 }
 
+using PayeeFill = ChequeDraft::PayeeFill;
+// The payee's fill is kept as the state of each of its three radio buttons. Read back, "no fill"
+// wins over the others and the payee's own fill over the stars, as on the journal's line.
+template <PayeeFill Fill> constexpr Field fillField(const char *key)
+{
+    return {key,
+            [](IniFile &ini, const QString &s, const QString &k, const Job &j) {
+                store(ini, s, k, j.entry.cheque.payeeFill == Fill);
+            },
+            [](const IniFile &ini, const QString &s, const QString &k, Job &j) {
+                bool checked = false;
+                load(ini, s, k, checked);
+                if (checked && j.entry.cheque.payeeFill != PayeeFill::None)
+                    j.entry.cheque.payeeFill = Fill;
+            }};
+}
+
 // The section's keys in the order they are written.
 const Field kFields[] = {
     field("Imprimante", [](auto &j) { return &j.ref.printer; }),
@@ -141,35 +158,49 @@ const Field kFields[] = {
     field("Cheque", [](auto &j) { return &j.number; }),
     field("Compte", [](auto &j) { return &j.account; }),
     field("Etat", [](auto &j) { return &j.standing; }),
-    field("Format", [](auto &j) { return &j.entry.selection.format; }),
-    field("NomFormat", [](auto &j) { return &j.entry.selection.displayName; }),
-    field("NumeroCompte", [](auto &j) { return &j.entry.selection.account; }),
-    field("JournalUnique", [](auto &j) { return &j.entry.selection.journalUnique; }),
-    field("Journal", [](auto &j) { return &j.entry.journalOn; }),
-    field("Inverse", [](auto &j) { return &j.entry.inverted; }),
+    field("Format", [](auto &j) { return &j.entry.cheque.format; }),
+    field("NomFormat", [](auto &j) { return &j.entry.cheque.formatName; }),
+    field("NumeroCompte", [](auto &j) { return &j.entry.cheque.account; }),
+    field("JournalUnique", [](auto &j) { return &j.entry.switches.single; }),
+    field("Journal", [](auto &j) { return &j.entry.switches.on; }),
+    field("Inverse", [](auto &j) { return &j.entry.switches.inverted; }),
     field("Edite", [](auto &j) { return &j.entry.writtenAt; }),
-    field("SansTags", [](auto &j) { return &j.entry.rbTags; }),
-    field("TagsCaracteres", [](auto &j) { return &j.entry.rbTagsChars; }),
-    field("TagsLibelle", [](auto &j) { return &j.entry.rbTagsLine; }),
-    field("LigneOptionnelle", [](auto &j) { return &j.entry.optionalLine; }),
-    field("NumCompte", [](auto &j) { return &j.entry.accountNumber; }),
-    field("NumCheque", [](auto &j) { return &j.entry.chequeNumber; }),
-    field("Souche", [](auto &j) { return &j.entry.stubShown; }),
-    field("DateSouche", [](auto &j) { return &j.entry.cbDateSouche; }),
-    field("BenSouche", [](auto &j) { return &j.entry.cbBenSouche; }),
-    field("SomSouche", [](auto &j) { return &j.entry.cbSomSouche; }),
-    field("LigneSouche1", [](auto &j) { return &j.entry.stubLines[0]; }),
-    field("Lettres1", [](auto &j) { return &j.entry.wordsLines[0]; }),
-    field("LigneSouche2", [](auto &j) { return &j.entry.stubLines[1]; }),
-    field("Lettres2", [](auto &j) { return &j.entry.wordsLines[1]; }),
-    field("LigneSouche3", [](auto &j) { return &j.entry.stubLines[2]; }),
-    field("Lettres3", [](auto &j) { return &j.entry.wordsLines[2]; }),
-    field("Monnaie", [](auto &j) { return &j.entry.currencyPlural; }),
-    field("Somme", [](auto &j) { return &j.entry.amountFigures; }),
-    field("Beneficiaire", [](auto &j) { return &j.entry.payee; }),
-    field("BeneficiaireSerie", [](auto &j) { return &j.entry.payeeFromSeries; }),
-    field("Lieu", [](auto &j) { return &j.entry.place; }),
-    field("Date", [](auto &j) { return &j.entry.date; }),
+    fillField<PayeeFill::None>("SansTags"),
+    fillField<PayeeFill::Stars>("TagsCaracteres"),
+    fillField<PayeeFill::Line>("TagsLibelle"),
+    field("LigneOptionnelle", [](auto &j) { return &j.entry.cheque.optionalLine; }),
+    field("NumCompte", [](auto &j) { return &j.entry.cheque.accountNumber; }),
+    field("NumCheque", [](auto &j) { return &j.entry.cheque.chequeNumber; }),
+    field("Souche", [](auto &j) { return &j.entry.cheque.stub.shown; }),
+    field("DateSouche", [](auto &j) { return &j.entry.cheque.stub.date; }),
+    field("BenSouche", [](auto &j) { return &j.entry.cheque.stub.payee; }),
+    field("SomSouche", [](auto &j) { return &j.entry.cheque.stub.amount; }),
+    field("LigneSouche1", [](auto &j) { return &j.entry.cheque.stub.lines[0]; }),
+    field("Lettres1", [](auto &j) { return &j.entry.cheque.wordsLines[0]; }),
+    field("LigneSouche2", [](auto &j) { return &j.entry.cheque.stub.lines[1]; }),
+    field("Lettres2", [](auto &j) { return &j.entry.cheque.wordsLines[1]; }),
+    field("LigneSouche3", [](auto &j) { return &j.entry.cheque.stub.lines[2]; }),
+    field("Lettres3", [](auto &j) { return &j.entry.cheque.wordsLines[2]; }),
+    field("Monnaie", [](auto &j) { return &j.entry.cheque.currencyPlural; }),
+    field("Somme", [](auto &j) { return &j.entry.cheque.amountFigures; }),
+    // The payee the journal names; a series' one is kept whole.
+    {"Beneficiaire",
+     [](IniFile &ini, const QString &s, const QString &k, const Job &j) {
+         store(ini, s, k, j.entry.cheque.journalPayee());
+     },
+     [](const IniFile &ini, const QString &s, const QString &k, Job &j) { load(ini, s, k, j.entry.cheque.payeeCopy); }},
+    {"BeneficiaireSerie",
+     [](IniFile &ini, const QString &s, const QString &k, const Job &j) {
+         store(ini, s, k, j.entry.cheque.seriesPayee.has_value());
+     },
+     [](const IniFile &ini, const QString &s, const QString &k, Job &j) {
+         bool series = false;
+         load(ini, s, k, series);
+         if (series)
+             j.entry.cheque.seriesPayee = j.entry.cheque.payeeCopy;
+     }},
+    field("Lieu", [](auto &j) { return &j.entry.cheque.place; }),
+    field("Date", [](auto &j) { return &j.entry.cheque.date; }),
 };
 
 Job read(const IniFile &ini, const QString &s)

@@ -119,7 +119,7 @@ QString JournalFile::writeFailureMessage(const QString &path)
 JournalFile::WriteResult JournalFile::GestionJournalEcritures(const JournalEntry &entry)
 {
     WriteResult r;
-    r.name = GetNameJournal(entry.selection, QStringLiteral("txt"));
+    r.name = GetNameJournal(entry.selection(), QStringLiteral("txt"));
     r.path = pathOf(r.name);
     const auto failed = [&r]() {
         r.ok = false;
@@ -140,9 +140,9 @@ JournalFile::WriteResult JournalFile::GestionJournalEcritures(const JournalEntry
         r.created = true;
     }
 
-    if (entry.journalOn) {
+    if (entry.switches.on) {
         // Each entry starts on a line of its own, also after a hand-edited last line.
-        if (entry.inverted) {
+        if (entry.switches.inverted) {
             QByteArray old;
             if (!FileOps::read(r.path, &old))
                 return failed();
@@ -163,7 +163,7 @@ JournalFile::WriteResult JournalFile::GestionJournalEcritures(const JournalEntry
         }
         r.entryWritten = true;
     }
-    r.announce = r.created && !entry.selection.journalUnique;
+    r.announce = r.created && !entry.switches.single;
     return r;
 }
 
