@@ -43,9 +43,11 @@ protected:
         job.number = QStringLiteral("0000100");
         job.account = QStringLiteral("AXA Banque n° 12345678901");
         job.standing = PendingJobs::Job::Standing::NotYet;
-        job.entry.selection = {BankFormatTable::byChoixKey(u"AXA"), QStringLiteral("AXA Banque"), 1, false};
-        job.entry.journalOn = true;
-        job.entry.chequeNumber = job.number;
+        job.entry.cheque.format = BankFormatTable::byChoixKey(u"AXA");
+        job.entry.cheque.formatName = QStringLiteral("AXA Banque");
+        job.entry.cheque.account = 1;
+        job.entry.switches.on = true;
+        job.entry.cheque.chequeNumber = job.number;
         {
             IniFile ini(path(QStringLiteral("Param/Quilpar.ini")), IniFile::Mode::Batch);
             PendingJobs::put(ini, job);
