@@ -1,5 +1,6 @@
 #include "frame/MainShell.h"
 
+#include "core/formats/BankFormatTable.h"
 #include "frame/SoundSwitch.h"
 #include "frame/WindowFrame.h"
 #include "platform/Controls.h"
@@ -59,16 +60,8 @@ struct Tab {
     const char *caption;
 };
 
-// The page order of the settings panel: the format tabs, then the settings tabs (MainShell::Tab).
+// The page order of the settings tabs (MainShell::Tab), after the format tabs.
 constexpr Tab kTabs[] = {
-    {"OngletA", "A"},
-    {"OngletB", "B"},
-    {"OngletC", "C"},
-    {"OngletF", "F"},
-    {"OngletH", "H"},
-    {"OngletL", "L"},
-    {"OngletS", "S"},
-    {"OngletCESU", "CESU"},
     {"OngletPreferences", "Préférences"},
     {"OngletParamCtrl1", "Paramètres de contrôle 1"},
     {"OngletParamCtrl2", "Paramètres de contrôle 2"},
@@ -242,6 +235,13 @@ void MainShell::buildPages()
     // Not a tab stop, but a click on the strip lets the arrow keys walk the tabs.
     m_pages->setFocusPolicy(Qt::ClickFocus);
     m_pages->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    // The formats' own tabs: one per letter tab, and those of the formats that lie directly in
+    // PageCtrlBase (CESU's), each in the tab order of its formats.
+    for (const LetterTabGroup &g : BankFormatTable::letterTabs())
+        m_pages->addPage(g.LetterTab, g.Caption);
+    for (const BankFormat *f : BankFormatTable::inTabOrder())
+        if (f->LetterTab.isEmpty())
+            m_pages->addPage(f->FormatTab, f->TabCaption);
     static_assert(std::size(kTabs) == std::size_t(kTabCount));
     for (std::size_t i = 0; i < std::size(kTabs); ++i)
         m_tabs[i] = m_pages->addPage(QString::fromLatin1(kTabs[i].name), QString::fromUtf8(kTabs[i].caption));

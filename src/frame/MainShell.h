@@ -29,16 +29,9 @@ public:
     // ToolBar1
     QWidget *toolBar() const { return m_toolBar; }
 
-    // The tabs of PageCtrlBase, in their page order.
+    // The settings tabs of PageCtrlBase, in their page order. The format tabs come first, from the
+    // format table: its letter tabs, then the tab of CESU's layout.
     enum class Tab {
-        LetterA,       // OngletA
-        LetterB,       // OngletB
-        LetterC,       // OngletC
-        LetterF,       // OngletF
-        LetterH,       // OngletH
-        LetterL,       // OngletL
-        LetterS,       // OngletS
-        Cesu,          // OngletCESU
         Preferences,   // OngletPreferences
         Controls1,     // OngletParamCtrl1
         Controls2,     // OngletParamCtrl2

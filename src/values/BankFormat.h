@@ -17,22 +17,30 @@ struct FacePrintCorrection {
 // One bank cheque format. Everything is constant; the display name the user sees is the
 // caption of the format's menu item, which starts as DefaultName.
 struct BankFormat {
-    int BankFormatIndex;       // 0..25, the order of every list of formats
-    QString MenuItem;          // item of ppmChoixBanque
-    QString DefaultName;       // display name until renamed; default of [NOMS BANQUES] NomsKey
-    QString NomsKey;           // key of the display name in [NOMS BANQUES]
-    QString TabCaption;        // design caption of FormatTab
-    QString TabHint;           // hint of FormatTab
-    QString FormatTab;         // tab sheet of the layout edits and the reset button
-    QString LetterTab;         // tab of PageCtrlBase holding PageControl; empty for CESU
-    QString PageControl;       // page control holding FormatTab; empty for CESU
-    int TabOrder;              // place of FormatTab among all the format tabs, letter tab by letter tab
-    QString SelectionHandler;  // Interface<Bank>
-    QString PrintRoutine;      // PrintChq<Bank>
-    int PrintOrder;            // place of the format among those the print dispatch tests
+    int BankFormatIndex;      // 0..25, the order of every list of formats
+    QString MenuItem;         // item of ppmChoixBanque
+    QString DefaultName;      // display name until renamed; default of [NOMS BANQUES] NomsKey
+    QString NomsKey;          // key of the display name in [NOMS BANQUES]
+    QString TabCaption;       // design caption of FormatTab
+    QString TabHint;          // hint of FormatTab
+    QString FormatTab;        // tab sheet of the layout edits and the reset button
+    QString LetterTab;        // tab of PageCtrlBase holding PageControl; empty for CESU
+    QString PageControl;      // page control holding FormatTab; empty for CESU
+    int TabOrder;             // place of FormatTab among all the format tabs, letter tab by letter tab
+    QString SelectionHandler; // Interface<Bank>
+    QString PrintRoutine;     // PrintChq<Bank>
+    int PrintOrder;           // place of the format among those the print dispatch tests
     FacePrintCorrection PrintCorrection;
     QString LegacyJournalCode; // journal names before version 6
     QString LegacyJournalSuffix;
+    // The format's journals in the console's list of the journal names before version 6: their
+    // place in it (the two former Adaptable formats hold places of their own), the name part before
+    // the account digit (LegacyJournalCode but for CreditAgricole3L), and the label and suffix of
+    // their descriptions.
+    int LegacyListPlace;
+    QString LegacyListCode;
+    QString LegacyListLabel;
+    QString LegacyListSuffix;
     QString JournalInfix;  // between the display name and the account digit
     QString BanquesPrefix; // layout keys in [BANQUES]: prefix + field number
     QString SpinSuffix;    // layout edits Edit<N>Bq<SpinSuffix>
@@ -40,8 +48,8 @@ struct BankFormat {
     // names), and the splash bar's value once it is loaded.
     int SettingsOrder;
     int LoadSplashValue;
-    int EmptyFiguresTop;   // what the layout edit 10 (top of the figures) shows once emptied
-    QString ResetButton;   // factory reset button
+    int EmptyFiguresTop; // what the layout edit 10 (top of the figures) shows once emptied
+    QString ResetButton; // factory reset button
     // Where the shape does not place the reset button: its own left edge and width, 0 for the
     // shape's; its own hint, empty for the common one.
     int ResetButtonLeft;

@@ -2,12 +2,14 @@
 
 #include "core/formats/FactoryLayout.h"
 #include "core/formats/FormatLayout.h"
+#include "core/supervision/SupervisionReports.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -525,4 +527,70 @@ TEST(BankFormatTable, TabsAndPrintDispatchTakeTheFormatsInTheirGivenOrders)
         EXPECT_GE(at, lastGroup);
         lastGroup = at;
     }
+}
+
+// The lists of formats the program keeps are drawn from the rows: a row added to the table reaches
+// each of them, here a 27th on a letter tab of its own and a 28th on the letter tab B.
+TEST(BankFormatTable, ARowAddedReachesEveryListOfFormats)
+{
+    std::vector<BankFormat> rows(BankFormatTable::rows().begin(), BankFormatTable::rows().end());
+    BankFormat added = BankFormatTable::at(0);
+    added.BankFormatIndex = 26;
+    added.MenuItem = QStringLiteral("Nouvelle");
+    added.FormatTab = QStringLiteral("OngletNB");
+    added.LetterTab = QStringLiteral("OngletN");
+    added.PageControl = QStringLiteral("PageControlN");
+    added.TabOrder = 26;
+    added.LegacyListPlace = 28;
+    added.LegacyListCode = QStringLiteral("NOUVB");
+    added.LegacyJournalSuffix = QStringLiteral("_");
+    added.LegacyListLabel = QStringLiteral("Nouvelle Banque");
+    added.LegacyListSuffix = QStringLiteral(" (=)");
+    added.AccountCount = 9;
+    BankFormat onB = *BankFormatTable::byMenuItem(u"BanquePopulaire");
+    onB.BankFormatIndex = 27;
+    onB.FormatTab = QStringLiteral("OngletBZ");
+    onB.TabOrder = 27;
+    onB.LegacyListPlace = 29;
+    onB.LegacyListCode = QStringLiteral("BZ");
+    onB.LegacyListLabel = QStringLiteral("Banque Z");
+    rows.push_back(added);
+    rows.push_back(onB);
+
+    const std::vector<LetterTabGroup> tabs = BankFormatTable::letterTabsOf(rows);
+    const std::vector<LetterTabGroup> &known = BankFormatTable::letterTabs();
+    ASSERT_EQ(tabs.size(), known.size() + 1);
+    for (size_t g = 0; g < known.size(); ++g) {
+        EXPECT_EQ(tabs[g].LetterTab, known[g].LetterTab);
+        EXPECT_EQ(tabs[g].PageControl, known[g].PageControl);
+        std::vector<int> formats = known[g].Formats;
+        if (known[g].LetterTab == QLatin1String("OngletB"))
+            formats.push_back(27);
+        EXPECT_EQ(tabs[g].Formats, formats) << known[g].LetterTab.toStdString();
+    }
+    EXPECT_EQ(tabs.back().LetterTab, QLatin1String("OngletN"));
+    EXPECT_EQ(tabs.back().Caption, QLatin1String("N"));
+    EXPECT_EQ(tabs.back().PageControl, QLatin1String("PageControlN"));
+    EXPECT_EQ(tabs.back().Formats, std::vector<int>{26});
+
+    // The console's list of legacy journals: the 96 names, then the new formats' at their places.
+    const QList<SupervisionReports::LegacyJournal> journals = SupervisionReports::legacyJournalsOf(rows);
+    ASSERT_EQ(journals.size(), 96 + 9 + 3);
+    EXPECT_EQ(journals.mid(0, 96), SupervisionReports::legacyJournals());
+    EXPECT_EQ(journals.at(96).description, QStringLiteral("J_NOUVB1_.TXT journal format Nouvelle Banque compte 1 (=)"));
+    EXPECT_EQ(journals.at(104).file, QStringLiteral("J_NOUVB9_.TXT"));
+    EXPECT_EQ(journals.at(105).description, QStringLiteral("J_BZ1.TXT journal format Banque Z compte 1"));
+}
+
+// The console lists under its legacy name every journal a format had before version 6, but
+// CreditAgricole3L's, whose list keeps names of its own.
+TEST(BankFormatTable, TheLegacyListNamesEachFormatsLegacyJournals)
+{
+    QSet<QString> listed;
+    for (const SupervisionReports::LegacyJournal &j : SupervisionReports::legacyJournals())
+        listed.insert(j.file);
+    for (const BankFormat &f : BankFormatTable::rows())
+        for (int n = 1; n <= f.AccountCount; ++n)
+            EXPECT_EQ(listed.contains(f.legacyJournalFileName(n)), f.MenuItem != QLatin1String("CreditAgricole3L"))
+                << f.legacyJournalFileName(n).toStdString();
 }

@@ -275,3 +275,21 @@ TEST_F(LayoutTabsTest, ATabOpenedOnItsStripShowsItsLoadedValuesAndTabWalksItsEdi
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), w()->ctl<QToolButton>(f.ResetButton)) << "the reset comes first";
 }
+
+// The panel's strip as the user reads it: the seven letter tabs, CESU's tab, then the settings tabs.
+TEST_F(LayoutTabsTest, ThePanelStartsWithTheLetterTabsAndCesusTabThenTheSettingsTabs)
+{
+    ASSERT_TRUE(create());
+    PageControl *pages = w()->shell().PageCtrlBase();
+    const std::pair<const char *, const char *> first[] = {
+        {"OngletA", "A"}, {"OngletB", "B"},       {"OngletC", "C"},
+        {"OngletF", "F"}, {"OngletH", "H"},       {"OngletL", "L"},
+        {"OngletS", "S"}, {"OngletCESU", "CESU"}, {"OngletPreferences", "Préférences"},
+    };
+    ASSERT_GE(pages->count(), int(std::size(first)));
+    for (int i = 0; i < int(std::size(first)); ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), QLatin1String(first[i].first)) << i;
+        EXPECT_EQ(pages->tabText(i), QString::fromUtf8(first[i].second)) << i;
+    }
+    EXPECT_EQ(pages->widget(int(std::size(first))), w()->shell().tab(MainShell::Tab::Controls1));
+}

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // A letter tab of PageCtrlBase and the format tabs of its page control, in tab order.
@@ -53,4 +54,7 @@ public:
     // The letter tabs A, B, C, F, H, L, S in PageCtrlBase order (OngletCESU follows them), each
     // with the formats whose LetterTab it is, in tab order.
     static const std::vector<LetterTabGroup> &letterTabs();
+    // The letter tabs of these rows: each one a row names, in the tab order of its first format,
+    // captioned with its name's letter and holding its rows' page control.
+    static std::vector<LetterTabGroup> letterTabsOf(std::span<const BankFormat> rows);
 };

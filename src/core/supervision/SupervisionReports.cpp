@@ -1,10 +1,13 @@
 #include "core/supervision/SupervisionReports.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFileInfo>
 #include <QLocale>
 
+#include "core/formats/BankFormatTable.h"
 #include "platform/IniFile.h"
 
 namespace SupervisionReports {
@@ -81,8 +84,7 @@ constexpr Block kSgBlocks[] = {
      "                  [SG_V]  RÉGLAGES  VERTICAUX  EN  MILLIMÈTRES"},
 };
 
-void addGroups(QStringList &out, const QString &prefix, const int *numbers, size_t count,
-               const QStringList &banques)
+void addGroups(QStringList &out, const QString &prefix, const int *numbers, size_t count, const QStringList &banques)
 {
     for (size_t i = 0; i < count; ++i) {
         if (numbers[i] == 0) {
@@ -110,7 +112,8 @@ QString longDateStamp(const QDateTime &moment)
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const bool ascii = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        const bool ascii =
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         out += ascii ? (i == 0 ? c.toUpper() : c.toLower()) : c;
     }
     return out;
@@ -178,63 +181,45 @@ QStringList oldKeyBlocks(bool adaptables, const QStringList &banques)
 
 QString countLine(qsizetype n, const CountTexts &texts)
 {
-    const QString text = n == 0   ? QString::fromUtf8(texts.none)
-                         : n == 1 ? QString::fromUtf8(texts.one)
-                                  : QStringLiteral("(Cette liste comporte ") + QString::number(n) +
-                                        QString::fromUtf8(texts.manySuffix);
+    const QString text =
+        n == 0   ? QString::fromUtf8(texts.none)
+        : n == 1 ? QString::fromUtf8(texts.one)
+                 : QStringLiteral("(Cette liste comporte ") + QString::number(n) + QString::fromUtf8(texts.manySuffix);
     return text + QStringLiteral("\r\n");
+}
+
+QList<LegacyJournal> legacyJournalsOf(std::span<const BankFormat> formats)
+{
+    struct Group {
+        int place;
+        QString before; // the name part before the account digit
+        QString after;  // after it, before ".TXT"
+        QString label;
+        QString suffix;
+        int accounts;
+    };
+    std::vector<Group> groups;
+    for (const BankFormat &f : formats)
+        groups.push_back({f.LegacyListPlace, f.LegacyListCode, f.LegacyJournalSuffix, f.LegacyListLabel,
+                          f.LegacyListSuffix, f.AccountCount});
+    // The two Adaptable formats of earlier versions have no row any more; their journals keep their places.
+    groups.push_back({25, QStringLiteral("ADAPV"), QString(), QStringLiteral("Adaptable"), QStringLiteral(" (=)"), 3});
+    groups.push_back({26, QStringLiteral("ADAPH"), QString(), QStringLiteral("Adaptable"), QStringLiteral(" (--)"), 3});
+    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.place < b.place; });
+    QList<LegacyJournal> out;
+    for (const Group &g : groups)
+        for (int n = 1; n <= g.accounts; ++n) {
+            const QString file =
+                QStringLiteral("J_") + g.before + QString::number(n) + g.after + QStringLiteral(".TXT");
+            out.append({file, file + QStringLiteral(" journal format ") + g.label + QStringLiteral(" compte ") +
+                                  QString::number(n) + g.suffix});
+        }
+    return out;
 }
 
 const QList<LegacyJournal> &legacyJournals()
 {
-    struct Group {
-        const char *before; // the name part before the account digit
-        const char *after;  // after it, before ".TXT"
-        const char *label;
-        const char *suffix;
-        int accounts;
-    };
-    static const Group groups[] = {
-        {"AXABA", "", "AXA", "", 3},
-        {"BPOPU", "", "Banque Populaire", "", 3},
-        {"BKOLB", "", "Banque Kolb", "", 3},
-        {"RHONA", "", "Banque Rhône-Alpes", "", 3},
-        {"SCALB", "", "Banque Scalbert Dupont", "", 3},
-        {"CIC", "", "Banque CIC", "", 3},
-        {"CA", "", "Banque Crédit Agricole", " (=)", 3},
-        {"CA", "_", "Banque Crédit Agricole", " (--)", 3},
-        {"3LCA", "_3L", "Banque Crédit Agricole", " (3 lignes)", 3},
-        {"BABNP", "", "Banque BNP", "", 3},
-        {"CEPAR", "", "Caisse d'Épargne Écureuil", "", 3},
-        {"CCF", "", "HSBC", "", 3},
-        {"CCOOP", "", "Crédit Coopératif", "", 3},
-        {"LCL", "", "Crédit Lyonnais LCL", " (=)", 3},
-        {"LCL", "_", "Crédit Lyonnais LCL", " (--)", 3},
-        {"CMARI", "", "Crédit Maritime", "", 3},
-        {"CMUTU", "", "Crédit Mutuel", "", 3},
-        {"CNORD", "", "Crédit du Nord", "", 3},
-        {"FORTI", "", "Fortis Banque", "", 3},
-        {"LBPOS", "", "La Banque Postale", "", 3},
-        {"CAIXA", "", "CaixaBank", "", 3},
-        {"LYONN", "", "Lyonnaise de Banque", "", 3},
-        {"NEUFL", "", "Neuflize OBC", "", 3},
-        {"SG", "", "Société Générale", " (=)", 9},
-        {"SG", "_", "Société Générale", " (--)", 9},
-        {"ADAPV", "", "Adaptable", " (=)", 3},
-        {"ADAPH", "", "Adaptable", " (--)", 3},
-        {"CESU", "", "CESU", "", 3},
-    };
-    static const QList<LegacyJournal> list = [] {
-        QList<LegacyJournal> out;
-        for (const Group &g : groups)
-            for (int n = 1; n <= g.accounts; ++n) {
-                const QString file = QStringLiteral("J_") + QLatin1String(g.before) + QString::number(n) +
-                                     QLatin1String(g.after) + QStringLiteral(".TXT");
-                out.append({file, file + QStringLiteral(" journal format ") + QString::fromUtf8(g.label) +
-                                      QStringLiteral(" compte ") + QString::number(n) + QString::fromUtf8(g.suffix)});
-            }
-        return out;
-    }();
+    static const QList<LegacyJournal> list = legacyJournalsOf(BankFormatTable::rows());
     return list;
 }
 

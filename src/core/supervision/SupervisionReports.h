@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 #include "values/PrintPlacement.h"
 
 class IniFile;
+struct BankFormat;
 
 // The texts of the console's reports, built from what they read, without the window.
 namespace SupervisionReports {
@@ -43,9 +46,13 @@ QString countLine(qsizetype n, const CountTexts &texts);
 struct LegacyJournal {
     QString file;
     QString description;
+    bool operator==(const LegacyJournal &) const = default;
 };
 // The 96 names in their order.
 const QList<LegacyJournal> &legacyJournals();
+// The names of these formats' journals, each format's at its LegacyListPlace, with those of the two
+// former Adaptable formats.
+QList<LegacyJournal> legacyJournalsOf(std::span<const BankFormat> formats);
 // The six journals of the Adaptable formats: V1 to V3, then H1 to H3.
 QList<LegacyJournal> adaptableJournals();
 
