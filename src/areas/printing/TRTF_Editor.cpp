@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
+#include "platform/PrintJob.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/ProgramFolder.h"
@@ -884,24 +885,11 @@ void TRTF_Editor::PrintTestBtnClick()
     if (withSign && !sign->prepare())
         return;
     printer->setLandscape(false);
-    QString error;
-    if (!printer->beginJob(QStringLiteral("Test entête"), &error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
-        return;
-    }
-    try {
+    PrintJob::run(*printer, QStringLiteral("Test entête"), PrintJob::Told::CueAndBox, [&] {
         HeaderPrinting::renderOn(*copy, values, *printer);
         if (withSign)
             sign->PrintSign(*printer->canvas(), m_door.capsOf(*printer), m_door.placement());
-    } catch (...) {
-        printer->abortJob();
-        throw;
-    }
-    if (!printer->endJob(&error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
-    }
+    });
 }
 
 void TRTF_Editor::lblClick()

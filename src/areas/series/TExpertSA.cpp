@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
+#include "platform/PrintJob.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -761,22 +762,8 @@ void TExpertSA::PrintBtnClick()
     const std::unique_ptr<PrinterDevice> printer = Printers::openAt(index);
     if (!printer)
         return;
-    QString error;
-    if (!printer->beginJob(QStringLiteral("Séries_Automatiques"), &error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
-        return;
-    }
-    try {
-        SeriesTextPrint::print(*m_text->document(), *printer);
-    } catch (...) {
-        printer->abortJob();
-        throw;
-    }
-    if (!printer->endJob(&error)) {
-        SoundCues::JoueSon004();
-        Prompter::instance()->error(QString(), error);
-    }
+    PrintJob::run(*printer, QStringLiteral("Séries_Automatiques"), PrintJob::Told::CueAndBox,
+                  [&] { SeriesTextPrint::print(*m_text->document(), *printer); });
 }
 
 void TExpertSA::CodeBtnClick()
