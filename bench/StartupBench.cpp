@@ -58,7 +58,7 @@ void BM_FullSettingsLoad(benchmark::State &state)
     TMainFormQL w;
     for (auto _ : state) {
         IniFile ini(SettingsFile::path());
-        SettingsRows::load(w, ini, nullptr);
+        SettingsRows::load(w.settingsTargets(), ini, nullptr);
     }
 }
 BENCHMARK(BM_FullSettingsLoad)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void BM_FullSettingsSave(benchmark::State &state)
     w.FormCreate(nullptr);
     for (auto _ : state) {
         IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
-        SettingsRows::save(w, batch);
+        SettingsRows::save(w.settingsTargets(), batch);
         benchmark::DoNotOptimize(batch.save());
     }
 }

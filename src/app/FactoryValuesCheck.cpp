@@ -1,12 +1,11 @@
 #include "app/FactoryValuesCheck.h"
 
-#include "app/SettingsRows.h"
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
 #include "areas/formats/FormatLayoutTabs.h"
 #include "core/formats/BankFormatTable.h"
 #include "core/formats/FactoryLayout.h"
 #include "core/formats/FormatLayout.h"
+#include "frame/WindowFrame.h"
 #include "platform/StoredText.h"
 
 #include <QVariant>
@@ -26,7 +25,7 @@ struct Default {
 
 // One block: when every control holds its default, the button is disabled. A block whose
 // controls are not on the window is left alone.
-void check(TMainFormQL &w, const char *button, Compare how, std::initializer_list<Default> defaults)
+void check(const WindowFrame &w, const char *button, Compare how, std::initializer_list<Default> defaults)
 {
     QObject *b = w.findControl(QString::fromLatin1(button));
     if (!b)
@@ -45,25 +44,25 @@ void check(TMainFormQL &w, const char *button, Compare how, std::initializer_lis
 
 } // namespace
 
-void FactoryValuesCheck(TMainFormQL &w)
+void FactoryValuesCheck(const WindowFrame &w, FormatLayoutTabs &layoutTabs, FaceArea &face)
 {
     // The formats in the order of their tabs.
     for (const BankFormat *f : BankFormatTable::inTabOrder()) {
         const FormatLayout layout(*f);
         const bool atFactory = FactoryLayout::matches(
-            f->BankFormatIndex, [&](LayoutFieldNumber n) { return w.layoutTabs().editText(layout.editName(n)); });
+            f->BankFormatIndex, [&](LayoutFieldNumber n) { return layoutTabs.editText(layout.editName(n)); });
         if (atFactory)
-            w.layoutTabs().setResetEnabled(*f, false);
+            layoutTabs.setResetEnabled(*f, false);
     }
     check(w, "BtnDefautStd", Compare::Number, {{"EditStdX", "129"}});
     check(w, "BtnDefautLaser", Compare::Number, {{"EditLaserH", "121"}, {"EditLaserL", "64"}});
     check(w, "BtnA4Bas", Compare::Number, {{"EditA4BasL", "35"}, {"EditA4BasH", "215"}});
     check(w, "BtnVerti2", Compare::Number, {{"EditVertical2", "64"}});
     check(w, "BtnVerti3", Compare::Number, {{"EditVertical3", "0"}});
-    w.face().disableResetsAtFactoryValues();
+    face.disableResetsAtFactoryValues();
 }
 
-void FactoryValuesCheckSoucheSup(TMainFormQL &w)
+void FactoryValuesCheckSoucheSup(const WindowFrame &w)
 {
     check(w, "btnRAZ_3LignesSouche", Compare::Number,
           {{"seLine1HSouche", "3"},

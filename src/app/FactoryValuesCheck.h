@@ -1,9 +1,12 @@
 #pragma once
 
-class TMainFormQL;
+class FaceArea;
+class FormatLayoutTabs;
+class WindowFrame;
 
 // Disables the reset buttons whose settings hold their default values: once at start-up for the
 // format layouts, the print offsets and the currency settings; at each showing of the upper-stub
 // tab for the stub's two buttons. Only ever disables.
-void FactoryValuesCheck(TMainFormQL &w);
-void FactoryValuesCheckSoucheSup(TMainFormQL &w);
+// The window's controls are found by name.
+void FactoryValuesCheck(const WindowFrame &w, FormatLayoutTabs &layoutTabs, FaceArea &face);
+void FactoryValuesCheckSoucheSup(const WindowFrame &w);

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-class TMainFormQL;
+class FaceArea;
+class MainShell;
+class QWidget;
+class WindowFrame;
 
 // The information commands: the about box, the licence and the credits, and the tip of the day
 // from the cheque face's context menu.
@@ -10,7 +13,8 @@ class InformationMenu : public QObject
 {
     Q_OBJECT
 public:
-    explicit InformationMenu(TMainFormQL &w);
+    // The windows it opens are the main window's own, over it.
+    InformationMenu(QWidget &window, WindowFrame &frame, const MainShell &shell, FaceArea &face);
 
     void AProposClick();
     void Licence1Click();
@@ -18,5 +22,7 @@ public:
     void ppmAstuceDuJourClick();
 
 private:
-    TMainFormQL &m_w;
+    QWidget &m_window;
+    WindowFrame &m_frame;
+    FaceArea &m_face;
 };

@@ -1,7 +1,7 @@
 #include "app/InterfaceCapture.h"
 
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
+#include "frame/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -16,34 +16,35 @@
 #include <QStyle>
 #include <QToolButton>
 
-InterfaceCapture::InterfaceCapture(TMainFormQL &w) : QObject(&w), m_w(w)
+InterfaceCapture::InterfaceCapture(QWidget &window, const WindowFrame &frame, FaceArea &face)
+    : QObject(&window), m_window(window), m_frame(frame)
 {
-    auto *b = Controls::make<QToolButton>(w.face().facePanel(), QStringLiteral("btnCaptureInterface"), 631, 28, 17, 17);
+    auto *b = Controls::make<QToolButton>(face.facePanel(), QStringLiteral("btnCaptureInterface"), 631, 28, 17, 17);
     b->setAutoRaise(true);
-    b->setIcon(w.style()->standardIcon(QStyle::SP_DesktopIcon));
+    b->setIcon(window.style()->standardIcon(QStyle::SP_DesktopIcon));
     b->setIconSize(QSize(13, 13));
     Controls::hint(b, QStringLiteral("Capture directe de cette interface principale vers votre logiciel de traitement "
                                      "d'images"));
     connect(b, &QToolButton::clicked, this, guarded([this] { btnCaptureInterfaceClick(); }));
 }
 
-QImage InterfaceCapture::windowPicture(TMainFormQL &w)
+QImage InterfaceCapture::windowPicture(QWidget &window, const WindowFrame &frame)
 {
     // Our own window's pixels, whatever lies in front of it, inside a frame and title bar drawn
     // at the window's outer size as laid out (779 wide, 420 or 592 high), whatever the window
     // manager's own frame.
-    const QPixmap client = w.grab();
+    const QPixmap client = window.grab();
     if (client.isNull())
         return {};
-    const QSize outer(TMainFormQL::kWidth, w.outerHeight() + w.stubBand());
-    const int left = TMainFormQL::kFrameWidth / 2;
-    const int top = TMainFormQL::kFrameHeight - TMainFormQL::kFrameWidth / 2;
+    const QSize outer(WindowFrame::kWidth, frame.outerHeight() + frame.stubBand());
+    const int left = WindowFrame::kFrameWidth / 2;
+    const int top = WindowFrame::kFrameHeight - WindowFrame::kFrameWidth / 2;
     QImage picture(outer, QImage::Format_RGB32);
-    const QPalette &pal = w.palette();
+    const QPalette &pal = window.palette();
     picture.fill(pal.color(QPalette::Highlight));
     QPainter p(&picture);
     p.setPen(pal.color(QPalette::HighlightedText));
-    p.drawText(QRect(left, 0, outer.width() - 2 * left, top), Qt::AlignLeft | Qt::AlignVCenter, w.windowTitle());
+    p.drawText(QRect(left, 0, outer.width() - 2 * left, top), Qt::AlignLeft | Qt::AlignVCenter, window.windowTitle());
     p.drawPixmap(left, top, client);
     p.end();
     return picture;
@@ -51,7 +52,7 @@ QImage InterfaceCapture::windowPicture(TMainFormQL &w)
 
 bool InterfaceCapture::CaptureFenetreActive()
 {
-    const QImage picture = windowPicture(m_w);
+    const QImage picture = windowPicture(m_window, m_frame);
     if (picture.isNull())
         return false;
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -75,19 +76,20 @@ void InterfaceCapture::btnCaptureInterfaceClick()
     SoundCues::JoueRing10();
     Prompter::Message m;
     m.icon = Prompter::Icon::Information;
-    m.text = QStringLiteral("CAPTURE EFFECTUÉE AVEC SUCCÈS\r\n\r\nVous venez de capturer automatiquement cette interface  "
-                            "principale d'") +
-             m_w.windowTitle() + QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
-             QStringLiteral("Comment récupérer cette image capturée ?") + QStringLiteral("\r\n\r\n") +
-             QStringLiteral("1.   Lancez votre logiciel préféré de traiment d'images.") + QStringLiteral("\r\n\r\n") +
-             QStringLiteral("2.   Dans ce logiciel de traitement d'images : cliquez sur \"Coller\" (Ou \"Édition\" > "
-                            "\"Coller dans une nouvelle image).") +
-             QStringLiteral("\r\n\r\n") +
-             QStringLiteral("3.   Ensuite enregistrez cette image sous extension gif, jpg ou png. (\"Fichier\" > "
-                            "\"Enregistrer sous...\" choisir extension") +
-             QStringLiteral("\r\n") + QStringLiteral("      et destination)") + QStringLiteral("\r\n\r\n") +
-             QStringLiteral("NOTA : cette option de capture sera très utile, par exemple pour montrer un renseignement "
-                            "à l'auteur ; imprimer ; ") +
-             QStringLiteral("\r\n") + QStringLiteral("              conserver vos réglages ; etc.");
+    m.text =
+        QStringLiteral("CAPTURE EFFECTUÉE AVEC SUCCÈS\r\n\r\nVous venez de capturer automatiquement cette interface  "
+                       "principale d'") +
+        m_window.windowTitle() + QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("Comment récupérer cette image capturée ?") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("1.   Lancez votre logiciel préféré de traiment d'images.") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("2.   Dans ce logiciel de traitement d'images : cliquez sur \"Coller\" (Ou \"Édition\" > "
+                       "\"Coller dans une nouvelle image).") +
+        QStringLiteral("\r\n\r\n") +
+        QStringLiteral("3.   Ensuite enregistrez cette image sous extension gif, jpg ou png. (\"Fichier\" > "
+                       "\"Enregistrer sous...\" choisir extension") +
+        QStringLiteral("\r\n") + QStringLiteral("      et destination)") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("NOTA : cette option de capture sera très utile, par exemple pour montrer un renseignement "
+                       "à l'auteur ; imprimer ; ") +
+        QStringLiteral("\r\n") + QStringLiteral("              conserver vos réglages ; etc.");
     Prompter::instance()->message(m);
 }

@@ -1,6 +1,5 @@
 #include "app/JournalNameMigration.h"
 
-#include "app/TMainFormQL.h"
 #include "areas/formats/FormatsArea.h"
 #include "core/formats/BankFormatTable.h"
 #include "core/printing/JournalFile.h"
@@ -25,19 +24,19 @@ std::vector<JournalNameMigration::Pair> JournalNameMigration::pairs(const QStrin
     return out;
 }
 
-void JournalNameMigration::run(TMainFormQL &w, IniFile &ini)
+void JournalNameMigration::run(const FormatsArea &formats, IniFile &ini)
 {
     if (!ini.SectionExists(QStringLiteral("PATH")))
         ini.WriteString(QStringLiteral("PASSING"), QStringLiteral("V6"), QStringLiteral("1"));
     else if (!ini.ValueExists(QStringLiteral("PASSING"), QStringLiteral("V6")))
-        RenameJournauxV6(w, ini);
+        RenameJournauxV6(formats, ini);
 }
 
-void JournalNameMigration::RenameJournauxV6(TMainFormQL &w, IniFile &ini)
+void JournalNameMigration::RenameJournauxV6(const FormatsArea &formats, IniFile &ini)
 {
     QStringList names;
     for (int i = 0; i < BankFormatTable::Count; ++i)
-        names << w.formats().formatItem(i)->text().remove(QLatin1Char('&'));
+        names << formats.formatItem(i)->text().remove(QLatin1Char('&'));
     ShowPassageV6();
 
     // A journal that cannot take its new name keeps its old one: nothing is replaced, the others

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+class FormatsArea;
 class IniFile;
-class TMainFormQL;
 
 // Once per settings file, at start-up: the journals of the versions before 6, named after a
 // short code of their format, take the names of the current journal rule.
@@ -22,8 +22,8 @@ public:
     static std::vector<Pair> pairs(const QStringList &displayNames);
 
     // Start-up: a new settings file (no [PATH]) only gets the marker; an older one without the
-    // marker has its journals renamed.
-    static void run(TMainFormQL &w, IniFile &ini);
-    static void RenameJournauxV6(TMainFormQL &w, IniFile &ini);
+    // marker has its journals renamed after the formats' display names of the menu.
+    static void run(const FormatsArea &formats, IniFile &ini);
+    static void RenameJournauxV6(const FormatsArea &formats, IniFile &ini);
     static void ShowPassageV6();
 };

@@ -1,6 +1,5 @@
 #include "app/MainCommands.h"
 
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
 #include "areas/formats/FormatsArea.h"
 #include "areas/formats/TModifNomBq.h"
@@ -10,11 +9,9 @@
 #include "areas/stub_back/BackArea.h"
 #include "areas/stub_back/StubBackArea.h"
 #include "areas/supervision/InternetServices.h"
-#include "areas/supervision/IpLookup.h"
-#include "areas/supervision/TSupervision.h"
-#include "areas/supervision/UpdateCheck.h"
 #include "core/program/AppFolders.h"
 #include "frame/MainShell.h"
+#include "frame/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
@@ -55,7 +52,7 @@ const MainCommands::Action MainCommands::kActions[] = {
     {"ActionPrintRaccourci", "Ctrl+P", &MainCommands::ActionPrintRaccourci},
 };
 
-MainCommands::MainCommands(TMainFormQL &w) : QObject(&w), m_w(w)
+MainCommands::MainCommands(const Door &door) : QObject(&door.window), m_door(door)
 {
     buildFaceControls();
     buildActions();
@@ -66,7 +63,7 @@ MainCommands::MainCommands(TMainFormQL &w) : QObject(&w), m_w(w)
 void MainCommands::buildActions()
 {
     for (const Action &a : kActions) {
-        auto *action = new QAction(&m_w);
+        auto *action = new QAction(&m_door.window);
         action->setObjectName(QString::fromLatin1(a.name));
         action->setShortcut(QKeySequence(QString::fromLatin1(a.keys)));
         // The keys are taken before any control sees them (eventFilter); the action only runs
@@ -74,7 +71,7 @@ void MainCommands::buildActions()
         action->setShortcutContext(Qt::WidgetShortcut);
         auto run = a.run;
         connect(action, &QAction::triggered, this, guarded([this, run] { (this->*run)(); }));
-        m_w.addAction(action);
+        m_door.window.addAction(action);
     }
 }
 
@@ -85,14 +82,14 @@ void MainCommands::connectItem(QAction *item, void (MainCommands::*handler)())
 
 void MainCommands::buildFaceControls()
 {
-    QWidget *face = m_w.face().facePanel();
-    if (!m_w.findControl(QStringLiteral("LogoBrackenfold"))) {
+    QWidget *face = m_door.face.facePanel();
+    if (!m_door.frame.findControl(QStringLiteral("LogoBrackenfold"))) {
         auto *logo = Controls::make<QLabel>(face, QStringLiteral("LogoBrackenfold"), 4, 4, 34, 32);
-        logo->setPixmap(m_w.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
+        logo->setPixmap(m_door.window.style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
         logo->setCursor(Qt::PointingHandCursor);
         Controls::hint(logo, QStringLiteral("Visitez le site web de l'éditeur..."));
     }
-    if (!m_w.findControl(QStringLiteral("BtnAideInterfacePrincipale"))) {
+    if (!m_door.frame.findControl(QStringLiteral("BtnAideInterfacePrincipale"))) {
         auto *help = Controls::make<QToolButton>(face, QStringLiteral("BtnAideInterfacePrincipale"), face->width() - 24,
                                                  4, 18, 18);
         help->setText(QStringLiteral("?"));
@@ -100,29 +97,29 @@ void MainCommands::buildFaceControls()
         Controls::hint(help, QStringLiteral("Aide de cette interface principale..."));
     }
     // The face's context menu items of this area.
-    auto *context = m_w.face().contextMenu();
-    if (!m_w.findControl(QStringLiteral("Semaine")))
+    auto *context = m_door.face.contextMenu();
+    if (!m_door.frame.findControl(QStringLiteral("Semaine")))
         Controls::item(context, QStringLiteral("Semaine"), QStringLiteral("Semaine courante"));
 }
 
 void MainCommands::wireItems()
 {
-    const MainShell &shell = m_w.shell();
+    const MainShell &shell = m_door.shell;
     connectItem(shell.faqItem(), &MainCommands::FAQClick);
     connectItem(shell.principlesItem(), &MainCommands::PrincipeFonctionnementClick);
     connectItem(shell.websiteItem(), &MainCommands::SurLeWebClick);
     connectItem(shell.bankNotesItem(), &MainCommands::NotesClick);
-    connectItem(m_w.ctl<QAction>(QStringLiteral("Semaine")), &MainCommands::SemaineClick);
+    connectItem(m_door.frame.ctl<QAction>(QStringLiteral("Semaine")), &MainCommands::SemaineClick);
     connectItem(shell.renameFormatItem(), &MainCommands::ModifierNomBq);
     connectItem(shell.formatShortcutsItem(), &MainCommands::ItemMemoryRaccourcisBqClick);
     connectItem(shell.seriesItem(), &MainCommands::SerieAutoClick);
-    connect(m_w.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
+    connect(m_door.frame.ctl<QToolButton>(QStringLiteral("BtnAideInterfacePrincipale")), &QToolButton::clicked, this,
             guarded([this] { BtnAideInterfacePrincipaleClick(); }));
     // Their mouse events come through the application-wide filter.
-    m_hovered << m_w.ctl<QWidget>(QStringLiteral("LogoBrackenfold")) << shell.printerButton()
-              << shell.supervisionButton() << m_w.printing().printButton();
+    m_hovered << m_door.frame.ctl<QWidget>(QStringLiteral("LogoBrackenfold")) << shell.printerButton()
+              << shell.supervisionButton() << m_door.printing.printButton();
     // The print buttons show their hint in the status bar only.
-    m_w.printing().printButton()->setToolTip(QString());
+    m_door.printing.printButton()->setToolTip(QString());
 }
 
 // ---- keyboard actions
@@ -144,8 +141,8 @@ bool MainCommands::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type t = event->type();
     if (t == QEvent::ShortcutOverride || t == QEvent::KeyPress) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != &m_w ||
-            widget != (QApplication::focusWidget() ? QApplication::focusWidget() : &m_w))
+        if (!widget || widget->window() != &m_door.window ||
+            widget != (QApplication::focusWidget() ? QApplication::focusWidget() : &m_door.window))
             return QObject::eventFilter(watched, event);
         const Action *a = actionOf(static_cast<QKeyEvent *>(event)->keyCombination());
         if (!a)
@@ -154,7 +151,7 @@ bool MainCommands::eventFilter(QObject *watched, QEvent *event)
         // override is claimed so that no other shortcut takes the key, then the key press runs it.
         event->accept();
         if (t == QEvent::KeyPress)
-            m_w.ctl<QAction>(QString::fromLatin1(a->name))->trigger();
+            m_door.frame.ctl<QAction>(QString::fromLatin1(a->name))->trigger();
         return true;
     }
     if (!m_hovered.contains(watched))
@@ -176,57 +173,57 @@ void MainCommands::clickButton(QAbstractButton *button)
 
 void MainCommands::ActionRaccourQuitter()
 {
-    m_w.btnQuitClick();
+    m_door.quit();
 }
 
 void MainCommands::ActionRaccourDivers()
 {
-    clickButton(m_w.shell().optionsButton());
+    clickButton(m_door.shell.optionsButton());
 }
 
 void MainCommands::ActionRaccourBanques()
 {
-    m_w.formats().btnChoixBanqueClick();
+    m_door.formats.btnChoixBanqueClick();
 }
 
 void MainCommands::ActionRaccourImprimantes()
 {
-    m_w.printing().btnChoixPrinterClick();
+    m_door.printing.btnChoixPrinterClick();
 }
 
 void MainCommands::ActionRaccourOrientation()
 {
-    clickButton(m_w.shell().orientationButton());
+    clickButton(m_door.shell.orientationButton());
 }
 
 void MainCommands::ActionRaccourInformations()
 {
-    clickButton(m_w.shell().informationButton());
+    clickButton(m_door.shell.informationButton());
 }
 
 void MainCommands::ActionRaccourAide()
 {
-    clickButton(m_w.shell().helpButton());
+    clickButton(m_door.shell.helpButton());
 }
 
 void MainCommands::ActionRaccourDosChq()
 {
-    if (m_w.faceShown())
-        m_w.stubBack().MontrerDosChequeClick();
+    if (m_door.frame.faceShown())
+        m_door.stubBack.MontrerDosChequeClick();
 }
 
 void MainCommands::ActionRaccourVersoChq()
 {
-    if (!m_w.faceShown())
-        m_w.stubBack().RetournerChequeClick();
+    if (!m_door.frame.faceShown())
+        m_door.stubBack.RetournerChequeClick();
 }
 
 void MainCommands::ActionPrintRaccourci()
 {
-    if (m_w.faceShown() && !m_w.printing().printButton()->isHidden())
-        m_w.printing().PrintChequeCondition();
-    if (!m_w.faceShown() && !m_w.stubBack().back().printButton()->isHidden())
-        m_w.stubBack().BtnPrintDosChqClick();
+    if (m_door.frame.faceShown() && !m_door.printing.printButton()->isHidden())
+        m_door.printing.PrintChequeCondition();
+    if (!m_door.frame.faceShown() && !m_door.stubBack.back().printButton()->isHidden())
+        m_door.stubBack.BtnPrintDosChqClick();
 }
 
 // ---- help, notices and files
@@ -309,7 +306,7 @@ void MainCommands::NotesClick()
 
 void MainCommands::ModifierNomBq()
 {
-    if (!m_w.formats().accountRadio(1)->isChecked()) {
+    if (!m_door.formats.accountRadio(1)->isChecked()) {
         Prompter::Message m;
         m.caption = QStringLiteral("MODIFICATION REFUSÉE...");
         m.text = QStringLiteral(
@@ -321,25 +318,25 @@ void MainCommands::ModifierNomBq()
         return;
     }
     TModifNomBq dialog(
-        m_w,
-        {*m_w.formats().noFormatItem(), [formats = &m_w.formats()](int index) { return formats->formatItem(index); },
-         [formats = &m_w.formats()](const BankFormat &f, const QString &name) { formats->showDisplayName(f, name); }},
-        [shell = &m_w.shell()](const QString &hint) { shell->ShowHintInStatusBar(hint); });
+        m_door.window,
+        {*m_door.formats.noFormatItem(), [formats = &m_door.formats](int index) { return formats->formatItem(index); },
+         [formats = &m_door.formats](const BankFormat &f, const QString &name) { formats->showDisplayName(f, name); }},
+        [shell = &m_door.shell](const QString &hint) { shell->ShowHintInStatusBar(hint); });
     dialog.exec();
 }
 
 void MainCommands::ItemMemoryRaccourcisBqClick()
 {
-    TRaccourcisBq dialog(m_w, {m_w.shell().shortcutsSeparator(), m_w.formats().shortcutButtons()});
+    TRaccourcisBq dialog(m_door.window, {m_door.shell.shortcutsSeparator(), m_door.formats.shortcutButtons()});
     dialog.exec();
 }
 
 void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
-    TSerieAutomatique runner({m_w.shell(), m_w.face(), m_w.formats(), m_w.layoutTabs(), m_w.printing(), m_w.stubBack(),
-                              [this] { return m_w.startupDone(); }});
-    m_w.execOwnWindow(runner);
+    TSerieAutomatique runner({m_door.shell, m_door.face, m_door.formats, m_door.layoutTabs, m_door.printing,
+                              m_door.stubBack, [this] { return m_door.frame.startupDone(); }});
+    m_door.frame.execOwnWindow(runner);
 }
 
 // ---- hover hints
@@ -350,18 +347,18 @@ void MainCommands::hover(QObject *watched)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (name == QLatin1String("btnChoixPrinter")) {
         bool ok = false;
-        const int index = m_w.PrinterIndexText.toInt(&ok);
+        const int index = m_door.printerIndexText.toInt(&ok);
         // An index that names no installed printer keeps the current one.
         if (ok && index >= 0 && index < Printers::count())
             Printers::setCurrentIndex(index);
         PrinterDevice *printer = Printers::current();
         Controls::hint(widget, QStringLiteral("Imprimante active : ") + (printer ? printer->name() : QString()) +
                                    QStringLiteral("      Ctrl + I"));
-    } else if (watched == m_w.printing().printButton()) {
+    } else if (watched == m_door.printing.printButton()) {
         PrinterDevice *printer = Printers::current();
         widget->setStatusTip(QStringLiteral("Imprimer avec ") + (printer ? printer->name() : QString()) +
                              QStringLiteral(" le chèque d'un clic sur ce bouton, ou bien du raccourci : Ctrl + P"));
-        m_w.shell().ShowHintInStatusBar(widget->statusTip());
+        m_door.shell.ShowHintInStatusBar(widget->statusTip());
     } else if (name == QLatin1String("btnSupervision")) {
         QPalette p = QToolTip::palette();
         p.setColor(QPalette::ToolTipBase, QColor(0xF0, 0xFF, 0xFF));
@@ -378,17 +375,4 @@ void MainCommands::hover(QObject *watched)
         if (!QToolTip::isVisible())
             QToolTip::showText(QCursor::pos(), widget->toolTip(), widget);
     }
-}
-
-void connectSupervisionCommands(TMainFormQL &w)
-{
-    QAction *detect = w.shell().ipLookupItem();
-    QObject::connect(detect, &QAction::triggered, &w, guarded([detect] { IpLookup::StartIpLookup(detect); }));
-    QAction *update = w.shell().updateCheckItem();
-    QObject::connect(update, &QAction::triggered, &w, guarded([&w, update] { VerifMisesAJourClick(w, update); }));
-    QObject::connect(w.shell().supervisionButton(), &QToolButton::clicked, &w, guarded([&w] {
-                         SupervisionClick({w, w.shell(), w.face(), w.formats(), w.printing(),
-                                           [&w] { return w.startupDone(); }, [&w] { return w.Fermer(); },
-                                           [&w] { w.endWithoutClosingSave(); }});
-                     }));
 }

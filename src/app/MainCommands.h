@@ -5,9 +5,18 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class FaceArea;
+class FormatLayoutTabs;
+class FormatsArea;
+class MainShell;
+class PrintingArea;
 class QAbstractButton;
 class QAction;
-class TMainFormQL;
+class QWidget;
+class StubBackArea;
+class WindowFrame;
 
 // The main window's commands that open help, notices and the windows of the formats area, its
 // keyboard actions (ActionList1) and the hover hints of the toolbar and print buttons.
@@ -15,7 +24,20 @@ class MainCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainCommands(TMainFormQL &w);
+    // What the commands reach of the main window.
+    struct Door {
+        QWidget &window; // the keys typed in it, its actions and the windows opened over it
+        WindowFrame &frame;
+        MainShell &shell;
+        FaceArea &face;
+        FormatsArea &formats;
+        FormatLayoutTabs &layoutTabs;
+        PrintingArea &printing;
+        StubBackArea &stubBack;
+        const QString &printerIndexText; // [PRINT] PrinterIndex, the printer the hint names
+        std::function<void()> quit;      // the quit button's click
+    };
+    explicit MainCommands(const Door &door);
 
     void FAQClick();
     void PrincipeFonctionnementClick();
@@ -66,9 +88,6 @@ private:
     void ActionRaccourVersoChq();
     void ActionPrintRaccourci();
 
-    TMainFormQL &m_w;
+    Door m_door;
     QList<QObject *> m_hovered;
 };
-
-// Connects the main window's items of the online services and the console.
-void connectSupervisionCommands(TMainFormQL &w);

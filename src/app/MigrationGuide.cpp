@@ -1,6 +1,5 @@
 #include "app/MigrationGuide.h"
 
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
 #include "areas/printing/PrintingArea.h"
 #include "areas/supervision/InternetServices.h"
@@ -10,10 +9,12 @@
 #include "core/program/SettingsFile.h"
 #include "frame/MainShell.h"
 #include "frame/SettingsPanel.h"
+#include "frame/WindowFrame.h"
 #include "platform/Cp1252.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
+#include "platform/PrintJob.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
@@ -47,10 +48,10 @@ template <typename T> T *place(QWidget *parent, const char *name, int left, int 
 }
 } // namespace
 
-MigrationGuide::MigrationGuide(TMainFormQL &w) : QObject(&w), m_w(w)
+MigrationGuide::MigrationGuide(const Door &door) : QObject(&door.window), m_door(door)
 {
     setObjectName(QStringLiteral("MigrationGuide"));
-    QWidget *gbPA = w.printing().a4Group();
+    QWidget *gbPA = door.printing.a4Group();
     auto *panel = place<QFrame>(gbPA, "pnlBUTTON", 8, 14, 94, 100);
     panel->setFrameShape(QFrame::NoFrame);
     panel->installEventFilter(this);
@@ -81,9 +82,9 @@ MigrationGuide::MigrationGuide(TMainFormQL &w) : QObject(&w), m_w(w)
     connect(m_valid, &QPushButton::clicked, this, guarded([this] { btnValid4To5Click(); }));
 }
 
-MigrationGuide *MigrationGuide::of(TMainFormQL &w)
+MigrationGuide *MigrationGuide::of(const QObject &window)
 {
-    return w.findChild<MigrationGuide *>(QStringLiteral("MigrationGuide"), Qt::FindDirectChildrenOnly);
+    return window.findChild<MigrationGuide *>(QStringLiteral("MigrationGuide"), Qt::FindDirectChildrenOnly);
 }
 
 bool MigrationGuide::eventFilter(QObject *watched, QEvent *event)
@@ -103,7 +104,7 @@ bool MigrationGuide::eventFilter(QObject *watched, QEvent *event)
 
 void MigrationGuide::GetMigr4To5()
 {
-    if (m_w.Migr4To5Done == 1)
+    if (m_door.migr4To5Done == 1)
         return;
     SoundCues::JoueSon000();
     Prompter::Message m;
@@ -124,7 +125,7 @@ void MigrationGuide::GetMigr4To5()
 
 void MigrationGuide::GetOngletMigr4To5()
 {
-    m_w.panel().toggle(m_w.shell().tab(MainShell::Tab::Printing2));
+    m_door.panel.toggle(m_door.shell.tab(MainShell::Tab::Printing2));
 }
 
 int MigrationGuide::PixelsToMillimetres(int pixels) const
@@ -146,7 +147,7 @@ QStringList MigrationGuide::readV4Values() const
 
 QString MigrationGuide::fieldText(const char *field) const
 {
-    return m_w.ctl<QLineEdit>(QString::fromLatin1(field))->text();
+    return m_door.frame.ctl<QLineEdit>(QString::fromLatin1(field))->text();
 }
 
 int MigrationGuide::fieldValue(const char *field) const
@@ -169,16 +170,16 @@ void MigrationGuide::append(const QStringList &lines)
 
 void MigrationGuide::pnlBUTTONDblClick()
 {
-    if (m_w.Migr4To5Done == 1)
+    if (m_door.migr4To5Done == 1)
         return;
-    const QString version = m_w.windowTitle().remove(QStringLiteral(" Quillane version"), Qt::CaseSensitive);
+    const QString version = m_door.window.windowTitle().remove(QStringLiteral(" Quillane version"), Qt::CaseSensitive);
     m_memo->show();
     m_memo->raise();
     m_memo->clear();
     m_written.clear();
     m_button->hide();
-    m_w.printing().laserGroup()->move(17, m_w.printing().laserGroup()->y());
-    m_w.printing().lowA4Group()->move(487, m_w.printing().lowA4Group()->y());
+    m_door.printing.laserGroup()->move(17, m_door.printing.laserGroup()->y());
+    m_door.printing.lowA4Group()->move(487, m_door.printing.lowA4Group()->y());
 
     const QStringList v4 = readV4Values();
     const auto &steps = PrintOffsetMigration::steps();
@@ -207,8 +208,8 @@ void MigrationGuide::pnlBUTTONDblClick()
                                 "\"OK\",\r\nmerci de lire le résumé ci-dessous en zone rose.");
         Prompter::instance()->message(m);
         DirectValid4To5();
-        if (m_w.faceShown())
-            m_w.face().amountEdit()->setFocus();
+        if (m_door.frame.faceShown())
+            m_door.face.amountEdit()->setFocus();
         return;
     }
     m_valid->show();
@@ -250,27 +251,24 @@ void MigrationGuide::PrintMigrationLines(const QStringList &lines)
     PrinterDevice *printer = Printers::current();
     if (!printer)
         throw QuillaneError(QStringLiteral("Aucune imprimante n'est choisie."));
-    QString error;
-    if (!printer->beginJob(QStringLiteral("ReglageMigration"), &error))
-        throw QuillaneError(error);
-    QPainter *p = printer->canvas();
-    QFont font(QStringLiteral("Liberation Sans"));
-    // 11 points on the printer's own resolution.
-    font.setPixelSize(std::max(1, 11 * printer->dpiY() / 72));
-    p->setFont(font);
-    const QFontMetrics metrics(font, p->device());
-    const int height = metrics.height();
-    int y = 0;
-    for (const QString &line : lines) {
-        p->drawText(0, y + metrics.ascent(), line);
-        y += height;
-        if (y >= printer->printableHeight()) {
-            printer->newPage();
-            y = 0;
+    PrintJob::run(*printer, QStringLiteral("ReglageMigration"), PrintJob::Told::Thrown, [&] {
+        QPainter *p = printer->canvas();
+        QFont font(QStringLiteral("Liberation Sans"));
+        // 11 points on the printer's own resolution.
+        font.setPixelSize(std::max(1, 11 * printer->dpiY() / 72));
+        p->setFont(font);
+        const QFontMetrics metrics(font, p->device());
+        const int height = metrics.height();
+        int y = 0;
+        for (const QString &line : lines) {
+            p->drawText(0, y + metrics.ascent(), line);
+            y += height;
+            if (y >= printer->printableHeight()) {
+                printer->newPage();
+                y = 0;
+            }
         }
-    }
-    if (!printer->endJob(&error))
-        throw QuillaneError(error);
+    });
 }
 
 void MigrationGuide::btnValid4To5Click()
@@ -325,8 +323,8 @@ void MigrationGuide::DirectValid4To5()
     IniFile(SettingsFile::path()).WriteBool(QStringLiteral("PRINT"), QStringLiteral("Migr4To5"), true);
     m_memo->hide();
     m_button->hide();
-    m_w.printing().laserGroup()->move(107, m_w.printing().laserGroup()->y());
-    m_w.printing().lowA4Group()->move(398, m_w.printing().lowA4Group()->y());
-    m_w.Migr4To5Done = 1;
+    m_door.printing.laserGroup()->move(107, m_door.printing.laserGroup()->y());
+    m_door.printing.lowA4Group()->move(398, m_door.printing.lowA4Group()->y());
+    m_door.migr4To5Done = 1;
     m_valid->hide();
 }

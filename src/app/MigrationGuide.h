@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QStringList>
 
+class FaceArea;
+class MainShell;
+class PrintingArea;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class TMainFormQL;
+class SettingsPanel;
+class WindowFrame;
 
 // The guide from the print offsets of version 4 (printer pixels) to millimetres: a notice at
 // each conversion until the migration is validated, the pink zone with the seven steps on the
@@ -15,10 +19,20 @@ class MigrationGuide : public QObject
 {
     Q_OBJECT
 public:
-    explicit MigrationGuide(TMainFormQL &w);
+    // What the guide reaches of the main window.
+    struct Door {
+        QWidget &window; // the guide goes with it; its title names the version
+        const WindowFrame &frame;
+        const MainShell &shell;
+        SettingsPanel &panel;
+        FaceArea &face;
+        PrintingArea &printing; // the guide lies on its A4 group and moves its laser and low A4 groups
+        int &migr4To5Done;      // Migr4To5Done: 1 once the migration is validated
+    };
+    explicit MigrationGuide(const Door &door);
 
     // The guide of the main window.
-    static MigrationGuide *of(TMainFormQL &w);
+    static MigrationGuide *of(const QObject &window);
 
     void GetMigr4To5();
     void GetOngletMigr4To5();
@@ -42,7 +56,7 @@ private:
     QString fieldText(const char *field) const;
     void append(const QStringList &lines);
 
-    TMainFormQL &m_w;
+    Door m_door;
     QWidget *m_button = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QPushButton *m_valid = nullptr;

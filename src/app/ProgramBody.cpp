@@ -1,5 +1,6 @@
 #include "app/ProgramBody.h"
 
+#include "app/InstanceLock.h"
 #include "app/ProgramHooks.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
@@ -7,47 +8,13 @@
 #include "core/program/LeftoverFiles.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Printers.h"
-#include "platform/Prompter.h"
 #include "platform/QuillaneApplication.h"
-#include "platform/SingleInstance.h"
-#include "platform/SoundCues.h"
 
 #include <QElapsedTimer>
 #include <QFont>
 #include <QWindow>
 
 #include <memory>
-
-namespace {
-std::unique_ptr<SingleInstance> &instanceLock()
-{
-    static std::unique_ptr<SingleInstance> lock;
-    return lock;
-}
-} // namespace
-
-bool ProgramBody::CheckSingleInstance()
-{
-    auto lock = std::make_unique<SingleInstance>(QStringLiteral("MonMtx"));
-    if (lock->acquire()) {
-        instanceLock() = std::move(lock);
-        return false;
-    }
-    if (lock->failed()) {
-        Prompter::Message m;
-        m.text = QStringLiteral("Erreur de Mutex");
-        Prompter::instance()->message(m);
-        return true;
-    }
-    SoundCues::tone(600, 500);
-    return true;
-}
-
-void ProgramBody::releaseSingleInstance()
-{
-    if (instanceLock())
-        instanceLock()->release();
-}
 
 void ProgramBody::createStartupWindows(TMainFormQL &w)
 {
@@ -67,7 +34,7 @@ int ProgramBody::run(int &argc, char **argv)
     if (hooks)
         hooks->applicationStarted();
 
-    if (CheckSingleInstance())
+    if (InstanceLock::CheckSingleInstance())
         return 0;
     LeftoverFiles::removeAll();
     Printers::prefetch();
@@ -100,6 +67,6 @@ int ProgramBody::run(int &argc, char **argv)
         main->FormDestroy();
         delete main;
     }
-    releaseSingleInstance();
+    InstanceLock::releaseSingleInstance();
     return code;
 }

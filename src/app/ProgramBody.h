@@ -9,10 +9,6 @@ class ProgramBody
 public:
     static int run(int &argc, char **argv);
 
-    // True when another instance runs: a short beep, and this process must end at once.
-    static bool CheckSingleInstance();
-    static void releaseSingleInstance();
-
     // The windows the program body creates after the main window, in their order. They run their
     // creation handlers only and are never shown.
     static void createStartupWindows(TMainFormQL &w);

@@ -1,10 +1,10 @@
 #include "app/ProgramLaunchers.h"
 
 #include "app/TLiensProgrLance.h"
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
 #include "core/program/SettingsFile.h"
 #include "frame/MainShell.h"
+#include "frame/WindowFrame.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
@@ -29,11 +29,12 @@ QString defaultHint(int k)
 }
 } // namespace
 
-ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
+ProgramLaunchers::ProgramLaunchers(QWidget &window, WindowFrame &frame, MainShell &shell, FaceArea &face)
+    : QObject(&window), m_window(window), m_frame(frame), m_shell(shell), m_face(face)
 {
     for (int k = 1; k <= 2; ++k) {
-        auto *b = Controls::make<QToolButton>(w.client(), QStringLiteral("BtnLance%1").arg(k), 702, 222 + 40 * (k - 1),
-                                              33, 35);
+        auto *b = Controls::make<QToolButton>(frame.client(), QStringLiteral("BtnLance%1").arg(k), 702,
+                                              222 + 40 * (k - 1), 33, 35);
         b->setAutoRaise(true);
         b->setMouseTracking(true);
         Controls::hint(b, defaultHint(k));
@@ -42,17 +43,17 @@ ProgramLaunchers::ProgramLaunchers(TMainFormQL &w) : QObject(&w), m_w(w)
         connect(b, &QToolButton::clicked, this, guarded([this, k] { BtnLanceClick(k); }));
         m_buttons[k - 1] = b;
     }
-    connect(w.shell().launchersItem(), &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
-    auto *item = Controls::item(w.face().contextMenu(), QStringLiteral("Mmoriserdeuxprogrammeslancer1"),
+    connect(shell.launchersItem(), &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
+    auto *item = Controls::item(face.contextMenu(), QStringLiteral("Mmoriserdeuxprogrammeslancer1"),
                                 QStringLiteral("Mémoriser deux programmes à lancer"));
     connect(item, &QAction::triggered, this, guarded([this] { ItemMemoryProgrLanceClick(); }));
 }
 
 void ProgramLaunchers::ItemMemoryProgrLanceClick()
 {
-    auto window = std::make_unique<TLiensProgrLance>(
-        &m_w, m_w.shell(), [this](ColorPanel *panel) { m_w.face().paintInFaceColour(panel); });
-    m_w.execOwnWindow(*window);
+    auto window = std::make_unique<TLiensProgrLance>(&m_window, m_shell,
+                                                     [this](ColorPanel *panel) { m_face.paintInFaceColour(panel); });
+    m_frame.execOwnWindow(*window);
 }
 
 void ProgramLaunchers::BtnLanceClick(int k)
@@ -82,7 +83,7 @@ void ProgramLaunchers::BtnLanceClick(int k)
 void ProgramLaunchers::BtnLanceMouseMove(int k)
 {
     SoundCues::playProgramSound(k == 1 ? QStringLiteral("Son008.wav") : QStringLiteral("Son009.wav"), false);
-    const QString name = m_w.shell().launcherNameLabel(k)->text();
+    const QString name = m_shell.launcherNameLabel(k)->text();
     Controls::hint(m_buttons[k - 1], name.isEmpty() ? defaultHint(k) : name);
 }
 

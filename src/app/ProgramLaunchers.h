@@ -2,8 +2,11 @@
 
 #include <QObject>
 
+class FaceArea;
+class MainShell;
 class QToolButton;
-class TMainFormQL;
+class QWidget;
+class WindowFrame;
 
 // The two borderless launch buttons at the right edge of the main window and the commands that
 // open the window where their programs are remembered.
@@ -11,7 +14,8 @@ class ProgramLaunchers : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProgramLaunchers(TMainFormQL &w);
+    // The buttons lie on the window's client area; the window of the programs opens over it.
+    ProgramLaunchers(QWidget &window, WindowFrame &frame, MainShell &shell, FaceArea &face);
 
     void ItemMemoryProgrLanceClick();
     // k = 1 or 2.
@@ -21,6 +25,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TMainFormQL &m_w;
+    QWidget &m_window;
+    WindowFrame &m_frame;
+    MainShell &m_shell;
+    FaceArea &m_face;
     QToolButton *m_buttons[2] = {};
 };

@@ -1,6 +1,6 @@
 #include "app/ProgramRestart.h"
 
-#include "app/ProgramBody.h"
+#include "app/InstanceLock.h"
 #include "app/TipOfDay.h"
 #include "core/program/ProgramEnd.h"
 #include "platform/Clock.h"
@@ -16,7 +16,7 @@ void ProgramRestart::restart(WindowFrame &w, const std::function<void()> &endWit
     TipOfDayRelease(w);
     Clock::processEvents();
     // The new instance would be refused while this one still holds the lock.
-    ProgramBody::releaseSingleInstance();
+    InstanceLock::releaseSingleInstance();
     if (!Shell::instance()->startDetached(QCoreApplication::applicationFilePath(), {}))
         Prompter::instance()->error(QString(), QStringLiteral("Le fichier de configuration est restauré, mais "
                                                               "Quillane n'a pas pu être relancé : relancez-le "

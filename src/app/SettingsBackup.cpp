@@ -1,10 +1,10 @@
 #include "app/SettingsBackup.h"
 
-#include "app/TMainFormQL.h"
 #include "app/TRestauration.h"
 #include "core/program/AppFolders.h"
 #include "core/program/SettingsFile.h"
 #include "frame/MainShell.h"
+#include "frame/WindowFrame.h"
 #include "platform/FileOps.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ProgramFolder.h"
@@ -49,9 +49,9 @@ Prompter::Button ask(const QString &caption, const QString &text, Prompter::Icon
 }
 } // namespace
 
-SettingsBackup::SettingsBackup(TMainFormQL &w) : QObject(&w), m_w(w)
+SettingsBackup::SettingsBackup(const Door &door) : QObject(&door.window), m_door(door)
 {
-    const MainShell &shell = w.shell();
+    const MainShell &shell = door.shell;
     const std::pair<QAction *, void (SettingsBackup::*)()> items[] = {
         {shell.backupItem(), &SettingsBackup::SauvegardeINI},
         {shell.copyUserFolderItem(), &SettingsBackup::CopyFolderPersoToDesktopClick},
@@ -61,7 +61,8 @@ SettingsBackup::SettingsBackup(TMainFormQL &w) : QObject(&w), m_w(w)
         auto h = handler;
         connect(item, &QAction::triggered, this, guarded([this, h] { (this->*h)(); }));
     }
-    connect(shell.desktopBackupItem(), &QAction::triggered, this, guarded([this] { SaveDirectINI(m_w); }));
+    connect(shell.desktopBackupItem(), &QAction::triggered, this,
+            guarded([this] { SaveDirectINI(m_door.noticePace); }));
 }
 
 int SettingsBackup::firstFreeBackupNumber()
@@ -89,7 +90,7 @@ void SettingsBackup::SauvegardeINI()
         return;
     // The settings reach their file at the close: the closing save runs first, so that the backup
     // holds the settings the user has now and not those of the start.
-    QString error = m_w.writeClosingSettings();
+    QString error = m_door.writeClosingSettings();
     if (!error.isEmpty() || n == 0 || !FileOps::copy(SettingsFile::path(), backupPath(n), false, &error)) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(
@@ -112,7 +113,7 @@ void SettingsBackup::SauvegardeINI()
     TransientNotice::showTimed(notice);
 }
 
-void SettingsBackup::SaveDirectINI(TMainFormQL &w)
+void SettingsBackup::SaveDirectINI(NoticePace &pace)
 {
     const QString source = SettingsFile::path();
     if (!QFileInfo::exists(source)) {
@@ -145,10 +146,10 @@ void SettingsBackup::SaveDirectINI(TMainFormQL &w)
                                         .arg(error));
         return;
     }
-    MsgConfirmCopyINI(w);
+    MsgConfirmCopyINI(pace);
 }
 
-void SettingsBackup::MsgConfirmCopyINI(TMainFormQL &w)
+void SettingsBackup::MsgConfirmCopyINI(NoticePace &pace)
 {
     SoundCues::JoueRing10();
     TransientNotice::Timed notice;
@@ -163,7 +164,7 @@ void SettingsBackup::MsgConfirmCopyINI(TMainFormQL &w)
     notice.width = 650;
     notice.height = 257;
     notice.rounds = 1001;
-    notice.pace = &w.noticePace;
+    notice.pace = &pace;
     notice.okTop = 187;
     TransientNotice::showTimed(notice);
 }
@@ -246,6 +247,6 @@ void SettingsBackup::CopyFolderPersoToDesktopClick()
 
 void SettingsBackup::RestaurationINI()
 {
-    auto dialog = std::make_unique<TRestauration>(m_w);
-    m_w.execOwnWindow(*dialog);
+    auto dialog = std::make_unique<TRestauration>(m_door.window, m_door.frame, m_door.formats, m_door.endWithoutSaving);
+    m_door.frame.execOwnWindow(*dialog);
 }

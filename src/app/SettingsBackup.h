@@ -3,7 +3,13 @@
 #include <QObject>
 #include <QString>
 
-class TMainFormQL;
+#include <functional>
+
+class FormatsArea;
+class MainShell;
+class QWidget;
+class WindowFrame;
+struct NoticePace;
 
 // Copies of the settings file: numbered backups in Param/, the copy on the desktop, the copy of
 // the whole Param folder on the desktop, and the restore dialog.
@@ -11,12 +17,24 @@ class SettingsBackup : public QObject
 {
     Q_OBJECT
 public:
-    explicit SettingsBackup(TMainFormQL &w);
+    // What the copies and the restore reach of the main window.
+    struct Door {
+        QWidget &window; // the restore dialog opens over it
+        WindowFrame &frame;
+        const MainShell &shell;
+        const FormatsArea &formats; // the display names the restore knows
+        NoticePace &noticePace;     // the pace of the window's notices with an OK button
+        // The closing save, run before a backup; the text of its first failure, empty when all was written.
+        std::function<QString()> writeClosingSettings;
+        // From now on the close skips its save: a restored settings file stays as restored.
+        std::function<void()> endWithoutSaving;
+    };
+    explicit SettingsBackup(const Door &door);
 
     void SauvegardeINI();
     // Also used by the giant display's save image and the supervision console.
-    static void SaveDirectINI(TMainFormQL &w);
-    static void MsgConfirmCopyINI(TMainFormQL &w);
+    static void SaveDirectINI(NoticePace &pace);
+    static void MsgConfirmCopyINI(NoticePace &pace);
     void CopyFolderPersoToDesktopClick();
     void RestaurationINI();
 
@@ -28,5 +46,5 @@ public:
     static int firstFreeBackupNumber();
 
 private:
-    TMainFormQL &m_w;
+    Door m_door;
 };

@@ -1,7 +1,6 @@
 #include "app/SettingsRows.h"
 
 #include "app/JournalNameMigration.h"
-#include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
 #include "areas/face/FaceArea.h"
 #include "areas/face/FaceSettingsRows.h"
@@ -14,6 +13,8 @@
 #include "core/cheque/NumberStore.h"
 #include "core/face/ListSection.h"
 #include "core/formats/BankFormatTable.h"
+#include "core/program/ProgramState.h"
+#include "frame/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/IniFile.h"
 #include "platform/QuillaneError.h"
@@ -49,19 +50,19 @@ QStringList names(const char *prefix, int count)
 // are missing, and needs neither migration.
 void loadMarkers(const SettingsTargets &t, IniFile &ini)
 {
-    TMainFormQL &w = t.body;
+    ProgramState &w = t.body;
     try {
         if (ini.SectionExists(QStringLiteral("PRINT"))) {
             w.Migr4To5Done = ini.ValueExists(QStringLiteral("PRINT"), QStringLiteral("Migr4To5")) ? 1 : 0;
         } else {
             w.Migr4To5Done = 1;
-            if (QObject *panel = w.findControl(QStringLiteral("pnlBUTTON")))
+            if (QObject *panel = t.frame.findControl(QStringLiteral("pnlBUTTON")))
                 panel->setProperty("visible", false);
             ini.WriteBool(QStringLiteral("PRINT"), QStringLiteral("Migr4To5"), true);
         }
-        JournalNameMigration::run(w, ini);
+        JournalNameMigration::run(t.formats, ini);
     } catch (const FileWriteError &e) {
-        w.reportSettingsWriteFailure(e.text());
+        t.frame.reportSettingsWriteFailure(e.text());
     }
 }
 
@@ -170,13 +171,13 @@ std::vector<SettingsRow> shellSettingsRows()
         // printers can change, by its name too.
         SettingsRow r = settingsRow(row(39), "PRINT", "PrinterIndex", "", Carrier::Custom, "0", saveStep(16, 0));
         r.load = [](const SettingsTargets &t, IniFile &ini) {
-            TMainFormQL &w = t.body;
+            ProgramState &w = t.body;
             w.PrinterIndexText =
                 ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), QStringLiteral("0")).left(2);
             w.printerNameText = ini.ReadString(QStringLiteral("PRINT"), QStringLiteral("PrinterName"), QString());
         };
         r.save = [](const SettingsTargets &t, IniFile &ini) {
-            const TMainFormQL &w = t.body;
+            const ProgramState &w = t.body;
             if (w.PrinterIndexText.isEmpty())
                 return;
             ini.WriteString(QStringLiteral("PRINT"), QStringLiteral("PrinterIndex"), w.PrinterIndexText);
@@ -236,21 +237,6 @@ std::vector<SettingsRow> buildTable()
     return t;
 }
 } // namespace
-
-SettingsTargets SettingsRows::targetsOf(TMainFormQL &w)
-{
-    return {w,
-            w,
-            w,
-            w.ChoiceCodes,
-            w.ChosenFontName,
-            w.shell(),
-            w.formats(),
-            w.layoutTabs(),
-            w.face(),
-            w.printing(),
-            w.stubBack()};
-}
 
 const std::vector<SettingsRow> &SettingsRows::table()
 {
@@ -316,9 +302,8 @@ void SettingsRows::loadRow(const SettingsTargets &w, IniFile &ini, const Setting
         r.afterLoad(w, value);
 }
 
-void SettingsRows::load(TMainFormQL &window, IniFile &ini, TSplashScreen *s)
+void SettingsRows::load(const SettingsTargets &w, IniFile &ini, TSplashScreen *s)
 {
-    const SettingsTargets w = targetsOf(window);
     for (const SettingsRow &r : table()) {
         if (r.carrier == Carrier::Splash)
             splash(s, r.splashValue, r.key);
@@ -372,9 +357,8 @@ void SettingsRows::saveRow(const SettingsTargets &w, IniFile &ini, const Setting
     }
 }
 
-void SettingsRows::save(TMainFormQL &window, IniFile &batch)
+void SettingsRows::save(const SettingsTargets &w, IniFile &batch)
 {
-    const SettingsTargets w = targetsOf(window);
     std::vector<const SettingsRow *> rows;
     for (const SettingsRow &r : table())
         if (r.saveOrder >= 0)

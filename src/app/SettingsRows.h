@@ -3,7 +3,6 @@
 #include "frame/SettingsRow.h"
 
 class IniFile;
-class TMainFormQL;
 class TSplashScreen;
 
 // The rows of the keys that the shell's controls hold.
@@ -17,16 +16,13 @@ public:
     static const std::vector<SettingsRow> &table();
 
     // Loads every row into the controls; each splash row moves the splash screen (may be null).
-    static void load(TMainFormQL &w, IniFile &ini, TSplashScreen *splash);
+    static void load(const SettingsTargets &targets, IniFile &ini, TSplashScreen *splash);
     // Writes every saved row into the batch; never stops halfway.
-    static void save(TMainFormQL &w, IniFile &batch);
-
-    // The integer of a control's text, or the default when the text holds none.
+    static void save(const SettingsTargets &targets, IniFile &batch);
 
     static void splash(TSplashScreen *splash, int value, const QString &text);
 
 private:
-    static SettingsTargets targetsOf(TMainFormQL &w);
     static void loadRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &row);
     static void saveRow(const SettingsTargets &w, IniFile &ini, const SettingsRow &row);
 };

@@ -1,6 +1,5 @@
 #include "app/SkinColours.h"
 
-#include "app/TMainFormQL.h"
 #include "areas/face/FaceArea.h"
 #include "areas/formats/FormatsArea.h"
 #include "core/program/SettingsFile.h"
@@ -18,9 +17,9 @@ constexpr int kStandardFace = 0xF1FFE7;
 constexpr int kWhite = 0xFFFFFF;
 } // namespace
 
-SkinColours::SkinColours(TMainFormQL &w) : QObject(&w), m_w(w)
+SkinColours::SkinColours(QObject &window, const MainShell &shell, FaceArea &face, FormatsArea &formats)
+    : QObject(&window), m_face(face), m_formats(formats)
 {
-    const MainShell &shell = w.shell();
     const std::pair<QAction *, void (SkinColours::*)()> items[] = {
         {shell.faceColourItem(), &SkinColours::PersonnaliserFondClick},
         {shell.standardFaceColourItem(), &SkinColours::AnnulColorPersoClick},
@@ -44,20 +43,20 @@ std::optional<int> SkinColours::chooseColour()
 
 void SkinColours::setFaceColour(int colour, bool radios)
 {
-    m_w.face().facePanel()->setColor(colour);
+    m_face.facePanel()->setColor(colour);
     if (radios)
         for (int n = 1; n <= 3; ++n) {
-            auto *rb = m_w.formats().accountRadio(n);
+            auto *rb = m_formats.accountRadio(n);
             // The start colour of the radio's gradient; it is not stored.
             rb->setProperty("gradientStart", colour);
         }
     if (radios)
-        m_w.formats().BlueSiRBChecked();
+        m_formats.BlueSiRBChecked();
 }
 
 void SkinColours::PersonnaliserFondClick()
 {
-    auto *face = m_w.face().facePanel();
+    auto *face = m_face.facePanel();
     const std::optional<int> chosen = chooseColour();
     {
         IniFile ini(SettingsFile::path());
@@ -68,18 +67,18 @@ void SkinColours::PersonnaliserFondClick()
             face->setColor(ini.ReadInteger(QStringLiteral("SHOW"), QStringLiteral("Back"), face->color()));
         }
     }
-    m_w.formats().accountPanel()->setColor(face->color());
+    m_formats.accountPanel()->setColor(face->color());
 }
 
 void SkinColours::AnnulColorPersoClick()
 {
     setFaceColour(kStandardFace, true);
-    m_w.formats().accountPanel()->setColor(kStandardFace);
+    m_formats.accountPanel()->setColor(kStandardFace);
 }
 
 void SkinColours::PersoColorFrameClick()
 {
-    auto *frame = m_w.face().basePanel();
+    auto *frame = m_face.basePanel();
     const std::optional<int> chosen = chooseColour();
     IniFile ini(SettingsFile::path());
     if (chosen) {
@@ -92,5 +91,5 @@ void SkinColours::PersoColorFrameClick()
 
 void SkinColours::AnnulColorPersoFrameClick()
 {
-    m_w.face().basePanel()->setColor(kWhite);
+    m_face.basePanel()->setColor(kWhite);
 }

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QObject>
 
-class TMainFormQL;
+#include <optional>
+
+class FaceArea;
+class FormatsArea;
+class MainShell;
 
 // The colours of the cheque face and of the frame around it, chosen and remembered in [SHOW]
 // Back and Frame, or put back to the standard ones.
@@ -11,7 +15,8 @@ class SkinColours : public QObject
 {
     Q_OBJECT
 public:
-    explicit SkinColours(TMainFormQL &w);
+    // The commands are the options menu's items; the colours, the face's and the account radios'.
+    SkinColours(QObject &window, const MainShell &shell, FaceArea &face, FormatsArea &formats);
 
     void PersonnaliserFondClick();
     void AnnulColorPersoClick();
@@ -23,6 +28,7 @@ private:
     std::optional<int> chooseColour();
     void setFaceColour(int colour, bool radios);
 
-    TMainFormQL &m_w;
+    FaceArea &m_face;
+    FormatsArea &m_formats;
     QColor m_lastChosen = Qt::black;
 };

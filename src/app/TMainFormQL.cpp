@@ -2,10 +2,10 @@
 
 #include "app/FactoryValuesCheck.h"
 #include "app/InformationMenu.h"
+#include "app/InstanceLock.h"
 #include "app/InterfaceCapture.h"
 #include "app/MainCommands.h"
 #include "app/MigrationGuide.h"
-#include "app/ProgramBody.h"
 #include "app/ProgramLaunchers.h"
 #include "app/SettingsBackup.h"
 #include "app/SettingsRows.h"
@@ -29,6 +29,8 @@
 #include "areas/stub_back/BackArea.h"
 #include "areas/stub_back/StubBackArea.h"
 #include "areas/supervision/InternetServices.h"
+#include "areas/supervision/IpLookup.h"
+#include "areas/supervision/TSupervision.h"
 #include "areas/supervision/UpdateCheck.h"
 #include "core/cheque/ChequeSession.h"
 #include "core/formats/BankFormatTable.h"
@@ -148,14 +150,16 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
                              [this] { return PrintingArea::bigDigitsPrinterLine(m_printing->IndicOrientPrint()); }});
     m_formats->bindFormatTabs();
     // The shell's own services, over the controls of the areas above.
-    new SettingsBackup(*this);
-    new MigrationGuide(*this);
-    new ProgramLaunchers(*this);
-    new SkinColours(*this);
-    new InterfaceCapture(*this);
-    new InformationMenu(*this);
-    new MainCommands(*this);
-    connectSupervisionCommands(*this);
+    new SettingsBackup({*this, *this, *m_shell, *m_formats, noticePace, [this] { return writeClosingSettings(); },
+                        [this] { endWithoutSaving(); }});
+    new MigrationGuide({*this, *this, *m_shell, *m_panel, *m_face, *m_printing, Migr4To5Done});
+    new ProgramLaunchers(*this, *this, *m_shell, *m_face);
+    new SkinColours(*this, *m_shell, *m_face, *m_formats);
+    new InterfaceCapture(*this, *this, *m_face);
+    new InformationMenu(*this, *this, *m_shell, *m_face);
+    new MainCommands({*this, *this, *m_shell, *m_face, *m_formats, *m_layoutTabs, *m_printing, *m_stubBack,
+                      PrinterIndexText, [this] { btnQuitClick(); }});
+    connectSupervisionCommands();
     qApp->installEventFilter(this);
 }
 
@@ -266,7 +270,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
         splash->setVersion(windowTitle());
         splash->step(1, QStringLiteral("Initialisation ..."));
     }
-    m_printedChequeCount = 0;
+    setPrintedChequeCount(0);
     SettingsRows::splash(splash, 2, QStringLiteral("CreateFolderUser ..."));
 
     {
@@ -277,7 +281,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
         else if (QScreen *s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - QPoint(kWidth / 2, kClosedHeight / 2));
         keepOnScreen(this);
-        SettingsRows::load(*this, ini, splash);
+        SettingsRows::load(settingsTargets(), ini, splash);
     }
 
     m_printing->printButton()->hide();
@@ -302,7 +306,7 @@ bool TMainFormQL::FormCreate(TSplashScreen *splash)
     if (!anyShortcut)
         m_shell->shortcutsSeparator()->hide();
 
-    FactoryValuesCheck(*this);
+    FactoryValuesCheck(*this, *m_layoutTabs, *m_face);
     m_shell->PageCtrlBase()->setActivePage(m_shell->tab(MainShell::Tab::Controls2));
     ChequeFacePrinter::checkInterruptedPrint(m_printing->facePrintContext());
     return true;
@@ -472,7 +476,7 @@ QString TMainFormQL::writeClosingSettings()
     guardWrite([this] { SauvePosFenetre(this); });
 
     IniFile batch(SettingsFile::path(), IniFile::Mode::Batch);
-    SettingsRows::save(*this, batch);
+    SettingsRows::save(settingsTargets(), batch);
     if (m_printMarkToClear)
         batch.EraseSection(PrintInProgress::Section);
     if (batch.save())
@@ -490,7 +494,7 @@ QString TMainFormQL::writeClosingSettings()
 void TMainFormQL::FormDestroy()
 {
     TipOfDayRelease(*this);
-    ProgramBody::releaseSingleInstance();
+    InstanceLock::releaseSingleInstance();
 }
 
 void TMainFormQL::TestValidCodeV()
@@ -532,6 +536,24 @@ std::optional<QString> TMainFormQL::seriesPayee() const
     if (!runner)
         return std::nullopt;
     return runner->payee();
+}
+
+SettingsTargets TMainFormQL::settingsTargets()
+{
+    return {*this,      *this,         *this,   ChoiceCodes, ChosenFontName, *m_shell,
+            *m_formats, *m_layoutTabs, *m_face, *m_printing, *m_stubBack};
+}
+
+void TMainFormQL::connectSupervisionCommands()
+{
+    QAction *detect = m_shell->ipLookupItem();
+    connect(detect, &QAction::triggered, this, guarded([detect] { IpLookup::StartIpLookup(detect); }));
+    QAction *update = m_shell->updateCheckItem();
+    connect(update, &QAction::triggered, this, guarded([this, update] { VerifMisesAJourClick(*this, update); }));
+    connect(m_shell->supervisionButton(), &QToolButton::clicked, this, guarded([this] {
+                SupervisionClick({*this, *m_shell, *m_face, *m_formats, *m_printing, [this] { return startupDone(); },
+                                  [this] { return Fermer(); }, [this] { endWithoutClosingSave(); }});
+            }));
 }
 
 bool TMainFormQL::faceShown() const

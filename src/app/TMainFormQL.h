@@ -5,12 +5,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "core/program/ProgramState.h"
 #include "frame/WindowFrame.h"
 #include "platform/TransientNotice.h"
 #include "values/ChoiceCode.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 class ChequeSession;
@@ -26,12 +25,15 @@ class FormatLayoutTabs;
 class FaceArea;
 class PrintingArea;
 class StubBackArea;
+struct SettingsTargets;
 class TSplashScreen;
 
-// The hub: one window whose controls hold the program's state. Each area creates its controls
-// in it, under their given names, and holds their handlers; areas reach each other's controls
-// through ctl().
-class TMainFormQL : public QMainWindow, public WindowFrame
+// The main window: it builds the areas and the program body's services and hands each what it
+// needs (the session, the shell, the other areas, the settings panel, a few callbacks of its own),
+// so that none takes the window itself. The cheque in hand is the session's draft; the state the
+// window keeps beside its controls is its ProgramState. The window runs its own life: the start-up
+// load, the first show and paint, the keys it sees first and the closing save.
+class TMainFormQL : public QMainWindow, public WindowFrame, public ProgramState
 {
     Q_OBJECT
 public:
@@ -41,9 +43,6 @@ public:
     // False from the start of FormCreate until the first paint of the window; then true for good.
     bool startupDone() const override { return m_startupDone; }
     int formShowDone() const override { return FormShowDone; }
-    // Cheques printed so far ([SHOW] NbrChqPrint).
-    int printedChequeCount() const { return m_printedChequeCount; }
-    void setPrintedChequeCount(int count) { m_printedChequeCount = count; }
 
     // The controls by name (ctl(), findControl()), as the areas reach each other's.
     const ControlIndex &controls() const override { return m_controls; }
@@ -62,6 +61,8 @@ public:
     StubBackArea &stubBack() const { return *m_stubBack; }
     // While a series runs, the payee of its current line, whole; none otherwise.
     std::optional<QString> seriesPayee() const;
+    // What the settings rows fill, for a load or a save.
+    SettingsTargets settingsTargets();
 
     // Methods the start-up and the neighbouring windows rely on.
     void TestValidCodeV();
@@ -83,7 +84,7 @@ public:
     // While the upper stub is shown the window is taller by the stub's band; outerHeight() stays
     // the drawn height, which tells the settings panel's state.
     void setStubBand(int pixels) override;
-    int stubBand() const { return m_stubBand; }
+    int stubBand() const override { return m_stubBand; }
 
     // The life of the window. FormCreate returns false when the program must end (no printer).
     bool FormCreate(TSplashScreen *splash);
@@ -107,20 +108,7 @@ public:
     // The keys the window sees before its controls: Esc cancels a print job, F1 opens the FAQ.
     void FormKeyDown(int key);
 
-    // Start-up state of the window.
-    int FormShowDone = 0;
-    int UpdateCheckPending = 0;
-    int TipPending = 0;
-    int Migr4To5Done = 0;
-    // Last loaded or saved codes of Banque, Orientation, Datage, Compte, Tags, AngleTOSize, AngleTOColor.
-    std::array<std::uint8_t, 7> ChoiceCodes{};
     using enum ChoiceCode;
-    QString PrinterIndexText;
-    // The remembered printer's name ([PRINT] PrinterName), found first since the index can change.
-    QString printerNameText;
-    QString PayeeCopy;
-    QString ChosenFontName;
-    bool BankPromptOpen = false;
 
     // Tells the user once that the settings file cannot be written.
     void reportSettingsWriteFailure(const QString &detail) override;
@@ -141,6 +129,8 @@ protected:
 
 private:
     void queuePaintSteps();
+    // The items of the online services and the console.
+    void connectSupervisionCommands();
 
     QWidget *m_client = nullptr;
     // The areas are children of the window.
@@ -163,5 +153,4 @@ private:
     bool m_printMarkToClear = false;
     bool m_endedWithoutSave = false;
     bool m_startupDone = false;
-    int m_printedChequeCount = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "app/ProgramRestart.h"
 #include "app/RestoredNumbers.h"
-#include "app/TMainFormQL.h"
 #include "areas/formats/FormatsArea.h"
 #include "core/cheque/PendingJobs.h"
 #include "core/formats/BankFormatTable.h"
@@ -104,7 +103,9 @@ void linkStyle(QLabel *l, bool over)
 }
 } // namespace
 
-TRestauration::TRestauration(TMainFormQL &w) : QDialog(&w), m_w(w)
+TRestauration::TRestauration(QWidget &window, WindowFrame &frame, const FormatsArea &formats,
+                             std::function<void()> endWithoutSaving)
+    : QDialog(&window), m_frame(frame), m_formats(formats), m_endWithoutSaving(std::move(endWithoutSaving))
 {
     setObjectName(QStringLiteral("Restauration"));
     setWindowTitle(QStringLiteral("Restauration non exclusive..."));
@@ -328,7 +329,7 @@ void TRestauration::btnRestaurClick()
     }
     if (!FileOps::renameReplacing(copy, settings, &error))
         throw failed(3, error);
-    ProgramRestart::restart(m_w, [this] { m_w.endWithoutSaving(); });
+    ProgramRestart::restart(m_frame, m_endWithoutSaving);
 }
 
 RestoredNumbers::Names TRestauration::knownNames() const
@@ -337,8 +338,7 @@ RestoredNumbers::Names TRestauration::knownNames() const
     // reached the settings file yet.
     RestoredNumbers::Names names;
     for (const BankFormat &f : BankFormatTable::rows())
-        names[f.BankFormatIndex]
-            << QString(m_w.formats().formatItem(f.BankFormatIndex)->text()).remove(QLatin1Char('&'));
+        names[f.BankFormatIndex] << QString(m_formats.formatItem(f.BankFormatIndex)->text()).remove(QLatin1Char('&'));
     return names;
 }
 

@@ -6,12 +6,15 @@
 #include <QDialog>
 #include <QListWidget>
 
+#include <functional>
+
 class ColorPanel;
+class FormatsArea;
 class QLabel;
 class QMimeData;
 class QPushButton;
 class QTimer;
-class TMainFormQL;
+class WindowFrame;
 
 // The restore dialog: the backups of Param/ listed, one dragged onto the yellow drop zone, then
 // put back in place of the settings file and the program started again.
@@ -19,7 +22,9 @@ class TRestauration : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TRestauration(TMainFormQL &w);
+    // endWithoutSaving: from now on the main window's close skips its save, before the restart.
+    TRestauration(QWidget &window, WindowFrame &frame, const FormatsArea &formats,
+                  std::function<void()> endWithoutSaving);
 
     // The copy of the chosen backup that becomes the settings file.
     static inline const QString TransientCopyName = QStringLiteral("QuilparCopie.bak");
@@ -55,7 +60,9 @@ private:
     void renameItem(QListWidgetItem *item);
     void deleteItem(QListWidgetItem *item);
 
-    TMainFormQL &m_w;
+    WindowFrame &m_frame;
+    const FormatsArea &m_formats;
+    std::function<void()> m_endWithoutSaving;
     QString m_root;
     QListWidget *m_list = nullptr;
     QListWidget *m_drop = nullptr;

@@ -17,18 +17,18 @@ class FormatsArea;
 class IniFile;
 class MainShell;
 class PrintingArea;
+class ProgramState;
 class QWidget;
 class StubBackArea;
 class TSplashScreen;
-class TMainFormQL;
 class WindowFrame;
 
 // What the rows fill, taken from the main window for each load and save: its controls by name,
 // the areas that hold them and the state it keeps for the rows.
 struct SettingsTargets {
-    TMainFormQL &body;  // the program body's own rows, and the helpers that still take it
+    ProgramState &body; // the program body's own rows
     QWidget &window;    // the flags the load leaves on the window, and its children
-    WindowFrame &frame; // the window's controls by name
+    WindowFrame &frame; // the window's controls by name, and its notice of a failed write
     std::array<std::uint8_t, 7> &choiceCodes;
     QString &chosenFontName;
     MainShell &shell;

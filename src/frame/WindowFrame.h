@@ -42,6 +42,7 @@ public:
     virtual void setOuterHeight(int height) = 0;
     // While the upper stub is shown the window is taller by the stub's band.
     virtual void setStubBand(int pixels) = 0;
+    virtual int stubBand() const = 0;
     // True while the cheque face is shown (the back is shown when it is hidden).
     virtual bool faceShown() const = 0;
     // Tells the user once that the settings file cannot be written.

@@ -1,4 +1,4 @@
-#include "app/ProgramBody.h"
+#include "app/InstanceLock.h"
 #include "app/TMainFormQL.h"
 #include "app/TRestauration.h"
 #include "platform/FileFaults.h"
@@ -206,7 +206,7 @@ TEST_F(SettingsBackupTest, RestoreReplacesTheSettingsByTheDroppedBackupAndStarts
     writeFile("Param/Quilpar2.bak", backup);
     writeFile("Param/QUILPAR9.BAK", "upper case");
     writeFile("Param/notes.txt", "not listed");
-    ASSERT_FALSE(ProgramBody::CheckSingleInstance()) << "this run holds the lock";
+    ASSERT_FALSE(InstanceLock::CheckSingleInstance()) << "this run holds the lock";
     RecordingShell shell;
     EndCounter ended;
     // The tip window of this run writes its key into the restored file as the program ends.

@@ -1,4 +1,4 @@
-#include "app/ProgramBody.h"
+#include "app/InstanceLock.h"
 #include "app/SettingsRows.h"
 #include "app/TMainFormQL.h"
 #include "app/TSplashScreen.h"
@@ -96,17 +96,17 @@ TEST_F(StartupTest, SecondInstanceIsRefusedWithAToneAndAFailedGuardWithAPlainMes
 {
     SingleInstance other;
     ASSERT_TRUE(other.acquire());
-    EXPECT_TRUE(ProgramBody::CheckSingleInstance());
+    EXPECT_TRUE(InstanceLock::CheckSingleInstance());
     EXPECT_EQ(cues(), QStringList{QStringLiteral("600 Hz 500 ms")}) << "a generated tone, not the desktop bell";
     EXPECT_TRUE(prompter().prompts().isEmpty()) << "without a message";
     other.release();
-    EXPECT_FALSE(ProgramBody::CheckSingleInstance());
-    ProgramBody::releaseSingleInstance();
+    EXPECT_FALSE(InstanceLock::CheckSingleInstance());
+    InstanceLock::releaseSingleInstance();
 
     QFile::remove(SingleInstance().path());
     ASSERT_TRUE(QDir().mkpath(SingleInstance().path())) << "a lock file that cannot be opened";
     prompter().expectMessage("Erreur de Mutex", B::Ok);
-    EXPECT_TRUE(ProgramBody::CheckSingleInstance());
+    EXPECT_TRUE(InstanceLock::CheckSingleInstance());
     ASSERT_EQ(prompter().prompts().size(), 1);
     EXPECT_EQ(prompter().prompts()[0].text, QStringLiteral("Erreur de Mutex"));
     EXPECT_EQ(prompter().prompts()[0].icon, Prompter::Icon::None);

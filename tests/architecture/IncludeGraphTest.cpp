@@ -125,9 +125,6 @@ std::string joined(const std::set<std::string> &names)
 // The modules that still include each other round a cycle, knot by knot. A knot may lose modules
 // or split, never grow nor appear: the list only shrinks.
 const std::vector<std::set<std::string>> kKnownKnots = {
-    {"app/FactoryValuesCheck", "app/InformationMenu", "app/InterfaceCapture", "app/JournalNameMigration",
-     "app/MainCommands", "app/MigrationGuide", "app/ProgramBody", "app/ProgramLaunchers", "app/ProgramRestart",
-     "app/SettingsBackup", "app/SettingsRows", "app/SkinColours", "app/TMainFormQL", "app/TRestauration"},
     {"areas/face/FaceArea", "areas/formats/FormatsArea", "areas/printing/ChequeFacePrinter",
      "areas/printing/JournalCommands", "areas/printing/PrintingArea", "areas/printing/TJournal_QL",
      "areas/stub_back/BackArea", "areas/stub_back/StubBackArea"},
