@@ -23,8 +23,6 @@ public:
     static void Justifier(QTextEdit *edit);
 
     int count() const;
-    // The 0-based number of the tip shown.
-    int shownIndex() const { return m_index; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

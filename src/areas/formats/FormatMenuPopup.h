@@ -28,7 +28,6 @@ public:
     // Where an item stands in the popup; empty when it is not shown.
     QRect itemRect(const QAction *action) const;
     QAction *actionAt(const QPoint &pos) const;
-    QAction *activeAction() const { return m_active; }
 
     // Windows colours ($BBGGRR) of the drawing.
     static constexpr int kSelectedBrush = 0x00FFDF;

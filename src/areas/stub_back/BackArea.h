@@ -60,8 +60,6 @@ public:
     void SauveDosCheque();
     void ChargeLogoDosH() { chargeLogo(Top); }
     void ChargeLogoDosB() { chargeLogo(Bottom); }
-    QString GetNameKeyIniLogoH() const { return logoKey(Top); }
-    QString GetNameKeyIniLogoB() const { return logoKey(Bottom); }
     // Redraws the stored logo of the current slot on one axis with its scale step.
     void redrawStored(Logo logo, Axis axis);
     void RecalculeLogosDos();
@@ -78,7 +76,6 @@ public:
 
     // The slot the page holds; none while it holds nothing loaded.
     const std::optional<AccountSlot> &loadedSlot() const { return m_loadedSlot; }
-    bool BackPageModified() const { return m_modified; }
 
     // EditDosLigne1 to EditDosLigne4, n from 1.
     QLineEdit *line(int n) const;
@@ -86,7 +83,6 @@ public:
     QCheckBox *fontBox() const { return m_fontBox; }
     // BtnPrintDosChq
     QPushButton *printButton() const { return m_printButton; }
-    SpinEdit *copiesEdit() const { return m_copiesEdit; } // EditDosNbrCopies
     QLabel *image(Logo logo) const;
     QLabel *memory(Logo logo) const;
     SpinEdit *position(Logo logo, Axis axis) const;
