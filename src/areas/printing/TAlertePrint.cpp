@@ -79,10 +79,16 @@ TAlertePrint::TAlertePrint(const Door &door, QWidget *parent) : QDialog(parent),
 TAlertePrint &TAlertePrint::instance(const Door &door)
 {
     // Not a child of the main window: its optional line must not be taken for the window's own.
+    // Kept from one showing to the next, so that its optional line stays; a panel made for another
+    // window goes, and the panel takes the door it is given each time.
     static QPointer<TAlertePrint> panel;
+    if (panel && &panel->m_door->window != &door.window)
+        delete panel.data();
     if (!panel) {
         panel = new TAlertePrint(door);
         QObject::connect(&door.window, &QObject::destroyed, panel, [] { delete panel.data(); });
+    } else {
+        panel->m_door.emplace(door);
     }
     return *panel;
 }
@@ -95,10 +101,10 @@ void TAlertePrint::showEvent(QShowEvent *event)
 
 void TAlertePrint::FormShow()
 {
-    m_door.showChosenFormat(m_frame.format, m_frame.panel);
+    m_door->showChosenFormat(m_frame.format, m_frame.panel);
     m_optional->setFocus();
 
-    PrintPromptParts::showStubAndPrinter(m_door.stub, m_frame);
+    PrintPromptParts::showStubAndPrinter(m_door->stub, m_frame);
 
     const IniFile ini(SettingsFile::path());
     const bool panelShow = ini.ValueExists(kPrint, QStringLiteral("PanelShow")) &&
@@ -113,7 +119,7 @@ void TAlertePrint::FormShow()
 void TAlertePrint::BtnOUIClick()
 {
     writeBool(QStringLiteral("DirectAccept"), true);
-    m_door.optionalLine->setText(m_optional->text());
+    m_door->optionalLine->setText(m_optional->text());
     m_timer->stop();
     // Closed before the print, so that a failing print never leaves it open for a second "Oui".
     accept();
@@ -144,7 +150,7 @@ void TAlertePrint::TmrTextAnimTimer()
 
 void TAlertePrint::backToAmount()
 {
-    if (auto *amount = m_door.amount)
+    if (auto *amount = m_door->amount)
         amount->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "areas/printing/PrintPromptParts.h"
 
 #include <functional>
+#include <optional>
 
 class ColorPanel;
 class QCheckBox;
@@ -33,7 +34,7 @@ public:
     };
     explicit TAlertePrint(const Door &door, QWidget *parent = nullptr);
 
-    // The one panel of the main window, made at its first use.
+    // The one panel of the main window, made at its first use, with the door given now.
     static TAlertePrint &instance(const Door &door);
     // What Yes runs once the optional line is on the main window (PrintCheque).
     void setPrintCheque(std::function<void()> print) { m_print = std::move(print); }
@@ -56,7 +57,8 @@ protected:
 private:
     void backToAmount();
 
-    Door m_door;
+    // Set anew at each use; a door holds references, so it is replaced whole.
+    std::optional<Door> m_door;
     std::function<void()> m_print;
     PrintPromptParts::Frame m_frame{};
     QPlainTextEdit *m_memo = nullptr;
