@@ -2,6 +2,7 @@
 #include "app/TMainFormQL.h"
 #include "core/program/PrintOffsetMigration.h"
 #include "frame/MainShell.h"
+#include "platform/FileFaults.h"
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "platform/Printers.h"
@@ -12,9 +13,11 @@
 #include "support/VirtualPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using B = Prompter::Button;
@@ -38,6 +41,11 @@ protected:
     void start(int dpi, const QByteArray &print)
     {
         VirtualPrinter::installOnly(QStringLiteral("Virtuelle"), dpi, 0, 0, path("guide.pdf"));
+        startOnThePrinters(print);
+    }
+    // The system's printers as they are: none, so the PDF printer alone.
+    void startOnThePrinters(const QByteArray &print)
+    {
         giveSettings(formatChosen() +
                      "[PATH]\r\nProgr1Name=\r\n[PASSING]\r\nV6=1\r\n[WEB]\r\nSite=http://127.0.0.1:9/"
                      "\r\n[PRINT]\r\nOrientation=1\r\n" +
@@ -187,6 +195,31 @@ TEST_F(MigrationGuideTest, TheGuidePrintsOnTheCurrentPrinterAfterAQuestion)
         if (word.page == 2)
             topOfPage2 = std::min(topOfPage2, word.yMin);
     EXPECT_LT(topOfPage2, 20.0);
+}
+
+// On the PDF printer, into a desktop that refuses writes, the job cannot start: the print ends in
+// the default error box and leaves no job printing.
+TEST_F(MigrationGuideTest, AGuidePrintThatCannotStartEndsInTheDefaultErrorBox)
+{
+    startOnThePrinters("LaserX=1500\r\nA4BasY=5083\r\n");
+    prompter().expectMessage(QStringLiteral("petite étape de migration"), B::Ok);
+    convert();
+    openGuide();
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    FileFaults::setReadOnly(desktop);
+    prompter().expectMessage(QStringLiteral("sur l'imprimante\r\nPDF ?"), B::Yes);
+    prompter().expectMessage(QStringLiteral("Impossible de créer le fichier PDF"), B::Ok);
+    QTest::mouseDClick(w()->ctl<QPlainTextEdit>("mm4To5")->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    FileFaults::clear();
+    EXPECT_EQ(prompter().pending(), 0);
+    const auto &box = prompter().prompts().last();
+    EXPECT_EQ(box.caption, QStringLiteral("Quillane"));
+    EXPECT_EQ(box.icon, Prompter::Icon::Error);
+    // The default box ends a text that ends in a letter with a full stop.
+    EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(QDir::cleanPath(desktop)) + QStringLiteral(".")))
+        << box.text.toStdString();
+    ASSERT_NE(Printers::current(), nullptr);
+    EXPECT_FALSE(Printers::current()->printing());
 }
 
 TEST_F(MigrationGuideTest, TheMarkerCountsByItsPresenceAlone)

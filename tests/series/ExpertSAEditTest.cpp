@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -221,6 +224,46 @@ TEST_F(ExpertSAEditTest, ALongFilePrintsOnFollowingPagesWithEveryLineOnce)
 
 // A file written on Linux is shown with its accents and saved back in UTF-8, its mark kept or
 // left out as it was; a Windows-1252 file stays Windows-1252.
+// On the PDF printer, the only one: a job that cannot start, or whose file is not written whole,
+// is told with the error cue and leaves no printing job nor file behind.
+TEST_F(ExpertSAEditTest, APrintThatCannotStartOrEndIsToldAndLeavesNothing)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const struct {
+        const char *name;
+        const char *told;
+        bool readOnly;    // the desktop refuses writes: the job cannot start
+        qint64 fileLimit; // a disk too full for the PDF: the job cannot end
+    } cases[] = {
+        {"read-only desktop", "Impossible de créer le fichier PDF", true, 0},
+        {"full disk", "n'a pas pu être écrit en entier", false, 4096},
+    };
+    const QString file = series();
+    runEditor(QStringLiteral("EDIT"), file, [&](TExpertSA &) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.readOnly)
+                FileFaults::setReadOnly(desktop);
+            prompter().expectPrint(QString(), true);
+            prompter().expectMessage(QString::fromUtf8(c.told), B::Ok);
+            const qsizetype cuesBefore = cues().size();
+            {
+                std::optional<ScopedFileSizeLimit> full;
+                if (c.fileLimit > 0)
+                    full.emplace(c.fileLimit);
+                click("PrintBtn");
+            }
+            FileFaults::clear();
+            EXPECT_EQ(prompter().pending(), 0);
+            EXPECT_EQ(prompter().prompts().last().icon, Prompter::Icon::Error);
+            EXPECT_TRUE(cues().mid(cuesBefore).contains(QStringLiteral("Son004.wav")));
+            ASSERT_NE(Printers::current(), nullptr);
+            EXPECT_FALSE(Printers::current()->printing());
+            EXPECT_TRUE(QDir(desktop).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+    });
+}
+
 TEST_F(ExpertSAEditTest, ASaveKeepsTheEncodingOfTheFile)
 {
     const QString before = QStringLiteral("<START>\r\n<BEN>Société</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
