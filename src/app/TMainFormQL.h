@@ -29,10 +29,11 @@ struct SettingsTargets;
 class TSplashScreen;
 
 // The main window: it builds the areas and the program body's services and hands each what it
-// needs (the session, the shell, the other areas, the settings panel, a few callbacks of its own),
-// so that none takes the window itself. The cheque in hand is the session's draft; the state the
-// window keeps beside its controls is its ProgramState. The window runs its own life: the start-up
-// load, the first show and paint, the keys it sees first and the closing save.
+// needs (the session, the shell, the other areas, the settings panel, a few callbacks), never the
+// window itself. The cheque in hand is the session's draft; what the window keeps beside its
+// controls is its ProgramState. Controls are also found by their given names through WindowFrame,
+// as the settings rows do. It runs its own life: the start-up load, the first show and paint, the
+// keys it sees first and the closing save.
 class TMainFormQL : public QMainWindow, public WindowFrame, public ProgramState
 {
     Q_OBJECT
