@@ -271,6 +271,13 @@ TEST(Architecture, NoModuleKnotAppearsOrGrows)
     }
 }
 
+TEST(Architecture, NoKnotHoldsMoreThanEightModules)
+{
+    for (const std::set<std::string> &knot : knots(moduleGraph()))
+        EXPECT_LE(knot.size(), 8u) << "these " << knot.size()
+                                   << " modules include each other round a cycle: " << joined(knot);
+}
+
 TEST(Architecture, EachModuleIncludesOnlyItsLayerOrBelow)
 {
     const Graph graph = moduleGraph();
