@@ -404,6 +404,8 @@ TEST(BankFormatTable, EveryRowFillsEveryColumnAndHasItsFactoryLayout)
             {"SelectionHandler", f.SelectionHandler},
             {"PrintRoutine", f.PrintRoutine},
             {"LegacyJournalCode", f.LegacyJournalCode},
+            {"LegacyListCode", f.LegacyListCode},
+            {"LegacyListLabel", f.LegacyListLabel},
             {"BanquesPrefix", f.BanquesPrefix},
             {"SpinSuffix", f.SpinSuffix},
             {"ResetButton", f.ResetButton},
@@ -434,6 +436,13 @@ TEST(BankFormatTable, EveryRowFillsEveryColumnAndHasItsFactoryLayout)
         EXPECT_EQ(FactoryLayout::rowMenuItem(f.BankFormatIndex), f.MenuItem);
         for (LayoutFieldNumber n : FormatLayout(f).numbers())
             EXPECT_TRUE(FactoryLayout::value(f.BankFormatIndex, n).has_value()) << "N=" << n;
+    }
+
+    // Each format's journals have a place of their own in the console's list of legacy journals.
+    QSet<int> listPlaces;
+    for (const BankFormat &f : BankFormatTable::rows()) {
+        EXPECT_FALSE(listPlaces.contains(f.LegacyListPlace)) << f.MenuItem.toStdString();
+        listPlaces.insert(f.LegacyListPlace);
     }
 
     // Each order column gives every row a place of its own among the places 0..Count-1.
