@@ -1,8 +1,12 @@
 #include "app/TMainFormQL.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeSession.h"
+#include "core/formats/BankFormatTable.h"
+#include "core/formats/FormatLayout.h"
 #include "platform/Cp1252.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDriver.h"
 #include "support/PdfText.h"
 #include "support/PrintClick.h"
 #include "support/ScriptedPrompter.h"
@@ -12,9 +16,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +132,80 @@ TEST_F(ChequeSessionPrintTest, TheSessionShowsEachChequeAsItPrinted)
     EXPECT_EQ(w()->session().draft().chequeNumber, QStringLiteral("121"));
     EXPECT_EQ(w()->session().draft().payeeAsTyped, QStringLiteral("DURAND"));
     EXPECT_TRUE(journal().contains(QStringLiteral("Chèque n° 121\r\n")));
+}
+
+// What the user types after a print is the cheque the next print takes: the page, the journal
+// and the session name the payee and the amount typed since, under the next number.
+TEST_F(ChequeSessionPrintTest, WhatIsTypedAfterAPrintIsTheChequeTheNextPrintTakes)
+{
+    startAndType();
+    clickPrintAndSayYes(w());
+    type("EditBeneficiaire", QStringLiteral("MARTIN"));
+    type("EditSaisieSomme", QStringLiteral("56,7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    clickPrintAndSayYes(w());
+    EXPECT_EQ(prompter().pending(), 0);
+
+    const ChequeDraft &cheque = w()->session().draft();
+    EXPECT_EQ(cheque.payeeAsTyped, QStringLiteral("MARTIN"));
+    EXPECT_EQ(cheque.amountFigures, QStringLiteral("56,70"));
+    EXPECT_EQ(cheque.chequeNumber, QStringLiteral("121"));
+    EXPECT_EQ(onPage(QStringLiteral("MARTIN")), 1);
+    EXPECT_EQ(onPage(QStringLiteral("DURAND")), 0);
+    const QString entry = lastEntry();
+    for (const QString &line : {QStringLiteral("Chèque n° 121\r\n"), QStringLiteral("Bénéficiaire : MARTIN\r\n"),
+                                QStringLiteral(" : 56,70\r\n")})
+        EXPECT_TRUE(entry.contains(line)) << line.toStdString() << " in\n" << entry.toStdString();
+}
+
+// The payee's line and font come from the settings, the layout tab never opened: the print
+// refuses a payee wider than that line in that font, and the series refuses it on its line with
+// the same width, so that what the series lets through is what the page can print.
+TEST_F(ChequeSessionPrintTest, ThePrintAndTheSeriesHoldThePayeeToTheSameLineInTheSameFont)
+{
+    const FormatLayout axa(*BankFormatTable::byMenuItem(QStringLiteral("AXA")));
+    const QString payee = QStringLiteral("Société Civile Immobilière Les Tilleuls du Parc");
+    startOnVirtualPrinter(Cp1252::encode(
+        QStringLiteral("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=1\r\n[PRINT]\r\nMigr4To5=1\r\nPanelShow=1\r\n"
+                       "DirectAccept=1\r\n[SHOW]\r\nFontDefault=0\r\nFontName=Arial\r\nFontSizeB=10\r\n"
+                       "TipOfDay_Show=0\r\nVerifMaJ=0\r\n[BANQUES]\r\n%1=60\r\n")
+            .arg(axa.settingsKey(16))));
+    type("EditBeneficiaire", payee);
+    type("EditLieu", QStringLiteral("LYON"));
+    type("EditDate", QStringLiteral("23/05/2026"));
+    type("EditSaisieSomme", QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    prompter().expectMessage(QStringLiteral("dans la fonte Arial de taille 10 : sa ligne sur le chèque du format en "
+                                            "cours en mesure 60."),
+                             B::Ok);
+    QTest::mouseClick(w()->ctl<QPushButton>("BtnPrintCheque"), Qt::LeftButton);
+    ASSERT_EQ(prompter().pending(), 0);
+    EXPECT_FALSE(QFile::exists(chequePdf()));
+    static const QRegularExpression told(QStringLiteral("« (.*) » mesure ([0-9,]+) millimètres"));
+    const QRegularExpressionMatch refused = told.match(prompter().prompts().last().text);
+    ASSERT_TRUE(refused.hasMatch()) << prompter().prompts().last().text.toStdString();
+    EXPECT_EQ(refused.captured(1), payee);
+
+    writeFile(QStringLiteral("Doc/serie.txt"),
+              Cp1252::encode(QStringLiteral("<START>\r\n<BEN>%1</BEN><SOM>12</SOM><PRINT>\r\n</END>\r\n").arg(payee)));
+    w()->ctl<QLineEdit>("edtPathSA")->setText(path(QStringLiteral("Doc/serie.txt")));
+    prompter().expectMessage(QStringLiteral("Lancer le mode de débuggage rapide ?"), B::Yes);
+    prompter().expectMessage(QStringLiteral("\"<BEN></BEN>\" mesure %1 millimètres : la ligne du bénéficiaire du "
+                                            "format en cours en mesure 60.")
+                                 .arg(refused.captured(2)),
+                             B::Ok);
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        auto &runner = *static_cast<TSerieAutomatique *>(d);
+        QTest::mouseClick(runner.findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
+        if (auto *loop = runner.findChild<QTimer *>(QStringLiteral("TimerBoucle")); loop->isActive())
+            runner.TimerBoucleTimer();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    trigger("SerieAuto");
+    EXPECT_EQ(driver.ran(), 1);
+    EXPECT_EQ(prompter().pending(), 0);
 }
 
 // Each field of the stub, ticked alone, is the one the stub prints and the journal names.

@@ -53,6 +53,7 @@ TEST(ChequeSession, EveryChangeOfTheChequeIsToldOnceAndTheSameChequeNever)
         {"font size", [](ChequeDraft &d) { d.fonts.payee = 13; }},
         {"print offset", [](ChequeDraft &d) { d.placement.EditA4BasH = 216; }},
         {"cheque number", [](ChequeDraft &d) { d.chequeNumber = QStringLiteral("0000124"); }},
+        {"payee line", [](ChequeDraft &d) { d.layout.texts[16] = QStringLiteral("105"); }},
     };
     for (const auto &[what, change] : changes) {
         SCOPED_TRACE(what);
@@ -71,9 +72,8 @@ TEST(ChequeSession, EveryChangeOfTheChequeIsToldOnceAndTheSameChequeNever)
     }
 }
 
-// The selection is the cheque's format and account once it is shown, and a choice of its own
-// between two cheques; no format is -1, no account 0.
-TEST(ChequeSession, TheSelectionFollowsTheChequeShownAndTheChoiceMade)
+// The selection is the cheque's format and account once it is shown; no format is -1, no account 0.
+TEST(ChequeSession, TheSelectionFollowsTheChequeShown)
 {
     ChequeSession session;
     EXPECT_EQ(session.formatIndex(), -1);
@@ -85,26 +85,55 @@ TEST(ChequeSession, TheSelectionFollowsTheChequeShownAndTheChoiceMade)
     EXPECT_EQ(session.account(), 1);
     EXPECT_EQ(spy.count(), 1);
 
-    session.select(25, 3);
-    EXPECT_EQ(session.formatIndex(), 25);
-    EXPECT_EQ(session.account(), 3);
-    EXPECT_EQ(spy.count(), 2);
-    session.select(25, 3);
-    EXPECT_EQ(spy.count(), 2);
-
-    // The same cheque shown again takes the selection back to its own.
-    session.show(typedCheque());
-    EXPECT_EQ(session.formatIndex(), 2);
-    EXPECT_EQ(session.account(), 1);
-    EXPECT_EQ(spy.count(), 3);
-
     ChequeDraft none = typedCheque();
     none.format = nullptr;
     none.account = 0;
     session.show(none);
     EXPECT_EQ(session.formatIndex(), -1);
     EXPECT_EQ(session.account(), 0);
-    EXPECT_EQ(spy.count(), 4);
+    EXPECT_EQ(spy.count(), 2);
+}
+
+// The cheque in hand is what the areas' parts hold at the moment it is read, each part over the
+// ones given before it; reading it shows nothing, so the cheque a print took stays the session's.
+TEST(ChequeSession, TheChequeInHandIsReadFromThePartsWithoutShowingIt)
+{
+    ChequeSession session;
+    QString typedPayee = QStringLiteral("Dupont");
+    session.addPart([&](ChequeDraft &d) {
+        d = typedCheque();
+        d.payeeAsTyped = typedPayee;
+    });
+    session.addPart([](ChequeDraft &d) { d.chequeNumber = QStringLiteral("0000120"); });
+    session.show(session.inHand());
+    QSignalSpy spy(&session, &ChequeSession::changed);
+
+    typedPayee = QStringLiteral("Durand");
+    const ChequeDraft inHand = session.inHand();
+    EXPECT_EQ(inHand.payeeAsTyped, QStringLiteral("Durand"));
+    EXPECT_EQ(inHand.chequeNumber, QStringLiteral("0000120"));
+    EXPECT_EQ(inHand.amountFigures, QStringLiteral("1 234,50"));
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(session.draft().payeeAsTyped, QStringLiteral("Dupont"));
+}
+
+// A layout value is the whole number its edit holds, blanks around it allowed; a field the
+// format has not, or a text that is no whole number, gives none.
+TEST(ChequeDraft, ALayoutValueIsTheWholeNumberItsEditHolds)
+{
+    ChequeDraft::Layout layout;
+    layout.texts = {{3, QStringLiteral("22")},
+                    {9, QStringLiteral(" 41 ")},
+                    {13, QStringLiteral("1O4")},
+                    {16, QString()},
+                    {30, QStringLiteral("-2")}};
+    const std::pair<int, std::optional<int>> cases[] = {
+        {3, 22}, {9, 41}, {13, std::nullopt}, {16, std::nullopt}, {30, -2}, {15, std::nullopt},
+    };
+    for (const auto &[field, value] : cases) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(layout.millimetres(field), value);
+    }
 }
 
 // The figures print between the stars the face adds: three before, the fill after.

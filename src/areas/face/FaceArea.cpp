@@ -2,13 +2,13 @@
 
 #include "areas/face/FaceControls.h"
 #include "areas/face/FacePlacement.h"
+#include "areas/formats/FormatLayoutTabs.h"
 #include "areas/formats/FormatsArea.h"
 #include "areas/printing/PrintingArea.h"
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeDraft.h"
 #include "core/face/FrancConversion.h"
 #include "core/formats/BankFormatTable.h"
-#include "core/formats/FormatLayout.h"
 #include "frame/WindowFrame.h"
 #include "platform/ColorPanel.h"
 #include "platform/Cp1252Field.h"
@@ -127,7 +127,7 @@ int FaceArea::fontSize(const char *spin) const
 
 int FaceArea::fontSize(FontGroup group) const
 {
-    const SpinEdit *s = fontSizeSpin(group);
+    const SpinEdit *s = m_fontSizeSpins.at(std::size_t(group));
     return std::clamp(s->value(), s->minValue(), s->maxValue());
 }
 
@@ -161,15 +161,15 @@ const BankFormat *FaceArea::checkedFormat() const
 
 std::optional<int> FaceArea::layoutValue(const BankFormat &f, int number) const
 {
-    QObject *c = m_w.findControl(FormatLayout(f).editName(number));
-    if (!c)
+    FormatLayoutTabs *tabs = m_formats ? m_formats->layoutTabs() : nullptr;
+    const std::optional<QString> text = tabs ? tabs->text(f, number) : std::nullopt;
+    if (!text)
         return std::nullopt;
-    return strictWholeNumber(FaceControls::controlText(c));
+    return strictWholeNumber(*text);
 }
 
-ChequeDraft FaceArea::draft() const
+void FaceArea::fillDraft(ChequeDraft &d) const
 {
-    ChequeDraft d;
     d.amountText = m_amountEdit->text();
     d.amountFigures = m_groupedAmountEdit->text();
     d.headerAmount = m_headerAmountEdit->text();
@@ -197,7 +197,6 @@ ChequeDraft FaceArea::draft() const
     d.fonts.payee = fontSize(FontGroup::Payee);
     d.fonts.figures = fontSize(FontGroup::Figures);
     d.fonts.placeDate = fontSize(FontGroup::PlaceDate);
-    return d;
 }
 
 void FaceArea::showCheque(const ChequeDraft &cheque)

@@ -68,48 +68,23 @@ public:
     QLineEdit *payeeEdit() const { return m_payeeEdit; }
     // EditLieu
     QLineEdit *placeEdit() const { return m_placeEdit; }
-    // EditDate
-    QLineEdit *dateEdit() const { return m_dateEdit; }
     // Label8, Label9, Label10: the amount in words, line 1 to 3.
     QLabel *wordsLabel(int line) const { return m_wordsLabels.at(std::size_t(line - 1)); }
-    // EditCurrency: the amount in figures grouped by thousands, as printed.
-    QLineEdit *groupedAmountEdit() const { return m_groupedAmountEdit; }
-    // edtBen: mirrors payeeAsTyped() for what reads the control by its name.
-    QLineEdit *headerPayeeEdit() const { return m_headerPayeeEdit; }
     // The payee as the user typed it or the program put it (list, recurring payment, priority
     // payee, series), without the fill the program added after it: what the letter names and
     // what the width check holds against the payee line.
     QString payeeAsTyped() const;
     // The payee as the page draws it: the name and its fill.
     QString payeeAsPrinted() const;
-    // edtSom: the grouped amount, for the letter header.
-    QLineEdit *headerAmountEdit() const { return m_headerAmountEdit; }
-    // LieuDate: "À <place>, le <date>".
-    QLabel *placeDateLabel() const { return m_placeDateLabel; }
     // btnRelaisConvertir: the "Valider" button above the amount.
     QPushButton *validateButton() const { return m_validateButton; }
     // cbMenuContextuel: the face's context menu; other areas add their items.
     QMenu *contextMenu() const { return m_contextMenu; }
-    // cb3decimal
-    QCheckBox *threeDecimalsBox() const { return m_threeDecimalsBox; }
     // lblCTRL_L1, lblCTRL_L2, lblCTRL_L3: the measured lengths of the words lines.
     QLabel *lineLengthLabel(int line) const { return m_lineLengthLabels.at(std::size_t(line - 1)); }
-    // rbTags, rbTagsChars, rbTagsLine: no fill after the payee, stars, the payee's own fill.
-    QRadioButton *noTagsRadio() const { return m_noTagsRadio; }
-    QRadioButton *charTagsRadio() const { return m_charTagsRadio; }
-    QRadioButton *lineTagsRadio() const { return m_lineTagsRadio; }
-    // EditMonaieSingul, EditMonaiePluriel: the currency unit.
-    QLineEdit *unitSingularEdit() const { return m_unitSingularEdit; }
-    QLineEdit *unitPluralEdit() const { return m_unitPluralEdit; }
     // cbbListBenef, cbbListSom: the hidden copies of the payee and amount lists.
     QComboBox *payeeListCombo() const { return m_payeeListCombo; }
     QComboBox *amountListCombo() const { return m_amountListCombo; }
-    // cbFontDefaut
-    QCheckBox *defaultFontBox() const { return m_defaultFontBox; }
-    // seSizeFontCustomSTL, seSizeFontCustomB, seSizeFontCustomSC, seSizeFontCustomLD
-    SpinEdit *fontSizeSpin(FontGroup group) const { return m_fontSizeSpins.at(std::size_t(group)); }
-    // rbAngleTextOutActiver: the slanted label is printed.
-    QRadioButton *slantedShownRadio() const { return m_slantedShownRadio; }
     // lblAngleTextOut: the slanted label on the face.
     QLabel *slantedLabel() const { return m_slantedLabel; }
 
@@ -121,9 +96,9 @@ public:
         return static_cast<T *>(controlOf(name, T::staticMetaObject));
     }
 
-    // The cheque as the face shows it now: amount, words, payee, place and date, the fonts they
-    // print in and the slanted label's switch. The other areas add their own parts.
-    ChequeDraft draft() const;
+    // The face's part of the cheque in hand, read from its edits: amount, words, payee, place and
+    // date, the fonts they print in and the slanted label's switch. The other areas add theirs.
+    void fillDraft(ChequeDraft &draft) const;
     // A cheque the program puts on the face (a series line): its payee, then its amount, each
     // through its field's change handlers.
     void showCheque(const ChequeDraft &cheque);
@@ -176,16 +151,6 @@ public:
     // The font list command: the sample list on the desktop, then opened.
     void ListePolicesClick();
 
-    // Widths in millimetres, unrounded, of a payee and of a place as the current printer draws them
-    // in their printed fonts: the print and the series hold them against the lines of the format
-    // with this one measure.
-    double payeeMillimetres(const QString &text) const;
-    double placeMillimetres(const QString &text) const;
-    // The printed font of the payee (place: of the place and date): name and point size.
-    QString printedFontName() const;
-    int payeePointSize() const;
-    int placePointSize() const;
-
     // The stars printed after the amount in figures.
     const QString &StarFill() const { return m_starFill; }
     AmountDecimals decimals() const;
@@ -197,7 +162,8 @@ public:
     QString zeroText() const;
     // The checked format, or null while none is chosen.
     const BankFormat *checkedFormat() const;
-    // A layout value of the format; nothing when its edit does not exist (yet).
+    // A layout value of the format; nothing when the format has no such field or no layout is
+    // held yet.
     std::optional<int> layoutValue(const BankFormat &f, int number) const;
 
     // Disables the reset buttons of the currency words, the preposition, the validation label and
@@ -257,7 +223,6 @@ private:
     void CheckBoxActiveBenefClick();
 
     // FaceFonts.cpp
-    double printedMillimetres(const QString &text, int pointSize) const;
     void cbFontDefautClick();
     void cbFontCustonChange();
     void cbFontMajClick();

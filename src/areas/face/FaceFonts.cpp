@@ -1,8 +1,6 @@
 #include "areas/face/FaceArea.h"
 
 #include "areas/face/FaceControls.h"
-#include "areas/printing/PrintingArea.h"
-#include "core/face/PrintedTextWidth.h"
 #include "core/program/AppFolders.h"
 #include "platform/Controls.h"
 #include "platform/FileOps.h"
@@ -12,7 +10,6 @@
 #include "platform/Shell.h"
 #include "platform/SoundCues.h"
 #include "platform/WindowsFonts.h"
-#include "values/PrinterCaps.h"
 
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -114,41 +111,6 @@ void FaceArea::sizeChange(const char *spin)
         resize("EditLieu");
         resize("EditDate");
     }
-}
-
-QString FaceArea::printedFontName() const
-{
-    return checked("cbFontDefaut") ? QStringLiteral("MS Sans Serif") : m_state.chosenFontName;
-}
-
-int FaceArea::payeePointSize() const
-{
-    return checked("cbFontDefaut") ? 12 : fontSize("seSizeFontCustomB");
-}
-
-int FaceArea::placePointSize() const
-{
-    return checked("cbFontDefaut") ? 10 : fontSize("seSizeFontCustomLD");
-}
-
-double FaceArea::payeeMillimetres(const QString &text) const
-{
-    return printedMillimetres(text, payeePointSize());
-}
-
-double FaceArea::placeMillimetres(const QString &text) const
-{
-    return printedMillimetres(text, placePointSize());
-}
-
-// The page draws in the printer's resolution, where the font's advances are not those of the
-// 100-pixel measure of the fills (a pixel size rounded up, then whole pixels): the width held
-// against a line and told to the user is the one the printer draws.
-double FaceArea::printedMillimetres(const QString &text, int pointSize) const
-{
-    const PrinterCaps caps = PrintingArea::currentCaps();
-    return PrintedTextWidth(WindowsFonts::font(printedFontName(), pointSize, false), caps.dpiX, caps.dpiY)
-        .millimetres(text);
 }
 
 void FaceArea::EcrireListePolices(const QString &path)

@@ -175,9 +175,19 @@ QString FormatLayoutTabs::editText(const QString &editName) const
     return m_frame.ctl<QObject>(editName)->property("text").toString();
 }
 
-QString FormatLayoutTabs::text(const BankFormat &format, LayoutFieldNumber n) const
+std::optional<QString> FormatLayoutTabs::text(const BankFormat &format, LayoutFieldNumber n)
 {
-    return editText(FormatLayout(format).editName(n));
+    const FormatLayout layout(format);
+    if (!layout.has(n))
+        return std::nullopt;
+    const QString name = layout.editName(n);
+    const auto it = m_edits.constFind(name);
+    if (it == m_edits.constEnd() || !m_tabs[it->format].page)
+        return std::nullopt;
+    if (!m_tabs[it->format].built)
+        build(it->format);
+    const SpinEdit *edit = m_edits.value(name).edit;
+    return edit ? std::optional<QString>(edit->text()) : std::nullopt;
 }
 
 void FormatLayoutTabs::setEditText(const QString &editName, const QString &text)
@@ -252,6 +262,8 @@ void FormatLayoutTabs::buildTab(const BankFormat &f, QWidget *page, const Pendin
 
         auto *e = make<SpinEdit>(isHorizontal ? horizontal : vertical, layout.editName(n), left, top,
                                  field->MaxLength == 2 ? 36 : 41, 21);
+        if (const auto it = m_edits.find(e->objectName()); it != m_edits.end())
+            it->edit = e;
         e->setRange(field->MinValue, field->MaxValue);
         e->setMaxDigits(field->MaxLength);
         Controls::hint(e, field->Hint);

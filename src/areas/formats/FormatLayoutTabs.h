@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "core/formats/BankFormatTable.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -44,7 +46,10 @@ public:
     bool buildPendingFor(const QString &name);
     // A layout edit's text and a reset button's state, whether its tab is built or not.
     QString editText(const QString &editName) const;
-    QString text(const BankFormat &format, LayoutFieldNumber n) const;
+    // The one reader of a format's layout values: the text of its field's edit, its tab built
+    // first as at its first look-up; nothing for a field the format has not, or once the window's
+    // controls are gone.
+    std::optional<QString> text(const BankFormat &format, LayoutFieldNumber n);
     void setEditText(const QString &editName, const QString &text);
     bool resetEnabled(const BankFormat &format) const;
     void setResetEnabled(const BankFormat &format, bool enabled);
@@ -54,7 +59,7 @@ protected:
 
 private:
     struct Pending {
-        QWidget *page = nullptr;
+        QPointer<QWidget> page;
         bool built = true;
         QHash<QString, QString> texts; // by edit name, until built
         bool resetEnabled = true;
@@ -62,6 +67,7 @@ private:
     struct EditOf {
         int format;
         LayoutFieldNumber number;
+        QPointer<SpinEdit> edit; // once its tab is built
     };
     void buildTab(const BankFormat &format, QWidget *page, const Pending *values);
     void build(int format);

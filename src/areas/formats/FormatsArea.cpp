@@ -15,6 +15,7 @@
 #include "core/formats/AccountNumberKeys.h"
 #include "core/formats/BankFormatTable.h"
 #include "core/formats/ChequeNumber.h"
+#include "core/formats/FormatLayout.h"
 #include "core/program/SettingsFile.h"
 #include "core/stub_back/AccountSlot.h"
 #include "frame/MainShell.h"
@@ -26,7 +27,6 @@
 #include "platform/IniFile.h"
 #include "platform/PageControl.h"
 #include "platform/Prompter.h"
-#include "platform/QuillaneError.h"
 #include "platform/SoundCues.h"
 #include "platform/TransientNotice.h"
 #include "platform/WindowsFonts.h"
@@ -190,6 +190,12 @@ void FormatsArea::fillDraft(ChequeDraft &draft) const
     draft.account = checkedAccount();
     draft.accountNumber = m_accountNumber->text();
     draft.chequeNumber = m_chequeNumber->text();
+    if (!draft.format || !m_layoutTabs)
+        return;
+    const FormatLayout layout(*draft.format);
+    for (LayoutFieldNumber n : layout.numbers())
+        if (const std::optional<QString> text = m_layoutTabs->text(*draft.format, n))
+            draft.layout.texts[n] = *text;
 }
 
 bool FormatsArea::backShown() const
@@ -520,22 +526,9 @@ void FormatsArea::PanelNumeroCpt1Click()
     dialog.exec();
 }
 
-void FormatsArea::IncrementerChqMemory(bool store)
+void FormatsArea::IncrementerChqMemory(const ChequeDraft &printed)
 {
-    auto *chq = m_chequeNumber;
-    chq->setText(ChequeNumber::advance(chq->text()));
-    if (!store)
-        return;
-    const auto slot = AccountSlot::fromSelection(checkedFormat(), checkedAccount());
-    if (!slot)
-        return;
-    // The cheque is already on paper: a number that cannot be stored is told, and the print goes on.
-    try {
-        IniFile ini(SettingsFile::path());
-        NumberStore::setNext(ini, AccountNumberKeys::numberAccount(slot->format(), slot->account()), chq->text());
-    } catch (const FileWriteError &e) {
-        m_frame.reportSettingsWriteFailure(e.text());
-    }
+    m_chequeNumber->setText(ChequeNumber::advance(printed.chequeNumber));
 }
 
 void FormatsArea::highlightPair(const char *title, const char *panel, bool on)

@@ -58,8 +58,11 @@ public:
     std::optional<int> checkedFormat() const;
     // The checked account radio, 1 to 9; 0 when none is checked.
     int checkedAccount() const;
-    // The cheque's format and account as chosen now, with the account and cheque numbers.
+    // The cheque's format and account as chosen now, with the account and cheque numbers and the
+    // format's layout.
     void fillDraft(ChequeDraft &draft) const;
+    // The layout tabs, once wired: the one reader of the formats' layout values.
+    FormatLayoutTabs *layoutTabs() const { return m_layoutTabs; }
     QAction *formatItem(int index) const;
     // The welcome item of the format menu, checked while no format is chosen.
     QAction *noFormatItem() const { return m_noFormatItem; } // BqDefaut
@@ -99,9 +102,9 @@ public:
 
     void RAZ_NumeroChqAndCpt();
     void BlueSiRBChecked();
-    // After each printed cheque: the next cheque number, shown and stored for the current account.
-    // Advances the number on the panel and stores it, unless the print already stored it.
-    void IncrementerChqMemory(bool store = true);
+    // After a cheque printed on no account slot, whose numbers the print does not store: the
+    // number that follows the printed cheque's, shown on the panel.
+    void IncrementerChqMemory(const ChequeDraft &printed);
 
     // The format's name in lblBqChoisie, on its layout tab and, for CESU, in lblCESU.
     void showDisplayName(const BankFormat &f, const QString &name);

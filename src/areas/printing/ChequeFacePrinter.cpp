@@ -9,8 +9,10 @@
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeDraft.h"
 #include "core/cheque/ChequeRun.h"
+#include "core/cheque/ChequeSession.h"
 #include "core/cheque/NumberStore.h"
 #include "core/cheque/PrintOutcome.h"
+#include "core/face/PrintedTextWidth.h"
 #include "core/formats/AccountNumberKeys.h"
 #include "core/formats/BankFormatTable.h"
 #include "core/formats/ChequeNumber.h"
@@ -50,12 +52,6 @@ namespace {
 
 using Element = FacePrintRow::Element;
 
-QString textOf(const FacePrintContext &w, const QString &name, const QString &fallback = QString())
-{
-    QObject *c = w.findControl(name);
-    return c ? c->property("text").toString() : fallback;
-}
-
 struct Group {
     int ChequeDraft::Fonts::*size;
     int defaultSize;
@@ -66,12 +62,30 @@ constexpr Group kPayee{&ChequeDraft::Fonts::payee, 12, false};
 constexpr Group kFigures{&ChequeDraft::Fonts::figures, 14, true};
 constexpr Group kPlaceDate{&ChequeDraft::Fonts::placeDate, 10, false};
 
-QFont fontOf(const ChequeDraft &cheque, const Group &g)
+// The face and the size the group prints in.
+QString familyOf(const ChequeDraft::Fonts &fonts)
 {
-    if (cheque.fonts.systemFace)
-        return WindowsFonts::font(QStringLiteral("MS Sans Serif"), g.defaultSize, g.bold);
+    return fonts.systemFace ? QStringLiteral("MS Sans Serif") : fonts.family;
+}
+
+int sizeOf(const ChequeDraft::Fonts &fonts, const Group &g)
+{
     // The size the words were measured with, so that what fits on screen fits on the page.
-    return WindowsFonts::font(cheque.fonts.family, cheque.fonts.*g.size, g.bold);
+    return fonts.systemFace ? g.defaultSize : fonts.*g.size;
+}
+
+QFont fontOf(const ChequeDraft::Fonts &fonts, const Group &g)
+{
+    return WindowsFonts::font(familyOf(fonts), sizeOf(fonts, g), g.bold);
+}
+
+// The page draws in the printer's resolution, where the font's advances are not those of the
+// 100-pixel measure of the fills (a pixel size rounded up, then whole pixels): the width held
+// against a line and told to the user is the one the printer draws.
+double printedMillimetres(const ChequeDraft::Fonts &fonts, const Group &g, const QString &text)
+{
+    const PrinterCaps caps = PrintingArea::currentCaps();
+    return PrintedTextWidth(fontOf(fonts, g), caps.dpiX, caps.dpiY).millimetres(text);
 }
 
 struct Placed {
@@ -82,13 +96,6 @@ struct Placed {
 
 // The positions on the cheque go to 175 mm from its left edge.
 constexpr int kChequeWidth = 175;
-
-std::optional<int> layoutValue(const FacePrintContext &w, const FormatLayout &layout, LayoutFieldNumber n)
-{
-    bool ok = false;
-    const int v = textOf(w, layout.editName(n)).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
 
 void refuseTooWide(const QString &field, const QString &text, double length, int room, const QString &font, int size)
 {
@@ -109,48 +116,55 @@ void refuseTooWide(const QString &field, const QString &text, double length, int
 
 } // namespace
 
-bool ChequeFacePrinter::fieldsFitTheirLines(const FacePrintContext &w, const BankFormat &format,
-                                            const ChequeDraft &cheque)
+double ChequeFacePrinter::payeeMillimetres(const ChequeDraft::Fonts &fonts, const QString &text)
 {
-    const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
+    return printedMillimetres(fonts, kPayee, text);
+}
+
+bool ChequeFacePrinter::fieldsFitTheirLines(const ChequeDraft &cheque)
+{
+    const FacePrintRow *row = cheque.format ? FacePrintRow::bySuffix(cheque.format->SpinSuffix) : nullptr;
     if (!row)
         return true;
-    const FormatLayout layout(format);
-    const FaceArea &face = w.face;
+    const ChequeDraft::Layout &layout = cheque.layout;
+    const ChequeDraft::Fonts &fonts = cheque.fonts;
     // The name without its fill: the conversion that comes before every print has filled it
     // afresh for this name, so the page draws this name and a fill that ends at the line.
     const QString &payee = cheque.payeeAsTyped;
-    if (const std::optional<int> line = layoutValue(w, layout, 16); line && !payee.isEmpty()) {
-        const double length = face.payeeMillimetres(payee);
+    if (const std::optional<int> line = layout.millimetres(16); line && !payee.isEmpty()) {
+        const double length = payeeMillimetres(fonts, payee);
         if (length > *line) {
-            refuseTooWide(QStringLiteral("Le bénéficiaire"), payee, length, *line, face.printedFontName(),
-                          face.payeePointSize());
+            refuseTooWide(QStringLiteral("Le bénéficiaire"), payee, length, *line, familyOf(fonts),
+                          sizeOf(fonts, kPayee));
             return false;
         }
     }
     // The place has no line length of its own: it runs up to the date when the date is printed on
     // the same row after it, else up to the right edge of the cheque.
     const QString &place = cheque.place;
-    const std::optional<int> px = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Place));
-    const std::optional<int> py = layoutValue(w, layout, FacePrintRow::verticalField(Element::Place));
-    const std::optional<int> dx = layoutValue(w, layout, FacePrintRow::horizontalField(Element::Date));
-    const std::optional<int> dy = layoutValue(w, layout, FacePrintRow::verticalField(Element::Date));
+    const std::optional<int> px = layout.millimetres(FacePrintRow::horizontalField(Element::Place));
+    const std::optional<int> py = layout.millimetres(FacePrintRow::verticalField(Element::Place));
+    const std::optional<int> dx = layout.millimetres(FacePrintRow::horizontalField(Element::Date));
+    const std::optional<int> dy = layout.millimetres(FacePrintRow::verticalField(Element::Date));
     if (place.isEmpty() || !px || !py || !dx || !dy)
         return true;
     const int x = *px + row->correctionX(Element::Place), y = *py + row->correctionY(Element::Place);
     const int dateX = *dx + row->correctionX(Element::Date), dateY = *dy + row->correctionY(Element::Date);
-    const double rowHeight = face.placePointSize() * 25.4 / 72.0;
+    const double rowHeight = sizeOf(fonts, kPlaceDate) * 25.4 / 72.0;
     const bool dateAfterOnRow = dateX > x && std::abs(dateY - y) < rowHeight;
     const int room = (dateAfterOnRow ? dateX : kChequeWidth) - x;
-    const double length = face.placeMillimetres(place);
+    const double length = printedMillimetres(fonts, kPlaceDate, place);
     if (length <= room)
         return true;
-    refuseTooWide(QStringLiteral("Le lieu"), place, length, room, face.printedFontName(), face.placePointSize());
+    refuseTooWide(QStringLiteral("Le lieu"), place, length, room, familyOf(fonts), sizeOf(fonts, kPlaceDate));
     return false;
 }
 
-bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque)
+bool ChequeFacePrinter::print(const FacePrintContext &w, const ChequeDraft &cheque)
 {
+    if (!cheque.format)
+        return false;
+    const BankFormat &format = *cheque.format;
     const FacePrintRow *row = FacePrintRow::bySuffix(format.SpinSuffix);
     if (!row)
         return false;
@@ -171,7 +185,8 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
         for (auto [n, out] : {std::pair{FacePrintRow::horizontalField(f.element), &f.h},
                               std::pair{FacePrintRow::verticalField(f.element), &f.v}}) {
             const QString name = layout.editName(n);
-            const QString text = w.control(name)->property("text").toString().trimmed();
+            const auto held = cheque.layout.texts.find(n);
+            const QString text = held != cheque.layout.texts.end() ? held->second.trimmed() : QString();
             bool ok = false;
             *out = text.toInt(&ok);
             if (!ok) {
@@ -185,7 +200,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
         }
     }
 
-    if (!fieldsFitTheirLines(w, format, cheque))
+    if (!fieldsFitTheirLines(cheque))
         return false;
 
     // A number that cannot be advanced prints nothing: it is taken before the page.
@@ -224,8 +239,8 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     numbered.chequeNumber = run.number();
     if (run.number() != cheque.chequeNumber)
         showNumber(w, run.number());
-    PrintPlacement placement;
-    if (!w.printing.beginPositionedJob(*device, placement)) {
+    const PrintPlacement &placement = numbered.placement;
+    if (!w.printing.beginJobAt(*device, placement)) {
         run.dropped();
         return false;
     }
@@ -240,16 +255,16 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
         for (const Placed &f : fields) {
             switch (f.element) {
             case Element::Words1:
-                canvas.setFont(fontOf(numbered, kWords));
+                canvas.setFont(fontOf(numbered.fonts, kWords));
                 break;
             case Element::Payee:
-                canvas.setFont(fontOf(numbered, kPayee));
+                canvas.setFont(fontOf(numbered.fonts, kPayee));
                 break;
             case Element::Figures:
-                canvas.setFont(fontOf(numbered, kFigures));
+                canvas.setFont(fontOf(numbered.fonts, kFigures));
                 break;
             case Element::Place:
-                canvas.setFont(fontOf(numbered, kPlaceDate));
+                canvas.setFont(fontOf(numbered.fonts, kPlaceDate));
                 break;
             default:
                 break;
@@ -278,7 +293,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const BankFormat &forma
     if (run.hasAccount())
         showNumber(w, run.next());
     else if (outcome.counts())
-        w.formats.IncrementerChqMemory(false);
+        w.formats.IncrementerChqMemory(numbered);
     return outcome.counts();
 }
 
@@ -359,9 +374,11 @@ ChequeRun::World ChequeFacePrinter::world(const FacePrintContext &w)
         return d.get();
     };
     world.counted = w.countPrinted;
-    FormatsArea &formats = w.formats;
-    world.numberStored = [&w, &formats](const QString &key, const QString &next) {
-        const auto slot = AccountSlot::fromSelection(formats.checkedFormat(), formats.checkedAccount());
+    const ChequeSession &session = w.printing.session();
+    world.numberStored = [&w, &session](const QString &key, const QString &next) {
+        const ChequeDraft cheque = session.inHand();
+        const auto slot = AccountSlot::fromSelection(
+            cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt, cheque.account);
         if (slot && NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()))
                             .compare(key, Qt::CaseInsensitive) == 0)
             showNumber(w, next);
@@ -413,9 +430,9 @@ void ChequeFacePrinter::writeJournal(const JournalEntry &entry)
     }
 }
 
-void ChequeFacePrinter::Get_Value_Between_Tags(const FacePrintContext &w)
+void ChequeFacePrinter::Get_Value_Between_Tags(const FacePrintContext &w, const ChequeDraft &cheque)
 {
-    HeaderPrinting::Get_Value_Between_Tags(w.printing, w.shell);
+    HeaderPrinting::Get_Value_Between_Tags(w.printing, w.shell, cheque.placement);
 }
 
 // The header is laid out at the printer's own resolution, so the old fixed divisor has no use.

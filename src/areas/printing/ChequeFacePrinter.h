@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cheque/ChequeDraft.h"
 #include "core/cheque/ChequeRun.h"
 #include "core/printing/PrintInProgress.h"
 #include "values/JournalSelection.h"
@@ -19,7 +20,6 @@ class QObject;
 class QPainter;
 class StubBackArea;
 struct BankFormat;
-struct ChequeDraft;
 struct JournalEntry;
 
 // What the face's print works on, handed by the print area.
@@ -46,11 +46,15 @@ public:
     // False when nothing was printed: a layout value that is not a number, a payee or place wider
     // than its line, or a job that could not start or end (the user has been told). An error while drawing drops the
     // job and is raised.
-    static bool print(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque);
+    static bool print(const FacePrintContext &w, const ChequeDraft &cheque);
 
-    // False, the user told, when the payee or the place is wider than its line on the cheque of
-    // that format in its printed font.
-    static bool fieldsFitTheirLines(const FacePrintContext &w, const BankFormat &format, const ChequeDraft &cheque);
+    // False, the user told, when the payee or the place is wider than its line on the cheque's
+    // format in its printed font.
+    static bool fieldsFitTheirLines(const ChequeDraft &cheque);
+    // The width in millimetres, unrounded, of a payee as the current printer draws it in the
+    // cheque's printed fonts: the print and the series hold it against the payee's line with this
+    // one measure.
+    static double payeeMillimetres(const ChequeDraft::Fonts &fonts, const QString &text);
 
     // The journal the cheque goes to.
     static JournalSelection journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches);
@@ -62,7 +66,7 @@ public:
     static void writeJournal(const JournalEntry &entry);
 
     // Values of the A4 header's variables; the header template fills them.
-    static void Get_Value_Between_Tags(const FacePrintContext &w);
+    static void Get_Value_Between_Tags(const FacePrintContext &w, const ChequeDraft &cheque);
 
     // At start-up: tells of a print that a crash cut short before its journal entry, and looks at
     // the jobs that may still print.

@@ -1,7 +1,6 @@
 #include "areas/printing/HeaderPrinting.h"
 
 #include "core/cheque/ChequeDraft.h"
-#include "core/printing/PrintPosition.h"
 #include "frame/MainShell.h"
 #include "platform/FileOps.h"
 #include "platform/PrinterDevice.h"
@@ -42,15 +41,10 @@ void HeaderPrinting::setFreeValues(const HeaderFields &fields, const std::array<
         fields.freeValueEdit(k + 1)->setText(values[std::size_t(k)]);
 }
 
-bool HeaderPrinting::lowA4(const HeaderFields &fields)
+void HeaderPrinting::Get_Value_Between_Tags(const HeaderFields &fields, const MainShell &shell,
+                                            const PrintPlacement &placement)
 {
-    const PrintPosition *p = fields.checkedPosition();
-    return p && p->position == PrintPlacement::Position::A4Bas;
-}
-
-void HeaderPrinting::Get_Value_Between_Tags(const HeaderFields &fields, const MainShell &shell)
-{
-    if (!lowA4(fields))
+    if (placement.position != PrintPlacement::Position::A4Bas)
         return;
     const QString path = shell.seriesPathEdit()->text();
     if (path.isEmpty() || !QFileInfo(path).isFile())

@@ -2,6 +2,7 @@
 
 #include "core/printing/HeaderTemplate.h"
 #include "values/HeaderFields.h"
+#include "values/PrintPlacement.h"
 
 #include <QString>
 
@@ -27,7 +28,8 @@ public:
     // Before a single cheque is printed in the low A4 position: the free values from the series
     // file of edtPathSA (the last line holding each tag). Otherwise, or without that file, they
     // keep what they hold.
-    static void Get_Value_Between_Tags(const HeaderFields &fields, const MainShell &shell);
+    static void Get_Value_Between_Tags(const HeaderFields &fields, const MainShell &shell,
+                                       const PrintPlacement &placement);
 
     // Loads a template file; false with a French message when it cannot be read or is no rich text.
     static bool load(const QString &path, QTextDocument *document, QString *error);
@@ -40,6 +42,4 @@ public:
     // Fills the document's variables with the values and draws it at the top of the printable
     // area of the device's running job.
     static void renderOn(QTextDocument &document, const HeaderValues &values, PrinterDevice &device);
-
-    static bool lowA4(const HeaderFields &fields);
 };

@@ -14,8 +14,6 @@
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeDraft.h"
 #include "core/cheque/ChequeSession.h"
-#include "core/formats/BankFormatTable.h"
-#include "core/formats/ChequeNumber.h"
 #include "core/printing/PrintPosition.h"
 #include "core/printing/PrinterGeometry.h"
 #include "core/program/SettingsFile.h"
@@ -125,6 +123,10 @@ PrintingArea::PrintingArea(QWidget &window, WindowFrame &frame, MainShell &shell
     : QObject(&window), m_window(window), m_w(frame), m_shell(shell), m_session(session), m_face(face),
       m_formats(formats), m_state(std::move(state))
 {
+    // The cheque in hand: each area's part from the controls it holds; the stub's and printing's
+    // own once the stub is wired.
+    session.addPart([&face](ChequeDraft &d) { face.fillDraft(d); });
+    session.addPart([&formats](ChequeDraft &d) { formats.fillDraft(d); });
     WindowFrame &w = frame;
     m_positions = make<QMenu>(&window, QStringLiteral("ppmChoixOrientPrint"));
     auto *group = new QActionGroup(m_positions);
@@ -190,6 +192,8 @@ PrintingArea::PrintingArea(QWidget &window, WindowFrame &frame, MainShell &shell
 void PrintingArea::wire(StubBackArea &stubBack)
 {
     m_stubBack = &stubBack;
+    m_session.addPart([&stubBack](ChequeDraft &d) { stubBack.fillDraft(d); });
+    m_session.addPart([this](ChequeDraft &d) { fillDraft(d); });
 }
 
 void PrintingArea::buildOffsets()
@@ -369,10 +373,10 @@ void PrintingArea::PrintChequeCondition()
     if (!m_face.Convertir())
         return;
     // Told before the print panel asks for the cheque.
-    if (const BankFormat *format = m_face.checkedFormat();
-        format && !ChequeFacePrinter::fieldsFitTheirLines(facePrintContext(), *format, currentDraft()))
+    const ChequeDraft cheque = m_session.inHand();
+    if (!ChequeFacePrinter::fieldsFitTheirLines(cheque))
         return;
-    ChequeFacePrinter::Get_Value_Between_Tags(facePrintContext());
+    ChequeFacePrinter::Get_Value_Between_Tags(facePrintContext(), cheque);
     bool direct = false;
     {
         IniFile ini(SettingsFile::path());
@@ -409,28 +413,19 @@ TAlertePrint &PrintingArea::alertPanel()
 
 bool PrintingArea::PrintCheque()
 {
-    int printed = 0;
-    for (const BankFormat *f : BankFormatTable::inPrintOrder()) {
-        auto *a = qobject_cast<QAction *>(m_w.findControl(f->MenuItem));
-        if (a && a->isChecked())
-            printed += PrintChq(*f) ? 1 : 0;
-    }
-    if (printed == 0)
+    // The cheque is taken once, as it stands when its print starts: every part of the print reads
+    // this one draft, the format it is drawn on included.
+    const ChequeDraft cheque = m_session.inHand();
+    if (!cheque.format)
         return false;
-    m_state.setPrintedChequeCount(m_state.printedChequeCount() + printed);
+    m_session.show(cheque);
+    if (!ChequeFacePrinter::print(facePrintContext(), cheque))
+        return false;
+    m_state.setPrintedChequeCount(m_state.printedChequeCount() + 1);
     m_printedCountLabel->setText(QString::number(m_state.printedChequeCount()));
     if (TBigDigits *digits = m_w.ownWindow<TBigDigits>())
         digits->showPrintedCount(m_state.printedChequeCount());
     return true;
-}
-
-bool PrintingArea::PrintChq(const BankFormat &format)
-{
-    // The cheque is taken once, as it stands when its print starts: every part of the print reads
-    // this one draft.
-    const ChequeDraft cheque = currentDraft();
-    m_session.show(cheque);
-    return ChequeFacePrinter::print(facePrintContext(), format, cheque);
 }
 
 // ---- positions
@@ -451,6 +446,11 @@ int PrintingArea::offsetValue(const char *edit, int def) const
 bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const
 {
     placement = this->placement();
+    return beginJobAt(device, placement);
+}
+
+bool PrintingArea::beginJobAt(PrinterDevice &device, const PrintPlacement &placement) const
+{
     const PrintPosition *position = PrintPosition::byPosition(placement.position);
     device.setLandscape(position && position->landscape);
     QString error;
@@ -463,14 +463,15 @@ bool PrintingArea::beginPositionedJob(PrinterDevice &device, PrintPlacement &pla
 
 ChequeDraft PrintingArea::currentDraft() const
 {
-    ChequeDraft d = m_face.draft();
-    m_formats.fillDraft(d);
-    stubBack().fillDraft(d);
+    return m_session.inHand();
+}
+
+void PrintingArea::fillDraft(ChequeDraft &d) const
+{
     d.seriesPayee = m_state.seriesPayee();
     d.optionalLine = m_optionalLineEdit->text();
     d.signature = m_printSignatureBox->isChecked();
     d.placement = placement();
-    return d;
 }
 
 JournalSwitches PrintingArea::journalSwitches() const
@@ -730,7 +731,7 @@ void PrintingArea::buildSignatureAndHeaderSettings()
         m_freeValueEdits[std::size_t(n - 1)]->hide();
     }
     TRTF_Editor::wire(m_window, m_shell,
-                      {*this, m_testPrinterIndexLabel, m_printSignatureBox, [this] { return currentDraft(); },
+                      {*this, m_testPrinterIndexLabel, m_printSignatureBox, [this] { return m_session.inHand(); },
                        [this] { return placement(); }, [](const PrinterDevice &d) { return capsOf(d); }});
 }
 

@@ -125,22 +125,22 @@ public:
     void PanneauAlertPrint();
     // The confirmation panel, made at its first use.
     TAlertePrint &alertPanel();
-    // Prints with the routine of the checked format; the count grows only for a printed cheque.
-    // True when a cheque was printed and counted.
+    // The cheque in hand, taken from the session, as one print job on its format, then its journal
+    // entry and the next cheque number; the count grows only for a printed cheque. True when a
+    // cheque was printed and counted; false when nothing was (the user has been told why).
     bool PrintCheque();
-    // One cheque of that format as one print job, then its journal entry and the next cheque
-    // number. False when nothing was printed (the user has been told why).
-    bool PrintChq(const BankFormat &format);
 
     // The checked position and its offsets, read from the controls now.
     PrintPlacement placement() const;
-    // The cheque in hand: the face's draft with the format and account, the stub, the optional
-    // line, the signature and the placement, each from the area that holds it.
+    // The cheque in hand, as the session has it from the areas.
     ChequeDraft currentDraft() const;
+    ChequeSession &session() const { return m_session; }
     // The journal's switches as they stand now.
     JournalSwitches journalSwitches() const;
-    // Starts a job on the device, turned as the checked position wants; a refusal is told to the
-    // user. The placement used is given back.
+    // Starts a job on the device, turned as the placement's position wants; a refusal is told to
+    // the user.
+    bool beginJobAt(PrinterDevice &device, const PrintPlacement &placement) const;
+    // The same at the checked position and offsets, read now and given back (the back of the cheque).
     bool beginPositionedJob(PrinterDevice &device, PrintPlacement &placement) const;
     // The current printer's capabilities for the orientation it is set to.
     static PrinterCaps capsOf(const PrinterDevice &d);
@@ -202,6 +202,9 @@ private:
     void offsetChanged(const OffsetEdit &o);
     void resetClick(const char *button);
     void showPicture(const PrintPosition &position);
+    // Printing's part of the cheque in hand: the series payee, the optional line, the signature
+    // switch and the placement.
+    void fillDraft(ChequeDraft &draft) const;
     int offsetValue(const char *edit, int def) const;
 
     StubBackArea &stubBack() const { return *m_stubBack; }

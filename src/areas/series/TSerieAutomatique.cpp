@@ -1,13 +1,14 @@
 #include "areas/series/TSerieAutomatique.h"
 
 #include "areas/face/FaceArea.h"
-#include "areas/formats/FormatLayoutTabs.h"
+#include "areas/printing/ChequeFacePrinter.h"
 #include "areas/printing/HeaderPrinting.h"
 #include "areas/printing/PrintingArea.h"
 #include "areas/series/TExpertSA.h"
 #include "areas/series/TLancerSerieAuto.h"
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeDraft.h"
+#include "core/cheque/ChequeSession.h"
 #include "core/program/PublisherSite.h"
 #include "frame/MainShell.h"
 #include "platform/Clock.h"
@@ -330,11 +331,8 @@ void TSerieAutomatique::LancePrintChq_Auto_2()
     m_pauseRequested = false;
     if (!ChargeTexte_3())
         return;
-    if (!m_savedStub) {
-        ChequeDraft before;
-        m_areas.stubBack.fillDraft(before);
-        m_savedStub = before.stub.lines;
-    }
+    if (!m_savedStub)
+        m_savedStub = m_areas.printing.session().inHand().stub.lines;
     const SeriesStart start = m_file->start();
     for (const SeriesDiagnostic &fault : start.faults)
         report(fault);
@@ -385,15 +383,17 @@ SeriesRules TSerieAutomatique::rules() const
     FaceArea &face = m_areas.face;
     r.decimals = face.decimals();
     r.payeeMaxLength = face.payeeMaxLength();
-    const BankFormat *format = face.checkedFormat();
-    if (!format)
+    // The payee's line and the fonts of the cheque in hand, as its print holds the payee to them.
+    const ChequeDraft cheque = m_areas.printing.session().inHand();
+    if (!cheque.format)
         return r;
-    bool ok = false;
-    const int length = m_areas.layoutTabs.text(*format, 16).toInt(&ok);
-    if (!ok || length < 0)
+    const std::optional<int> length = cheque.layout.millimetres(16);
+    if (!length || *length < 0)
         return r;
-    r.payeeLineLength = static_cast<quint16>(length);
-    r.payeeLength = [&face](const QString &text) { return face.payeeMillimetres(text); };
+    r.payeeLineLength = static_cast<quint16>(*length);
+    r.payeeLength = [fonts = cheque.fonts](const QString &text) {
+        return ChequeFacePrinter::payeeMillimetres(fonts, text);
+    };
     return r;
 }
 

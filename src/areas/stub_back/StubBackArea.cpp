@@ -5,6 +5,8 @@
 #include "areas/face/FaceArea.h"
 #include "areas/face/FaceControls.h"
 #include "areas/formats/FormatsArea.h"
+#include "areas/printing/PrintingArea.h"
+#include "core/cheque/ChequeSession.h"
 #include "core/cheque/ChequeDraft.h"
 #include "core/formats/BankFormatTable.h"
 #include "core/program/SettingsFile.h"
@@ -105,7 +107,8 @@ void plainMessage(const QString &text)
 
 StubBackArea::StubBackArea(WindowFrame &w, MainShell &shell, FaceArea &face, FormatsArea &formats,
                            PrintingArea &printing, const WindowState &state)
-    : QObject(w.client()->window()), m_w(w), m_shell(shell), m_face(face), m_formats(formats)
+    : QObject(w.client()->window()), m_w(w), m_shell(shell), m_face(face), m_session(printing.session()),
+      m_formats(formats)
 {
     buildLayout({face, shell.tab(MainShell::Tab::Back), shell.tab(MainShell::Tab::UpperStub), w.client(), printing});
     connectHandlers();
@@ -506,7 +509,7 @@ void StubBackArea::CaptionDateSoucheClick()
 
 void StubBackArea::CaptionSomSoucheClick()
 {
-    const ChequeDraft cheque = m_face.draft();
+    const ChequeDraft cheque = m_session.inHand();
     const QString &currency = cheque.amountFigures;
     const bool plural = currency != QLatin1String("0") && StubPrinting::DetectPluriel(currency);
     plainMessage(currency + u' ' + (plural ? cheque.currencyPlural : cheque.currencySingular));
@@ -514,7 +517,7 @@ void StubBackArea::CaptionSomSoucheClick()
 
 void StubBackArea::CaptionBenSoucheClick()
 {
-    plainMessage(m_face.draft().payeeCopy);
+    plainMessage(m_session.inHand().payeeCopy);
 }
 
 bool StubBackArea::lineKey(QObject *watched, int key)

@@ -16,6 +16,7 @@ class BackArea;
 class FaceArea;
 class FormatsArea;
 class MainShell;
+class ChequeSession;
 class PrintingArea;
 class QCheckBox;
 class QLineEdit;
@@ -146,6 +147,7 @@ private:
     WindowFrame &m_w;
     MainShell &m_shell;
     FaceArea &m_face;
+    const ChequeSession &m_session;
     FormatsArea &m_formats;
     SettingsPanel *m_panel = nullptr;
     BackArea *m_back = nullptr;

@@ -5,13 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <optional>
 
 struct BankFormat;
 
 // One cheque as it stands at one moment: what the face shows and what the areas around it add.
-// Printing, the journal, the stub and the letter header read the cheque from it, never from the
-// window's controls, so that each of them sees the same cheque.
+// Printing, the journal, the stub, the letter header and the series read the cheque from it,
+// never from the window's controls, so that each of them sees the same cheque.
 struct ChequeDraft {
     // The format and account it is drawn on; no format while none is chosen.
     const BankFormat *format = nullptr;
@@ -68,6 +69,18 @@ struct ChequeDraft {
     Fonts fonts;
 
     PrintPlacement placement;
+
+    // The layout of the cheque's format as its edits hold it, by field number (millimetres from
+    // the cheque's edges, and the lengths of its lines); a text that is no whole number is kept
+    // as it is, for the print to name it.
+    struct Layout {
+        std::map<int, QString> texts;
+        // The field's millimetres; nothing when the format has no such field or its text is no
+        // whole number.
+        std::optional<int> millimetres(int field) const;
+        bool operator==(const Layout &) const = default;
+    };
+    Layout layout;
 
     // The amount in figures as the page draws it, between its stars.
     QString printedFigures() const;

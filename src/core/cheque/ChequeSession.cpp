@@ -4,22 +4,28 @@
 
 ChequeSession::ChequeSession(QObject *parent) : QObject(parent) {}
 
+void ChequeSession::addPart(Part part)
+{
+    m_parts.push_back(std::move(part));
+}
+
+ChequeDraft ChequeSession::inHand() const
+{
+    ChequeDraft d;
+    for (const Part &part : m_parts)
+        part(d);
+    return d;
+}
+
 void ChequeSession::show(const ChequeDraft &draft)
 {
-    const int index = draft.format ? draft.format->BankFormatIndex : -1;
-    if (draft == m_draft && index == m_formatIndex && draft.account == m_account)
+    if (draft == m_draft)
         return;
     m_draft = draft;
-    m_formatIndex = index;
-    m_account = draft.account;
     Q_EMIT changed();
 }
 
-void ChequeSession::select(int formatIndex, int account)
+int ChequeSession::formatIndex() const
 {
-    if (formatIndex == m_formatIndex && account == m_account)
-        return;
-    m_formatIndex = formatIndex;
-    m_account = account;
-    Q_EMIT changed();
+    return m_draft.format ? m_draft.format->BankFormatIndex : -1;
 }

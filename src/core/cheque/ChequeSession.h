@@ -4,29 +4,39 @@
 
 #include <QObject>
 
-// The cheque in hand and the selection it is drawn on (the format's index and the account slot).
-// Whoever assembles a draft shows it here; every change is signalled once.
+#include <functional>
+#include <vector>
+
+// The cheque in hand. Each area that holds a part of it (the face its fields, the formats their
+// selection and layout, the stub its lines, printing its extras and placement) gives that part
+// here, reading its own controls; every other code reads the cheque from the session.
 class ChequeSession : public QObject
 {
     Q_OBJECT
 public:
     explicit ChequeSession(QObject *parent = nullptr);
 
+    // Fills the parts of the cheque that one area holds; the parts run in the order they were given.
+    using Part = std::function<void(ChequeDraft &)>;
+    void addPart(Part part);
+
+    // The cheque in hand as the areas hold it now.
+    ChequeDraft inHand() const;
+
+    // The cheque last shown: the one a print took.
     const ChequeDraft &draft() const { return m_draft; }
-    // The selection follows the draft's format and account.
+    // A cheque taken whole; told once when it is another cheque than the one shown before.
     void show(const ChequeDraft &draft);
 
-    // The format's index, -1 while no format is chosen; the account slot, 0 while none.
-    int formatIndex() const { return m_formatIndex; }
-    int account() const { return m_account; }
-    void select(int formatIndex, int account);
+    // The shown cheque's format index, -1 while it has none; its account slot, 0 while none.
+    int formatIndex() const;
+    int account() const { return m_draft.account; }
 
 Q_SIGNALS:
-    // The draft or the selection changed.
+    // The cheque shown is another.
     void changed();
 
 private:
+    std::vector<Part> m_parts;
     ChequeDraft m_draft;
-    int m_formatIndex = -1;
-    int m_account = 0;
 };
