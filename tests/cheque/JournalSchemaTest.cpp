@@ -1,10 +1,13 @@
 #include "core/cheque/JournalSchema.h"
 
+#include "core/formats/BankFormatTable.h"
 #include "platform/Cp1252.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -162,4 +165,128 @@ TEST(JournalSchemaTest, AnEntryIsFoundByItsLabelsInTheirPlaces)
         text.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
         EXPECT_EQ(entriesIn(Cp1252::encode(text)), c.entries) << c.to;
     }
+}
+
+namespace {
+
+// The number of fields of an aggregate: the most values it is brace-initialized from.
+struct AnyValue {
+    template <class T> operator T() const;
+};
+template <class T, size_t... I> constexpr bool initializedFrom(std::index_sequence<I...>)
+{
+    return requires
+    {
+        T{(void(I), AnyValue{})...};
+    };
+}
+template <class T, size_t N = 0> constexpr size_t fieldCount()
+{
+    if constexpr (!initializedFrom<T>(std::make_index_sequence<N + 1>()))
+        return N;
+    else
+        return fieldCount<T, N + 1>();
+}
+
+// The entry's lines, one bit a field.
+constexpr unsigned lines(std::initializer_list<JournalField> fields)
+{
+    unsigned bits = 0;
+    for (JournalField f : fields)
+        bits |= 1u << unsigned(f);
+    return bits;
+}
+
+// A draft field, changed, and the entry's lines that change with it; the upper-stub block apart.
+struct DraftField {
+    const char *name;
+    void (*change)(ChequeDraft &);
+    unsigned lines;
+    bool stub = false;
+};
+using P = ChequeDraft::PayeeFill;
+// Every field of the draft, in its order, with what the journal takes from it.
+const DraftField kDraftFields[] = {
+    {"format", [](ChequeDraft &d) { d.format = BankFormatTable::byMenuItem(u"CreditAgricole3L"); }, lines({F::Words})},
+    {"formatName", [](ChequeDraft &d) { d.formatName = QStringLiteral("Ma banque"); }, lines({F::Account})},
+    {"account", [](ChequeDraft &d) { d.account = 3; }, lines({F::Account})},
+    {"accountNumber", [](ChequeDraft &d) { d.accountNumber = QStringLiteral("999"); }, lines({F::Account})},
+    {"chequeNumber", [](ChequeDraft &d) { d.chequeNumber = QStringLiteral("0001235"); }, lines({F::Cheque})},
+    {"amountText", [](ChequeDraft &d) { d.amountText = QStringLiteral("7"); }, 0},
+    {"amountFigures", [](ChequeDraft &d) { d.amountFigures = QStringLiteral("7,00"); }, lines({F::Amount})},
+    {"headerAmount", [](ChequeDraft &d) { d.headerAmount = QStringLiteral("7,00"); }, 0},
+    {"starFill", [](ChequeDraft &d) { d.starFill = QStringLiteral("**"); }, 0},
+    {"wordsLines", [](ChequeDraft &d) { d.wordsLines[1] = QStringLiteral(" sept euros"); }, lines({F::Words})},
+    {"currencySingular", [](ChequeDraft &d) { d.currencySingular = QStringLiteral("franc"); }, 0},
+    {"currencyPlural", [](ChequeDraft &d) { d.currencyPlural = QStringLiteral("francs"); }, lines({F::Amount})},
+    {"payeeAsTyped", [](ChequeDraft &d) { d.payeeAsTyped = QStringLiteral("Martin"); }, 0},
+    {"payeeAsPrinted", [](ChequeDraft &d) { d.payeeAsPrinted = QStringLiteral("Martin***"); }, 0},
+    {"payeeCopy", [](ChequeDraft &d) { d.payeeCopy = QStringLiteral("Martin"); }, lines({F::Payee})},
+    {"seriesPayee", [](ChequeDraft &d) { d.seriesPayee = QStringLiteral("Martin"); }, lines({F::Payee})},
+    {"payeeFill", [](ChequeDraft &d) { d.payeeFill = P::Line; }, lines({F::FillMode})},
+    {"place", [](ChequeDraft &d) { d.place = QStringLiteral("Lyon"); }, lines({F::Place})},
+    {"date", [](ChequeDraft &d) { d.date = QStringLiteral("17 décembre 2024"); }, lines({F::Date})},
+    {"placeAndDate", [](ChequeDraft &d) { d.placeAndDate = QStringLiteral("À Lyon, le 17"); }, 0},
+    {"optionalLine", [](ChequeDraft &d) { d.optionalLine = QStringLiteral("Facture 8"); }, lines({F::OptionalLine})},
+    {"stub", [](ChequeDraft &d) { d.stub.lines[0] = QStringLiteral("Facture 8"); }, 0, true},
+    {"signature", [](ChequeDraft &d) { d.signature = true; }, 0},
+    {"slantedLabel", [](ChequeDraft &d) { d.slantedLabel = true; }, 0},
+    {"fonts", [](ChequeDraft &d) { d.fonts.words = 14; }, 0},
+    {"placement", [](ChequeDraft &d) { d.placement.position = PrintPlacement::Position::Central; }, 0},
+    {"layout", [](ChequeDraft &d) { d.layout.texts[1] = QStringLiteral("42"); }, 0},
+};
+static_assert(fieldCount<ChequeDraft>() == std::size(kDraftFields),
+              "each field of ChequeDraft has its row in kDraftFields: the journal lines it fills, or none");
+
+// A cheque of 1 234,50 euros on account 2 of AXA Banque, its stub shown with its date.
+ChequeDraft axaDraft()
+{
+    ChequeDraft d;
+    d.format = BankFormatTable::byMenuItem(u"AXA");
+    d.formatName = QStringLiteral("AXA Banque");
+    d.account = 2;
+    d.accountNumber = QStringLiteral("12345678901");
+    d.chequeNumber = QStringLiteral("0001234");
+    d.amountText = QStringLiteral("1234,5");
+    d.amountFigures = QStringLiteral("1 234,50");
+    d.wordsLines = {QStringLiteral("*** Mille deux cent"), QStringLiteral(" trente-quatre euros"),
+                    QStringLiteral(" cinquante***")};
+    d.currencySingular = QStringLiteral("euro");
+    d.currencyPlural = QStringLiteral("euros");
+    d.payeeCopy = QStringLiteral("Durand");
+    d.payeeFill = P::Stars;
+    d.place = QStringLiteral("Paris");
+    d.date = QStringLiteral("16 décembre 2024");
+    d.optionalLine = QStringLiteral("Loyer");
+    d.stub.shown = true;
+    d.stub.date = true;
+    return d;
+}
+
+} // namespace
+
+// A field the journal names reaches its line through the field's schema row, and a field it does
+// not name changes nothing in the entry.
+TEST(JournalSchemaTest, EachDraftFieldFillsTheLinesOfItsSchemaRowsAndNoOther)
+{
+    const QDateTime at(QDate(2024, 12, 16), QTime(9, 5, 7));
+    const ChequeDraft before = axaDraft();
+    const S::Values was = S::values(before, at);
+    const QStringList wasStub = S::stubBlock(before.stub);
+    for (const DraftField &field : kDraftFields) {
+        SCOPED_TRACE(field.name);
+        ChequeDraft d = before;
+        field.change(d);
+        ASSERT_FALSE(d == before) << "the change changes nothing";
+        const S::Values now = S::values(d, at);
+        for (int f = 0; f < S::FieldCount; ++f)
+            EXPECT_EQ(now[size_t(f)] != was[size_t(f)], bool(field.lines & (1u << f)))
+                << "line " << f + 1 << ": " << now[size_t(f)].toStdString();
+        EXPECT_EQ(S::stubBlock(d.stub) != wasStub, field.stub);
+        EXPECT_EQ(S::write(d, at), S::write(now, S::stubBlock(d.stub)));
+    }
+    // The moment of writing gives the first two lines.
+    const S::Values later = S::values(before, at.addDays(7));
+    for (int f = 0; f < S::FieldCount; ++f)
+        EXPECT_EQ(later[size_t(f)] != was[size_t(f)], f == int(F::WrittenAt) || f == int(F::Week)) << f;
 }
