@@ -208,6 +208,31 @@ TEST_F(ChequeSessionPrintTest, ThePrintAndTheSeriesHoldThePayeeToTheSameLineInTh
     EXPECT_EQ(prompter().pending(), 0);
 }
 
+// A cheque drawn on no account slot of its format (AXA has three, the fifth is checked) keeps no
+// number of its own: after its print the panel shows the number that follows the one it printed
+// under, and the settings keep no number for it.
+TEST_F(ChequeSessionPrintTest, OffTheAccountSlotsTheNextNumberFollowsTheChequePrinted)
+{
+    startOnVirtualPrinter("[CHOIX BANQUE]\r\nBanque=2\r\nCompte=5\r\nNumChqEnCours=0000340\r\n[PRINT]\r\n"
+                          "Migr4To5=1\r\nPanelShow=1\r\nDirectAccept=1\r\n[SHOW]\r\nTipOfDay_Show=0\r\n"
+                          "VerifMaJ=0\r\n");
+    ASSERT_EQ(label("RbPanelNumeroChq"), QStringLiteral("0000340"));
+    type("EditBeneficiaire", QStringLiteral("DURAND"));
+    type("EditLieu", QStringLiteral("LYON"));
+    type("EditDate", QStringLiteral("23/05/2026"));
+    type("EditSaisieSomme", QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    prompter().expectMessage(QStringLiteral("vient d'être créé"), B::Ok);
+    QTest::mouseClick(w()->ctl<QPushButton>("BtnPrintCheque"), Qt::LeftButton);
+    EXPECT_EQ(prompter().pending(), 0);
+
+    EXPECT_EQ(w()->session().draft().account, 5);
+    EXPECT_EQ(w()->session().draft().chequeNumber, QStringLiteral("0000340"));
+    EXPECT_EQ(onPage(QStringLiteral("DURAND")), 1);
+    EXPECT_EQ(label("RbPanelNumeroChq"), QStringLiteral("341"));
+    EXPECT_FALSE(readFile(QStringLiteral("Param/Quilpar.ini")).contains("Cheque5")) << "no slot, no number kept";
+}
+
 // Each field of the stub, ticked alone, is the one the stub prints and the journal names.
 TEST_F(ChequeSessionPrintTest, EachStubFieldTickedIsPrintedAndJournaledAlone)
 {
