@@ -26,7 +26,6 @@ struct JournalEntry;
 struct FacePrintContext {
     QObject &window;                                       // owns the signature and the slanted text
     std::function<QObject *(const QString &)> findControl; // the window's control of that name, null when none
-    std::function<QObject *(const QString &)> control;     // the same, raising an error when there is none
     MainShell &shell;
     FaceArea &face;
     FormatsArea &formats;

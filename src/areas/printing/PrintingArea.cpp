@@ -740,7 +740,6 @@ FacePrintContext PrintingArea::facePrintContext()
     WindowFrame &w = m_w;
     return {m_window,
             [&w](const QString &name) { return w.findControl(name); },
-            [&w](const QString &name) { return w.ctl<QObject>(name); },
             m_shell,
             m_face,
             m_formats,
