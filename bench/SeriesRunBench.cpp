@@ -83,8 +83,8 @@ void BM_SeriesDirectPassToPdf(benchmark::State &state)
         w.ctl<QAction>(QStringLiteral("AXA"))->trigger();
         w.ctl<QLineEdit>(QStringLiteral("edtPathSA"))->setText(seriesFile(cheques));
         const double rssBefore = memoryMb("VmRSS");
-        TSerieAutomatique runner({w.shell(), w.face(), w.formats(), w.layoutTabs(), w.printing(), w.stubBack(),
-                                  [&w] { return w.startupDone(); }});
+        TSerieAutomatique runner(
+            {w.shell(), w.face(), w.formats(), w.printing(), w.stubBack(), [&w] { return w.startupDone(); }});
         w.setOwnWindow(&runner);
         // "Oui" in the launch prompt as soon as it shows.
         QTimer yes;

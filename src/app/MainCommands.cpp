@@ -334,8 +334,8 @@ void MainCommands::ItemMemoryRaccourcisBqClick()
 void MainCommands::SerieAutoClick()
 {
     // Not a child of the main window: its controls must not be taken for the window's own.
-    TSerieAutomatique runner({m_door.shell, m_door.face, m_door.formats, m_door.layoutTabs, m_door.printing,
-                              m_door.stubBack, [this] { return m_door.frame.startupDone(); }});
+    TSerieAutomatique runner({m_door.shell, m_door.face, m_door.formats, m_door.printing, m_door.stubBack,
+                              [this] { return m_door.frame.startupDone(); }});
     m_door.frame.execOwnWindow(runner);
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 
 class FaceArea;
-class FormatLayoutTabs;
 class FormatsArea;
 class MainShell;
 class PrintingArea;
@@ -31,7 +30,6 @@ public:
         MainShell &shell;
         FaceArea &face;
         FormatsArea &formats;
-        FormatLayoutTabs &layoutTabs;
         PrintingArea &printing;
         StubBackArea &stubBack;
         const QString &printerIndexText; // [PRINT] PrinterIndex, the printer the hint names

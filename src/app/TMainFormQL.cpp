@@ -157,8 +157,8 @@ TMainFormQL::TMainFormQL(QWidget *parent) : QMainWindow(parent)
     new SkinColours(*this, *m_shell, *m_face, *m_formats);
     new InterfaceCapture(*this, *this, *m_face);
     new InformationMenu(*this, *this, *m_shell, *m_face);
-    new MainCommands({*this, *this, *m_shell, *m_face, *m_formats, *m_layoutTabs, *m_printing, *m_stubBack,
-                      PrinterIndexText, [this] { btnQuitClick(); }});
+    new MainCommands({*this, *this, *m_shell, *m_face, *m_formats, *m_printing, *m_stubBack, PrinterIndexText,
+                      [this] { btnQuitClick(); }});
     connectSupervisionCommands();
     qApp->installEventFilter(this);
 }

@@ -75,8 +75,6 @@ public:
     // The digit of the checked account beyond the third (Société Générale).
     QLabel *accountIndicator() const { return m_accountIndicator; } // LabelIndicCptSG
     // The current account number and the next cheque number, under the cheque.
-    QLabel *accountNumberPanel() const { return m_accountNumber; } // RbPanelNumeroCpt
-    QLabel *chequeNumberPanel() const { return m_chequeNumber; }   // RbPanelNumeroChq
     // The toolbar's bank shortcut n, 1 to 10.
     QToolButton *shortcutButton(int n) const { return m_shortcutButtons[std::size_t(n - 1)]; } // btnRacBq<n>
     const std::array<QToolButton *, 10> &shortcutButtons() const { return m_shortcutButtons; }

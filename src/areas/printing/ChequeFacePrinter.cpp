@@ -217,7 +217,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const ChequeDraft &cheq
 
     // A journal that is no file would refuse the entry only once the paper is used.
     if (const QString what = FileOps::notAFileMessage(
-            JournalFile::GetPathJournal(journalSelection(cheque, w.printing.journalSwitches())));
+            JournalFile::GetPathJournal(JournalEntry::selectionOf(cheque, w.printing.journalSwitches())));
         !what.isEmpty()) {
         SoundCues::JoueSon004();
         Prompter::instance()->error(QString(), what + QStringLiteral("\r\n\r\nAucun chèque n'a été imprimé."));
@@ -230,7 +230,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const ChequeDraft &cheq
     // The signature is read before the job: a picture that is gone prints nothing.
     if (cheque.signature && !w.window.findChild<SignatureSettings *>()->prepare())
         return false;
-    ChequeRun run(world(w), *device, cheque, journalEntry(cheque, w.printing.journalSwitches(), QDateTime()));
+    ChequeRun run(world(w), *device, cheque, JournalEntry{cheque, w.printing.journalSwitches(), QDateTime()});
     if (!run.take())
         return false;
     // A pending job of the account may have freed or used a number: the cheque takes the one left,
@@ -394,26 +394,10 @@ void ChequeFacePrinter::checkInterruptedPrint(const FacePrintContext &w)
     ChequeRun::atStartUp(world(w));
 }
 
-JournalSelection ChequeFacePrinter::journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches)
-{
-    JournalSelection s;
-    s.format = cheque.format;
-    s.displayName = cheque.formatName;
-    s.account = cheque.account;
-    s.journalUnique = switches.single;
-    return s;
-}
-
-JournalEntry ChequeFacePrinter::journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
-                                             const QDateTime &writtenAt)
-{
-    // The journal's schema draws each line of the entry from the cheque.
-    return {cheque, switches, writtenAt};
-}
-
 void ChequeFacePrinter::GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque)
 {
-    writeJournal(journalEntry(cheque, w.printing.journalSwitches(), Clock::now()));
+    // The journal's schema draws each line of the entry from the cheque.
+    writeJournal(JournalEntry{cheque, w.printing.journalSwitches(), Clock::now()});
 }
 
 void ChequeFacePrinter::writeJournal(const JournalEntry &entry)

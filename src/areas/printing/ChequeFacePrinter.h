@@ -55,11 +55,6 @@ public:
     // one measure.
     static double payeeMillimetres(const ChequeDraft::Fonts &fonts, const QString &text);
 
-    // The journal the cheque goes to.
-    static JournalSelection journalSelection(const ChequeDraft &cheque, const JournalSwitches &switches);
-    // The journal entry of the cheque, written at that moment.
-    static JournalEntry journalEntry(const ChequeDraft &cheque, const JournalSwitches &switches,
-                                     const QDateTime &writtenAt);
     // Writes the entry, tells about a created or unwritable journal; never stops the caller.
     static void GestionJournalEcritures(const FacePrintContext &w, const ChequeDraft &cheque);
     static void writeJournal(const JournalEntry &entry);

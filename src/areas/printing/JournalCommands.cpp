@@ -2,7 +2,6 @@
 
 #include "areas/face/FaceArea.h"
 #include "areas/formats/FormatsArea.h"
-#include "areas/printing/ChequeFacePrinter.h"
 #include "areas/printing/PrintingArea.h"
 #include "areas/printing/TJournal_QL.h"
 #include "core/cheque/ChequeDraft.h"
@@ -59,7 +58,7 @@ JournalCommands::JournalCommands(JournalContext context) : QObject(&context.wind
 
 JournalSelection JournalCommands::selection() const
 {
-    return ChequeFacePrinter::journalSelection(m_context.printing.currentDraft(), m_context.printing.journalSwitches());
+    return JournalEntry::selectionOf(m_context.printing.currentDraft(), m_context.printing.journalSwitches());
 }
 
 void JournalCommands::JournalClick()

@@ -25,6 +25,7 @@
 #include "platform/DigitsValidator.h"
 #include "platform/HandlerGuard.h"
 #include "platform/IniFile.h"
+#include "platform/PrintJob.h"
 #include "platform/Printers.h"
 #include "platform/Prompter.h"
 #include "platform/QuillaneError.h"
@@ -672,12 +673,7 @@ void PrintingArea::PrintGabarit()
             Prompter::Button::No))
         return;
     d->setLandscape(false);
-    QString error;
-    if (!d->beginJob(QStringLiteral("Gabarit d'impression"), &error)) {
-        Prompter::instance()->error(QString(), error);
-        return;
-    }
-    try {
+    PrintJob::run(*d, QStringLiteral("Gabarit d'impression"), PrintJob::Told::Box, [&] {
         const PrinterCaps caps = currentCaps();
         QPainter *g = d->canvas();
         g->setPen(Qt::black);
@@ -693,12 +689,7 @@ void PrintingArea::PrintGabarit()
         at(57, 5, QStringLiteral("Côté à entrer en PREMIER dans votre imprimante"));
         g->setFont(WindowsFonts::font(QStringLiteral("Arial"), 9, false));
         at(54, 10, QStringLiteral("(Gabarit d'Impression centrale A4 d'Quillane)"));
-    } catch (...) {
-        d->abortJob();
-        throw;
-    }
-    if (!d->endJob(&error))
-        Prompter::instance()->error(QString(), error);
+    });
 }
 
 // The signature's placement and the letter-header settings, loaded and saved with the others; the

@@ -94,13 +94,9 @@ public:
     // btn_lbl_Journal: opens the journal window.
     QPushButton *journalButton() const { return m_journalButton; }
     // cbJournalUnique
-    QCheckBox *singleJournalBox() const { return m_singleJournalBox; }
     // cbInversEcritures
     QCheckBox *invertedJournalBox() const { return m_invertedJournalBox; }
     // EditPrintSignX, EditPrintSignY, EditSqualeSign
-    SpinEdit *signatureXEdit() const { return m_signatureXEdit; }
-    SpinEdit *signatureYEdit() const { return m_signatureYEdit; }
-    SpinEdit *signatureScaleEdit() const { return m_signatureScaleEdit; }
     // CheckBoxSign
     QCheckBox *printSignatureBox() const { return m_printSignatureBox; }
     // imgSignature

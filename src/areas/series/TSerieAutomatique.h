@@ -10,7 +10,6 @@
 #include <optional>
 
 class FaceArea;
-class FormatLayoutTabs;
 class FormatsArea;
 class MainShell;
 class PrintingArea;
@@ -29,7 +28,6 @@ struct SeriesAreas {
     MainShell &shell;
     FaceArea &face;
     FormatsArea &formats;
-    FormatLayoutTabs &layoutTabs;
     PrintingArea &printing;
     StubBackArea &stubBack;
     std::function<bool()> startupDone; // whether the main window has started

@@ -66,7 +66,6 @@ public:
     // RbPanelDosChq: the back of the cheque, under the face.
     QWidget *backPanel() const { return m_backPanel; }
     // cbDosFontCustom: the back prints in the chosen font.
-    QCheckBox *backFontBox() const { return m_backFontBox; }
     // Saves the back page; called at close while the back is shown.
     void SauveDosCheque();
     // The turn-over commands (F2, F3, the menu items and buttons) and the back's print command.

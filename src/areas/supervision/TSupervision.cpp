@@ -30,7 +30,6 @@
 
 #include "areas/face/FaceArea.h"
 #include "areas/formats/FormatsArea.h"
-#include "areas/printing/ChequeFacePrinter.h"
 #include "areas/printing/PrintingArea.h"
 #include "areas/supervision/InternetServices.h"
 #include "areas/supervision/IpLookup.h"
@@ -71,7 +70,7 @@ QString u(const char *utf8)
 
 JournalSelection currentSelection(const PrintingArea &printing)
 {
-    return ChequeFacePrinter::journalSelection(printing.currentDraft(), printing.journalSwitches());
+    return JournalEntry::selectionOf(printing.currentDraft(), printing.journalSwitches());
 }
 
 QStringList comboItems(const QComboBox *combo)

@@ -3,7 +3,7 @@
 #include "core/cheque/JournalSchema.h"
 #include "platform/Cp1252.h"
 
-JournalSelection JournalEntry::selection() const
+JournalSelection JournalEntry::selectionOf(const ChequeDraft &cheque, const JournalSwitches &switches)
 {
     return {cheque.format, cheque.formatName, cheque.account, switches.single};
 }

@@ -16,7 +16,8 @@ struct JournalEntry {
     QDateTime writtenAt; // the moment of writing (line 1) and its week (line 2)
 
     // The journal it goes to.
-    JournalSelection selection() const;
+    JournalSelection selection() const { return selectionOf(cheque, switches); }
+    static JournalSelection selectionOf(const ChequeDraft &cheque, const JournalSwitches &switches);
 
     // The block, every line ended by CR LF, three empty lines last.
     QString text() const;
