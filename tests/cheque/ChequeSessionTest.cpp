@@ -2,11 +2,7 @@
 
 #include "values/BankFormat.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -36,64 +32,6 @@ ChequeDraft typedCheque()
 
 } // namespace
 
-// Each fact of the cheque that changes is one change told to the session's readers; the same
-// cheque shown again tells nothing, so that a reader bound to the session runs once per change.
-TEST(ChequeSession, EveryChangeOfTheChequeIsToldOnceAndTheSameChequeNever)
-{
-    const std::pair<const char *, std::function<void(ChequeDraft &)>> changes[] = {
-        {"payee fill", [](ChequeDraft &d) { d.payeeAsPrinted += QStringLiteral("-"); }},
-        {"payee as typed", [](ChequeDraft &d) { d.payeeAsTyped = QStringLiteral("Durand"); }},
-        {"series payee", [](ChequeDraft &d) { d.seriesPayee = QStringLiteral("Dupont"); }},
-        {"amount", [](ChequeDraft &d) { d.amountFigures = QStringLiteral("1 234,51"); }},
-        {"third words line", [](ChequeDraft &d) { d.wordsLines[2] = QStringLiteral("*****"); }},
-        {"date", [](ChequeDraft &d) { d.date = QStringLiteral("18/12/2026"); }},
-        {"stub line", [](ChequeDraft &d) { d.stub.lines[1] = QStringLiteral("Loyer $ben$"); }},
-        {"stub shown", [](ChequeDraft &d) { d.stub.shown = true; }},
-        {"signature", [](ChequeDraft &d) { d.signature = true; }},
-        {"font size", [](ChequeDraft &d) { d.fonts.payee = 13; }},
-        {"print offset", [](ChequeDraft &d) { d.placement.EditA4BasH = 216; }},
-        {"cheque number", [](ChequeDraft &d) { d.chequeNumber = QStringLiteral("0000124"); }},
-        {"payee line", [](ChequeDraft &d) { d.layout.texts[16] = QStringLiteral("105"); }},
-    };
-    for (const auto &[what, change] : changes) {
-        SCOPED_TRACE(what);
-        ChequeSession session;
-        session.show(typedCheque());
-        QSignalSpy spy(&session, &ChequeSession::changed);
-        session.show(typedCheque());
-        EXPECT_EQ(spy.count(), 0);
-        ChequeDraft changed = typedCheque();
-        change(changed);
-        session.show(changed);
-        EXPECT_EQ(spy.count(), 1);
-        EXPECT_TRUE(session.draft() == changed);
-        session.show(changed);
-        EXPECT_EQ(spy.count(), 1);
-    }
-}
-
-// The selection is the cheque's format and account once it is shown; no format is -1, no account 0.
-TEST(ChequeSession, TheSelectionFollowsTheChequeShown)
-{
-    ChequeSession session;
-    EXPECT_EQ(session.formatIndex(), -1);
-    EXPECT_EQ(session.account(), 0);
-    QSignalSpy spy(&session, &ChequeSession::changed);
-
-    session.show(typedCheque());
-    EXPECT_EQ(session.formatIndex(), 2);
-    EXPECT_EQ(session.account(), 1);
-    EXPECT_EQ(spy.count(), 1);
-
-    ChequeDraft none = typedCheque();
-    none.format = nullptr;
-    none.account = 0;
-    session.show(none);
-    EXPECT_EQ(session.formatIndex(), -1);
-    EXPECT_EQ(session.account(), 0);
-    EXPECT_EQ(spy.count(), 2);
-}
-
 // The cheque in hand is what the areas' parts hold at the moment it is read, each part over the
 // ones given before it; reading it shows nothing, so the cheque a print took stays the session's.
 TEST(ChequeSession, TheChequeInHandIsReadFromThePartsWithoutShowingIt)
@@ -106,14 +44,12 @@ TEST(ChequeSession, TheChequeInHandIsReadFromThePartsWithoutShowingIt)
     });
     session.addPart([](ChequeDraft &d) { d.chequeNumber = QStringLiteral("0000120"); });
     session.show(session.inHand());
-    QSignalSpy spy(&session, &ChequeSession::changed);
 
     typedPayee = QStringLiteral("Durand");
     const ChequeDraft inHand = session.inHand();
     EXPECT_EQ(inHand.payeeAsTyped, QStringLiteral("Durand"));
     EXPECT_EQ(inHand.chequeNumber, QStringLiteral("0000120"));
     EXPECT_EQ(inHand.amountFigures, QStringLiteral("1 234,50"));
-    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(session.draft().payeeAsTyped, QStringLiteral("Dupont"));
 }
 

@@ -1,7 +1,5 @@
 #include "core/cheque/ChequeSession.h"
 
-#include "values/BankFormat.h"
-
 ChequeSession::ChequeSession(QObject *parent) : QObject(parent) {}
 
 void ChequeSession::addPart(Part part)
@@ -15,17 +13,4 @@ ChequeDraft ChequeSession::inHand() const
     for (const Part &part : m_parts)
         part(d);
     return d;
-}
-
-void ChequeSession::show(const ChequeDraft &draft)
-{
-    if (draft == m_draft)
-        return;
-    m_draft = draft;
-    Q_EMIT changed();
-}
-
-int ChequeSession::formatIndex() const
-{
-    return m_draft.format ? m_draft.format->BankFormatIndex : -1;
 }

@@ -25,16 +25,8 @@ public:
 
     // The cheque last shown: the one a print took.
     const ChequeDraft &draft() const { return m_draft; }
-    // A cheque taken whole; told once when it is another cheque than the one shown before.
-    void show(const ChequeDraft &draft);
-
-    // The shown cheque's format index, -1 while it has none; its account slot, 0 while none.
-    int formatIndex() const;
-    int account() const { return m_draft.account; }
-
-Q_SIGNALS:
-    // The cheque shown is another.
-    void changed();
+    // The cheque a print takes, whole.
+    void show(const ChequeDraft &draft) { m_draft = draft; }
 
 private:
     std::vector<Part> m_parts;
