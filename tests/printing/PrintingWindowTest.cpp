@@ -403,3 +403,62 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
     EXPECT_TRUE(settingsBytes().contains("PrinterIndex=1\r\n"));
     EXPECT_TRUE(settingsBytes().contains("PrinterName=Beta\r\n"));
 }
+
+// "Imprimer le gabarit d'impression centrale" asks first, No the default, then prints the
+// template in portrait; a job that cannot begin is told in a box, and nothing is left printing.
+TEST_F(PrintingWindowTest, TheTemplatePrintsOnYesAndTellsAJobThatFails)
+{
+    const struct {
+        const char *name;
+        bool yes;
+        bool folderInTheWay; // the job's file cannot be made: the job cannot begin
+        const char *told;
+    } cases[] = {
+        {"printed", true, false, nullptr},
+        {"no", false, false, nullptr},
+        {"cannot begin", true, true, "L'impression sur l'imprimante Virtuelle n'a pas pu commencer."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdfPath());
+        if (c.folderInTheWay)
+            ASSERT_TRUE(QDir().mkpath(pdfPath()));
+        prompter().expectMessage(
+            QStringLiteral("Désirez-vous imprimer un gabarit d'impression centrale sur\r\n\r\n"
+                           "l'imprimante Virtuelle ?\r\n\r\nSi oui, veuillez placer une feuille A4 "
+                           "dans votre imprimante."),
+            c.yes ? B::Yes : B::No);
+        if (c.told)
+            prompter().expectMessage(QString::fromUtf8(c.told), B::Ok);
+        trigger("Imprimergabarit1");
+        EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_NE(Printers::current(), nullptr);
+        EXPECT_FALSE(Printers::current()->printing());
+        if (c.told)
+            EXPECT_EQ(prompter().prompts().last().icon, Prompter::Icon::Error);
+        if (c.folderInTheWay) {
+            ASSERT_TRUE(QDir(pdfPath()).removeRecursively());
+            continue;
+        }
+        if (!c.yes || c.told) {
+            EXPECT_FALSE(PdfText(pdfPath()).ok() && !PdfText(pdfPath()).words().isEmpty());
+            continue;
+        }
+        const PdfText page(pdfPath());
+        ASSERT_TRUE(page.ok()) << page.error().toStdString();
+        EXPECT_LT(page.pageWidth(1), page.pageHeight(1)) << "portrait";
+        // Words at their millimetres on the page, the printer's unprintable edge left out.
+        const struct {
+            const char *word;
+            double xMm, yMm;
+        } at[] = {{"Cette", 57, 184}, {"Côté", 57, 5}, {"(Gabarit", 54, 10}};
+        for (const auto &a : at) {
+            const auto word = page.find(QString::fromUtf8(a.word));
+            ASSERT_TRUE(word) << a.word << " in " << page.allText().toStdString();
+            EXPECT_NEAR(word->xMin * 25.4 / 72, a.xMm, 1.0) << a.word;
+            EXPECT_NEAR(word->yMin * 25.4 / 72, a.yMm, 1.5) << a.word;
+        }
+        EXPECT_TRUE(page.allText().contains(QStringLiteral("Cette ligne délimite le DESSOUS de votre chèque")));
+        EXPECT_TRUE(page.allText().contains(QStringLiteral("(Gabarit d'Impression centrale A4 d'Quillane)")));
+    }
+}
