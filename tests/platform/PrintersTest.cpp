@@ -1,6 +1,8 @@
 #include "platform/FileFaults.h"
 #include "platform/PdfPrinter.h"
+#include "platform/PrintJob.h"
 #include "platform/Printers.h"
+#include "platform/QuillaneError.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalDriver.h"
 #include "support/PdfText.h"
@@ -295,4 +297,25 @@ TEST_F(PrintersTest, PropertiesOfThePdfPrinterLeaveItWritingToTheDesktop)
     ASSERT_TRUE(printOneWord(*Printers::current(), 100, 100, "Apres"));
     ASSERT_EQ(desktopFiles().size(), 1);
     EXPECT_TRUE(desktopFiles().first().startsWith("Quillane-"));
+}
+
+// A drawing that fails inside a print job's frame drops the job, so that the printer is free and
+// no page is left, and the failure goes on to the handler's guard.
+TEST_F(PrintersTest, AJobWhoseDrawingFailsIsDroppedAndTheFailureGoesOn)
+{
+    const QString out = home() + QStringLiteral("/virtuelle.pdf");
+    VirtualPrinter printer(QStringLiteral("Virtuelle"), 300, 0, 0, out);
+    bool drew = false;
+    EXPECT_THROW(PrintJob::run(printer, QStringLiteral("Essai"), PrintJob::Told::Box,
+                               [&] {
+                                   drew = true;
+                                   drawTopLeft(printer.canvas(), 10, 10, "Bonjour");
+                                   throw QuillaneError(QStringLiteral("dessin impossible"));
+                               }),
+                 QuillaneError);
+    EXPECT_TRUE(drew);
+    EXPECT_FALSE(printer.printing());
+    EXPECT_EQ(printer.jobsAborted(), 1);
+    EXPECT_EQ(printer.jobsEnded(), 0);
+    EXPECT_FALSE(QFile::exists(out));
 }
