@@ -38,6 +38,11 @@ function(quillane_precompile_headers target kind)
     # Qt Test names each target's own folders in two macros, which QTest's header reads: one value
     # for all (none; no test looks for its data that way) lets them share the header.
     target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    # A test program's moc file is empty (a test declaring a Q_OBJECT in a header still builds, only
+    # slower): loading the header would cost it two seconds for nothing.
+    get_target_property(bindir ${target} BINARY_DIR)
+    set_source_files_properties(${bindir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   get_property(owner GLOBAL PROPERTY QUILLANE_PCH_OWNER_${kind})
   if(owner)
