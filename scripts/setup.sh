@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds into build/.
-# Sourced by run.sh (QUILLANE_SETUP=program: only what the program needs) and test.sh (everything).
+# Sourced by run.sh (QUILLANE_SETUP=program: the program's targets only) and test.sh (everything).
+# Both configure build/ the same way, tests included, so that each compiles only what the other has
+# not: the packages are therefore the same for both.
 # The build runs as the owner of the checkout: root only installs packages in someone else's.
 set -euo pipefail
 
@@ -8,13 +10,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MODE="${QUILLANE_SETUP:-all}"
 PACKAGES=(cmake g++ make ninja-build qt6-base-dev qt6-multimedia-dev fonts-liberation2 libjpeg-dev zlib1g-dev libpng-dev
           qt6-translations-l10n libcups2-dev)
-if [ "$MODE" = all ]; then
-  PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-dev lld openssl)
-  # The middle-click paste is tested on a private X server.
-  PACKAGES+=(xvfb xauth)
-  # The print tests start a CUPS scheduler of their own.
-  PACKAGES+=(cups-daemon cups-client)
-fi
+PACKAGES+=(libgtest-dev libgmock-dev poppler-utils libbenchmark-dev clang libclang-rt-dev lld openssl)
+# The middle-click paste is tested on a private X server.
+PACKAGES+=(xvfb xauth)
+# The print tests start a CUPS scheduler of their own.
+PACKAGES+=(cups-daemon cups-client)
 
 OWNER="$(stat -c %U "$ROOT")"
 ME="$(id -un)"
@@ -77,24 +77,20 @@ EOF
   exit 1
 fi
 
-JOBS="$(nproc 2>/dev/null || echo 2)"
+# As many jobs as this process may use cores (nproc follows taskset and the CPU affinity); JOBS
+# set by the caller wins.
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # A new build folder uses Ninja, whose checks of what is up to date take a second where make's take
 # a minute; a folder made before keeps its generator.
 GENERATOR=()
 if [ ! -f "$ROOT/build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   GENERATOR=(-G Ninja)
 fi
-# One build type for both scripts, so that the program and the tests share the folder's settings.
-BUILD_TYPE=RelWithDebInfo
+# One build type and one configuration for both scripts: the program run.sh builds is made of the
+# objects test.sh's tests use, so neither compiles what the other did.
+cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLANE_TESTS=ON
 if [ "$MODE" = all ]; then
-  cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=$BUILD_TYPE -DQUILLANE_TESTS=ON
   cmake --build "$ROOT/build" -j "$JOBS"
 else
-  # A build folder made by test.sh keeps its tests configured; only the program is built here.
-  if [ -f "$ROOT/build/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=$BUILD_TYPE
-  else
-    cmake -S "$ROOT" -B "$ROOT/build" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=$BUILD_TYPE -DQUILLANE_TESTS=OFF
-  fi
   cmake --build "$ROOT/build" -j "$JOBS" --target Quillane Migraport quillane_sound quillane_net
 fi
