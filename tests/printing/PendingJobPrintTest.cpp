@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using B = Prompter::Button;
 using Backend = PrivateCupsScheduler::Backend;
 
@@ -75,7 +77,8 @@ protected:
     }
 
     // What the user does: the payee and the amount typed, Enter, then "Imprimer".
-    void printAsTheUser(const QString &amount)
+    // beforeClick runs once the face is filled, just before "Imprimer" is clicked.
+    void printAsTheUser(const QString &amount, const std::function<void()> &beforeClick = {})
     {
         QApplication::setActiveWindow(w());
         typeText(w()->ctl<QLineEdit>(QStringLiteral("EditBeneficiaire")), QStringLiteral("Jean Dupont"));
@@ -83,6 +86,8 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto *print = w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque"));
         ASSERT_TRUE(print->isVisible());
+        if (beforeClick)
+            beforeClick();
         QTest::mouseClick(print, Qt::LeftButton);
     }
 
@@ -365,12 +370,14 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
 
     // The queue goes on once the next cheque's own job waits. While the program waits for CUPS's
     // word on the pending job, "Imprimer" is clicked again: it starts no print inside this one.
+    // The scheduler is held while the print starts, so that the program surely waits for it.
     bool enabled = false, clickedAgain = false;
     clock().onSleep = [&](int index) {
         const int ms = clock().sleeps()[index];
         if (ms == CupsPrinterDevice::AnswerStepMs && !clickedAgain) {
             clickedAgain = true;
             QTest::mouseClick(w()->ctl<QPushButton>(QStringLiteral("BtnPrintCheque")), Qt::LeftButton);
+            m_cups->resume();
         }
         if (ms != CupsPrinterDevice::PollMs)
             return;
@@ -384,7 +391,8 @@ TEST_P(PendingJobChoiceTest, TheNextChequeTellsOfTheJobThatMayStillPrint)
     for (const QString &t : c.toldAfter)
         prompter().expectMessage(t, B::Ok);
     const qsizetype before = prompter().prompts().size();
-    printAsTheUser(QStringLiteral("99,00"));
+    printAsTheUser(QStringLiteral("99,00"), [this] { m_cups->pause(); });
+    m_cups->resume();
     EXPECT_EQ(prompter().pending(), 0);
     EXPECT_TRUE(clickedAgain);
     const ScriptedPrompter::Record &choice = prompter().prompts()[before];
