@@ -189,16 +189,7 @@ TEST_F(ChequeSessionPrintTest, ThePrintAndTheSeriesHoldThePayeeToTheSameLineInTh
                                             "format en cours en mesure 60.")
                                  .arg(refused.captured(2)),
                              B::Ok);
-    ModalDriver driver;
-    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
-        auto &runner = *static_cast<TSerieAutomatique *>(d);
-        QTest::mouseClick(runner.findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
-        if (auto *loop = runner.findChild<QTimer *>(QStringLiteral("TimerBoucle")); loop->isActive())
-            runner.TimerBoucleTimer();
-        QTest::keyClick(d, Qt::Key_Escape);
-    });
-    trigger("SerieAuto");
-    EXPECT_EQ(driver.ran(), 1);
+    runSeriesDebugPass();
     EXPECT_EQ(prompter().pending(), 0);
 }
 

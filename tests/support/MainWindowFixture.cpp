@@ -3,8 +3,10 @@
 #include "app/ProgramBody.h"
 #include "app/TMainFormQL.h"
 #include "areas/face/TBigDigits.h"
+#include "areas/series/TSerieAutomatique.h"
 #include "platform/Printers.h"
 #include "platform/SoundCues.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestClock.h"
 #include "support/TypedText.h"
@@ -16,7 +18,9 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 void MainWindowFixture::SetUp()
 {
@@ -99,6 +103,20 @@ QLineEdit *MainWindowFixture::edit(const char *name) const
 void MainWindowFixture::trigger(const char *item) const
 {
     w()->ctl<QAction>(QString::fromLatin1(item))->trigger();
+}
+
+void MainWindowFixture::runSeriesDebugPass() const
+{
+    ModalDriver driver;
+    driver.then(QStringLiteral("SerieAutomatique"), [&](QDialog *d) {
+        auto &runner = *static_cast<TSerieAutomatique *>(d);
+        QTest::mouseClick(runner.findChild<QPushButton *>(QStringLiteral("BtnPrintChq_DEBUG")), Qt::LeftButton);
+        if (auto *loop = runner.findChild<QTimer *>(QStringLiteral("TimerBoucle")); loop->isActive())
+            runner.TimerBoucleTimer();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    trigger("SerieAuto");
+    EXPECT_EQ(driver.ran(), 1);
 }
 
 void MainWindowFixture::type(const char *field, const QString &keys) const

@@ -49,6 +49,9 @@ protected:
     QString label(const char *name) const;
     // The main window's menu item of that name chosen: its real QAction fires, as from its menu.
     void trigger(const char *item) const;
+    // "Séries Automatiques" opened on the series file its path names: "Debug" clicked, the loop's
+    // next step taken, then Escape.
+    void runSeriesDebugPass() const;
     // The field's text replaced by what the user types (support/TypedText.h types).
     void type(const char *field, const QString &keys) const;
 
