@@ -408,30 +408,46 @@ TEST_F(PrintingWindowTest, ThePrinterChooserRemembersTheClickedPrinter)
 // template in portrait; a job that cannot begin is told in a box, and nothing is left printing.
 TEST_F(PrintingWindowTest, TheTemplatePrintsOnYesAndTellsAJobThatFails)
 {
+    enum class Answer { Yes, No, Escape, CloseBox };
     const struct {
         const char *name;
-        bool yes;
+        Answer answer;
         bool folderInTheWay; // the job's file cannot be made: the job cannot begin
         const char *told;
     } cases[] = {
-        {"printed", true, false, nullptr},
-        {"no", false, false, nullptr},
-        {"cannot begin", true, true, "L'impression sur l'imprimante Virtuelle n'a pas pu commencer."},
+        {"printed", Answer::Yes, false, nullptr},
+        {"no", Answer::No, false, nullptr},
+        {"escape", Answer::Escape, false, nullptr},
+        {"close box", Answer::CloseBox, false, nullptr},
+        {"cannot begin", Answer::Yes, true, "L'impression sur l'imprimante Virtuelle n'a pas pu commencer."},
     };
+    const QString question = QStringLiteral("Désirez-vous imprimer un gabarit d'impression centrale sur\r\n\r\n"
+                                            "l'imprimante Virtuelle ?\r\n\r\nSi oui, veuillez placer une feuille "
+                                            "A4 dans votre imprimante.");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(pdfPath());
         if (c.folderInTheWay)
             ASSERT_TRUE(QDir().mkpath(pdfPath()));
-        prompter().expectMessage(
-            QStringLiteral("Désirez-vous imprimer un gabarit d'impression centrale sur\r\n\r\n"
-                           "l'imprimante Virtuelle ?\r\n\r\nSi oui, veuillez placer une feuille A4 "
-                           "dans votre imprimante."),
-            c.yes ? B::Yes : B::No);
+        const qsizetype before = prompter().prompts().size();
+        switch (c.answer) {
+        case Answer::Yes:
+        case Answer::No:
+            prompter().expectMessage(question, c.answer == Answer::Yes ? B::Yes : B::No);
+            break;
+        case Answer::Escape:
+            prompter().expectEscape(question);
+            break;
+        case Answer::CloseBox:
+            prompter().expectCloseBox(question);
+            break;
+        }
         if (c.told)
             prompter().expectMessage(QString::fromUtf8(c.told), B::Ok);
         trigger("Imprimergabarit1");
         EXPECT_EQ(prompter().pending(), 0);
+        ASSERT_GT(prompter().prompts().size(), before);
+        EXPECT_EQ(prompter().prompts()[before].defaultButton, B::No);
         ASSERT_NE(Printers::current(), nullptr);
         EXPECT_FALSE(Printers::current()->printing());
         if (c.told)
@@ -440,8 +456,8 @@ TEST_F(PrintingWindowTest, TheTemplatePrintsOnYesAndTellsAJobThatFails)
             ASSERT_TRUE(QDir(pdfPath()).removeRecursively());
             continue;
         }
-        if (!c.yes || c.told) {
-            EXPECT_FALSE(PdfText(pdfPath()).ok() && !PdfText(pdfPath()).words().isEmpty());
+        if (c.answer != Answer::Yes) {
+            EXPECT_FALSE(QFile::exists(pdfPath())) << "nothing printed";
             continue;
         }
         const PdfText page(pdfPath());
