@@ -82,6 +82,57 @@ TEST(SupervisionReportsTest, LegacyJournalsCarryTheirOwnNamesAndDescriptions)
     EXPECT_TRUE(find("J_CA1_3L.TXT").isEmpty());
 }
 
+// The console tests the names group by group, in the list's own order, which the report keeps.
+TEST(SupervisionReportsTest, LegacyJournalsComeGroupByGroupInTheListsOrder)
+{
+    const struct {
+        const char *before, *after; // the name part before and after the account digit
+        const char *label, *suffix;
+        int accounts;
+    } groups[] = {
+        {"AXABA", "", "AXA", "", 3},
+        {"BPOPU", "", "Banque Populaire", "", 3},
+        {"BKOLB", "", "Banque Kolb", "", 3},
+        {"RHONA", "", "Banque Rhône-Alpes", "", 3},
+        {"SCALB", "", "Banque Scalbert Dupont", "", 3},
+        {"CIC", "", "Banque CIC", "", 3},
+        {"CA", "", "Banque Crédit Agricole", " (=)", 3},
+        {"CA", "_", "Banque Crédit Agricole", " (--)", 3},
+        {"3LCA", "_3L", "Banque Crédit Agricole", " (3 lignes)", 3},
+        {"BABNP", "", "Banque BNP", "", 3},
+        {"CEPAR", "", "Caisse d'Épargne Écureuil", "", 3},
+        {"CCF", "", "HSBC", "", 3},
+        {"CCOOP", "", "Crédit Coopératif", "", 3},
+        {"LCL", "", "Crédit Lyonnais LCL", " (=)", 3},
+        {"LCL", "_", "Crédit Lyonnais LCL", " (--)", 3},
+        {"CMARI", "", "Crédit Maritime", "", 3},
+        {"CMUTU", "", "Crédit Mutuel", "", 3},
+        {"CNORD", "", "Crédit du Nord", "", 3},
+        {"FORTI", "", "Fortis Banque", "", 3},
+        {"LBPOS", "", "La Banque Postale", "", 3},
+        {"CAIXA", "", "CaixaBank", "", 3},
+        {"LYONN", "", "Lyonnaise de Banque", "", 3},
+        {"NEUFL", "", "Neuflize OBC", "", 3},
+        {"SG", "", "Société Générale", " (=)", 9},
+        {"SG", "_", "Société Générale", " (--)", 9},
+        {"ADAPV", "", "Adaptable", " (=)", 3},
+        {"ADAPH", "", "Adaptable", " (--)", 3},
+        {"CESU", "", "CESU", "", 3},
+    };
+    QStringList expected;
+    for (const auto &g : groups)
+        for (int n = 1; n <= g.accounts; ++n) {
+            const QString file =
+                QStringLiteral("J_%1%2%3.TXT").arg(QLatin1String(g.before)).arg(n).arg(QLatin1String(g.after));
+            expected << file + QStringLiteral(" journal format ") + QString::fromUtf8(g.label) +
+                            QStringLiteral(" compte ") + QString::number(n) + QString::fromUtf8(g.suffix);
+        }
+    QStringList listed;
+    for (const auto &j : SupervisionReports::legacyJournals())
+        listed << j.description;
+    EXPECT_EQ(listed, expected);
+}
+
 TEST(SupervisionReportsTest, StampsAreWrittenAsOnWindows)
 {
     const QDateTime moment(QDate(2026, 12, 14), QTime(9, 5));
