@@ -222,8 +222,6 @@ TEST_F(ExpertSAEditTest, ALongFilePrintsOnFollowingPagesWithEveryLineOnce)
     }
 }
 
-// A file written on Linux is shown with its accents and saved back in UTF-8, its mark kept or
-// left out as it was; a Windows-1252 file stays Windows-1252.
 // On the PDF printer, the only one: a job that cannot start, or whose file is not written whole,
 // is told with the error cue and leaves no printing job nor file behind.
 TEST_F(ExpertSAEditTest, APrintThatCannotStartOrEndIsToldAndLeavesNothing)
@@ -264,6 +262,8 @@ TEST_F(ExpertSAEditTest, APrintThatCannotStartOrEndIsToldAndLeavesNothing)
     });
 }
 
+// A file written on Linux is shown with its accents and saved back in UTF-8, its mark kept or
+// left out as it was; a Windows-1252 file stays Windows-1252.
 TEST_F(ExpertSAEditTest, ASaveKeepsTheEncodingOfTheFile)
 {
     const QString before = QStringLiteral("<START>\r\n<BEN>Société</BEN><SOM>12,50</SOM><PRINT>\r\n</END>\r\n");
