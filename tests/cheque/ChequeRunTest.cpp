@@ -567,6 +567,42 @@ TEST_F(ChequeRunTest, APendingJobComesBackAsItWasKept)
         EXPECT_LE(line.size(), IniFile::kMaxValueLength + 40);
 }
 
+// A section that checks more than one of the payee's fill keys, as a hand-edited file may, journals
+// the fill the radio buttons gave: no fill before the others, the payee's own before the stars.
+TEST_F(ChequeRunTest, APendingJobWithSeveralFillKeysJournalsTheOneThatWins)
+{
+    using P = ChequeDraft::PayeeFill;
+    const struct {
+        P written;
+        const char *alsoChecked;
+        const char *line;
+    } cases[] = {
+        {P::Stars, "TagsLibelle", "oui, mode répétition libellé bénéficiaire."},
+        {P::Line, "TagsCaracteres", "oui, mode répétition libellé bénéficiaire."},
+        {P::Stars, "SansTags", "non, option neutralisée."},
+        {P::Line, "SansTags", "non, option neutralisée."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.alsoChecked);
+        PendingJobs::Job job;
+        job.ref = {QStringLiteral("Cheques"), QStringLiteral("Cheques"), 7, "urn:uuid:0a1b"};
+        job.entry = entry(draft(QStringLiteral("0000100"), QStringLiteral("1.234,50")));
+        job.entry.cheque.payeeFill = c.written;
+        {
+            IniFile ini(SettingsFile::path(), IniFile::Mode::Batch);
+            PendingJobs::put(ini, job);
+            ini.WriteString(PendingJobs::SectionPrefix + QStringLiteral("urn:uuid:0a1b"),
+                            QString::fromLatin1(c.alsoChecked), QStringLiteral("1"));
+            ASSERT_TRUE(ini.save());
+        }
+        const std::optional<PendingJobs::Job> back = PendingJobs::find(IniFile(SettingsFile::path()), job.ref.uuid);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(back->entry.text().contains(QStringLiteral("\r\nActivation tags en zone sensible : ") +
+                                                QString::fromUtf8(c.line) + QStringLiteral("\r\n")))
+            << back->entry.text().toStdString();
+    }
+}
+
 // A job kept after "Non" that ends without printing frees its number only while the account
 // still stands at the number after it: a number set since (in the accounts window) stays.
 TEST_F(ChequeRunTest, AFreedNumberLeavesANumberSetSinceAlone)
