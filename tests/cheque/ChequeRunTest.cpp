@@ -172,7 +172,7 @@ protected:
     void print(const QString &amount)
     {
         const ChequeDraft d = draft(storedNumber(), amount);
-        ChequeRun run(world(), m_device, d, entry(d));
+        ChequeRun run(world(), m_device, entry(d));
         if (!run.take())
             return;
         ASSERT_TRUE(m_device.beginJob(QStringLiteral("Quillane"), nullptr));

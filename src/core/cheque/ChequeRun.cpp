@@ -260,9 +260,10 @@ void lookAgainAt(const World &w, const std::function<bool(const Job &)> &which)
 
 } // namespace
 
-ChequeRun::ChequeRun(const World &world, PrinterDevice &device, const ChequeDraft &draft, const JournalEntry &entry)
-    : m_world(world), m_device(device), m_draft(draft), m_entry(entry), m_number(draft.chequeNumber)
+ChequeRun::ChequeRun(const World &world, PrinterDevice &device, const JournalEntry &entry)
+    : m_world(world), m_device(device), m_entry(entry), m_number(entry.cheque.chequeNumber)
 {
+    const ChequeDraft &draft = entry.cheque;
     const auto slot = AccountSlot::fromSelection(
         draft.format ? std::optional<int>(draft.format->BankFormatIndex) : std::nullopt, draft.account);
     if (slot)
@@ -339,8 +340,8 @@ bool ChequeRun::take()
     mark.numberKey = key;
     mark.number = m_number;
     mark.next = next;
-    mark.formatName = m_draft.formatName;
-    mark.accountNumber = m_draft.accountNumber;
+    mark.formatName = m_entry.cheque.formatName;
+    mark.accountNumber = m_entry.cheque.accountNumber;
     if (m_entry.switches.on) {
         mark.journal = JournalFile::GetNameJournal(m_entry.selection(), QStringLiteral("txt"));
         mark.journalSize = QFileInfo(JournalFile::pathOf(mark.journal)).size();
@@ -394,9 +395,9 @@ PrintOutcome ChequeRun::finish()
         job.ref = end.job;
         job.numberKey = NumberStore::key(*m_account);
         job.number = m_number;
-        job.account = m_draft.formatName;
-        if (!m_draft.accountNumber.isEmpty())
-            job.account += QStringLiteral(" n° ") + m_draft.accountNumber;
+        job.account = m_entry.cheque.formatName;
+        if (!m_entry.cheque.accountNumber.isEmpty())
+            job.account += QStringLiteral(" n° ") + m_entry.cheque.accountNumber;
         job.standing = outcome.counts() ? Standing::Counted : Standing::Unanswered;
         job.entry = m_entry;
         // Before the question: a program stopped while the user reads it finds the job again.

@@ -56,8 +56,8 @@ public:
         std::function<void()> keepPrintMarkToClear;
     };
 
-    // The entry is the draft's, journaled under the number the run gives it.
-    ChequeRun(const World &world, PrinterDevice &device, const ChequeDraft &draft, const JournalEntry &entry);
+    // The entry's cheque is the one printed, journaled under the number the run gives it.
+    ChequeRun(const World &world, PrinterDevice &device, const JournalEntry &entry);
 
     // Before the job: the account's pending jobs looked at again (the user choosing when one may
     // still print), then the number stored as used. False when nothing may print (the user told,
@@ -86,7 +86,6 @@ private:
 
     World m_world;
     PrinterDevice &m_device;
-    ChequeDraft m_draft;
     JournalEntry m_entry;
     std::optional<NumberStore::Account> m_account;
     QString m_number;
