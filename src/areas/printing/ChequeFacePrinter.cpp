@@ -230,7 +230,7 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const ChequeDraft &cheq
     // The signature is read before the job: a picture that is gone prints nothing.
     if (cheque.signature && !w.window.findChild<SignatureSettings *>()->prepare())
         return false;
-    ChequeRun run(world(w), *device, cheque, JournalEntry{cheque, w.printing.journalSwitches(), QDateTime()});
+    ChequeRun run(world(w), *device, JournalEntry{cheque, w.printing.journalSwitches(), QDateTime()});
     if (!run.take())
         return false;
     // A pending job of the account may have freed or used a number: the cheque takes the one left,
