@@ -184,19 +184,18 @@ bool ChequeFacePrinter::print(const FacePrintContext &w, const ChequeDraft &cheq
     for (Placed &f : fields) {
         for (auto [n, out] : {std::pair{FacePrintRow::horizontalField(f.element), &f.h},
                               std::pair{FacePrintRow::verticalField(f.element), &f.v}}) {
-            const QString name = layout.editName(n);
-            const auto held = cheque.layout.texts.find(n);
-            const QString text = held != cheque.layout.texts.end() ? held->second.trimmed() : QString();
-            bool ok = false;
-            *out = text.toInt(&ok);
-            if (!ok) {
+            const std::optional<int> value = cheque.layout.millimetres(n);
+            if (!value) {
+                const auto held = cheque.layout.texts.find(n);
+                const QString text = held != cheque.layout.texts.end() ? held->second.trimmed() : QString();
                 SoundCues::JoueSon004();
                 Prompter::instance()->error(
                     QString(), QStringLiteral("La valeur « %1 » du réglage %2 n'est pas un nombre entier de "
                                               "millimètres.\r\n\r\nAucun chèque n'a été imprimé.")
-                                   .arg(text, name));
+                                   .arg(text, layout.editName(n)));
                 return false;
             }
+            *out = *value;
         }
     }
 
