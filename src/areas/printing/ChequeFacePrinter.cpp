@@ -9,7 +9,6 @@
 #include "areas/stub_back/StubBackArea.h"
 #include "core/cheque/ChequeDraft.h"
 #include "core/cheque/ChequeRun.h"
-#include "core/cheque/ChequeSession.h"
 #include "core/cheque/NumberStore.h"
 #include "core/cheque/PrintOutcome.h"
 #include "core/face/PrintedTextWidth.h"
@@ -373,11 +372,11 @@ ChequeRun::World ChequeFacePrinter::world(const FacePrintContext &w)
         return d.get();
     };
     world.counted = w.countPrinted;
-    const ChequeSession &session = w.printing.session();
-    world.numberStored = [&w, &session](const QString &key, const QString &next) {
-        const ChequeDraft cheque = session.inHand();
-        const auto slot = AccountSlot::fromSelection(
-            cheque.format ? std::optional<int>(cheque.format->BankFormatIndex) : std::nullopt, cheque.account);
+    // Only the selection is asked: the whole cheque in hand would read every layout edit, building
+    // its tab, for a number that a start-up check may store.
+    FormatsArea &formats = w.formats;
+    world.numberStored = [&w, &formats](const QString &key, const QString &next) {
+        const auto slot = AccountSlot::fromSelection(formats.checkedFormat(), formats.checkedAccount());
         if (slot && NumberStore::key(AccountNumberKeys::numberAccount(slot->format(), slot->account()))
                             .compare(key, Qt::CaseInsensitive) == 0)
             showNumber(w, next);
